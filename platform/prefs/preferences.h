@@ -1,0 +1,48 @@
+#pragma once
+// The persistent preferences store: ints, floats and strings by key, in one JSON file
+// under the config folder. The file is replaced atomically; a damaged file is set aside
+// (renamed) and the store starts empty, so nothing is overwritten by mistake.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+#include "platform/log/log.h"
+
+namespace tw {
+
+class Preferences {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    Preferences(std::filesystem::path file, Log& log);
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    // Writes the file if anything changed since the last save. The application calls it at
+    // the end of every frame and at exit; callers may call it to flush at once.
+    bool Save();
+    bool Dirty() const { return dirty_; }
+    const std::map<std::string, Value>& Entries() const { return values_; }
+    const std::filesystem::path& File() const { return file_; }
+
+private:
+    void Load();
+
+    std::filesystem::path file_;
+    Log& log_;
+    std::map<std::string, Value> values_;
+    bool dirty_ = false;
+};
+
+}  // namespace tw
