@@ -9,8 +9,11 @@ namespace tw {
 
 using Json = nlohmann::ordered_json;
 
-// Indented text as the game's files are written (four spaces, like the original tools).
+// Indented text as the game's files are written: four spaces (the save record), or the given
+// width (the preset and scene files use two). Text stays readable UTF-8; bytes that are not
+// valid UTF-8 are written as U+FFFD rather than failing the whole write.
 std::string ToIndentedJson(const Json& value);
+std::string ToIndentedJson(const Json& value, int indent);
 // Parses text; nullopt for malformed input (never throws).
 std::optional<Json> ParseJson(std::string_view text);
 

@@ -1,0 +1,87 @@
+#pragma once
+// Operations that buttons, scenes and the driver can call by name: "Component.Operation",
+// with typed arguments (none, int, float, bool, string).
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+namespace tw {
+
+class Component;
+
+using OpValue = std::variant<std::monostate, int, float, bool, std::string>;
+enum class OpArgType { Int, Float, Bool, String };
+
+class OperationRegistry {
+public:
+    using Invoker = std::function<void(Component&, const std::vector<OpValue>&)>;
+    struct Operation {
+        std::string name;  // "Type.Operation"
+        std::vector<OpArgType> args;
+        Invoker invoke;
+    };
+
+    // Starts registering a type's operations; false when the type was registered before.
+    bool BeginType(std::string_view typeName);
+
+    // Adds an operation of the type begun last. Arguments must be int, float, bool or
+    // strings; results are ignored.
+    template <class T, class R, class... A>
+    void Add(std::string_view operation, R (T::*fn)(A...)) {
+        Operation op{currentType_ + "." + std::string(operation), {ArgTypeOf<A>()...}, {}};
+        op.invoke = [fn](Component& target, const std::vector<OpValue>& values) {
+            auto* self = dynamic_cast<T*>(&target);
+            if (!self || values.size() != sizeof...(A)) return;
+            CallWith<T, R, A...>(self, fn, values, std::index_sequence_for<A...>{});
+        };
+        operations_[op.name] = std::move(op);
+    }
+
+    const Operation* Find(std::string_view fullName) const;
+    // Converts text arguments to the operation's types; nullopt (with a reason) on mismatch.
+    static std::optional<std::vector<OpValue>> ParseArgs(const Operation& op,
+                                                          const std::vector<std::string>& text,
+                                                          std::string* error);
+    // Runs `fullName` on `target`; false (with a reason) when it is unknown, belongs to
+    // another type or the arguments do not fit.
+    bool Invoke(Component& target, std::string_view fullName, const std::vector<OpValue>& args,
+                std::string* error = nullptr) const;
+
+private:
+    template <class A>
+    static constexpr OpArgType ArgTypeOf() {
+        using D = std::remove_cvref_t<A>;
+        if constexpr (std::is_same_v<D, bool>) return OpArgType::Bool;
+        else if constexpr (std::is_integral_v<D>) return OpArgType::Int;
+        else if constexpr (std::is_floating_point_v<D>) return OpArgType::Float;
+        else {
+            static_assert(std::is_same_v<D, std::string>, "operation arguments: int, float, bool, string");
+            return OpArgType::String;
+        }
+    }
+    template <class A>
+    static std::remove_cvref_t<A> ValueAs(const OpValue& v) {
+        using D = std::remove_cvref_t<A>;
+        if constexpr (std::is_same_v<D, bool>) return std::get<bool>(v);
+        else if constexpr (std::is_integral_v<D>) return static_cast<D>(std::get<int>(v));
+        else if constexpr (std::is_floating_point_v<D>) return static_cast<D>(std::get<float>(v));
+        else return std::get<std::string>(v);
+    }
+    template <class T, class R, class... A, std::size_t... I>
+    static void CallWith(T* self, R (T::*fn)(A...), const std::vector<OpValue>& values,
+                         std::index_sequence<I...>) {
+        (self->*fn)(ValueAs<A>(values[I])...);
+    }
+
+    std::string currentType_;
+    std::set<std::string, std::less<>> types_;
+    std::map<std::string, Operation, std::less<>> operations_;
+};
+
+}  // namespace tw

@@ -1,0 +1,55 @@
+#pragma once
+// Ref<T>: a weak handle to a scene object or a component. It answers null once its target
+// has been destroyed (at the end of the frame the destroy was asked in).
+#include <memory>
+#include <type_traits>
+
+#include "platform/core/lifetime.h"
+
+namespace tw {
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* target) : ptr_(target), token_(target ? target->lifeToken() : nullptr) {}
+    Ref(T& target) : Ref(&target) {}
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& other) : Ref(other.get()) {}
+
+    T* get() const { return (ptr_ && token_->alive) ? ptr_ : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+
+    // Points a copied reference at the copy of its target, when the target was copied too.
+    void Remap(RefVisitor& visitor) {
+        if (!get()) return;
+        if (Lifetime* copy = visitor.Remap(static_cast<const Lifetime*>(ptr_))) {
+            ptr_ = static_cast<T*>(copy);
+            token_ = copy->lifeToken();
+        }
+    }
+
+    friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
+    friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+
+private:
+    T* ptr_ = nullptr;
+    std::shared_ptr<LifeToken> token_;
+};
+
+// Remaps any number of refs (or containers of refs) in one call: RemapRefs(v, a, b, list).
+template <class T>
+void RemapRef(RefVisitor& v, Ref<T>& ref) { ref.Remap(v); }
+template <class Container>
+    requires requires(Container c) { c.begin()->Remap(std::declval<RefVisitor&>()); }
+void RemapRef(RefVisitor& v, Container& refs) {
+    for (auto& r : refs) r.Remap(v);
+}
+template <class... R>
+void RemapRefs(RefVisitor& v, R&... refs) { (RemapRef(v, refs), ...); }
+
+}  // namespace tw

@@ -1,0 +1,89 @@
+#include "platform/storage/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <system_error>
+
+namespace tw {
+
+namespace {
+
+// Opens a new file with a name no one else uses, beside `target` so that the final rename
+// stays within one file system. Returns -1 when no such file can be made.
+int CreateUniqueTemp(const std::filesystem::path& target, std::filesystem::path& tempPath) {
+    std::random_device entropy;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::uint64_t tag = (std::uint64_t{entropy()} << 32) ^ entropy() ^
+                                  static_cast<std::uint64_t>(::getpid());
+        std::ostringstream name;
+        name << '.' << target.filename().string() << ".tmp-" << std::hex << tag;
+        tempPath = target.parent_path() / name.str();
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+bool WriteAll(int fd, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(fd, content.data(), content.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Makes the rename itself durable. Some file systems cannot sync a folder; the new content
+// is in place by then, so that is not a failed write.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileText(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(content).str();
+}
+
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content, bool sync) {
+    const std::filesystem::path folder = path.parent_path();
+    std::error_code error;
+    if (!folder.empty()) std::filesystem::create_directories(folder, error);
+    if (error) return false;
+
+    std::filesystem::path tempPath;
+    const int fd = CreateUniqueTemp(path, tempPath);
+    if (fd < 0) return false;
+
+    bool ok = WriteAll(fd, content);
+    if (ok && sync) ok = ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok) ok = ::rename(tempPath.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(tempPath.c_str());
+        return false;
+    }
+    if (sync) SyncFolder(folder);
+    return true;
+}
+
+}  // namespace tw
