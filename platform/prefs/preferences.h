@@ -16,6 +16,8 @@ public:
     using Value = std::variant<int, float, std::string>;
 
     Preferences(std::filesystem::path file, Log& log);
+    // Writes what is still unsaved, so a change made just before exit is not lost.
+    ~Preferences();
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
 
@@ -32,17 +34,24 @@ public:
     // Writes the file if anything changed since the last save. The application calls it at
     // the end of every frame and at exit; callers may call it to flush at once.
     bool Save();
+    // `sync` false skips fsync: the file is replaced atomically but may not yet be on the disk.
+    bool Save(bool sync);
     bool Dirty() const { return dirty_; }
     const std::map<std::string, Value>& Entries() const { return values_; }
     const std::filesystem::path& File() const { return file_; }
 
 private:
     void Load();
+    void StartEmptyBecauseDamaged(const std::string& reason);
+    bool SetAsideDamagedFile(std::filesystem::path& keptAs, std::string& problem);
 
     std::filesystem::path file_;
     Log& log_;
     std::map<std::string, Value> values_;
     bool dirty_ = false;
+    // A damaged file that could not be renamed stays where it is and is never written over.
+    bool damagedFileInPlace_ = false;
+    bool lastSaveFailed_ = false;
 };
 
 }  // namespace tw
