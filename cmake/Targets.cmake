@@ -19,7 +19,9 @@ foreach(folder ${GAME_FOLDERS})
   file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
   list(APPEND GAME_SOURCES ${folder_sources})
 endforeach()
-add_library(twinkle_game STATIC ${GAME_SOURCES} ${PROJECT_SOURCE_DIR}/app/application_setup.cpp)
+file(GLOB APP_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/*.cpp)
+list(REMOVE_ITEM APP_SOURCES ${PROJECT_SOURCE_DIR}/app/main.cpp)
+add_library(twinkle_game STATIC ${GAME_SOURCES} ${APP_SOURCES})
 target_link_libraries(twinkle_game PUBLIC twinkle_platform)
 
 # --- built-in data tables, copied beside the executable ---------------------

@@ -154,6 +154,7 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> state_;
     std::vector<std::unique_ptr<FrameSystem>> systems_;
 
+    friend class SceneObject;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<std::unique_ptr<SceneObject>> templates_;
     std::vector<Component*> live_;  // enabled components on active objects, in enable order

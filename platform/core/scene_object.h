@@ -108,6 +108,7 @@ public:
 
 private:
     friend class Application;
+    friend class TaskScheduler;
     friend class ObjectCloner;
 
     template <class T>
@@ -132,5 +133,8 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     int taskCount_ = 0;  // tasks owned by this object's components, to skip needless scans
 };
+
+// Finds a path among a list of siblings (the scene's roots, or an object's children).
+SceneObject* FindAmong(const std::vector<std::unique_ptr<SceneObject>>& list, std::string_view path);
 
 }  // namespace tw

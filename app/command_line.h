@@ -1,0 +1,23 @@
+#pragma once
+// The game's command line (the driver's flags of docs/architecture.md).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/app_options.h"
+
+namespace tw {
+
+struct CommandLine {
+    AppOptions options;
+    std::optional<std::string> script;  // a file, or "-" for standard input
+    std::string scene;                   // the first scene when playing
+    bool help = false;
+    bool version = false;
+};
+
+// nullopt with `error` set for a bad command line.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* CommandLineUsage();
+
+}  // namespace tw

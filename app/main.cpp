@@ -1,0 +1,67 @@
+// Twinkleling: the command line, then either the driver's script or the game's own loop.
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "app/application_setup.h"
+#include "app/command_line.h"
+#include "platform/automation/driver.h"
+#include "platform/core/application.h"
+
+namespace {
+
+int RunScript(tw::Application& app, const std::string& script) {
+    tw::AutomationDriver driver(app, std::cout, std::cerr);
+    if (script == "-") return driver.Run(std::cin);
+    std::ifstream file(script);
+    if (!file) {
+        std::cerr << "cannot read the script \"" << script << "\"\n";
+        return 2;
+    }
+    return driver.Run(file);
+}
+
+// The game's own loop: real frame times, paced to the target frame rate.
+int RunGame(tw::Application& app, const std::string& firstScene) {
+    std::string scene = firstScene;
+    if (scene.empty()) scene = app.scenes().Has("Play") ? "Play" : (app.scenes().Names().empty() ? "" : app.scenes().Names().front());
+    if (scene.empty() || !app.LoadScene(scene)) {
+        std::cerr << "no scene to start with\n";
+        return 1;
+    }
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    while (!app.quitRequested()) {
+        const auto frameStart = clock::now();
+        const double dt = std::chrono::duration<double>(frameStart - last).count();
+        last = frameStart;
+        app.Step(app.options().deterministic ? 1.0 / 30.0 : dt);
+        const int rate = app.clock().targetFrameRate > 0 ? app.clock().targetFrameRate : 30;
+        std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / rate));
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto commandLine = tw::ParseCommandLine({argv + 1, argv + argc}, error);
+    if (!commandLine) {
+        std::cerr << "twinkleling: " << error << "\n" << tw::CommandLineUsage();
+        return 2;
+    }
+    if (commandLine->help) {
+        std::cout << tw::CommandLineUsage();
+        return 0;
+    }
+    if (commandLine->version) {
+        std::cout << (commandLine->options.appVersion.empty() ? TWINKLE_VERSION : commandLine->options.appVersion) << "\n";
+        return 0;
+    }
+    tw::Application app(commandLine->options);
+    tw::SetUpApplication(app);
+    if (commandLine->script) return RunScript(app, *commandLine->script);
+    return RunGame(app, commandLine->scene);
+}

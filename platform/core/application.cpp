@@ -1,0 +1,414 @@
+#include "platform/core/application.h"
+
+#include <algorithm>
+
+#include "platform/core/object_cloner.h"
+
+namespace tw {
+
+Application::Application(AppOptions options)
+    : options_(std::move(options)),
+      prefs_(std::make_unique<Preferences>(options_.paths.config / "prefs.json", log_)),
+      tasks_(clock_, log_) {
+    if (options_.deterministic) {
+        const LocalTime start = options_.now.value_or(SystemLocalClock().Now());
+        localClock_ = std::make_unique<VirtualLocalClock>(clock_, start);
+    } else {
+        localClock_ = std::make_unique<SystemLocalClock>();
+    }
+}
+
+Application::~Application() {
+    ClearScene();
+    templates_.clear();
+    tasks_.StopAll();
+    prefs_->Save();
+    // Systems may hold textures or devices that the objects used; they go last.
+    systems_.clear();
+}
+
+// --- objects -------------------------------------------------------------------------
+
+SceneObject& Application::CreateObject(std::string name, SceneObject* parent) {
+    auto object = std::make_unique<SceneObject>(*this, std::move(name));
+    SceneObject& ref = *object;
+    if (parent) {
+        object->parent_ = parent;
+        object->isTemplate_ = parent->isTemplate_;
+        parent->children_.push_back(std::move(object));
+    } else {
+        roots_.push_back(std::move(object));
+    }
+    ref.activeInHierarchy_ = !ref.isTemplate_ && (!parent || parent->activeInHierarchy_);
+    return ref;
+}
+
+SceneObject& Application::CreateTemplate(std::string name) {
+    auto object = std::make_unique<SceneObject>(*this, std::move(name));
+    object->isTemplate_ = true;
+    SceneObject& ref = *object;
+    templates_.push_back(std::move(object));
+    return ref;
+}
+
+SceneObject& Application::Instantiate(const SceneObject& original, SceneObject* parent) {
+    ObjectCloner cloner(*this);
+    auto copy = cloner.Clone(original);
+    SceneObject& ref = *copy;
+    copy->parent_ = parent;
+    if (parent) parent->children_.push_back(std::move(copy));
+    else roots_.push_back(std::move(copy));
+    if (parent && parent->isTemplate_) {
+        std::function<void(SceneObject&)> mark = [&](SceneObject& o) {
+            o.isTemplate_ = true;
+            for (auto& c : o.children_) mark(*c);
+        };
+        mark(ref);
+    }
+    for (Component* c : cloner.copiedComponents()) c->RegisterOperationsOnce(operations_);
+    if (buildQueue_) {
+        for (Component* c : cloner.copiedComponents()) buildQueue_->push_back(Ref<Component>(c));
+        std::function<void(SceneObject&)> settle = [&](SceneObject& o) {
+            o.activeInHierarchy_ = !o.isTemplate_ && o.activeSelf_ && (!o.parent_ || o.parent_->activeInHierarchy_);
+            for (auto& c : o.children_) settle(*c);
+        };
+        settle(ref);
+    } else if (!ref.isTemplate_ && ref.activeSelf_ && (!parent || parent->activeInHierarchy_)) {
+        ActivateSubtree(ref);
+    }
+    return ref;
+}
+
+SceneObject& Application::Instantiate(const SceneObject& original, SceneObject* parent,
+                                      Vec3 worldPosition, Vec3 eulerAngles) {
+    // Place the copy before its creation hooks run, as the engine does.
+    ObjectCloner cloner(*this);
+    SceneObject& copy = [&]() -> SceneObject& {
+        std::vector<Ref<Component>>* savedQueue = buildQueue_;
+        std::vector<Ref<Component>> held;
+        buildQueue_ = &held;
+        SceneObject& c = Instantiate(original, parent);
+        buildQueue_ = savedQueue;
+        c.transform.localEulerAngles = eulerAngles;
+        c.SetWorldPosition(worldPosition);
+        if (buildQueue_) buildQueue_->insert(buildQueue_->end(), held.begin(), held.end());
+        else RunCreation(std::move(held));
+        return c;
+    }();
+    return copy;
+}
+
+void Application::Destroy(SceneObject* object) {
+    if (!object || object->destroyRequested_) return;
+    object->destroyRequested_ = true;
+    destroyObjects_.push_back(Ref<SceneObject>(object));
+    if (!inFrame_) ProcessDestroys();
+}
+
+void Application::Destroy(Component* component) {
+    if (!component || component->destroyRequested_) return;
+    component->destroyRequested_ = true;
+    destroyComponents_.push_back(Ref<Component>(component));
+    if (!inFrame_) ProcessDestroys();
+}
+
+SceneObject* Application::Find(std::string_view path) const {
+    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    return FindAmong(roots_, path);
+}
+
+std::vector<SceneObject*> Application::Roots() const {
+    std::vector<SceneObject*> out;
+    for (auto& r : roots_)
+        if (!r->destroyRequested_) out.push_back(r.get());
+    return out;
+}
+
+std::size_t Application::ObjectCount() const {
+    std::function<std::size_t(const SceneObject&)> count = [&](const SceneObject& o) {
+        std::size_t n = 1;
+        for (auto& c : o.children_) n += count(*c);
+        return n;
+    };
+    std::size_t n = 0;
+    for (auto& r : roots_) n += count(*r);
+    return n;
+}
+
+// --- activity and creation -----------------------------------------------------------
+
+void Application::ComponentAttached(Component& component) {
+    SceneObject& object = component.object();
+    if (object.isTemplate_) return;
+    if (buildQueue_) {
+        buildQueue_->push_back(Ref<Component>(&component));
+        return;
+    }
+    if (!object.activeInHierarchy_) return;  // created when the object first becomes active
+    component.awoken_ = true;
+    component.Awake();
+    if (component.enabled_ && component.isActiveAndEnabled()) EnableComponent(component);
+}
+
+void Application::RunCreation(std::vector<Ref<Component>> components) {
+    for (auto& ref : components) {
+        Component* c = ref.get();
+        if (!c || c->awoken_ || c->destroyRequested_ || !c->object().activeInHierarchy_) continue;
+        c->awoken_ = true;
+        c->Awake();
+        if (c->isActiveAndEnabled() && c->liveIndex_ < 0) EnableComponent(*c);
+    }
+}
+
+void Application::EnableComponent(Component& c) {
+    if (c.liveIndex_ >= 0) return;
+    c.liveIndex_ = static_cast<int>(live_.size());
+    live_.push_back(&c);
+    c.OnEnable();
+    if (!c.started_ && !c.startQueued_) {
+        c.startQueued_ = true;
+        startQueue_.push_back(Ref<Component>(&c));
+    }
+}
+
+void Application::DisableComponent(Component& c) {
+    if (c.liveIndex_ < 0) return;
+    live_[static_cast<std::size_t>(c.liveIndex_)] = nullptr;
+    c.liveIndex_ = -1;
+    liveHoles_ = true;
+    c.OnDisable();
+}
+
+void Application::SetComponentEnabled(Component& c, bool enabled) {
+    if (!c.awoken_ || !c.object().activeInHierarchy_) return;
+    if (enabled) EnableComponent(c);
+    else DisableComponent(c);
+}
+
+void Application::ActiveChanged(SceneObject& object) {
+    const bool parentActive = !object.parent_ || object.parent_->activeInHierarchy_;
+    const bool now = !object.isTemplate_ && object.activeSelf_ && parentActive;
+    if (buildQueue_) {
+        // While a scene is built nothing runs yet; just keep the flags true.
+        std::function<void(SceneObject&, bool)> settle = [&](SceneObject& o, bool p) {
+            o.activeInHierarchy_ = !o.isTemplate_ && o.activeSelf_ && p;
+            for (auto& c : o.children_) settle(*c, o.activeInHierarchy_);
+        };
+        settle(object, parentActive);
+        return;
+    }
+    if (now == object.activeInHierarchy_) return;
+    if (now) ActivateSubtree(object);
+    else DeactivateSubtree(object);
+}
+
+void Application::ActivateSubtree(SceneObject& object) {
+    if (object.activeInHierarchy_ || !object.activeSelf_ || object.isTemplate_) return;
+    if (object.parent_ && !object.parent_->activeInHierarchy_) return;
+    object.activeInHierarchy_ = true;
+    // Hooks may add components or children; walk what was there when we arrived.
+    std::vector<Ref<Component>> components;
+    for (auto& c : object.components_) components.push_back(Ref<Component>(c.get()));
+    for (auto& ref : components) {
+        Component* c = ref.get();
+        if (!c || c->destroyRequested_ || !object.activeInHierarchy_) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+        if (c->isActiveAndEnabled()) EnableComponent(*c);
+    }
+    std::vector<Ref<SceneObject>> kids;
+    for (auto& k : object.children_) kids.push_back(Ref<SceneObject>(k.get()));
+    for (auto& ref : kids)
+        if (SceneObject* k = ref.get(); k && object.activeInHierarchy_) ActivateSubtree(*k);
+}
+
+void Application::DeactivateSubtree(SceneObject& object) {
+    if (!object.activeInHierarchy_) return;
+    object.activeInHierarchy_ = false;
+    tasks_.StopTasksOf(object);
+    std::vector<Ref<Component>> components;
+    for (auto& c : object.components_) components.push_back(Ref<Component>(c.get()));
+    for (auto& ref : components)
+        if (Component* c = ref.get()) DisableComponent(*c);
+    std::vector<Ref<SceneObject>> kids;
+    for (auto& k : object.children_) kids.push_back(Ref<SceneObject>(k.get()));
+    for (auto& ref : kids)
+        if (SceneObject* k = ref.get()) DeactivateSubtree(*k);
+}
+
+// --- destroys ------------------------------------------------------------------------
+
+void Application::DestroyComponentNow(Component& c) {
+    DisableComponent(c);
+    tasks_.StopTasksOf(c);
+    if (c.awoken_) c.OnDestroy();
+    c.EndLife();
+    auto& list = c.object().components_;
+    std::erase_if(list, [&](auto& p) { return p.get() == &c; });
+}
+
+void Application::DestroyNow(SceneObject& object) {
+    DeactivateSubtree(object);
+    std::function<void(SceneObject&)> finish = [&](SceneObject& o) {
+        tasks_.StopTasksOf(o);
+        for (auto& c : o.components_) {
+            if (c->awoken_) c->OnDestroy();
+            c->EndLife();
+        }
+        for (auto& k : o.children_) finish(*k);
+        o.EndLife();
+    };
+    finish(object);
+    auto& list = object.SiblingList();
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &object; });
+    if (it != list.end()) {
+        std::unique_ptr<SceneObject> doomed = std::move(*it);
+        list.erase(it);
+    }
+}
+
+void Application::ProcessDestroys() {
+    // Destroy hooks may ask for more destroys; they are served in the same pass.
+    while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
+        auto components = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& ref : components)
+            if (Component* c = ref.get()) DestroyComponentNow(*c);
+        auto objects = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        for (auto& ref : objects)
+            if (SceneObject* o = ref.get()) DestroyNow(*o);
+    }
+    CompactLive();
+}
+
+// --- scenes --------------------------------------------------------------------------
+
+void Application::ClearScene() {
+    for (auto& r : roots_) r->destroyRequested_ = true;
+    while (!roots_.empty()) DestroyNow(*roots_.back());
+    while (!templates_.empty()) DestroyNow(*templates_.back());
+    destroyObjects_.clear();
+    destroyComponents_.clear();
+    startQueue_.clear();
+    CompactLive();
+}
+
+void Application::SwitchScene(const std::string& name) {
+    const SceneRegistry::Builder* builder = scenes_.Find(name);
+    if (!builder) return;
+    ClearScene();
+    currentScene_ = name;
+    std::vector<Ref<Component>> created;
+    buildQueue_ = &created;
+    (*builder)(*this);
+    buildQueue_ = nullptr;
+    RunCreation(std::move(created));
+}
+
+bool Application::LoadScene(const std::string& name) {
+    if (!scenes_.Has(name)) {
+        log_.Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
+        return false;
+    }
+    if (inFrame_) pendingScene_ = name;
+    else SwitchScene(name);
+    return true;
+}
+
+AsyncOperation Application::LoadSceneAsync(const std::string& name) {
+    AsyncOperation op;
+    if (!scenes_.Has(name)) {
+        log_.Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
+        op.state().done = true;
+        return op;
+    }
+    pendingScene_ = name;
+    pendingSceneOp_ = std::make_shared<AsyncOperation::State>();
+    return AsyncOperation(pendingSceneOp_);
+}
+
+// --- the frame loop --------------------------------------------------------------------
+
+template <class Hook>
+void Application::ForEachLive(Hook hook) {
+    const std::size_t count = live_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* c = live_[i]) hook(*c);
+    CompactLive();
+}
+
+void Application::CompactLive() {
+    if (!liveHoles_) return;
+    std::erase(live_, nullptr);
+    for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = static_cast<int>(i);
+    liveHoles_ = false;
+}
+
+void Application::RunStarts() {
+    auto queue = std::move(startQueue_);
+    startQueue_.clear();
+    for (auto& ref : queue) {
+        Component* c = ref.get();
+        if (!c) continue;
+        c->startQueued_ = false;
+        if (c->started_ || c->liveIndex_ < 0) continue;  // disabled again: starts when re-enabled
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void Application::FixedStep() {
+    clock_.fixedTime += GameClock::kFixedDeltaTime;
+    ++clock_.fixedStepCount;
+    ForEachLive([](Component& c) { c.FixedUpdate(); });
+    for (auto& s : systems_) s->AfterFixedStep();
+    tasks_.AfterFixedStep();
+}
+
+void Application::Step(double realDelta) {
+    inFrame_ = true;
+    ++clock_.frameCount;
+    clock_.unscaledDeltaTime = realDelta;
+    clock_.realtime += realDelta;
+    clock_.deltaTime = std::min(realDelta, GameClock::kMaximumDeltaTime) * clock_.timeScale;
+    clock_.time += clock_.deltaTime;
+
+    for (auto& s : systems_) s->BeginFrame();
+
+    fixedAccumulator_ += clock_.deltaTime;
+    // Fixed steps catch up with game time; a tiny tolerance keeps 1/30 s frames exact.
+    while (fixedAccumulator_ + 1e-9 >= GameClock::kFixedDeltaTime) {
+        fixedAccumulator_ -= GameClock::kFixedDeltaTime;
+        FixedStep();
+    }
+
+    for (auto& s : systems_) s->RouteInput();
+    RunStarts();
+    ForEachLive([](Component& c) { c.Update(); });
+    tasks_.ResumeFrameTasks();
+    ForEachLive([](Component& c) { c.LateUpdate(); });
+    for (auto& s : systems_) s->Render();
+    ForEachLive([](Component& c) { c.OnPostRender(); });
+    for (auto& s : systems_) s->AfterRender();
+    ProcessDestroys();
+    inFrame_ = false;
+
+    if (!pendingScene_.empty()) {
+        const bool allowed = !pendingSceneOp_ || pendingSceneOp_->allowSceneActivation;
+        if (pendingSceneOp_) pendingSceneOp_->progress = allowed ? 1.0f : 0.9f;
+        if (allowed) {
+            const std::string name = std::move(pendingScene_);
+            pendingScene_.clear();
+            auto op = std::move(pendingSceneOp_);
+            SwitchScene(name);
+            if (op) op->done = true;
+        }
+    }
+    for (auto& s : systems_) s->EndFrame();
+    prefs_->Save();
+}
+
+}  // namespace tw

@@ -1,0 +1,33 @@
+#include "platform/core/component.h"
+
+#include "platform/core/application.h"
+
+namespace tw {
+
+Application& Component::app() const { return object_->app(); }
+
+Log& Component::log() const { return object_->app().log(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    object_->app().SetComponentEnabled(*this, enabled);
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyRequested_ && object_->activeInHierarchy();
+}
+
+TaskHandle Component::StartTask(Task task) {
+    return TaskHandle(app().tasks().Start(this, std::move(task)));
+}
+
+void Component::StopAllTasks() { app().tasks().StopTasksOf(*this); }
+
+Json InspectRef(const Component* target) {
+    return target ? Json(target->object().Path()) : Json(nullptr);
+}
+
+Json InspectRef(const SceneObject* target) { return target ? Json(target->Path()) : Json(nullptr); }
+
+}  // namespace tw

@@ -1,0 +1,111 @@
+#include "platform/core/operations.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "platform/core/component.h"
+
+namespace tw {
+
+bool OperationRegistry::BeginType(std::string_view typeName) {
+    currentType_ = std::string(typeName);
+    return types_.insert(currentType_).second;
+}
+
+const OperationRegistry::Operation* OperationRegistry::Find(std::string_view fullName) const {
+    auto it = operations_.find(fullName);
+    return it == operations_.end() ? nullptr : &it->second;
+}
+
+namespace {
+
+std::string_view TypeLabel(OpArgType t) {
+    switch (t) {
+        case OpArgType::Int: return "int";
+        case OpArgType::Float: return "float";
+        case OpArgType::Bool: return "bool";
+        case OpArgType::String: return "string";
+    }
+    return "?";
+}
+
+std::optional<OpValue> ParseOne(OpArgType type, const std::string& text) {
+    switch (type) {
+        case OpArgType::Int: {
+            int v = 0;
+            auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+            if (ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
+            return OpValue(v);
+        }
+        case OpArgType::Float: {
+            if (text.empty()) return std::nullopt;
+            char* end = nullptr;
+            const float v = std::strtof(text.c_str(), &end);
+            if (end != text.c_str() + text.size()) return std::nullopt;
+            return OpValue(v);
+        }
+        case OpArgType::Bool:
+            if (text == "true" || text == "True" || text == "1") return OpValue(true);
+            if (text == "false" || text == "False" || text == "0") return OpValue(false);
+            return std::nullopt;
+        case OpArgType::String: return OpValue(text);
+    }
+    return std::nullopt;
+}
+
+bool Matches(OpArgType type, const OpValue& v) {
+    switch (type) {
+        case OpArgType::Int: return std::holds_alternative<int>(v);
+        case OpArgType::Float: return std::holds_alternative<float>(v);
+        case OpArgType::Bool: return std::holds_alternative<bool>(v);
+        case OpArgType::String: return std::holds_alternative<std::string>(v);
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::vector<OpValue>> OperationRegistry::ParseArgs(const Operation& op,
+                                                                  const std::vector<std::string>& text,
+                                                                  std::string* error) {
+    if (text.size() != op.args.size()) {
+        if (error)
+            *error = op.name + " takes " + std::to_string(op.args.size()) + " argument(s), got " +
+                     std::to_string(text.size());
+        return std::nullopt;
+    }
+    std::vector<OpValue> values;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto v = ParseOne(op.args[i], text[i]);
+        if (!v) {
+            if (error)
+                *error = op.name + ": argument " + std::to_string(i + 1) + " \"" + text[i] +
+                         "\" is not a " + std::string(TypeLabel(op.args[i]));
+            return std::nullopt;
+        }
+        values.push_back(std::move(*v));
+    }
+    return values;
+}
+
+bool OperationRegistry::Invoke(Component& target, std::string_view fullName,
+                               const std::vector<OpValue>& args, std::string* error) const {
+    const Operation* op = Find(fullName);
+    if (!op) {
+        if (error) *error = "unknown operation " + std::string(fullName);
+        return false;
+    }
+    if (args.size() != op->args.size()) {
+        if (error) *error = op->name + ": wrong number of arguments";
+        return false;
+    }
+    for (std::size_t i = 0; i < args.size(); ++i)
+        if (!Matches(op->args[i], args[i])) {
+            if (error) *error = op->name + ": argument " + std::to_string(i + 1) + " has the wrong type";
+            return false;
+        }
+    op->invoke(target, args);
+    return true;
+}
+
+}  // namespace tw
