@@ -4,25 +4,28 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <fstream>
-#include <random>
+#include <functional>
 #include <sstream>
 #include <system_error>
+#include <thread>
 
 namespace tw {
 
 namespace {
 
 // Opens a new file with a name no one else uses, beside `target` so that the final rename
-// stays within one file system. Returns -1 when no such file can be made.
+// stays within one file system. O_EXCL makes the name safe; the process, thread and time
+// only make a clash unlikely. Returns -1 when no such file can be made.
 int CreateUniqueTemp(const std::filesystem::path& target, std::filesystem::path& tempPath) {
-    std::random_device entropy;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    const auto thread = std::hash<std::thread::id>{}(std::this_thread::get_id());
     for (int attempt = 0; attempt < 16; ++attempt) {
-        const std::uint64_t tag = (std::uint64_t{entropy()} << 32) ^ entropy() ^
-                                  static_cast<std::uint64_t>(::getpid());
         std::ostringstream name;
-        name << '.' << target.filename().string() << ".tmp-" << std::hex << tag;
+        name << '.' << target.filename().string() << ".tmp-" << ::getpid() << '-' << std::hex
+             << (static_cast<std::uint64_t>(now) ^ thread) << '-' << attempt;
         tempPath = target.parent_path() / name.str();
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
