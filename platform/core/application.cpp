@@ -335,8 +335,9 @@ AsyncOperation Application::LoadSceneAsync(const std::string& name) {
 template <class Hook>
 void Application::ForEachLive(Hook hook) {
     const std::size_t count = live_.size();
+    // Only started components get frame hooks: one made during Update waits for its Start.
     for (std::size_t i = 0; i < count; ++i)
-        if (Component* c = live_[i]) hook(*c);
+        if (Component* c = live_[i]; c && c->started_) hook(*c);
     CompactLive();
 }
 
