@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "storage/temp_folder.h"
+#include "storage/folder_names.h"
+#include "support/temp_app.h"
 
 namespace tw {
 namespace {
@@ -15,46 +16,46 @@ using Names = std::vector<std::string>;
 class AtomicWrite : public ::testing::TestWithParam<bool> {
 protected:
     bool Sync() const { return GetParam(); }
-    test::TempFolder folder_;
+    testing::TempFolder folder_;
 };
 
 TEST_P(AtomicWrite, ReplacesContentAndLeavesNoTemporaryFile) {
-    const auto file = folder_ / "prefs.json";
+    const auto file = folder_.path() / "prefs.json";
     const std::string contents[] = {"first, rather long content", "short", "",
                                     std::string("bin\0ary\xFF", 8)};
     for (const auto& content : contents) {
         ASSERT_TRUE(WriteFileAtomic(file, content, Sync()));
         EXPECT_EQ(ReadFileText(file), content);
-        EXPECT_EQ(folder_.Names(), Names{"prefs.json"});
+        EXPECT_EQ(testing::FolderNames(folder_.path()), Names{"prefs.json"});
     }
 }
 
 TEST_P(AtomicWrite, CreatesMissingFolders) {
-    const auto file = folder_ / "SaveGame" / "deeper" / "savegame.save";
+    const auto file = folder_.path() / "SaveGame" / "deeper" / "savegame.save";
     ASSERT_TRUE(WriteFileAtomic(file, "{}", Sync()));
     EXPECT_EQ(ReadFileText(file), "{}");
 }
 
 TEST_P(AtomicWrite, FailsWithoutLeavingAnythingBehind) {
-    std::filesystem::create_directory(folder_ / "taken");
-    ASSERT_TRUE(WriteFileAtomic(folder_ / "plain", "x", Sync()));
+    std::filesystem::create_directory(folder_.path() / "taken");
+    ASSERT_TRUE(WriteFileAtomic(folder_.path() / "plain", "x", Sync()));
     const std::filesystem::path targets[] = {
-        folder_ / "taken",           // a folder stands where the file should go
-        folder_ / "plain" / "file",  // the parent is a file
+        folder_.path() / "taken",           // a folder stands where the file should go
+        folder_.path() / "plain" / "file",  // the parent is a file
     };
     for (const auto& target : targets) {
         EXPECT_FALSE(WriteFileAtomic(target, "new", Sync())) << target;
-        EXPECT_EQ(folder_.Names(), (Names{"plain", "taken"})) << target;
+        EXPECT_EQ(testing::FolderNames(folder_.path()), (Names{"plain", "taken"})) << target;
     }
-    EXPECT_EQ(ReadFileText(folder_ / "plain"), "x");
+    EXPECT_EQ(ReadFileText(folder_.path() / "plain"), "x");
 }
 
 INSTANTIATE_TEST_SUITE_P(SyncAndNot, AtomicWrite, ::testing::Bool());
 
 TEST(ReadFileText, GivesNothingForMissingFilesAndFolders) {
-    test::TempFolder folder;
-    EXPECT_EQ(ReadFileText(folder / "missing"), std::nullopt);
-    EXPECT_EQ(ReadFileText(folder.Path()), std::nullopt);
+    testing::TempFolder folder;
+    EXPECT_EQ(ReadFileText(folder.path() / "missing"), std::nullopt);
+    EXPECT_EQ(ReadFileText(folder.path()), std::nullopt);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "storage/temp_folder.h"
+#include "support/temp_app.h"
 
 namespace tw {
 namespace {
@@ -64,12 +64,12 @@ TEST_F(PathsEnvironment, FollowsTheXdgVariables) {
 }
 
 TEST_F(PathsEnvironment, PicturesFolderComesFromTheDesktopSetting) {
-    test::TempFolder configHome;
-    std::ofstream(configHome / "user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
+    testing::TempFolder configHome;
+    std::ofstream(configHome.path() / "user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
                                                     "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
                                                     "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
     Set("HOME", "/h");
-    Set("XDG_CONFIG_HOME", configHome.Path().string());
+    Set("XDG_CONFIG_HOME", configHome.path().string());
     Set("XDG_PICTURES_DIR", std::nullopt);
     EXPECT_EQ(Paths::Defaults().pictures, fs::path("/h/Bilder"));
 }

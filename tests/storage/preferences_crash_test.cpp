@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "platform/prefs/preferences.h"
-#include "storage/temp_folder.h"
+#include "support/temp_app.h"
 
 namespace tw {
 namespace {
@@ -53,8 +53,8 @@ bool IsWholeValueOfRound(const std::string& value, int round) {
 }
 
 TEST(PreferencesCrash, KilledSaveLeavesOldOrNewValueNeverGarbage) {
-    test::TempFolder folder;
-    const auto file = folder / "prefs.json";
+    testing::TempFolder folder;
+    const auto file = folder.path() / "prefs.json";
     std::string last = MakeValue(0, 0);
     {
         Log log;

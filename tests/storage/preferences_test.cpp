@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "platform/storage/files.h"
-#include "storage/temp_folder.h"
+#include "storage/folder_names.h"
+#include "support/temp_app.h"
 
 namespace tw {
 namespace {
@@ -25,14 +26,14 @@ protected:
 
     Names CorruptCopies() const {
         Names copies;
-        for (const auto& name : folder_.Names()) {
+        for (const auto& name : testing::FolderNames(folder_.path())) {
             if (name.rfind("prefs.json.corrupt-", 0) == 0) copies.push_back(name);
         }
         return copies;
     }
 
-    test::TempFolder folder_;
-    std::filesystem::path file_ = folder_ / "prefs.json";
+    testing::TempFolder folder_;
+    std::filesystem::path file_ = folder_.path() / "prefs.json";
     Log log_;
 };
 
@@ -143,7 +144,7 @@ TEST_F(PreferencesFile, MissingFileIsAnEmptyStoreWithoutComplaint) {
     auto prefs = Open();
     EXPECT_TRUE(prefs->Entries().empty());
     EXPECT_TRUE(capture.Lines().empty());
-    EXPECT_EQ(folder_.Names(), Names{});
+    EXPECT_EQ(testing::FolderNames(folder_.path()), Names{});
 }
 
 TEST_F(PreferencesFile, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
@@ -168,7 +169,7 @@ TEST_F(PreferencesFile, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const auto& name : CorruptCopies()) std::filesystem::remove(folder_ / name);
+        for (const auto& name : CorruptCopies()) std::filesystem::remove(folder_.path() / name);
         ASSERT_TRUE(WriteFileAtomic(file_, c.content, false));
 
         LogCapture capture(log_);
@@ -178,14 +179,14 @@ TEST_F(PreferencesFile, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         EXPECT_TRUE(capture.Contains(LogLevel::Warning, "damaged"));
         const Names copies = CorruptCopies();
         ASSERT_EQ(copies.size(), 1u);
-        EXPECT_EQ(ReadFileText(folder_ / copies[0]), c.content);
+        EXPECT_EQ(ReadFileText(folder_.path() / copies[0]), c.content);
         EXPECT_FALSE(std::filesystem::exists(file_));
 
         // The store carries on and the next save does not touch the kept copy.
         prefs->SetInt("HighScore", 10);
         ASSERT_TRUE(prefs->Save());
         EXPECT_EQ(Open()->GetInt("HighScore"), 10);
-        EXPECT_EQ(ReadFileText(folder_ / copies[0]), c.content);
+        EXPECT_EQ(ReadFileText(folder_.path() / copies[0]), c.content);
     }
 }
 
@@ -196,7 +197,7 @@ TEST_F(PreferencesFile, EveryDamagedCopyIsKept) {
         Open();
     }
     Names kept;
-    for (const auto& name : CorruptCopies()) kept.push_back(*ReadFileText(folder_ / name));
+    for (const auto& name : CorruptCopies()) kept.push_back(*ReadFileText(folder_.path() / name));
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(kept, (Names{"{ first", "{ second", "{ third"}));
 }
