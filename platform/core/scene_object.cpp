@@ -136,7 +136,7 @@ std::string SceneObject::Path() const {
         if (o.get() == this) before = same;
         ++same;
     }
-    if (same > 1) segment += "[" + std::to_string(before) + "]";
+    if (same > 1) segment.append("[").append(std::to_string(before)).append("]");
     return parent_ ? parent_->Path() + "/" + segment : segment;
 }
 
