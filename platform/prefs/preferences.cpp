@@ -13,7 +13,7 @@ namespace tw {
 
 namespace {
 
-// A key of another type answers the default, as the engine's own store does.
+// A key holding another type answers the default rather than a converted value.
 template <typename T>
 T Lookup(const std::map<std::string, Preferences::Value>& values, const std::string& key,
          const T& defaultValue) {
