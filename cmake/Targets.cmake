@@ -6,7 +6,7 @@ set(TWINKLE_OUT ${CMAKE_BINARY_DIR})
 file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/*.cpp)
 add_library(twinkle_platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(twinkle_platform PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(twinkle_platform PUBLIC nlohmann_json::nlohmann_json fmt::fmt
+target_link_libraries(twinkle_platform PUBLIC twinkle_sanitize nlohmann_json::nlohmann_json fmt::fmt
   PkgConfig::SDL2 PNG::PNG Threads::Threads)
 target_compile_definitions(twinkle_platform PUBLIC
   TWINKLE_VERSION="${PROJECT_VERSION}"
