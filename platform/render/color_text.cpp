@@ -1,0 +1,14 @@
+#include "platform/render/color_text.h"
+
+#include <fmt/format.h>
+
+#include "platform/render/pixel_image.h"
+
+namespace tw {
+
+std::string ColorToHex(Color colour) {
+    const Rgba8 c = ToRgba8(colour);
+    return fmt::format("{:02X}{:02X}{:02X}{:02X}", c.r, c.g, c.b, c.a);
+}
+
+}  // namespace tw

@@ -1,0 +1,47 @@
+#pragma once
+// The drawing back end. One implementation over SDL's renderer serves both the window and
+// the headless software surface, so tests see exactly what players see.
+#include <memory>
+#include <string>
+
+#include "platform/render/draw_list.h"
+#include "platform/render/pixel_image.h"
+
+namespace tw {
+
+class RenderDevice {
+public:
+    virtual ~RenderDevice() = default;
+
+    // The screen in pixels (the drawable size of the window: high-DPI pixels, not points).
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    virtual bool headless() const = 0;
+
+    // Draws `list` into the screen frame, which keeps it until the next draw.
+    virtual void DrawFrame(const DrawList& list) = 0;
+    // Draws `list` into an off-screen target of the given size and returns its pixels.
+    virtual PixelImage DrawOffscreen(const DrawList& list, int width, int height) = 0;
+    // The screen frame as last drawn.
+    virtual PixelImage ReadFrame() = 0;
+    // Shows the frame (window) or does nothing (headless).
+    virtual void Present() = 0;
+    // Headless only: a new screen size. The window follows its own size.
+    virtual void Resize(int width, int height) = 0;
+    // Drops uploaded copies of textures nobody holds any more.
+    virtual void ReleaseUnused() = 0;
+};
+
+// A software renderer on a memory surface; needs no display. Null if SDL cannot make one.
+std::unique_ptr<RenderDevice> CreateHeadlessDevice(int width, int height, std::string* error = nullptr);
+
+struct WindowSettings {
+    std::string title = "Twinkleling";
+    int width = 540;   // points; the drawable may have more pixels on a high-DPI screen
+    int height = 960;
+    bool vsync = true;
+};
+// A resizable, high-DPI aware window with an accelerated renderer where there is one.
+std::unique_ptr<RenderDevice> CreateWindowDevice(const WindowSettings& settings, std::string* error = nullptr);
+
+}  // namespace tw

@@ -1,0 +1,128 @@
+#include "platform/render/render_system.h"
+
+#include <algorithm>
+
+#include "platform/core/application.h"
+#include "platform/render/camera.h"
+#include "platform/render/png_codec.h"
+#include "platform/render/scene_walk.h"
+#include "platform/render/screen.h"
+
+namespace tw {
+
+RenderSystem* FindRenderSystem(const Application& app) { return app.FindSystem<RenderSystem>(); }
+
+RenderSystem::RenderSystem(Application& app, std::unique_ptr<RenderDevice> device)
+    : app_(app), device_(std::move(device)) {
+    SyncScreenSize();
+}
+
+void RenderSystem::SyncScreenSize() {
+    Screen& screen = app_.State<Screen>();
+    if (screen.width != device_->width() || screen.height != device_->height())
+        screen.SetSize(device_->width(), device_->height());
+}
+
+void RenderSystem::BeginFrame() { SyncScreenSize(); }
+
+DrawList RenderSystem::BuildList(const Projection& projection, Color clear) {
+    DrawList list;
+    list.clear = ToRgba8(clear);
+    for (const WalkItem& item : WalkScene(app_, projection)) {
+        DrawContext context{item.world, item.rect, projection, list, fonts_, item.clip};
+        item.drawable->Draw(context);
+    }
+    return list;
+}
+
+namespace {
+
+std::vector<Camera*> CamerasByDepth(Application& app) {
+    std::vector<Camera*> cameras;
+    for (Camera* c : app.FindObjectsOfType<Camera>())
+        if (c->isActiveAndEnabled()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return cameras;
+}
+
+}  // namespace
+
+void RenderSystem::Render() {
+    SyncScreenSize();
+    const Screen& screen = app_.State<Screen>();
+    bool screenStarted = false;
+    DrawList screenList;
+    for (Camera* camera : CamerasByDepth(app_)) {
+        if (camera->targetTexture) {
+            RenderTexture& target = *camera->targetTexture;
+            const DrawList list = BuildList(camera->ProjectionFor(target.width, target.height), camera->backgroundColor);
+            target.pixels = device_->DrawOffscreen(list, target.width, target.height);
+            continue;
+        }
+        DrawList list = BuildList(camera->ProjectionFor(screen.width, screen.height), camera->backgroundColor);
+        if (!screenStarted) {
+            screenList = std::move(list);
+            screenStarted = true;
+        } else {
+            // Later cameras draw over the earlier ones without clearing.
+            screenList.quads.insert(screenList.quads.end(), list.quads.begin(), list.quads.end());
+        }
+    }
+    if (!screenStarted) screenList = BuildList(Camera::ScreenProjection(app_), Color{0, 0, 0, 1});
+    frame_ = std::move(screenList);
+    if (!device_->headless()) {
+        DrawScreenIfNeeded();
+        device_->Present();
+    }
+}
+
+void RenderSystem::DrawScreenIfNeeded() {
+    if (everDrawn_ && frame_ == drawn_) return;
+    device_->DrawFrame(frame_);
+    drawn_ = frame_;
+    everDrawn_ = true;
+    ++drawnFrames_;
+}
+
+void RenderSystem::RenderScreenNow() {
+    Render();
+    DrawScreenIfNeeded();
+}
+
+PixelImage RenderSystem::ReadScreen() {
+    DrawScreenIfNeeded();
+    return device_->ReadFrame();
+}
+
+PixelImage RenderSystem::RenderView(Camera* camera, int width, int height) {
+    Projection projection;
+    Color clear{0, 0, 0, 1};
+    if (camera) {
+        projection = camera->ProjectionFor(width, height);
+        clear = camera->backgroundColor;
+    } else {
+        projection = Camera::ScreenProjection(app_);
+        projection.width = std::max(width, 1);
+        projection.height = std::max(height, 1);
+        if (Camera* main = Camera::Main(app_)) clear = main->backgroundColor;
+    }
+    return device_->DrawOffscreen(BuildList(projection, clear), projection.width, projection.height);
+}
+
+void RenderSystem::CaptureScreenshot(const std::filesystem::path& file) {
+    captures_.push_back(file.is_absolute() ? file : app_.options().paths.persistentData / file);
+}
+
+void RenderSystem::AfterRender() {
+    if (captures_.empty()) return;
+    const PixelImage screen = ReadScreen();
+    for (const auto& path : captures_)
+        if (!WritePngFile(path, screen)) app_.log().Warning("Cannot write the screen capture " + path.string());
+    captures_.clear();
+}
+
+void RenderSystem::EndFrame() {
+    if (app_.clock().frameCount % 60 == 0) device_->ReleaseUnused();
+}
+
+}  // namespace tw

@@ -1,0 +1,64 @@
+#pragma once
+// Draws the scene every frame: cameras with a target texture into their targets, the others
+// onto the screen. The frame's draw list is compared with the last one drawn; an unchanged
+// frame is not drawn again. Headless, the screen is only drawn when someone reads it.
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/core/frame_system.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/font_library.h"
+#include "platform/render/projection.h"
+#include "platform/render/render_device.h"
+
+namespace tw {
+
+class Application;
+class Camera;
+
+class RenderSystem : public FrameSystem {
+public:
+    RenderSystem(Application& app, std::unique_ptr<RenderDevice> device);
+
+    void BeginFrame() override;
+    void Render() override;
+    void AfterRender() override;
+    void EndFrame() override;
+
+    RenderDevice& device() { return *device_; }
+    FontLibrary& fonts() { return fonts_; }
+
+    // The draw list of the scene as seen through `projection`.
+    DrawList BuildList(const Projection& projection, Color clear);
+    // The screen as of the last render step (drawn now if that was put off).
+    PixelImage ReadScreen();
+    // Draws the scene through `camera` (null: the screen's view) into an image of w × h.
+    PixelImage RenderView(Camera* camera, int width, int height);
+    // Writes the whole screen as PNG after the current frame is drawn. A relative name is
+    // placed in the persistent data path.
+    void CaptureScreenshot(const std::filesystem::path& file);
+
+    // How many screen frames were really drawn (unchanged ones are not).
+    long long drawnFrames() const { return drawnFrames_; }
+    // Builds the screen's list and draws it now, as one frame of the window would.
+    void RenderScreenNow();
+
+private:
+    void SyncScreenSize();
+    void DrawScreenIfNeeded();
+
+    Application& app_;
+    std::unique_ptr<RenderDevice> device_;
+    FontLibrary fonts_;
+    DrawList frame_;      // what the screen should show
+    DrawList drawn_;      // what it shows
+    bool everDrawn_ = false;
+    long long drawnFrames_ = 0;
+    std::vector<std::filesystem::path> captures_;
+};
+
+// The render system of `app`, or null when the presentation layer is not installed.
+RenderSystem* FindRenderSystem(const Application& app);
+
+}  // namespace tw
