@@ -29,28 +29,32 @@ std::string_view TypeLabel(OpArgType t) {
     return "?";
 }
 
-std::optional<OpValue> ParseOne(OpArgType type, const std::string& text) {
+// Writes into `out` rather than returning an optional variant: g++ 12 warns falsely on that.
+bool ParseOne(OpArgType type, const std::string& text, OpValue& out) {
     switch (type) {
         case OpArgType::Int: {
             int v = 0;
             auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-            if (ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
-            return OpValue(v);
+            if (ec != std::errc() || p != text.data() + text.size()) return false;
+            out = v;
+            return true;
         }
         case OpArgType::Float: {
-            if (text.empty()) return std::nullopt;
+            if (text.empty()) return false;
             char* end = nullptr;
             const float v = std::strtof(text.c_str(), &end);
-            if (end != text.c_str() + text.size()) return std::nullopt;
-            return OpValue(v);
+            if (end != text.c_str() + text.size()) return false;
+            out = v;
+            return true;
         }
         case OpArgType::Bool:
-            if (text == "true" || text == "True" || text == "1") return OpValue(true);
-            if (text == "false" || text == "False" || text == "0") return OpValue(false);
-            return std::nullopt;
-        case OpArgType::String: return OpValue(text);
+            if (text == "true" || text == "True" || text == "1") out = true;
+            else if (text == "false" || text == "False" || text == "0") out = false;
+            else return false;
+            return true;
+        case OpArgType::String: out = text; return true;
     }
-    return std::nullopt;
+    return false;
 }
 
 bool Matches(OpArgType type, const OpValue& v) {
@@ -74,16 +78,14 @@ std::optional<std::vector<OpValue>> OperationRegistry::ParseArgs(const Operation
                      std::to_string(text.size());
         return std::nullopt;
     }
-    std::vector<OpValue> values;
+    std::vector<OpValue> values(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        auto v = ParseOne(op.args[i], text[i]);
-        if (!v) {
+        if (!ParseOne(op.args[i], text[i], values[i])) {
             if (error)
                 *error = op.name + ": argument " + std::to_string(i + 1) + " \"" + text[i] +
                          "\" is not a " + std::string(TypeLabel(op.args[i]));
             return std::nullopt;
         }
-        values.push_back(std::move(*v));
     }
     return values;
 }
