@@ -1,0 +1,54 @@
+// artgen: draws the game's own art and sound pack.
+//
+//   artgen [--jobs N] [--sheets SHEET_DIR] [PACK_DIR]
+//
+// PACK_DIR receives the pictures, sounds and index.json; SHEET_DIR receives one
+// contact-sheet PNG per category, plus composed characters.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "runner.h"
+#include "work_list.h"
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr, "usage: artgen [--jobs N] [--sheets SHEET_DIR] [PACK_DIR]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  artgen::RunOptions options;
+  options.threads = std::max(1u, std::thread::hardware_concurrency());
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--jobs" && i + 1 < argc) {
+      const int jobs = std::atoi(argv[++i]);
+      if (jobs < 1) return Usage();
+      options.threads = static_cast<unsigned>(jobs);
+    } else if (arg == "--sheets" && i + 1 < argc) {
+      options.sheetDir = argv[++i];
+    } else if (!arg.empty() && arg[0] != '-' && options.packDir.empty()) {
+      options.packDir = arg;
+    } else {
+      return Usage();
+    }
+  }
+  if (options.packDir.empty() && options.sheetDir.empty()) return Usage();
+
+  const auto start = std::chrono::steady_clock::now();
+  artgen::WorkList list = artgen::BuildWorkList();
+  if (!options.sheetDir.empty()) artgen::AddPreviews(list);
+  const artgen::RunReport report = artgen::Run(list, options);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  for (const std::string& file : report.failures) std::fprintf(stderr, "artgen: could not write %s\n", file.c_str());
+  std::printf("artgen: %zu files, %.1f MB, %.1f s on %u threads\n", report.files,
+              static_cast<double>(report.bytes) / (1024.0 * 1024.0), seconds, options.threads);
+  return report.failures.empty() ? 0 : 1;
+}

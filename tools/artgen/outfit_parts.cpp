@@ -1,0 +1,68 @@
+#include "outfit_parts.h"
+
+#include "garment.h"
+#include "paint.h"
+#include "shapes.h"
+#include "trims.h"
+
+namespace artgen {
+
+void SimpleShoes(cairo_t* cr, const Figure& f, Rgb colour, bool boots) {
+  for (const Limb* leg : {&f.legLeft, &f.legRight}) {
+    const double out = leg->to.x < f.cx ? -1 : 1;
+    const double x = leg->to.x + out * 3, y = f.footY, w = f.footW, h = f.footH;
+    if (boots) {
+      Capsule(cr, Along(*leg, 0.55), leg->radius + 5, leg->to, leg->radius + 5);
+      DrawShape(cr, Plain(colour));
+    }
+    SmoothClosed(cr, {{x - w * 0.72, y - h * 0.8}, {x + w * 0.72, y - h * 0.8}, {x + w, y + h * 0.3}, {x + w * 0.82, y + h * 0.95},
+                      {x - w * 0.82, y + h * 0.95}, {x - w, y + h * 0.3}},
+                 0.8);
+    DrawShape(cr, Plain(colour));
+    RoundedRect(cr, x - w * 0.9, y + h * 0.62, w * 1.8, 8, 4);
+    DrawShape(cr, Plain(Darken(colour, 0.25), 2));
+  }
+}
+
+void Gloves(cairo_t* cr, const Figure& f, Rgb colour) {
+  for (const Limb* arm : {&f.armLeft, &f.armRight}) {
+    Circle(cr, arm->to.x, arm->to.y + 4, arm->radius * 1.22);
+    DrawShape(cr, Plain(colour));
+  }
+}
+
+void FullSleeves(cairo_t* cr, const Figure& f, Rgb colour, double margin) {
+  for (const Limb* arm : {&f.armLeft, &f.armRight}) {
+    Sleeve(cr, *arm, 0.9, margin);
+    DrawShape(cr, Plain(colour));
+  }
+}
+
+void Tights(cairo_t* cr, const Figure& f, Rgb colour) {
+  Paint p = Plain(colour, 3);
+  p.gloss = false;
+  for (const Limb* leg : {&f.legLeft, &f.legRight}) {
+    Capsule(cr, leg->from + Point{0, -14}, leg->radius + 2, leg->to, leg->radius * 0.9 + 2);
+    DrawShape(cr, p);
+  }
+}
+
+void HighCollar(cairo_t* cr, const Figure& f, Rgb colour) {
+  cairo_save(cr);
+  ClipOutsideHead(cr, f);
+  RoundedRect(cr, f.cx - f.neckHalf - 5, f.neckTop - 4, (f.neckHalf + 5) * 2, f.shoulderY - f.neckTop + 6, 8);
+  DrawShape(cr, Plain(colour, 2.5));
+  cairo_restore(cr);
+}
+
+void WaistSash(cairo_t* cr, const Figure& f, Rgb colour, bool bow) {
+  const double w = f.waistHalf + 8;
+  RoundedRect(cr, f.cx - w, f.waistY - 7, w * 2, 16, 7);
+  DrawShape(cr, Plain(colour, 2.2));
+  if (bow) {
+    Bow(cr, f.cx, f.waistY, 46, 30);
+    DrawShape(cr, Plain(colour, 2.2));
+  }
+}
+
+}  // namespace artgen

@@ -1,0 +1,20 @@
+#pragma once
+// Parts shared by the one-piece garments (Outfit, FullOutfit, Jumpsuit,
+// Pajamas): they replace the separate pieces, so they bring their own shoes,
+// and a full outfit also covers the neck, arms and legs of the bare body.
+#include <cairo.h>
+
+#include "colour.h"
+#include "figure.h"
+
+namespace artgen {
+
+void SimpleShoes(cairo_t* cr, const Figure& f, Rgb colour, bool boots);
+void Gloves(cairo_t* cr, const Figure& f, Rgb colour);
+void FullSleeves(cairo_t* cr, const Figure& f, Rgb colour, double margin = 6);
+void Tights(cairo_t* cr, const Figure& f, Rgb colour);
+// A collar up to the chin, kept behind the face.
+void HighCollar(cairo_t* cr, const Figure& f, Rgb colour);
+void WaistSash(cairo_t* cr, const Figure& f, Rgb colour, bool bow);
+
+}  // namespace artgen

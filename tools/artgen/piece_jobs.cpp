@@ -1,0 +1,27 @@
+#include "piece_jobs.h"
+
+namespace artgen {
+
+void AddPieceJobs(WorkList& list, const std::string& folder, const std::string& sheetPrefix, const char* keyPrefix,
+                  const Figure& figure, const PieceCategory& category, const std::vector<int>& extraNumbers) {
+  std::vector<int> numbers;
+  for (int n = 1; n <= category.count; ++n) numbers.push_back(n);
+  numbers.insert(numbers.end(), extraNumbers.begin(), extraNumbers.end());
+  const std::string key = std::string(keyPrefix) + "/" + category.name;
+  for (int n : numbers) {
+    PictureJob job;
+    job.address = folder + category.name + "/" + std::to_string(n) + ".png";
+    job.iconAddress = folder + "Icons/" + category.name + "/" + std::to_string(n) + ".png";
+    job.sheet = sheetPrefix + " " + category.name;
+    job.caption = std::to_string(n);
+    job.width = figure.width;
+    job.height = figure.height;
+    job.icon = IconStyle::Crop;
+    const PieceDrawer draw = category.draw;
+    const Figure* f = &figure;
+    job.draw = [draw, f, key, n](cairo_t* cr) { draw(cr, *f, key, n); };
+    list.pictures.push_back(std::move(job));
+  }
+}
+
+}  // namespace artgen

@@ -1,0 +1,134 @@
+// Composed characters for the contact sheets: pieces stacked in the order
+// the game draws them, hair and brows tinted as the game tints them.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+#include "colour.h"
+#include "pieces.h"
+#include "shapes.h"
+#include "work_list.h"
+
+namespace artgen {
+namespace {
+
+struct Layer {
+  PieceDrawer draw;
+  const char* key;
+  int number;
+  bool tinted;  // hair, back hair and brows take the game's hair colour
+};
+
+void Tint(Canvas& layer, Rgb tint) {
+  cairo_surface_flush(layer.Surface());
+  unsigned char* data = cairo_image_surface_get_data(layer.Surface());
+  const int stride = cairo_image_surface_get_stride(layer.Surface());
+  for (int y = 0; y < layer.Height(); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < layer.Width(); ++x) {
+      const std::uint32_t p = row[x];
+      const auto r = static_cast<std::uint32_t>(((p >> 16) & 0xFF) * tint.r);
+      const auto g = static_cast<std::uint32_t>(((p >> 8) & 0xFF) * tint.g);
+      const auto b = static_cast<std::uint32_t>((p & 0xFF) * tint.b);
+      row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+    }
+  }
+  cairo_surface_mark_dirty(layer.Surface());
+}
+
+void Compose(cairo_t* cr, const Figure& figure, const std::vector<Layer>& layers, Rgb hairTint, Rgb backdrop) {
+  SetColour(cr, backdrop);
+  cairo_paint(cr);
+  for (const Layer& layer : layers) {
+    if (layer.number == 0) continue;
+    Canvas canvas(figure.width, figure.height);
+    layer.draw(canvas.Context(), figure, layer.key, layer.number);
+    if (layer.tinted) Tint(canvas, hairTint);
+    cairo_set_source_surface(cr, canvas.Surface(), 0, 0);
+    cairo_paint(cr);
+  }
+}
+
+// Doll slot numbers, in drawing order.
+struct DollLook {
+  int backHair, tail, body, blush, eyes, brows, mouth, faceProp, socks, pants, shoes, shirt, coat, outfit,
+      fullOutfit, neck, hair, glasses, propHair;
+  std::uint32_t hairTint;
+};
+
+std::vector<Layer> DollLayers(const DollLook& l, const char* kind) {
+  const std::string prefix = kind;
+  // keys are string literals chosen by kind so the layers can keep plain pointers
+  const bool pet = prefix == "pet";
+  auto key = [pet](const char* dollKey, const char* petKey) { return pet ? petKey : dollKey; };
+  return {
+      {DrawBackHair, key("doll/BackHair", "pet/BackHair"), l.backHair, true},
+      {DrawTail, key("doll/Tail", "pet/Tail"), l.tail, false},
+      {DrawBody, key("doll/Body", "pet/Body"), l.fullOutfit ? 0 : l.body, false},
+      {DrawHead, key("doll/Head", "pet/Head"), l.body, false},
+      {DrawBlush, key("doll/Blush", "pet/Blush"), l.blush, false},
+      {DrawEyes, key("doll/Eyes", "pet/Eyes"), l.eyes, false},
+      {DrawEyebrows, key("doll/Eyebrows", "pet/Eyebrows"), l.brows, true},
+      {DrawMouth, key("doll/Mouth", "pet/Mouth"), l.mouth, false},
+      {DrawFaceProp, key("doll/FaceProp", "pet/FaceProp"), l.faceProp, false},
+      {DrawSocks, key("doll/Socks", "pet/Socks"), l.socks, false},
+      {DrawPants, key("doll/Pants", "pet/Pants"), l.pants, false},
+      {DrawShoes, key("doll/Shoes", "pet/Shoes"), l.shoes, false},
+      {DrawShirt, key("doll/Shirt", "pet/Shirt"), l.shirt, false},
+      {DrawCoat, key("doll/Coat", "pet/Coat"), l.coat, false},
+      {DrawOutfit, key("doll/Outfit", "pet/Outfit"), l.outfit, false},
+      {DrawFullOutfit, key("doll/FullOutfit", "pet/FullOutfit"), l.fullOutfit, false},
+      {DrawNeck, key("doll/Neck", "pet/Neck"), l.neck, false},
+      {DrawHair, key("doll/Hair", "pet/Hair"), l.hair, true},
+      {DrawGlasses, key("doll/Glasses", "pet/Glasses"), l.glasses, false},
+      {DrawPropHair, key("doll/PropHair", "pet/PropHair"), l.propHair, false},
+  };
+}
+
+void AddLooks(WorkList& list, const char* kind, const Figure& figure, const std::vector<DollLook>& looks) {
+  int index = 0;
+  for (const DollLook& look : looks) {
+    PictureJob job;
+    job.sheet = std::string("Preview ") + kind;
+    job.caption = std::string(kind) + " look " + std::to_string(++index);
+    job.width = figure.width;
+    job.height = figure.height;
+    job.sheetCell = 384;
+    const Figure* f = &figure;
+    const std::vector<Layer> layers = DollLayers(look, kind);
+    const Rgb tint = Hex(look.hairTint);
+    const Rgb backdrop = Hex(index % 2 ? 0xFFF4F8 : 0xF1F4FF);
+    job.draw = [f, layers, tint, backdrop](cairo_t* cr) { Compose(cr, *f, layers, tint, backdrop); };
+    list.pictures.push_back(std::move(job));
+  }
+}
+
+}  // namespace
+
+void AddPreviews(WorkList& list) {
+  //                backH tail body blush eyes brows mouth fprop socks pants shoes shirt coat outf full neck hair glas prop tint
+  AddLooks(list, "doll", DollFigure(),
+           {
+               {0, 0, 1, 1, 7, 1, 1, 0, 0, 1, 1, 53, 0, 0, 0, 0, 49, 0, 0, 0xFFB08D},  // the reset look
+               {2, 0, 3, 2, 14, 3, 4, 0, 2, 9, 4, 5, 4, 0, 0, 3, 3, 0, 1, 0xF5A3C7},
+               {17, 3, 5, 1, 19, 2, 2, 3, 3, 21, 12, 22, 45, 0, 0, 0, 12, 2, 7, 0xA7C7F2},
+               {4, 0, 2, 3, 24, 5, 6, 0, 0, 0, 0, 0, 0, 11, 0, 5, 24, 0, 23, 0xFFE08A},
+               {0, 0, 7, 4, 50, 4, 3, 0, 0, 0, 0, 0, 0, 0, 27, 0, 69, 0, 49, 0xC9A0E8},
+               {3, 1, 9, 5, 31, 6, 5, 1, 0, 0, 0, 0, 0, 0, 998, 0, 60, 0, 0, 0xFFD1A8},
+               {0, 0, 8, 2, 10, 7, 7, 0, 4, 32, 18, 41, 0, 0, 0, 7, 34, 4, 0, 0x8A6A5A},
+               {5, 0, 4, 6, 56, 8, 8, 0, 0, 0, 0, 0, 0, 0, 999, 0, 43, 0, 12, 0xFFC4DA},
+           });
+  AddLooks(list, "pet", PetFigure(),
+           {
+               {0, 0, 1, 1, 1, 1, 1, 0, 0, 2, 27, 1, 0, 0, 0, 0, 1, 0, 0, 0xFFB08D},  // the reset look
+               {1, 1, 2, 2, 8, 2, 2, 0, 1, 3, 4, 3, 0, 0, 0, 1, 3, 0, 1, 0xF7B9D2},
+               {2, 5, 4, 3, 11, 3, 3, 2, 0, 0, 0, 0, 0, 2, 0, 0, 9, 1, 11, 0xB8D8F5},
+               {0, 0, 6, 1, 16, 4, 4, 0, 0, 0, 0, 0, 0, 0, 30, 0, 14, 0, 3, 0xFFE9A0},
+               {3, 10, 3, 4, 26, 5, 5, 0, 2, 5, 9, 8, 13, 0, 0, 4, 25, 0, 0, 0xD7B4F0},
+               {0, 0, 8, 2, 43, 6, 6, 1, 0, 0, 0, 0, 0, 12, 0, 0, 64, 0, 15, 0x9C7462},
+           });
+}
+
+}  // namespace artgen

@@ -1,0 +1,20 @@
+#include "work_list.h"
+
+namespace artgen {
+
+WorkList BuildWorkList() {
+  WorkList list;
+  AddDollPieces(list);
+  AddPetPieces(list);
+  AddCareLibrary(list);
+  AddProps(list);
+  AddBackgrounds(list);
+  AddFrames(list);
+  AddInterface(list);
+  AddMatch3Tiles(list);
+  AddSkinToneIcons(list);
+  AddSounds(list);
+  return list;
+}
+
+}  // namespace artgen
