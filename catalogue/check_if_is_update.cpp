@@ -1,0 +1,42 @@
+#include "catalogue/check_if_is_update.h"
+
+#include "catalogue/installed_version.h"
+#include "catalogue/preference_key_names.h"
+#include "catalogue/version_number.h"
+
+namespace tw {
+
+void CheckIfIsUpdate::RegisterOperations(OperationRegistry& registry) {
+    registry.Add("UpdateVersionPreference", &CheckIfIsUpdate::UpdateVersionPreference);
+}
+
+void CheckIfIsUpdate::Inspect(Json& state) const {
+    state["hasTheGameUpdated"] = hasTheGameUpdated(app());
+    state["currentVersion"] = currentVersion(app());
+    state["playerPrefsSavedVersion"] = playerPrefsSavedVersion;
+}
+
+void CheckIfIsUpdate::Awake() {
+    auto& shared = app().State<CheckIfIsUpdateShared>();
+    Preferences& prefs = app().prefs();
+    shared.currentVersion = InstalledVersion(app());
+    if (!prefs.HasKey(PreferenceKeyNames::wichGameVersionWas)) {
+        prefs.SetString(PreferenceKeyNames::wichGameVersionWas, shared.currentVersion);
+        shared.hasTheGameUpdated = true;
+    }
+    playerPrefsSavedVersion = prefs.GetString(PreferenceKeyNames::wichGameVersionWas);
+    if (CompareVersions(shared.currentVersion, playerPrefsSavedVersion) > 0) {
+        shared.hasTheGameUpdated = true;
+        prefs.SetString(PreferenceKeyNames::wichGameVersionWas, shared.currentVersion);
+    }
+}
+
+void CheckIfIsUpdate::UpdateTheGameVersion(Application& app) {
+    app.prefs().SetString(PreferenceKeyNames::wichGameVersionWas, InstalledVersion(app));
+}
+
+void CheckIfIsUpdate::UpdateVersionPreference(const std::string& version) {
+    app().prefs().SetString(PreferenceKeyNames::wichGameVersionWas, version);
+}
+
+}  // namespace tw

@@ -1,0 +1,22 @@
+#pragma once
+// A one-time reward after an update, paid into the care mode's wallet.
+#include "platform/core/runtime.h"
+
+namespace tw {
+
+class GiveRewardForUpdate : public ComponentOf<GiveRewardForUpdate> {
+public:
+    static constexpr const char* kTypeName = "GiveRewardForUpdate";
+    static constexpr int kReward = 1000;
+
+    static void RegisterOperations(OperationRegistry& registry);
+    void Start() override;
+    void Inspect(Json& state) const override { state["rewardWindow"] = InspectRef(rewardWindow); }
+    void VisitRefs(RefVisitor& visitor) override { RemapRefs(visitor, rewardWindow); }
+
+    void GiveTheUpdateReward();
+
+    Ref<SceneObject> rewardWindow;
+};
+
+}  // namespace tw

@@ -1,0 +1,239 @@
+#include "catalogue/outfits_handler.h"
+
+#include <array>
+
+#include "catalogue/list_text.h"
+#include "catalogue/player_character.h"
+#include "catalogue/save_script.h"
+#include "dressup/set_outfit.h"
+
+namespace tw {
+
+namespace {
+
+using ClotheMember = OutfitList OutfitsHandler::*;
+using DragMember = DragList OutfitsHandler::*;
+
+// In the order of kClotheListOrder.
+constexpr std::array<ClotheMember, kClotheCategoryCount> kDollLists = {
+    &OutfitsHandler::BackHair, &OutfitsHandler::Blush, &OutfitsHandler::Body, &OutfitsHandler::Coat,
+    &OutfitsHandler::Eyes, &OutfitsHandler::Eyebrows, &OutfitsHandler::FaceProp, &OutfitsHandler::FullOutfit,
+    &OutfitsHandler::Glasses, &OutfitsHandler::Hair, &OutfitsHandler::Head, &OutfitsHandler::Mouth,
+    &OutfitsHandler::Neck, &OutfitsHandler::Outfit, &OutfitsHandler::Pants, &OutfitsHandler::PropHair,
+    &OutfitsHandler::Shirt, &OutfitsHandler::Shoes, &OutfitsHandler::Socks, &OutfitsHandler::Tail};
+
+constexpr std::array<ClotheMember, kClotheCategoryCount> kPetLists = {
+    &OutfitsHandler::BabyBackHair, &OutfitsHandler::BabyBlush, &OutfitsHandler::BabyBody,
+    &OutfitsHandler::BabyCoat, &OutfitsHandler::BabyEyes, &OutfitsHandler::BabyEyebrows,
+    &OutfitsHandler::BabyFaceProp, &OutfitsHandler::BabyFullOutfit, &OutfitsHandler::BabyGlasses,
+    &OutfitsHandler::BabyHair, &OutfitsHandler::BabyHead, &OutfitsHandler::BabyMouth,
+    &OutfitsHandler::BabyNeck, &OutfitsHandler::BabyOutfit, &OutfitsHandler::BabyPants,
+    &OutfitsHandler::BabyPropHair, &OutfitsHandler::BabyShirt, &OutfitsHandler::BabyShoes,
+    &OutfitsHandler::BabySocks, &OutfitsHandler::BabyTail};
+
+constexpr std::array<DragMember, 5> kDragLists = {&OutfitsHandler::Food, &OutfitsHandler::Furniture,
+                                                  &OutfitsHandler::SmallFurniture, &OutfitsHandler::SpeechBalloon,
+                                                  &OutfitsHandler::DraggableShape};
+
+int ClotheIndex(std::string_view type) {
+    for (int i = 0; i < kClotheCategoryCount; ++i)
+        if (kClotheListOrder[i] == type) return i;
+    return -1;
+}
+
+int DragIndex(std::string_view kind) {
+    for (int i = 0; i < static_cast<int>(kDraggableKindNames.size()); ++i)
+        if (kDraggableKindNames[i] == kind) return i;
+    return -1;
+}
+
+template <class Record>
+Record* FirstWithId(std::vector<Record>* list, int id) {
+    if (list == nullptr) return nullptr;
+    for (auto& record : *list)
+        if (record.id == id) return &record;
+    return nullptr;
+}
+
+template <class Record>
+const Record* FirstWithId(const std::vector<Record>* list, int id) {
+    return FirstWithId(const_cast<std::vector<Record>*>(list), id);
+}
+
+Json OfferTexts(const std::vector<OutfitAD>& offers) {
+    Json out = Json::array();
+    for (const auto& o : offers) out.push_back(std::to_string(o.id) + ":" + o.category + (o.isPet ? ":pet" : ":doll"));
+    return out;
+}
+
+Json OfferTexts(const std::vector<OutfitPrices>& offers) {
+    Json out = Json::array();
+    for (const auto& o : offers)
+        out.push_back(std::to_string(o.id) + ":" + o.category + (o.isPet ? ":pet:" : ":doll:") + std::to_string(o.price));
+    return out;
+}
+
+Json OfferTexts(const std::vector<DragAd>& offers) {
+    Json out = Json::array();
+    for (const auto& o : offers) out.push_back(std::to_string(o.id) + ":" + o.category);
+    return out;
+}
+
+Json OfferTexts(const std::vector<DragPrices>& offers) {
+    Json out = Json::array();
+    for (const auto& o : offers) out.push_back(std::to_string(o.id) + ":" + o.category + ":" + std::to_string(o.price));
+    return out;
+}
+
+Json OfferTexts(const std::vector<BackgroundAd>& offers) {
+    Json out = Json::array();
+    for (const auto& o : offers) out.push_back(o.id);
+    return out;
+}
+
+Json OfferTexts(const std::vector<BackgroundPrices>& offers) {
+    Json out = Json::array();
+    for (const auto& o : offers) out.push_back(std::to_string(o.id) + ":" + std::to_string(o.price));
+    return out;
+}
+
+}  // namespace
+
+void OutfitsHandler::RegisterOperations(OperationRegistry& registry) {
+    registry.Add("UnlockByADReward", &OutfitsHandler::UnlockByADReward);
+    registry.Add("UnlockByADRewardDrag", &OutfitsHandler::UnlockByADRewardDrag);
+    registry.Add("UnlockByADRewardBackground", &OutfitsHandler::UnlockByADRewardBackground);
+    registry.Add("BuyTheOutfit", &OutfitsHandler::BuyTheOutfit);
+    registry.Add("BuyTheDrag", &OutfitsHandler::BuyTheDrag);
+    registry.Add("BuyTheBackground", &OutfitsHandler::BuyTheBackground);
+    registry.Add("GameUpdateItems", &OutfitsHandler::GameUpdateItems);
+}
+
+void OutfitsHandler::Awake() {
+    for (auto member : kDragLists) (this->*member).clear();
+    dragsAds.clear();
+    dragsPrices.clear();
+    backgroundAds.clear();
+    backgroundDatas.clear();
+    backgroundPrices.clear();
+    for (auto member : kDollLists) (this->*member).clear();
+    for (auto member : kPetLists) (this->*member).clear();
+    outfitsAds.clear();
+    outfitsPrices.clear();
+    SetListsItems();
+
+    // The save game loads within its own creation, which comes after ours.
+    if (auto* saveScript = GetComponent<SaveScript>())
+        saveScript->onGameLoadedEvent.Subscribe(*this, [this](Component*, const onGameLoaded& loaded) {
+            OnGameLoaded(loaded);
+        });
+}
+
+void OutfitsHandler::OnGameLoaded(const onGameLoaded&) { GameUpdateItems(); }
+
+void OutfitsHandler::VisitRefs(RefVisitor& visitor) { RemapRefs(visitor, setOutfit, playerCharacter); }
+
+void OutfitsHandler::Inspect(Json& state) const {
+    state["setOutfit"] = InspectRef(setOutfit);
+    state["playerCharacter"] = InspectRef(playerCharacter);
+    for (int i = 0; i < kClotheCategoryCount; ++i)
+        state[std::string(kClotheListOrder[i])] = WriteListText(&(this->*kDollLists[i]));
+    for (int i = 0; i < kClotheCategoryCount; ++i)
+        state["Baby" + std::string(kClotheListOrder[i])] = WriteListText(&(this->*kPetLists[i]));
+    state["outfitsAds"] = OfferTexts(outfitsAds);
+    state["outfitsPrices"] = OfferTexts(outfitsPrices);
+    for (std::size_t i = 0; i < kDragLists.size(); ++i)
+        state[std::string(kDraggableKindNames[i])] = WriteListText(&(this->*kDragLists[i]));
+    state["dragsAds"] = OfferTexts(dragsAds);
+    state["dragsPrices"] = OfferTexts(dragsPrices);
+    state["backgroundDatas"] = WriteListText(&backgroundDatas);
+    state["backgroundAds"] = OfferTexts(backgroundAds);
+    state["backgroundPrices"] = OfferTexts(backgroundPrices);
+}
+
+// --- lists ---------------------------------------------------------------------------------
+
+OutfitList* OutfitsHandler::AskForList(std::string_view type, bool isPet) {
+    const int index = ClotheIndex(type);
+    if (index < 0) return nullptr;
+    return &(this->*(isPet ? kPetLists : kDollLists)[index]);
+}
+
+const OutfitList* OutfitsHandler::AskForList(std::string_view type, bool isPet) const {
+    return const_cast<OutfitsHandler*>(this)->AskForList(type, isPet);
+}
+
+DragList* OutfitsHandler::GetDragList(std::string_view category) {
+    const int index = DragIndex(category);
+    return index < 0 ? nullptr : &(this->*kDragLists[index]);
+}
+
+const DragList* OutfitsHandler::GetDragList(std::string_view category) const {
+    return const_cast<OutfitsHandler*>(this)->GetDragList(category);
+}
+
+bool OutfitsHandler::ShownIsPet() const { return setOutfit && setOutfit->isPet; }
+
+OutfitInfo* OutfitsHandler::FindOutfit(std::string_view type, int id, bool isPet) {
+    return FirstWithId(AskForList(type, isPet), id);
+}
+
+DraggableData* OutfitsHandler::FindDrag(std::string_view type, int id) { return FirstWithId(GetDragList(type), id); }
+
+// --- questions -------------------------------------------------------------------------------
+
+bool OutfitsHandler::IsIdInList(std::string_view type, int id) const {
+    return FirstWithId(AskForList(type, ShownIsPet()), id) != nullptr;
+}
+
+bool OutfitsHandler::CheckIfOutfitIsUnlocked(std::string_view type, int id) const {
+    const OutfitInfo* record = FirstWithId(AskForList(type, ShownIsPet()), id);
+    return record && record->unlocked;
+}
+
+bool OutfitsHandler::CheckIfDragIsUnlocked(std::string_view type, int id) const {
+    const DraggableData* record = FirstWithId(GetDragList(type), id);
+    return record && record->unlocked;
+}
+
+bool OutfitsHandler::CheckIfBackgroundIsUnlocked(int id) const {
+    const BackgroundData* record = FirstWithId(&backgroundDatas, id);
+    return record && record->unlocked;
+}
+
+DraggableData* OutfitsHandler::GetDraggableInfo(int id, std::string_view category) { return FindDrag(category, id); }
+
+BackgroundData* OutfitsHandler::GetBackgroundInfo(int id) { return FirstWithId(&backgroundDatas, id); }
+
+bool OutfitsHandler::CheckIfIsAdOutfit(int id, std::string_view category, bool isPet) const {
+    for (const auto& offer : outfitsAds)
+        if (offer.id == id && offer.isPet == isPet && offer.category == category) return true;
+    return false;
+}
+
+int OutfitsHandler::CheckIfHasPrice(int id, std::string_view category, bool isPet) const {
+    for (const auto& offer : outfitsPrices)
+        if (offer.id == id && offer.isPet == isPet && offer.category == category) return offer.price;
+    return 0;
+}
+
+bool OutfitsHandler::CheckIfIsAdDrag(int id, std::string_view category) const {
+    for (const auto& offer : dragsAds)
+        if (offer.id == id && offer.category == category) return true;
+    return false;
+}
+
+int OutfitsHandler::CheckIfHasPriceDrag(int id, std::string_view category) const {
+    for (const auto& offer : dragsPrices)
+        if (offer.id == id && offer.category == category) return offer.price;
+    return 0;
+}
+
+bool OutfitsHandler::CheckIfIsADBackground(int id) const { return FirstWithId(&backgroundAds, id) != nullptr; }
+
+int OutfitsHandler::CheckIfHasPriceBackground(int id) const {
+    const BackgroundPrices* offer = FirstWithId(&backgroundPrices, id);
+    return offer ? offer->price : 0;
+}
+
+}  // namespace tw

@@ -1,0 +1,206 @@
+#include "catalogue/player_character.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "catalogue/check_if_is_update.h"
+#include "catalogue/save_script.h"
+
+namespace tw {
+
+namespace {
+
+constexpr const char* kTimeBefore = "timeBefore";
+constexpr const char* kTimeForNextRound = "timeForNextRound";
+
+double EaseInOutSine(double t) { return -(std::cos(std::numbers::pi * t) - 1.0) / 2.0; }
+
+// "[-][d.]hh:mm:ss", as the elapsed span is written to the log.
+std::string SpanText(std::chrono::seconds span) {
+    const bool negative = span.count() < 0;
+    long long s = std::llabs(span.count());
+    const long long days = s / 86400;
+    s %= 86400;
+    char text[48];
+    if (days > 0)
+        std::snprintf(text, sizeof text, "%s%lld.%02lld:%02lld:%02lld", negative ? "-" : "", days, s / 3600, s / 60 % 60, s % 60);
+    else
+        std::snprintf(text, sizeof text, "%s%02lld:%02lld:%02lld", negative ? "-" : "", s / 3600, s / 60 % 60, s % 60);
+    return text;
+}
+
+}  // namespace
+
+void PlayerCharacter::RegisterOperations(OperationRegistry& registry) {
+    registry.Add("SetCoins", &PlayerCharacter::SetCoins);
+    registry.Add("SetGachaRounds", &PlayerCharacter::SetGachaRounds);
+    registry.Add("UpdateGachaRounds", &PlayerCharacter::UpdateGachaRounds);
+    registry.Add("SetADGachaRounds", &PlayerCharacter::SetADGachaRounds);
+    registry.Add("SaveADRowsAmmount", &PlayerCharacter::SaveADRowsAmmount);
+    registry.Add("CallDailyADRowsChanged", &PlayerCharacter::CallDailyADRowsChanged);
+    registry.Add("ResetADRows", &PlayerCharacter::ResetADRows);
+    registry.Add("UpdateDeviceTime", &PlayerCharacter::UpdateDeviceTime);
+    registry.Add("UpdateTimeToGetGachaRows", &PlayerCharacter::UpdateTimeToGetGachaRows);
+    registry.Add("UpdateStatus", &PlayerCharacter::UpdateStatus);
+    registry.Add("RatedUs", &PlayerCharacter::RatedUs);
+}
+
+void PlayerCharacter::VisitRefs(RefVisitor& visitor) { RemapRefs(visitor, saveScript, tutorialScreen, moneyText); }
+
+void PlayerCharacter::Inspect(Json& state) const {
+    state["saveScript"] = InspectRef(saveScript);
+    state["gachaRounds"] = gachaRounds;
+    state["timeForNextRounds"] = timeForNextRounds;
+    state["coins"] = coins;
+    state["ammountOfRoundsToWinDaily"] = ammountOfRoundsToWinDaily;
+    state["ammountOfRoundsToGetAD"] = ammountOfRoundsToGetAD;
+    state["timeLeftToSaveHours"] = timeLeftToSaveHours;
+    state["pumpTheSpeed"] = pumpTheSpeed;
+    state["ammountOfHoursToGetRounds"] = ammountOfHoursToGetRounds;
+    state["tutorialScreen"] = InspectRef(tutorialScreen);
+    state["timeLeftToResetADRows"] = timeLeftToResetADRows;
+    state["ammountADRows"] = ammountADRows;
+    state["moneyText"] = moneyTextValue;
+}
+
+void PlayerCharacter::Awake() {
+    // The save game loads within its own creation, which comes after ours.
+    if (saveScript)
+        saveScript->onGameLoadedEvent.Subscribe(*this, [this](Component*, const onGameLoaded&) { UpdateStatus(); });
+    if (!app().prefs().HasKey(kTimeBefore)) FirstStart();
+    if (!app().prefs().HasKey("SawTutorial") && tutorialScreen) tutorialScreen->SetActive(true);
+}
+
+void PlayerCharacter::FirstStart() {
+    Preferences& prefs = app().prefs();
+    SetGachaRounds(1);
+    ammountOfRoundsToGetAD += 1;
+    prefs.SetInt(ammountADRows, ammountOfRoundsToGetAD);
+    CallDailyADRowsChanged(true);
+    UpdateDeviceTime();
+    timeForNextRounds = PeriodSeconds();
+    prefs.SetFloat(kTimeForNextRound, timeForNextRounds);
+    prefs.SetFloat(timeLeftToResetADRows, PeriodSeconds());
+    prefs.SetInt(ammountADRows, ammountOfRoundsToGetAD);
+    log().Info("Didnt had the time, now it is: " + prefs.GetString(kTimeBefore));
+}
+
+// --- coins -----------------------------------------------------------------------------------
+
+void PlayerCharacter::SetCoins(int ammount) {
+    // A new roll replaces the running one, so the label always ends at the latest total.
+    coinRoll_.Stop();
+    const int from = coins;
+    coins += ammount;
+    coinRoll_ = StartTask(RollCoins(from, static_cast<double>(from) + ammount));
+}
+
+Task PlayerCharacter::RollCoins(double from, double to) {
+    double elapsed = 0;
+    while (true) {
+        co_await WaitNextFrame();
+        elapsed += app().clock().deltaTime;
+        const double t = std::min(elapsed / kCoinRollSeconds, 1.0);
+        UpdateMoneyText(static_cast<float>(from + (to - from) * EaseInOutSine(t)));
+        if (t >= 1.0) co_return;
+    }
+}
+
+void PlayerCharacter::UpdateMoneyText(float ammount) {
+    moneyTextValue = std::to_string(static_cast<long long>(std::trunc(ammount)));
+}
+
+// --- rows --------------------------------------------------------------------------------------
+
+void PlayerCharacter::SetGachaRounds(int ammount) {
+    gachaRounds = std::min(gachaRounds + ammount, 1);
+    if (onRowsChangedEvent.HasListeners()) onRowsChangedEvent.Raise(this, {gachaRounds});
+}
+
+void PlayerCharacter::SetADGachaRounds(int ammount) {
+    ammountOfRoundsToGetAD += ammount;
+    SaveADRowsAmmount();
+    CallDailyADRowsChanged(true);
+}
+
+void PlayerCharacter::SaveADRowsAmmount() { app().prefs().SetInt(ammountADRows, ammountOfRoundsToGetAD); }
+
+void PlayerCharacter::CallDailyADRowsChanged(bool changed) {
+    if (onDailyADRowAmmountChangedEvent.HasListeners()) onDailyADRowAmmountChangedEvent.Raise(this, {changed});
+}
+
+void PlayerCharacter::ResetADRows() {
+    app().prefs().SetFloat(timeLeftToResetADRows, PeriodSeconds());
+    ammountOfRoundsToGetAD = 1;
+    SaveADRowsAmmount();
+}
+
+// --- clock ---------------------------------------------------------------------------------------
+
+std::string PlayerCharacter::getStringTime() const { return FormatClockText(app().localClock().Now()); }
+
+void PlayerCharacter::UpdateDeviceTime() { app().prefs().SetString(kTimeBefore, getStringTime()); }
+
+void PlayerCharacter::UpdateTimeToGetGachaRows() { app().prefs().SetFloat(kTimeForNextRound, timeForNextRounds); }
+
+std::optional<std::chrono::seconds> PlayerCharacter::GetTimeSpan() const {
+    // The current time goes through its text form so that both ends are whole seconds.
+    const auto now = ParseClockText(getStringTime());
+    const auto before = ParseClockText(app().prefs().GetString(kTimeBefore));
+    if (!now || !before) return std::nullopt;
+    return std::chrono::duration_cast<std::chrono::seconds>(*now - *before);
+}
+
+void PlayerCharacter::UpdateStatus() {
+    Preferences& prefs = app().prefs();
+    ammountOfRoundsToGetAD = prefs.GetInt(ammountADRows);
+
+    float elapsed = 0;
+    if (const auto span = GetTimeSpan()) {
+        log().Info(SpanText(*span));
+        elapsed = std::abs(static_cast<float>(static_cast<double>(span->count()) / 3600.0)) * 3600.0f;
+    } else {
+        // Counting nothing is safe; the next autosave stores a good time again.
+        log().Warning("The stored time \"" + prefs.GetString(kTimeBefore) +
+                      "\" could not be read; no time is counted as passed");
+        UpdateDeviceTime();
+    }
+
+    const float resetLeft = prefs.GetFloat(timeLeftToResetADRows) - elapsed;
+    if (resetLeft <= 0) ResetADRows();
+    else prefs.SetFloat(timeLeftToResetADRows, resetLeft);
+
+    timeForNextRounds = prefs.GetFloat(kTimeForNextRound) - elapsed;
+    while (timeForNextRounds < 0 && PeriodSeconds() > 0) {
+        gachaRounds = 1;
+        timeForNextRounds += PeriodSeconds();
+        if (onDayPassedEvent.HasListeners()) onDayPassedEvent.Raise(this, {true});
+    }
+    prefs.SetFloat(kTimeForNextRound, timeForNextRounds);
+
+    if (CheckIfIsUpdate::hasTheGameUpdated(app())) CheckIfIsUpdate::UpdateTheGameVersion(app());
+    SetEnabled(true);
+}
+
+void PlayerCharacter::RatedUs() { app().prefs().SetInt("rateUS", 1); }
+
+// --- per frame ------------------------------------------------------------------------------------
+
+void PlayerCharacter::Update() {
+    if (timeForNextRounds <= 0) {
+        if (gachaRounds <= 9) SetGachaRounds(ammountOfRoundsToWinDaily);
+        timeForNextRounds = PeriodSeconds();
+    }
+    if (timeLeftToSaveHours <= 0) {
+        UpdateDeviceTime();
+        UpdateTimeToGetGachaRows();
+        if (saveScript) saveScript->SaveGameData();
+        SaveADRowsAmmount();
+        timeLeftToSaveHours = 5;
+    }
+    const auto frameTime = static_cast<float>(app().clock().deltaTime);
+    timeForNextRounds -= frameTime * pumpTheSpeed;
+    timeLeftToSaveHours -= frameTime;
+}
+
+}  // namespace tw

@@ -1,0 +1,91 @@
+#pragma once
+// The dress-up wallet and clock: coins, the prize wheel's free row refilled every 24 hours,
+// the daily allowance of advert rows, the 5-second autosave, and the catch-up of the timers
+// over the time the game was closed.
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/core/runtime.h"
+
+namespace tw {
+
+class SaveScript;
+struct onGameLoaded;
+
+struct onRowsChanged {
+    std::int32_t currentAmmount = 0;
+};
+
+struct onDayPassed {
+    bool dayPassed = false;
+};
+
+struct onDailyADRowAmmountChanged {
+    bool changed = false;
+};
+
+class PlayerCharacter : public ComponentOf<PlayerCharacter> {
+public:
+    static constexpr const char* kTypeName = "PlayerCharacter";
+    static constexpr double kCoinRollSeconds = 2.0;
+
+    static void RegisterOperations(OperationRegistry& registry);
+    void Awake() override;
+    void Update() override;
+    void Inspect(Json& state) const override;
+    void VisitRefs(RefVisitor& visitor) override;
+
+    int GetCoins() const { return coins; }
+    // Adds (negative: spends) at once; the label rolls to the new total over 2 seconds.
+    void SetCoins(int ammount);
+    void UpdateMoneyText(float ammount);
+    int GetGachaRounds() const { return gachaRounds; }
+    void SetGachaRounds(int ammount);
+    void UpdateGachaRounds() { gachaRounds = 1; }
+    int GetADGachaRounds() const { return ammountOfRoundsToGetAD; }
+    void SetADGachaRounds(int ammount);
+    void SaveADRowsAmmount();
+    void CallDailyADRowsChanged(bool changed);
+    void ResetADRows();
+    float GetTimeForNextRows() const { return timeForNextRounds; }
+    void UpdateDeviceTime();
+    void UpdateTimeToGetGachaRows();
+    // Time since "timeBefore"; nullopt when the stored text is not a clock text.
+    std::optional<std::chrono::seconds> GetTimeSpan() const;
+    std::string getStringTime() const;
+    void UpdateStatus();
+    void RatedUs();
+
+    // --- fields, in order ------------------------------------------------------------------
+    Ref<SaveScript> saveScript;
+    std::int32_t gachaRounds = 0;
+    float timeForNextRounds = 0;
+    std::int32_t coins = 0;
+    std::int32_t ammountOfRoundsToWinDaily = 1;
+    std::int32_t ammountOfRoundsToGetAD = 0;
+    float timeLeftToSaveHours = 5;  // seconds, despite the name
+    float pumpTheSpeed = 1;
+    std::int32_t ammountOfHoursToGetRounds = 24;
+    Ref<SceneObject> tutorialScreen;
+    std::string timeLeftToResetADRows = "timeLeftToResetADRows";
+    std::string ammountADRows = "ammountADRows";
+    // TODO(presentation): a Text widget once platform/ui has one; until then the label's
+    // text is kept in moneyTextValue.
+    Ref<SceneObject> moneyText;
+    std::string moneyTextValue;
+
+    Event<onRowsChanged> onRowsChangedEvent;
+    Event<onDayPassed> onDayPassedEvent;
+    Event<onDailyADRowAmmountChanged> onDailyADRowAmmountChangedEvent;
+
+private:
+    float PeriodSeconds() const { return static_cast<float>(ammountOfHoursToGetRounds) * 3600.0f; }
+    Task RollCoins(double from, double to);
+    void FirstStart();
+
+    TaskHandle coinRoll_;
+};
+
+}  // namespace tw

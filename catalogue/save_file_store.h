@@ -1,0 +1,55 @@
+#pragma once
+// The files of the save game in their folder: "savegame.save" and its backup "temp.save".
+// Every replacement is atomic (written under another name, then renamed), so a write cut
+// short leaves either the old or the new file, never a mixture. A file that does not read as
+// a save is kept aside under a clear name instead of being overwritten.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "catalogue/save_record.h"
+#include "platform/log/log.h"
+
+namespace tw {
+
+// Reads a save file's text: the JSON record, with list texts whose numbers are integers.
+// nullopt with the reason for anything else. Never throws.
+std::optional<Save> ParseSaveFile(std::string_view text, std::string* problem);
+
+class SaveFileStore {
+public:
+    SaveFileStore(std::filesystem::path folder, std::string saveName, std::string tempSaveName, Log& log);
+
+    struct LoadResult {
+        std::optional<Save> save;  // null: start a new game
+        bool restoredBackup = false;
+        bool keptDamagedFile = false;
+    };
+
+    // A backup left by a write that was cut short is restored over the save file first. A
+    // damaged file is renamed to "<name>.damaged-N"; a damaged save file falls back to a
+    // good backup when there is one.
+    LoadResult Load();
+
+    // Copies the current save file to the backup, replaces the save file with `text`, then
+    // removes the backup. False (the old file left as it was) when the file cannot be
+    // written, or when a damaged file could not be set aside and would be lost.
+    bool Write(std::string_view text);
+
+    const std::filesystem::path& savePath() const { return savePath_; }
+    const std::filesystem::path& tempSavePath() const { return tempSavePath_; }
+
+private:
+    std::optional<Save> ReadValid(const std::filesystem::path& file, std::string* problem) const;
+    void KeepAside(const std::filesystem::path& file, const std::string& problem);
+    void RemoveLeftoverTemporaries() const;
+
+    std::filesystem::path folder_;
+    std::filesystem::path savePath_;
+    std::filesystem::path tempSavePath_;
+    Log& log_;
+    bool damagedFileInPlace_ = false;
+};
+
+}  // namespace tw

@@ -1,0 +1,138 @@
+#include "catalogue/save_script.h"
+
+#include <system_error>
+
+#include "catalogue/list_text.h"
+#include "catalogue/outfits_handler.h"
+#include "catalogue/player_character.h"
+#include "catalogue/tamago_statics.h"
+#include "rewards/daily_tasks.h"
+
+namespace tw {
+
+namespace {
+
+// The load restores the clothing categories in the enumeration's order.
+constexpr std::array<std::string_view, 5> kDragLoadOrder = {"Food", "DraggableShape", "Furniture", "SmallFurniture",
+                                                            "SpeechBalloon"};
+
+}  // namespace
+
+void SaveScript::RegisterOperations(OperationRegistry& registry) {
+    registry.Add("SaveGameData", &SaveScript::SaveGameData);
+    registry.Add("LoadGameData", &SaveScript::LoadGameData);
+}
+
+void SaveScript::Awake() {
+    tempPath = app().options().paths.persistentData / "SaveGame";
+    tempSavePath = tempPath / tempSaveName;
+    std::error_code error;
+    std::filesystem::create_directories(tempPath, error);
+    if (error) log().Warning("Could not create the folder " + tempPath.string() + ": " + error.message());
+    path = tempPath / saveName;
+    store_ = std::make_shared<SaveFileStore>(tempPath, saveName, tempSaveName, log());
+    LoadGameData();
+}
+
+void SaveScript::VisitRefs(RefVisitor& visitor) { RemapRefs(visitor, playerCharacter, outfitsHandler, dailyTasks); }
+
+void SaveScript::Inspect(Json& state) const {
+    state["playerCharacter"] = InspectRef(playerCharacter);
+    state["outfitsHandler"] = InspectRef(outfitsHandler);
+    state["dailyTasks"] = InspectRef(dailyTasks);
+    state["path"] = path.string();
+    state["tempSavePath"] = tempSavePath.string();
+    state["tempPath"] = tempPath.string();
+    state["saveName"] = saveName;
+    state["tempSaveName"] = tempSaveName;
+    state["hasSaveData"] = hasSaveData(app());
+    state["executeOnce"] = executeOnce;
+}
+
+void SaveScript::SaveGameData() { StartTask(SaveData()); }
+
+void SaveScript::LoadGameData() { StartTask(LoadData()); }
+
+Task SaveScript::LoadData() {
+    auto& shared = app().State<SaveScriptShared>();
+    auto loaded = store_ ? store_->Load() : SaveFileStore::LoadResult{};
+    if (loaded.save) {
+        executeOnce = true;
+        shared.hasSaveData = true;
+        ApplySave(*loaded.save);
+        log().Info("Loaded the save!");
+        if (onGameLoadedEvent.HasListeners()) onGameLoadedEvent.Raise(this, {true});
+        app().State<TamagoStatics>().itsReady = true;
+    } else {
+        if (onGameLoadedEvent.HasListeners()) onGameLoadedEvent.Raise(this, {false});
+        shared.hasSaveData = false;
+        app().State<TamagoStatics>().itsReady = true;
+        log().Warning("Save file does not exists");
+    }
+    if (playerCharacter) playerCharacter->SetEnabled(true);
+    co_await WaitNextFrame();
+}
+
+void SaveScript::ApplySave(const Save& save) {
+    if (playerCharacter) {
+        playerCharacter->SetCoins(save.coinAmmount);
+        playerCharacter->SetGachaRounds(save.rollsAmmount);
+    }
+    if (outfitsHandler) {
+        for (int part = 1; part <= kClotheCategoryCount; ++part) {
+            const auto category = kDollClothePartNames[part];
+            outfitsHandler->SetList(category, ConvertToOutfitInfo(save.*SaveClotheMember(category, false)), false);
+        }
+        for (int part = 1; part <= kClotheCategoryCount; ++part) {
+            const auto category = kDollClothePartNames[part];
+            outfitsHandler->SetList(category, ConvertToOutfitInfo(save.*SaveClotheMember(category, true)), true);
+        }
+        for (const auto kind : kDragLoadOrder)
+            outfitsHandler->SetDragList(kind, ConvertToDragData(save.*SaveDragMember(kind)));
+        outfitsHandler->UpdateBackgroundList(ConvertToBackgroundData(save.backgroundDatas));
+    }
+    if (dailyTasks) static_cast<DailyTasksValues&>(*dailyTasks) = save;
+}
+
+Save SaveScript::BuildSave() const {
+    Save save;
+    save.executeOnce = executeOnce;
+    if (playerCharacter) {
+        save.coinAmmount = playerCharacter->coins;
+        save.rollsAmmount = playerCharacter->gachaRounds;
+    }
+    save.rollsADAmmount = 0;
+    save.saveId = app().prefs().GetInt("saveId", 0);
+    const OutfitsHandler* catalogue = outfitsHandler.get();
+    for (const auto category : kClotheListOrder) {
+        save.*SaveClotheMember(category, false) = CheckIfListIsNull(catalogue ? catalogue->AskForList(category, false) : nullptr);
+        save.*SaveClotheMember(category, true) = CheckIfListIsNull(catalogue ? catalogue->AskForList(category, true) : nullptr);
+    }
+    for (const auto kind : kDraggableKindNames)
+        save.*SaveDragMember(kind) = CheckIfDragListIsNull(catalogue ? catalogue->GetDragList(kind) : nullptr);
+    save.backgroundDatas = CheckIfBackgroundListIsNull(catalogue ? &catalogue->backgroundDatas : nullptr);
+    if (dailyTasks) static_cast<DailyTasksValues&>(save) = *dailyTasks;
+    return save;
+}
+
+Task SaveScript::SaveData() {
+    if (store_) store_->Write(SaveToText(BuildSave()));
+    if (onGameSavedEvent.HasListeners()) onGameSavedEvent.Raise(this, {false});
+    co_await WaitNextFrame();
+}
+
+OutfitList SaveScript::ConvertToOutfitInfo(std::string_view text) { return ReadOutfitListText(text); }
+
+std::optional<DragList> SaveScript::ConvertToDragData(std::string_view text) { return ReadDragListText(text); }
+
+std::optional<BackgroundList> SaveScript::ConvertToBackgroundData(std::string_view text) {
+    return ReadBackgroundListText(text);
+}
+
+std::string SaveScript::CheckIfListIsNull(const OutfitList* list) { return WriteListText(list); }
+
+std::string SaveScript::CheckIfDragListIsNull(const DragList* list) { return WriteListText(list); }
+
+std::string SaveScript::CheckIfBackgroundListIsNull(const BackgroundList* list) { return WriteListText(list); }
+
+}  // namespace tw

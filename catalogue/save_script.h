@@ -1,0 +1,80 @@
+#pragma once
+// The save game: reads "savegame.save" once when created, announces the result, and
+// rewrites the file behind a backup "temp.save" whenever it is asked to save.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "catalogue/catalogue_records.h"
+#include "catalogue/save_file_store.h"
+#include "catalogue/save_record.h"
+#include "platform/core/runtime.h"
+
+namespace tw {
+
+class PlayerCharacter;
+class OutfitsHandler;
+class DailyTasks;
+
+struct onGameLoaded {
+    bool gameLoaded = false;  // a save file was read
+};
+
+struct onGameSaved {
+    bool gameLoaded = false;  // always false
+};
+
+// Shared by every save game of the application; the care mode reads it.
+struct SaveScriptShared {
+    bool hasSaveData = false;
+};
+
+class SaveScript : public ComponentOf<SaveScript> {
+public:
+    static constexpr const char* kTypeName = "SaveScript";
+    static void RegisterOperations(OperationRegistry& registry);
+    void Awake() override;
+    void Inspect(Json& state) const override;
+    void VisitRefs(RefVisitor& visitor) override;
+
+    void SaveGameData();
+    void LoadGameData();
+    // Each does all its work when started, then waits one frame and ends.
+    Task SaveData();
+    Task LoadData();
+
+    // List-text readers and writers.
+    static OutfitList ConvertToOutfitInfo(std::string_view text);
+    static std::optional<DragList> ConvertToDragData(std::string_view text);
+    static std::optional<BackgroundList> ConvertToBackgroundData(std::string_view text);
+    static std::string CheckIfListIsNull(const OutfitList* list);
+    static std::string CheckIfDragListIsNull(const DragList* list);
+    static std::string CheckIfBackgroundListIsNull(const BackgroundList* list);
+
+    static bool hasSaveData(Application& app) { return app.State<SaveScriptShared>().hasSaveData; }
+
+    // The record the next save writes.
+    Save BuildSave() const;
+
+    Ref<PlayerCharacter> playerCharacter;
+    Ref<OutfitsHandler> outfitsHandler;
+    Ref<DailyTasks> dailyTasks;
+    std::filesystem::path path;
+    std::filesystem::path tempSavePath;
+    std::filesystem::path tempPath;
+    std::string saveName = "savegame.save";
+    std::string tempSaveName = "temp.save";
+    bool executeOnce = false;
+    Event<onGameLoaded> onGameLoadedEvent;
+    Event<onGameSaved> onGameSavedEvent;
+
+private:
+    void ApplySave(const Save& save);
+
+    // Made on creation; a copied component makes its own.
+    std::shared_ptr<SaveFileStore> store_;
+};
+
+}  // namespace tw

@@ -1,0 +1,109 @@
+#include "rewards/daily_tasks.h"
+
+#include "catalogue/outfits_handler.h"
+#include "catalogue/player_character.h"
+
+namespace tw {
+
+using V = DailyTasksValues;
+
+const std::array<DailyTasks::TaskRule, 9> DailyTasks::kTasks = {{
+    {"save3Characters", &V::ammountOfCharactersSaved, 3, 10, &V::Save3Characters_Task_Done, &V::Save3Characters_Task_Claim},
+    {"save5Characters", &V::ammountOfCharactersSaved, 5, 15, &V::Save5Characters_Task_Done, &V::Save5Characters_Task_Claim},
+    {"save2Pets", &V::ammountOfPetsSaved, 2, 5, &V::Save2Pets_Task_Done, &V::Save2Pets_Task_Claim},
+    {"save3Scenes", &V::ammountOfScenesSaved, 3, 10, &V::Save3Scenes_Task_Done, &V::Save3Scenes_Task_Claim},
+    {"unlockByAd", &V::ammountOfOutfitAdsUnlocked, 1, 10, &V::UnlockOutfitAd_Task_Done, &V::UnlockOutfitAd_Task_Claim},
+    {"buy1Outfit", &V::ammountOfOutfitBought, 1, 10, &V::Buy1Outfit_Task_Done, &V::Buy1Outfit_Task_Claim},
+    {"buy2Outfit", &V::ammountOfOutfitBought, 2, 15, &V::Buy2Outfit_Task_Done, &V::Buy2Outfit_Task_Claim},
+    {"take3Screenshots", &V::ammountOfScreenshotsTaken, 3, 10, &V::Take3Screenshots_Task_Done, &V::Take3Screenshots_Task_Claim},
+    {"spinTheWheel", &V::ammountOfWheelSpins, 1, 10, &V::SpinTheWheel_Task_Done, &V::SpinTheWheel_Task_Claim},
+}};
+
+std::string_view DailyTasksNameText(DailyTasksNames name) {
+    if (name == DailyTasksNames::NONE) return "NONE";
+    const auto index = static_cast<int>(name) - 1;
+    return index >= 0 && index < static_cast<int>(DailyTasks::kTasks.size()) ? DailyTasks::kTasks[index].key
+                                                                              : std::string_view{};
+}
+
+const DailyTasks::TaskRule* DailyTasks::FindTask(std::string_view key) {
+    for (const auto& task : kTasks)
+        if (task.key == key) return &task;
+    return nullptr;
+}
+
+void DailyTasks::RegisterOperations(OperationRegistry& registry) {
+    registry.Add("ResetValues", &DailyTasks::ResetValues);
+    registry.Add("SetCharacterSaved", &DailyTasks::SetCharacterSaved);
+    registry.Add("SetPetsSaved", &DailyTasks::SetPetsSaved);
+    registry.Add("SetScenesSaved", &DailyTasks::SetScenesSaved);
+    registry.Add("SetScreenshotsTaken", &DailyTasks::SetScreenshotsTaken);
+    registry.Add("SetOutfitBought", &DailyTasks::SetOutfitBought);
+    registry.Add("SetOutfitAD", &DailyTasks::SetOutfitAD);
+    registry.Add("SetWheelSpin", &DailyTasks::SetWheelSpin);
+}
+
+void DailyTasks::Awake() {
+    if (playerCharacter)
+        playerCharacter->onDayPassedEvent.Subscribe(*this, [this](Component*, const onDayPassed& passed) {
+            if (passed.dayPassed) ResetValues();
+        });
+    if (outfitsHandler) {
+        outfitsHandler->onOutfitBought.Subscribe(*this, [this](Component*, const onOutfitBoughtEvent&) { SetOutfitBought(1); });
+        outfitsHandler->onOutfitUnlockedAD.Subscribe(*this, [this](Component*, const onOutfitUnlockedADEvent&) { SetOutfitAD(1); });
+    }
+}
+
+void DailyTasks::VisitRefs(RefVisitor& visitor) { RemapRefs(visitor, playerCharacter, outfitsHandler, heartParticles); }
+
+void DailyTasks::Inspect(Json& state) const {
+    for (const auto& counter : kCounters) state[std::string(counter.name)] = this->*counter.member;
+    for (const auto& flag : kFlags) state[std::string(flag.name)] = this->*flag.member;
+    state["playerCharacter"] = InspectRef(playerCharacter);
+    state["outfitsHandler"] = InspectRef(outfitsHandler);
+    state["heartParticles"] = InspectRef(heartParticles);
+}
+
+void DailyTasks::Add(std::int32_t DailyTasksValues::*counter, int ammount) {
+    this->*counter += ammount;
+    for (const auto& task : kTasks)
+        if (task.counter == counter && this->*counter >= task.target) this->*task.done = true;
+}
+
+void DailyTasks::SetCharacterSaved(int ammount) { Add(&V::ammountOfCharactersSaved, ammount); }
+void DailyTasks::SetPetsSaved(int ammount) { Add(&V::ammountOfPetsSaved, ammount); }
+void DailyTasks::SetScenesSaved(int ammount) { Add(&V::ammountOfScenesSaved, ammount); }
+void DailyTasks::SetScreenshotsTaken(int ammount) { Add(&V::ammountOfScreenshotsTaken, ammount); }
+void DailyTasks::SetOutfitBought(int ammount) { Add(&V::ammountOfOutfitBought, ammount); }
+void DailyTasks::SetOutfitAD(int ammount) { Add(&V::ammountOfOutfitAdsUnlocked, ammount); }
+void DailyTasks::SetWheelSpin(int ammount) { Add(&V::ammountOfWheelSpins, ammount); }
+
+bool DailyTasks::GetDoneStatus(const std::string& task) const {
+    const TaskRule* rule = FindTask(task);
+    return rule && this->*rule->done;
+}
+
+bool DailyTasks::GetClaimStatus(const std::string& task) const {
+    const TaskRule* rule = FindTask(task);
+    return rule && this->*rule->claim;
+}
+
+void DailyTasks::ResetValues() { static_cast<DailyTasksValues&>(*this) = DailyTasksValues{}; }
+
+void DailyTasks::ClaimPrize(const std::string& task, SceneObject* button) {
+    if (const TaskRule* rule = FindTask(task)) {
+        if (playerCharacter) playerCharacter->SetCoins(rule->reward);
+        this->*rule->claim = true;
+        DisableButton(button);
+    }
+    if (heartParticles && button) app().Instantiate(*heartParticles, button);
+}
+
+void DailyTasks::DisableButton(SceneObject* button) {
+    if (button == nullptr) return;
+    // TODO(tasks window): stop the button's size pulse and make it non-interactable once the
+    // pulse component and the Button widget exist.
+    button->transform.localScale = {1, 1, 1};
+}
+
+}  // namespace tw

@@ -1,0 +1,71 @@
+#include "scenes/studio_scene.h"
+
+#include "ads/ad_initializer.h"
+#include "ads/ads_settings.h"
+#include "ads/banner_ad.h"
+#include "ads/interstitial_ad.h"
+#include "ads/rewarded_ad.h"
+#include "catalogue/check_if_is_update.h"
+#include "catalogue/game_state_handler.h"
+#include "catalogue/give_reward_for_update.h"
+#include "catalogue/outfits_handler.h"
+#include "catalogue/player_character.h"
+#include "catalogue/save_script.h"
+#include "catalogue/unlock_outfit_ad.h"
+#include "dressup/set_outfit.h"
+#include "platform/ads_sdk/simulated_ad_network.h"
+#include "platform/core/application.h"
+#include "rewards/daily_tasks.h"
+
+namespace tw {
+
+void RegisterStudioScene(Application& app) {
+    InstallAdsSdk(app, AdsSettings::kFill);
+    app.scenes().Register("Studio", BuildStudioScene);
+}
+
+void BuildStudioScene(Application& app) {
+    SceneObject& canvas = app.CreateObject("Canvas");
+    SceneObject& ui = app.CreateObject("UI", &canvas);
+    SceneObject& coins = app.CreateObject("Coins", &ui);
+    SceneObject& tutorial = app.CreateObject("TutorialScreen", &ui);
+    tutorial.SetActive(false);
+    SceneObject& rewardWindow = app.CreateObject("UpdateRewardWindow", &ui);
+
+    // Creation runs in the order the components are added. Everything that listens to the
+    // save game's load (catalogue, wallet, daily tasks) and the update check that the wallet's
+    // catch-up reads come before the save game, which loads within its own creation.
+    SceneObject& handler = app.CreateObject("TamagoHandler");
+    auto& updateCheck = handler.AddComponent<CheckIfIsUpdate>();
+    (void)updateCheck;
+    handler.AddComponent<GameStateHandler>();
+    auto& setOutfit = handler.AddComponent<SetOutfit>();
+    auto& catalogue = handler.AddComponent<OutfitsHandler>();
+    auto& wallet = handler.AddComponent<PlayerCharacter>();
+    auto& dailyTasks = handler.AddComponent<DailyTasks>();
+    auto& saveScript = handler.AddComponent<SaveScript>();
+    auto& unlockOutfitAD = handler.AddComponent<UnlockOutfitAD>();
+    auto& updateReward = handler.AddComponent<GiveRewardForUpdate>();
+
+    catalogue.setOutfit = &setOutfit;
+    catalogue.playerCharacter = &wallet;
+    wallet.saveScript = &saveScript;
+    wallet.tutorialScreen = &tutorial;
+    wallet.moneyText = &coins;
+    wallet.SetEnabled(false);  // the load's catch-up enables it
+    dailyTasks.playerCharacter = &wallet;
+    dailyTasks.outfitsHandler = &catalogue;
+    saveScript.playerCharacter = &wallet;
+    saveScript.outfitsHandler = &catalogue;
+    saveScript.dailyTasks = &dailyTasks;
+    unlockOutfitAD.outfitsHandler = &catalogue;
+    updateReward.rewardWindow = &rewardWindow;
+
+    SceneObject& ads = app.CreateObject("Ads");
+    ads.AddComponent<ADInitializer>();
+    ads.AddComponent<RewardedAd>();
+    ads.AddComponent<InterstitialAd>();
+    ads.AddComponent<BannerAd>();
+}
+
+}  // namespace tw
