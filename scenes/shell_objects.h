@@ -1,0 +1,73 @@
+#pragma once
+// Builders for the app shell's objects that every screen shares: "EventHandler" with its
+// sounds and interface registry, the loading screen, the configuration menu, the rate-us
+// window, the tutorial window, the banner strip and the pop-up window frame that every
+// dialog is made of. "Play" and "Studio" call them.
+#include <string>
+
+#include "platform/core/math.h"
+
+namespace tw {
+
+class Application;
+class SceneObject;
+class AnimateWindow;
+class Button;
+class LoadingAnimation;
+class MuteGameSound;
+class PlayerCharacter;
+class RateUs;
+class SaveScript;
+class TutorialWindow;
+class UIObjects;
+
+// "EventHandler" (a scene root) with the background music, `UIObjects` and the children
+// "Translation" and "Sounds" (`MuteGameSound`, the click and window-open sounds).
+// `musicAddress` is one of the art pack's music loops.
+struct EventHandlerObjects {
+    SceneObject* eventHandler = nullptr;
+    UIObjects* uiObjects = nullptr;
+    MuteGameSound* muteGameSound = nullptr;
+};
+EventHandlerObjects BuildEventHandler(Application& app, const std::string& musicAddress);
+
+// A pop-up window: a full-screen dimmed backdrop named `name` under `parent` (the object
+// `windowToHide`, returned in `window`), a rounded panel of `panelSize` that grows open and
+// shrinks shut (`objectToAnimate`), a title and a close button at the panel's top right.
+// Put the window's own content under `panel`. The window starts inactive unless `startOpen`.
+struct PopUpWindow {
+    SceneObject* window = nullptr;
+    SceneObject* panel = nullptr;
+    SceneObject* title = nullptr;
+    Button* closeButton = nullptr;
+    AnimateWindow* animateWindow = nullptr;
+};
+PopUpWindow BuildPopUpWindow(SceneObject& parent, const std::string& name, Vec2 panelSize,
+                             const std::string& title, bool startOpen = false);
+
+// The loading screen: its own canvas on top of everything, the fill bar and the closing
+// animation; raises `onScreenClosed` once it has closed. Build it after the scene's other
+// canvases. `saveScript` may be null (the start screen has no save game).
+LoadingAnimation& BuildLoadingScreen(Application& app, SaveScript* saveScript);
+
+// The configuration button (top right) and its menu with the sound switch, under `ui`.
+// Sets `uiObjects.configButton`.
+struct ConfigMenuObjects {
+    SceneObject* configButton = nullptr;
+    PopUpWindow menu;
+};
+ConfigMenuObjects BuildConfigMenu(SceneObject& ui, MuteGameSound& muteGameSound,
+                                  UIObjects& uiObjects);
+
+// The rate-us window and the `RateUs` component that times it; `playerCharacter` is the
+// wallet whose day-passed event resets the prompt (null: no reset). Sets
+// `uiObjects.rateusButton` to a small rate button in the top bar that opens the window.
+RateUs& BuildRateUsWindow(SceneObject& ui, PlayerCharacter* playerCharacter, UIObjects& uiObjects);
+
+// The four-page tutorial window, shown until the preference "SawTutorial" exists.
+TutorialWindow& BuildTutorialWindow(SceneObject& ui);
+
+// The strip at the bottom of the screen where the banner advert appears.
+SceneObject& BuildBannerStrip(SceneObject& ui);
+
+}  // namespace tw
