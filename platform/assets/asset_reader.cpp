@@ -1,0 +1,55 @@
+#include "platform/assets/asset_reader.h"
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "platform/render/png_codec.h"
+#include "platform/storage/files.h"
+
+namespace tw {
+
+namespace {
+
+// The file's bytes, or the reason there are none, naming the file as the pack lists it.
+std::optional<std::string> ReadPackFile(const PackFolder& pack, const std::string& file, std::string& problem) {
+    const std::string shown = (pack.root() / file).string();
+    std::string reason;
+    auto path = pack.Resolve(file, &reason);
+    if (!path) {
+        problem = shown + ": " + reason;
+        return std::nullopt;
+    }
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(*path, error)) {
+        problem = shown + (std::filesystem::exists(*path, error) ? ": not a file" : ": missing");
+        return std::nullopt;
+    }
+    auto bytes = ReadFileText(*path);
+    if (!bytes) problem = shown + ": cannot be read";
+    return bytes;
+}
+
+}  // namespace
+
+AssetRead<SpritePtr> ReadSprite(const PackFolder& pack, const std::string& file, std::string name) {
+    AssetRead<SpritePtr> read;
+    auto bytes = ReadPackFile(pack, file, read.problem);
+    if (!bytes) return read;
+    std::string reason;
+    auto pixels = DecodePng(*bytes, &reason);
+    if (!pixels) {
+        read.problem = (pack.root() / file).string() + ": " + reason;
+        return read;
+    }
+    read.value = MakeSprite(std::move(name), std::move(*pixels));
+    return read;
+}
+
+AssetRead<std::string> ReadText(const PackFolder& pack, const std::string& file) {
+    AssetRead<std::string> read;
+    if (auto bytes = ReadPackFile(pack, file, read.problem)) read.value = std::move(*bytes);
+    return read;
+}
+
+}  // namespace tw
