@@ -44,8 +44,10 @@ public:
     // Builds the screen's list and draws it now, as one frame of the window would.
     void RenderScreenNow();
 
-private:
+    // The screen's size follows the window (the interface system asks before laying out).
     void SyncScreenSize();
+
+private:
     void DrawScreenIfNeeded();
 
     Application& app_;

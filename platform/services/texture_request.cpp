@@ -1,0 +1,78 @@
+#include "platform/services/texture_request.h"
+
+#include "platform/core/application.h"
+#include "platform/render/png_codec.h"
+
+namespace tw {
+
+namespace {
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+}  // namespace
+
+std::string FileUrlPath(const std::string& url) {
+    static constexpr std::string_view kScheme = "file://";
+    if (url.compare(0, kScheme.size(), kScheme) != 0) return {};
+    std::string path;
+    for (std::size_t i = kScheme.size(); i < url.size(); ++i) {
+        if (url[i] == '%' && i + 2 < url.size() && HexValue(url[i + 1]) >= 0 && HexValue(url[i + 2]) >= 0) {
+            path += static_cast<char>(HexValue(url[i + 1]) * 16 + HexValue(url[i + 2]));
+            i += 2;
+        } else {
+            path += url[i];
+        }
+    }
+    return path;
+}
+
+TextureRequest TextureRequest::Get(Application& app, const std::string& url) {
+    if (auto* system = app.FindSystem<TextureRequestSystem>()) return system->Start(url);
+    return app.AddSystem<TextureRequestSystem>(app).Start(url);
+}
+
+TextureRequest TextureRequestSystem::Start(const std::string& url) {
+    auto state = std::make_shared<TextureRequest::State>();
+    state->url = url;
+    auto pixels = std::make_shared<PixelImage>();
+    const std::string path = FileUrlPath(url);
+    std::future<std::string> result;
+    if (path.empty()) {
+        std::promise<std::string> refused;
+        refused.set_value("Cannot load \"" + url + "\": only file:// addresses are served");
+        result = refused.get_future();
+    } else {
+        result = std::async(std::launch::async, [path, pixels]() -> std::string {
+            std::string error;
+            auto decoded = LoadPngFile(path, &error);
+            if (!decoded) return "Cannot load \"" + path + "\": " + error;
+            *pixels = std::move(*decoded);
+            return {};
+        });
+    }
+    pending_.push_back({state, std::move(result), pixels, app_.clock().frameCount});
+    return TextureRequest(state);
+}
+
+void TextureRequestSystem::BeginFrame() {
+    const bool exact = app_.options().deterministic;
+    for (auto& p : pending_) {
+        if (p.frame >= app_.clock().frameCount) continue;  // never in the frame it was asked in
+        if (!exact && p.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+        p.state->error = p.result.get();
+        if (p.state->error.empty()) p.state->texture = MakeTexture(std::move(*p.pixels), p.state->url);
+        else app_.log().Warning(p.state->error);
+        p.state->done = true;
+    }
+    std::erase_if(pending_, [](const Pending& p) { return p.state->done; });
+}
+
+TextureRequestSystem::~TextureRequestSystem() {
+    for (auto& p : pending_)
+        if (p.result.valid()) p.result.wait();
+}
+
+}  // namespace tw

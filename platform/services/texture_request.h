@@ -1,0 +1,67 @@
+#pragma once
+// Loading a local picture as a texture through a "file://" address, as the gallery does.
+// The file is read and decoded on a worker thread; the request completes at the start of a
+// later frame on the main thread (exactly the next frame when the clock is the driver's),
+// never within the call that made it. A missing or broken file, or another kind of
+// address, completes with an error and no texture.
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/frame_system.h"
+#include "platform/render/texture.h"
+
+namespace tw {
+
+class Application;
+
+class TextureRequest {
+public:
+    struct State {
+        bool done = false;
+        std::string url;
+        std::string error;  // empty on success
+        TexturePtr texture;
+    };
+
+    TextureRequest() : state_(std::make_shared<State>()) {}
+    explicit TextureRequest(std::shared_ptr<State> state) : state_(std::move(state)) {}
+
+    bool IsDone() const { return state_->done; }
+    bool succeeded() const { return state_->done && state_->error.empty(); }
+    const std::string& error() const { return state_->error; }
+    const std::string& url() const { return state_->url; }
+    TexturePtr texture() const { return state_->texture; }
+
+    // Starts loading `url`; needs the presentation layer (its request system).
+    static TextureRequest Get(Application& app, const std::string& url);
+
+private:
+    std::shared_ptr<State> state_;
+};
+
+class TextureRequestSystem : public FrameSystem {
+public:
+    explicit TextureRequestSystem(Application& app) : app_(app) {}
+    ~TextureRequestSystem() override;
+    void BeginFrame() override;
+    TextureRequest Start(const std::string& url);
+    std::size_t pending() const { return pending_.size(); }
+
+private:
+    struct Pending {
+        std::shared_ptr<TextureRequest::State> state;
+        std::future<std::string> result;  // the error text, empty on success
+        std::shared_ptr<PixelImage> pixels;
+        long long frame;
+    };
+    Application& app_;
+    std::vector<Pending> pending_;
+};
+
+// The path of a "file://" address ("file:///home/a.png" and "file:///home/a.png" with
+// percent escapes); empty for anything else.
+std::string FileUrlPath(const std::string& url);
+
+}  // namespace tw

@@ -1,0 +1,62 @@
+#include "platform/ui/canvas.h"
+
+#include "platform/core/application.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/render/sorting_layers.h"
+
+namespace tw {
+
+void Canvas::Awake() { FitToScreen(); }
+void Canvas::OnEnable() { FitToScreen(); }
+
+void Canvas::Inspect(Json& state) const {
+    state["sortingOrder"] = sortingOrder;
+    state["sortingLayerName"] = sortingLayerName;
+    state["overrideSorting"] = overrideSorting;
+    state["renderMode"] = renderMode == RenderMode::WorldSpace ? "WorldSpace" : "CameraSpace";
+}
+
+bool Canvas::isRootCanvas() const {
+    for (const SceneObject* o = object().parent(); o; o = o->parent())
+        if (auto* c = o->GetComponent<Canvas>(); c && c->enabled()) return false;
+    return true;
+}
+
+SortKey Canvas::ScopeSortKey() const {
+    return {app().State<SortingLayers>().IndexOf(sortingLayerName), sortingOrder};
+}
+
+void Canvas::FitToScreen() {
+    if (renderMode != RenderMode::CameraSpace || !isRootCanvas()) return;
+    SceneObject& self = object();
+    RectTransform& rect = self.rect() ? *self.rect() : self.AddRect();
+    const Screen& screen = app().State<Screen>();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.5f};
+    rect.sizeDelta = {kReferenceHeight * screen.aspect(), kReferenceHeight};
+    rect.anchoredPosition = {0, 0};
+    float halfHeight = 1.0f;
+    Vec3 centre{0, 0, -10};
+    Vec3 euler{0, 0, 0};
+    if (Camera* camera = Camera::Main(app())) {
+        halfHeight = camera->orthographicSize;
+        centre = camera->object().WorldPosition();
+        euler = camera->object().transform.localEulerAngles;
+    }
+    const float scale = 2.0f * halfHeight / kReferenceHeight;
+    if (self.parent()) {
+        // Under a world object: keep it simple and place it in the parent's space.
+        self.SetWorldPosition({centre.x, centre.y, centre.z + planeDistance});
+    } else {
+        self.transform.localPosition = {centre.x, centre.y, centre.z + planeDistance};
+    }
+    self.transform.localEulerAngles = euler;
+    self.transform.localScale = {scale, scale, scale};
+}
+
+void FitCanvases(Application& app) {
+    for (Canvas* canvas : app.FindObjectsOfType<Canvas>())
+        if (canvas->enabled()) canvas->FitToScreen();
+}
+
+}  // namespace tw

@@ -1,0 +1,151 @@
+#include "platform/ui/dropdown.h"
+
+#include <algorithm>
+
+#include "platform/core/application.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace tw {
+
+namespace {
+constexpr int kListSortingOrder = 30000;
+
+SceneObject& MakeRect(Application& app, const std::string& name, SceneObject& parent, Vec2 anchorMin, Vec2 anchorMax,
+                      Vec2 pivot, Vec2 position, Vec2 size) {
+    SceneObject& o = app.CreateObject(name, &parent);
+    RectTransform& r = o.AddRect();
+    r.anchorMin = anchorMin;
+    r.anchorMax = anchorMax;
+    r.pivot = pivot;
+    r.anchoredPosition = position;
+    r.sizeDelta = size;
+    return o;
+}
+}  // namespace
+
+Dropdown::Dropdown(const Dropdown& other)
+    : ComponentOf<Dropdown, Selectable>(other),
+      options(other.options),
+      captionText(other.captionText),
+      captionImage(other.captionImage),
+      itemHeight(other.itemHeight),
+      itemFontSize(other.itemFontSize),
+      listColor(other.listColor),
+      itemTextColor(other.itemTextColor),
+      onValueChanged(other.onValueChanged),
+      value_(other.value_) {}
+
+void Dropdown::Inspect(Json& state) const {
+    Selectable::Inspect(state);
+    state["value"] = value_;
+    Json texts = Json::array();
+    for (const auto& o : options) texts.push_back(o.text);
+    state["options"] = texts;
+    state["expanded"] = IsExpanded();
+}
+
+void Dropdown::OnEnable() {
+    Selectable::OnEnable();
+    RefreshShownValue();
+}
+
+void Dropdown::OnDisable() {
+    Selectable::OnDisable();
+    Hide();
+}
+
+void Dropdown::OnPointerClick(PointerEventData&) {
+    if (!IsInteractable()) return;
+    if (IsExpanded()) Hide();
+    else Show();
+}
+
+void Dropdown::SetValue(int index) { Set(index, true); }
+void Dropdown::SetValueWithoutNotify(int index) { Set(index, false); }
+
+void Dropdown::Set(int index, bool notify) {
+    index = options.empty() ? 0 : std::clamp(index, 0, static_cast<int>(options.size()) - 1);
+    const bool changed = index != value_;
+    value_ = index;
+    RefreshShownValue();
+    if (changed && notify) onValueChanged.Invoke(value_);
+}
+
+void Dropdown::AddOptions(const std::vector<std::string>& texts) {
+    for (const auto& t : texts) options.push_back({t, nullptr});
+    RefreshShownValue();
+}
+
+void Dropdown::ClearOptions() {
+    options.clear();
+    value_ = 0;
+    RefreshShownValue();
+}
+
+void Dropdown::RefreshShownValue() {
+    const OptionData* shown = value_ >= 0 && value_ < static_cast<int>(options.size()) ? &options[value_] : nullptr;
+    if (Text* caption = captionText.get()) caption->text = shown ? shown->text : "";
+    if (Image* picture = captionImage.get()) {
+        picture->sprite = shown ? shown->image : nullptr;
+        picture->SetEnabled(picture->sprite != nullptr);
+    }
+}
+
+void Dropdown::Show() {
+    if (IsExpanded() || !IsInteractable() || !object().rect()) return;
+    Application& a = app();
+    // A blocker over the whole canvas closes the list on a click outside it.
+    SceneObject* root = &object();
+    while (root->parent() && root->parent()->rect()) root = root->parent();
+    SceneObject& blocker = MakeRect(a, "Blocker", *root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto& blockerCanvas = blocker.AddComponent<Canvas>();
+    blockerCanvas.overrideSorting = true;
+    blockerCanvas.sortingOrder = kListSortingOrder - 1;
+    blocker.AddComponent<Image>().color = {0, 0, 0, 0};
+    Ref<Dropdown> self(this);
+    blocker.AddComponent<Button>().onClick.AddListener([self] {
+        if (self) self->Hide();
+    });
+    blocker_ = &blocker;
+
+    const float height = itemHeight * static_cast<float>(options.size());
+    SceneObject& list = MakeRect(a, "Dropdown List", object(), {0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, height});
+    auto& listCanvas = list.AddComponent<Canvas>();
+    listCanvas.overrideSorting = true;
+    listCanvas.sortingOrder = kListSortingOrder;
+    list.AddComponent<Image>().color = listColor;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        SceneObject& item = MakeRect(a, "Item " + std::to_string(i) + ": " + options[i].text, list, {0, 1}, {1, 1},
+                                     {0.5f, 1}, {0, -itemHeight * static_cast<float>(i)}, {0, itemHeight});
+        auto& background = item.AddComponent<Image>();
+        background.color = static_cast<int>(i) == value_ ? Color{0.93f, 0.86f, 0.95f, 1} : listColor;
+        auto& button = item.AddComponent<Button>();
+        button.targetGraphic = &background;
+        const int index = static_cast<int>(i);
+        button.onClick.AddListener([self, index] {
+            if (!self) return;
+            self->Hide();
+            self->SetValue(index);
+        });
+        SceneObject& label = MakeRect(a, "Item Label", item, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, 0});
+        auto& text = label.AddComponent<Text>();
+        text.text = options[i].text;
+        text.fontSize = itemFontSize;
+        text.color = itemTextColor;
+        text.alignment = TextAnchor::MiddleLeft;
+        text.raycastTarget = false;
+    }
+    list_ = &list;
+}
+
+void Dropdown::Hide() {
+    if (SceneObject* list = list_.get()) app().Destroy(list);
+    if (SceneObject* blocker = blocker_.get()) app().Destroy(blocker);
+    list_ = nullptr;
+    blocker_ = nullptr;
+}
+
+}  // namespace tw

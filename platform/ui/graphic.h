@@ -1,0 +1,26 @@
+#pragma once
+// The base of interface elements that draw inside a canvas: a tint colour and whether
+// pointer events stop at it. A control's press feedback multiplies in its own tint.
+#include "platform/core/runtime.h"
+#include "platform/render/drawable.h"
+
+namespace tw {
+
+class Graphic : public Component, public Drawable {
+public:
+    Color color = Color::White();
+    bool raycastTarget = true;
+    Color stateTint = Color::White();  // set by the control this graphic shows
+
+    void Inspect(Json& state) const override;
+    bool NeedsSortingScope() const override { return true; }
+    bool IsRaycastTarget() const override { return raycastTarget; }
+    Color DrawColor() const {
+        return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a};
+    }
+};
+
+// Mixes `a` towards `b` by `t` (0..1).
+Color LerpColor(Color a, Color b, float t);
+
+}  // namespace tw

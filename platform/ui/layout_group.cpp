@@ -1,0 +1,153 @@
+#include "platform/ui/layout_group.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/application.h"
+
+namespace tw {
+
+void LayoutElement::Inspect(Json& state) const {
+    state["ignoreLayout"] = ignoreLayout;
+    state["preferredWidth"] = preferredWidth;
+    state["preferredHeight"] = preferredHeight;
+}
+
+void ContentSizeFitter::Inspect(Json& state) const {
+    state["horizontalFit"] = horizontalFit == FitMode::PreferredSize ? "PreferredSize" : "Unconstrained";
+    state["verticalFit"] = verticalFit == FitMode::PreferredSize ? "PreferredSize" : "Unconstrained";
+}
+
+std::vector<SceneObject*> LayoutGroup::LaidOutChildren(const SceneObject& object) {
+    std::vector<SceneObject*> out;
+    for (SceneObject* child : object.children()) {
+        if (!child->activeSelf() || child->destroyRequested() || !child->rect()) continue;
+        if (auto* e = child->GetComponent<LayoutElement>(); e && e->enabled() && e->ignoreLayout) continue;
+        out.push_back(child);
+    }
+    return out;
+}
+
+Vec2 LayoutGroup::ChildSize(const SceneObject& child) {
+    const Rect r = child.LocalRect();
+    Vec2 size{r.width, r.height};
+    if (auto* e = child.GetComponent<LayoutElement>(); e && e->enabled()) {
+        if (e->preferredWidth >= 0) size.x = e->preferredWidth;
+        if (e->preferredHeight >= 0) size.y = e->preferredHeight;
+    }
+    return size;
+}
+
+void LayoutGroup::Place(SceneObject& child, float left, float top, Vec2 size) {
+    RectTransform& r = *child.rect();
+    r.anchorMin = r.anchorMax = {0, 1};
+    r.sizeDelta = size;
+    r.anchoredPosition = {left + r.pivot.x * size.x, -(top + (1 - r.pivot.y) * size.y)};
+}
+
+// --- column ------------------------------------------------------------------------------
+
+Vec2 VerticalLayoutGroup::PreferredSize(const SceneObject& object) const {
+    const auto children = LaidOutChildren(object);
+    Vec2 size{0, 0};
+    for (SceneObject* c : children) {
+        const Vec2 s = ChildSize(*c);
+        size.x = std::max(size.x, s.x);
+        size.y += s.y;
+    }
+    if (children.size() > 1) size.y += spacing * static_cast<float>(children.size() - 1);
+    return {size.x + padding.left + padding.right, size.y + padding.top + padding.bottom};
+}
+
+void VerticalLayoutGroup::Arrange(SceneObject& object) const {
+    const Rect box = object.LocalRect();
+    float top = padding.top;
+    for (SceneObject* c : LaidOutChildren(object)) {
+        Vec2 s = ChildSize(*c);
+        if (childControlWidth) s.x = box.width - padding.left - padding.right;
+        Place(*c, padding.left, top, s);
+        top += s.y + spacing;
+    }
+}
+
+// --- row ---------------------------------------------------------------------------------
+
+Vec2 HorizontalLayoutGroup::PreferredSize(const SceneObject& object) const {
+    const auto children = LaidOutChildren(object);
+    Vec2 size{0, 0};
+    for (SceneObject* c : children) {
+        const Vec2 s = ChildSize(*c);
+        size.x += s.x;
+        size.y = std::max(size.y, s.y);
+    }
+    if (children.size() > 1) size.x += spacing * static_cast<float>(children.size() - 1);
+    return {size.x + padding.left + padding.right, size.y + padding.top + padding.bottom};
+}
+
+void HorizontalLayoutGroup::Arrange(SceneObject& object) const {
+    const Rect box = object.LocalRect();
+    float left = padding.left;
+    for (SceneObject* c : LaidOutChildren(object)) {
+        Vec2 s = ChildSize(*c);
+        if (childControlHeight) s.y = box.height - padding.top - padding.bottom;
+        Place(*c, left, padding.top, s);
+        left += s.x + spacing;
+    }
+}
+
+// --- grid --------------------------------------------------------------------------------
+
+int GridLayoutGroup::Columns(const SceneObject& object) const {
+    if (constraintCount > 0) return constraintCount;
+    const float width = object.LocalRect().width - padding.left - padding.right;
+    return std::max(1, static_cast<int>(std::floor((width + cellSpacing.x) / (cellSize.x + cellSpacing.x))));
+}
+
+Vec2 GridLayoutGroup::PreferredSize(const SceneObject& object) const {
+    const int count = static_cast<int>(LaidOutChildren(object).size());
+    const int columns = Columns(object);
+    const int rows = (count + columns - 1) / columns;
+    const int shownColumns = std::min(count, columns);
+    return {padding.left + padding.right + shownColumns * cellSize.x + std::max(0, shownColumns - 1) * cellSpacing.x,
+            padding.top + padding.bottom + rows * cellSize.y + std::max(0, rows - 1) * cellSpacing.y};
+}
+
+void GridLayoutGroup::Arrange(SceneObject& object) const {
+    const int columns = Columns(object);
+    int index = 0;
+    for (SceneObject* c : LaidOutChildren(object)) {
+        const int col = index % columns, row = index / columns;
+        Place(*c, padding.left + col * (cellSize.x + cellSpacing.x), padding.top + row * (cellSize.y + cellSpacing.y),
+              cellSize);
+        ++index;
+    }
+}
+
+// --- the pass ----------------------------------------------------------------------------
+
+namespace {
+
+void LayOut(SceneObject& object) {
+    if (!object.activeSelf() || object.destroyRequested()) return;
+    for (SceneObject* child : object.children()) LayOut(*child);
+    if (!object.rect()) return;
+    auto* group = object.GetComponent<LayoutGroup>();
+    if (group && !group->enabled()) group = nullptr;
+    if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled() && group) {
+        const Vec2 preferred = group->PreferredSize(object);
+        RectTransform& r = *object.rect();
+        // The fitted size is the rectangle's size whatever the anchors stretch.
+        const Rect now = object.LocalRect();
+        if (fitter->horizontalFit == ContentSizeFitter::FitMode::PreferredSize) r.sizeDelta.x += preferred.x - now.width;
+        if (fitter->verticalFit == ContentSizeFitter::FitMode::PreferredSize) r.sizeDelta.y += preferred.y - now.height;
+    }
+    if (group) group->Arrange(object);
+}
+
+}  // namespace
+
+void ApplyLayout(Application& app) {
+    for (SceneObject* root : app.Roots()) LayOut(*root);
+}
+
+}  // namespace tw

@@ -1,0 +1,146 @@
+#include "platform/ui/scroll_rect.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/application.h"
+#include "platform/render/camera.h"
+
+namespace tw {
+
+namespace {
+
+// How far `content` may move along one axis so that it covers the view (or, when smaller,
+// stays at the view's top/left edge).
+float ClampOffset(float viewMin, float viewSize, float contentMin, float contentSize, bool topAligned) {
+    if (contentSize <= viewSize) {
+        // A short list stays against the top (vertical) or the left (horizontal).
+        return topAligned ? (viewMin + viewSize) - (contentMin + contentSize) : viewMin - contentMin;
+    }
+    if (contentMin > viewMin) return viewMin - contentMin;
+    if (contentMin + contentSize < viewMin + viewSize) return (viewMin + viewSize) - (contentMin + contentSize);
+    return 0;
+}
+
+float Normalized(float viewMin, float viewSize, float contentMin, float contentSize) {
+    if (contentSize <= viewSize) return viewMin > contentMin ? 1.0f : 0.0f;
+    return (viewMin - contentMin) / (contentSize - viewSize);
+}
+
+}  // namespace
+
+void ScrollRect::Inspect(Json& state) const {
+    state["verticalNormalizedPosition"] = verticalNormalizedPosition();
+    state["horizontalNormalizedPosition"] = horizontalNormalizedPosition();
+    state["content"] = InspectRef(content);
+    state["horizontal"] = horizontal;
+    state["vertical"] = vertical;
+}
+
+SceneObject* ScrollRect::View() const { return viewport ? viewport.get() : &object(); }
+
+ScrollRect::Bounds ScrollRect::CurrentBounds() const {
+    Bounds b;
+    SceneObject* view = View();
+    SceneObject* c = content.get();
+    if (!view || !c || !view->rect() || !c->rect()) return b;
+    b.view = view->LocalRect();
+    const Rect local = c->LocalRect();
+    const Mat4 toView = view->WorldMatrix().Inverse() * c->WorldMatrix();
+    const Vec3 lo = toView.TransformPoint({local.x, local.y, 0});
+    const Vec3 hi = toView.TransformPoint({local.x + local.width, local.y + local.height, 0});
+    b.content = {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)};
+    b.valid = true;
+    return b;
+}
+
+float ScrollRect::verticalNormalizedPosition() const {
+    const Bounds b = CurrentBounds();
+    if (!b.valid) return 0;
+    return Normalized(b.view.y, b.view.height, b.content.y, b.content.height);
+}
+
+float ScrollRect::horizontalNormalizedPosition() const {
+    const Bounds b = CurrentBounds();
+    if (!b.valid) return 0;
+    return Normalized(b.view.x, b.view.width, b.content.x, b.content.width);
+}
+
+void ScrollRect::MoveContent(Vec2 delta) {
+    SceneObject* c = content.get();
+    SceneObject* view = View();
+    if (!c || !c->rect() || !view) return;
+    // The delta is in the viewport's units; the content moves in its parent's.
+    const Mat4 viewToParent = c->parent() ? c->parent()->WorldMatrix().Inverse() * view->WorldMatrix() : view->WorldMatrix();
+    const Vec3 d = viewToParent.TransformVector({horizontal ? delta.x : 0, vertical ? delta.y : 0, 0});
+    c->rect()->anchoredPosition.x += d.x;
+    c->rect()->anchoredPosition.y += d.y;
+    Clamp();
+}
+
+void ScrollRect::Clamp() {
+    const Bounds b = CurrentBounds();
+    if (!b.valid) return;
+    const Vec2 fix{horizontal ? ClampOffset(b.view.x, b.view.width, b.content.x, b.content.width, false) : 0,
+                   vertical ? ClampOffset(b.view.y, b.view.height, b.content.y, b.content.height, true) : 0};
+    if (fix.x == 0 && fix.y == 0) return;
+    SceneObject* c = content.get();
+    const Mat4 viewToParent = c->parent() ? c->parent()->WorldMatrix().Inverse() * View()->WorldMatrix() : View()->WorldMatrix();
+    const Vec3 d = viewToParent.TransformVector({fix.x, fix.y, 0});
+    c->rect()->anchoredPosition.x += d.x;
+    c->rect()->anchoredPosition.y += d.y;
+}
+
+void ScrollRect::SetVerticalNormalizedPosition(float position) {
+    const Bounds b = CurrentBounds();
+    if (!b.valid || b.content.height <= b.view.height) return;
+    const float wantMin = b.view.y - std::clamp(position, 0.0f, 1.0f) * (b.content.height - b.view.height);
+    MoveContent({0, wantMin - b.content.y});
+    NotifyIfMoved();
+}
+
+void ScrollRect::SetHorizontalNormalizedPosition(float position) {
+    const Bounds b = CurrentBounds();
+    if (!b.valid || b.content.width <= b.view.width) return;
+    const float wantMin = b.view.x - std::clamp(position, 0.0f, 1.0f) * (b.content.width - b.view.width);
+    MoveContent({wantMin - b.content.x, 0});
+    NotifyIfMoved();
+}
+
+void ScrollRect::OnBeginDrag(PointerEventData&) { dragging_ = true; }
+void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+
+void ScrollRect::OnDrag(PointerEventData& event) {
+    SceneObject* view = View();
+    if (!view) return;
+    // Screen pixels to viewport units, through the camera.
+    const Projection projection = Camera::ScreenProjection(app());
+    const float depth = projection.view.TransformPoint(view->WorldPosition()).z;
+    const Mat4 toView = view->WorldMatrix().Inverse();
+    const Vec3 a = toView.TransformPoint(projection.ToWorld(event.position - event.delta, depth));
+    const Vec3 b = toView.TransformPoint(projection.ToWorld(event.position, depth));
+    MoveContent({b.x - a.x, b.y - a.y});
+    NotifyIfMoved();
+}
+
+void ScrollRect::OnScroll(PointerEventData& event) {
+    // Wheel away from the user shows what is above: the content moves down.
+    MoveContent({0, -event.scrollDelta * scrollSensitivity});
+    NotifyIfMoved();
+}
+
+void ScrollRect::LateUpdate() {
+    // Content that grew or shrank is brought back within the view.
+    if (!dragging_) Clamp();
+    NotifyIfMoved();
+}
+
+void ScrollRect::NotifyIfMoved() {
+    const Vec2 now{horizontalNormalizedPosition(), verticalNormalizedPosition()};
+    if (now == lastNotified_) return;
+    const bool first = lastNotified_ == Vec2{-1, -1};
+    lastNotified_ = now;
+    if (!first) onValueChanged.Invoke(now.x, now.y);
+}
+
+}  // namespace tw

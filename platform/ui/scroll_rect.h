@@ -1,0 +1,66 @@
+#pragma once
+// A scroll view: the content moves inside the viewport by dragging or the mouse wheel and
+// stays within it (clamped). The vertical normalised position is 0 at the bottom and 1 at
+// the top; every change of position raises onValueChanged with (horizontal, vertical).
+#include "platform/core/runtime.h"
+#include "platform/input/pointer_event.h"
+#include "platform/ui/ui_event.h"
+
+namespace tw {
+
+class ScrollRect : public ComponentOf<ScrollRect>,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
+public:
+    static constexpr const char* kTypeName = "ScrollRect";
+
+    Ref<SceneObject> content;
+    Ref<SceneObject> viewport;  // null: the scroll view's own rectangle
+    bool horizontal = false;
+    bool vertical = true;
+    float scrollSensitivity = 60;  // reference units per wheel step
+    UiEvent<float, float> onValueChanged;
+
+    static void RegisterOperations(OperationRegistry& r) {
+        r.Add("SetVerticalNormalizedPosition", &ScrollRect::SetVerticalNormalizedPosition);
+        r.Add("SetHorizontalNormalizedPosition", &ScrollRect::SetHorizontalNormalizedPosition);
+    }
+    void Inspect(Json& state) const override;
+    void VisitRefs(RefVisitor& v) override {
+        RemapRefs(v, content, viewport);
+        onValueChanged.VisitRefs(v);
+    }
+    void LateUpdate() override;
+    void OnInitializePotentialDrag(PointerEventData&) override {}
+    void OnBeginDrag(PointerEventData& event) override;
+    void OnDrag(PointerEventData& event) override;
+    void OnEndDrag(PointerEventData& event) override;
+    void OnScroll(PointerEventData& event) override;
+
+    float verticalNormalizedPosition() const;
+    float horizontalNormalizedPosition() const;
+    void SetVerticalNormalizedPosition(float position);
+    void SetHorizontalNormalizedPosition(float position);
+    bool isDragging() const { return dragging_; }
+
+private:
+    struct Bounds {
+        Rect view;     // the viewport in its own space
+        Rect content;  // the content's rectangle in the viewport's space
+        bool valid = false;
+    };
+    Bounds CurrentBounds() const;
+    SceneObject* View() const;
+    // Moves the content by `delta` viewport units, kept inside the viewport.
+    void MoveContent(Vec2 delta);
+    void Clamp();
+    void NotifyIfMoved();
+
+    bool dragging_ = false;
+    Vec2 lastNotified_{-1, -1};
+};
+
+}  // namespace tw

@@ -1,0 +1,57 @@
+#include "platform/ui/text.h"
+
+#include <cmath>
+
+#include "platform/render/font_library.h"
+
+namespace tw {
+
+namespace {
+float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+}  // namespace
+
+void Text::Inspect(Json& state) const {
+    state["text"] = text;
+    Graphic::Inspect(state);
+    state["fontSize"] = fontSize;
+}
+
+void Text::Draw(const DrawContext& context) {
+    const Rect& r = context.rect;
+    if (text.empty() || r.width <= 0 || r.height <= 0) return;
+    // Pixels per local unit, so the glyphs are rasterised at the size they appear.
+    const Vec2 origin = context.projection.ToPixels(context.world.TransformPoint({0, 0, 0}));
+    const float ppuX = Distance(context.projection.ToPixels(context.world.TransformPoint({1, 0, 0})), origin);
+    const float ppuY = Distance(context.projection.ToPixels(context.world.TransformPoint({0, 1, 0})), origin);
+    if (ppuX <= 0 || ppuY <= 0) return;
+
+    TextRequest request;
+    request.text = text;
+    request.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * ppuY)));
+    request.boxWidth = static_cast<int>(std::lround(r.width * ppuX));
+    request.boxHeight = static_cast<int>(std::lround(r.height * ppuY));
+    request.alignment = alignment;
+    request.wrap = wrap;
+    request.lineSpacing = lineSpacing;
+    request.style = fontStyle;
+    if (!cachedTexture_ || !(request == cachedRequest_)) {
+        RenderedText rendered = context.fonts.Render(request);
+        cachedRequest_ = request;
+        cachedLeft_ = rendered.left;
+        cachedTop_ = rendered.top;
+        // A new texture each time: copies of this label may still show the old one.
+        cachedTexture_ = rendered.pixels.empty() ? nullptr : MakeTexture(std::move(rendered.pixels));
+    }
+    if (!cachedTexture_) return;
+    const float left = r.x + cachedLeft_ / ppuX;
+    const float top = r.y + r.height - cachedTop_ / ppuY;
+    const Rect box{left, top - cachedTexture_->height() / ppuY, cachedTexture_->width() / ppuX,
+                   cachedTexture_->height() / ppuY};
+    DrawQuad quad;
+    quad.corners = context.Corners(box);
+    quad.texture = cachedTexture_;
+    quad.tint = ToRgba8(DrawColor());
+    context.AddQuad(std::move(quad));
+}
+
+}  // namespace tw
