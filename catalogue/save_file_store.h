@@ -8,14 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/save_record.h"
+#include "catalogue/save_file_reader.h"
 #include "platform/log/log.h"
 
 namespace tw {
-
-// Reads a save file's text: the JSON record, with list texts whose numbers are integers.
-// nullopt with the reason for anything else. Never throws.
-std::optional<Save> ParseSaveFile(std::string_view text, std::string* problem);
 
 class SaveFileStore {
 public:

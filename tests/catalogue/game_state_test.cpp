@@ -1,0 +1,89 @@
+// The update check, the game state and the one-time update reward.
+#include <gtest/gtest.h>
+
+#include "catalogue/check_if_is_update.h"
+#include "catalogue/game_state_handler.h"
+#include "catalogue/give_reward_for_update.h"
+#include "catalogue/tamago_statics.h"
+#include "studio_fixture.h"
+
+namespace tw {
+namespace {
+
+using test::Studio;
+
+TEST(CheckIfIsUpdate, DecidesWhetherThisStartCountsAsAnUpdate) {
+    struct Case {
+        const char* remembered;  // null: never started before
+        const char* installed;
+        bool updated;
+        const char* rememberedAfterCheck;
+    };
+    const Case cases[] = {
+        {nullptr, "1.0.17", true, "1.0.17"},
+        {"1.0.9", "1.0.10", true, "1.0.10"},
+        {"1.0.17", "1.0.17", false, "1.0.17"},
+        {"1.0.20", "1.0.17", false, "1.0.20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.installed);
+        Studio studio(c.installed, false);
+        if (c.remembered) studio.app().prefs().SetString("wichGameVersionWas", c.remembered);
+        studio.Load();
+        EXPECT_EQ(CheckIfIsUpdate::hasTheGameUpdated(studio.app()), c.updated);
+        EXPECT_EQ(CheckIfIsUpdate::currentVersion(studio.app()), c.installed);
+        EXPECT_EQ(studio.app().prefs().GetString("wichGameVersionWas"), c.rememberedAfterCheck);
+    }
+}
+
+TEST(CheckIfIsUpdate, StaysSetForTheRestOfTheRun) {
+    Studio studio("1.0.17");
+    ASSERT_TRUE(CheckIfIsUpdate::hasTheGameUpdated(studio.app()));
+    studio.app().LoadScene("Studio");  // the check runs again, finds the version remembered
+    EXPECT_TRUE(CheckIfIsUpdate::hasTheGameUpdated(studio.app()));
+    studio.Restart();
+    EXPECT_FALSE(CheckIfIsUpdate::hasTheGameUpdated(studio.app()));
+}
+
+TEST(GameStateHandler, SetStateKeepsUnknownValuesButAlwaysRaises) {
+    Studio studio;
+    studio.app().Step();
+    GameStateHandler* handler = GameStateHandler::instance(studio.app());
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(handler->GetGameState(), GameStateHandler::GameState::Dressing);
+    int raised = 0;
+    handler->onGameStateChanged.Subscribe([&](Component*, const onGameStateChangedEvent&) { ++raised; });
+    handler->SetState(GameStateHandler::GameState::SceneCreation);
+    EXPECT_EQ(handler->state, GameStateHandler::GameState::SceneCreation);
+    handler->SetState(7);
+    EXPECT_EQ(handler->state, GameStateHandler::GameState::SceneCreation);
+    EXPECT_EQ(raised, 2);
+}
+
+TEST(GameStateHandler, TheFirstHandlerCreatedStaysTheInstance) {
+    Studio studio;
+    GameStateHandler* first = GameStateHandler::instance(studio.app());
+    auto& second = studio.app().CreateObject("Second").AddComponent<GameStateHandler>();
+    EXPECT_NE(&second, first);
+    EXPECT_EQ(GameStateHandler::instance(studio.app()), first);
+}
+
+TEST(GiveRewardForUpdate, PaysTheCareWalletOncePerInstallation) {
+    Studio studio;
+    studio.app().Step();
+    SceneObject* window = studio.app().Find("Canvas/UI/UpdateRewardWindow");
+    ASSERT_TRUE(window->activeSelf());
+    EXPECT_EQ(studio.app().State<TamagoStatics>().money, 1500);
+    studio.handler().GetComponent<GiveRewardForUpdate>()->GiveTheUpdateReward();
+    EXPECT_EQ(studio.app().State<TamagoStatics>().money, 2500);
+    EXPECT_EQ(studio.app().prefs().GetInt("alreadyRewardUpdate"), 1);
+    EXPECT_FALSE(window->activeSelf());
+    EXPECT_EQ(studio.wallet().coins, 0);  // not the dress-up coins
+
+    studio.Restart();
+    studio.app().Step();
+    EXPECT_FALSE(studio.app().Find("Canvas/UI/UpdateRewardWindow")->activeSelf());
+}
+
+}  // namespace
+}  // namespace tw
