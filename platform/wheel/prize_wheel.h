@@ -1,0 +1,64 @@
+#pragma once
+// The prize wheel: segments with an icon, a label, a coin amount and a chance weight, drawn
+// around the wheel's centre. Spin() (ignored while it turns) calls the start callback, picks
+// a segment by weight, turns the wheel over `spinDuration` seconds so that segment ends
+// under the pointer at the top, then calls the end callback with it.
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/core/runtime.h"
+#include "platform/render/sprite.h"
+
+namespace tw {
+
+class PrizeWheel : public ComponentOf<PrizeWheel> {
+public:
+    static constexpr const char* kTypeName = "PrizeWheel";
+
+    struct Segment {
+        SpritePtr icon;
+        std::string label;
+        int amount = 0;
+        float chance = 1;
+    };
+
+    std::vector<Segment> segments;
+    int spinDuration = 4;   // whole seconds
+    int fullTurns = 5;      // extra turns before it settles
+    float radius = 300;     // reference units: where icons and labels sit
+    Ref<SceneObject> wheelCircle;  // the part that turns (built in Awake when unset)
+    std::function<void()> onSpinStart;
+    std::function<void(const Segment&)> onSpinEnd;
+
+    PrizeWheel();
+    PrizeWheel(const PrizeWheel& other);  // a copy gets its own random numbers and no callbacks
+
+    static void RegisterOperations(OperationRegistry& r) { r.Add("Spin", &PrizeWheel::Spin); }
+    void Awake() override;
+    void Update() override;
+    void Inspect(Json& state) const override;
+    void VisitRefs(RefVisitor& v) override { RemapRefs(v, wheelCircle); }
+
+    void Spin();
+    bool isSpinning() const { return spinning_; }
+    int lastIndex() const { return chosen_; }
+    // Deterministic turns for tests and the driver.
+    void Seed(unsigned seed) { random_.seed(seed); }
+    // The weighted choice with the zero-weight rule, without turning.
+    int ChooseSegment();
+
+private:
+    void BuildSegments();
+    float SegmentAngle() const;
+
+    std::mt19937 random_;
+    bool spinning_ = false;
+    int chosen_ = -1;
+    double elapsed_ = 0;
+    float startAngle_ = 0;
+    float endAngle_ = 0;
+};
+
+}  // namespace tw
