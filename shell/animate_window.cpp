@@ -1,0 +1,96 @@
+#include "shell/animate_window.h"
+
+#include "platform/input/input.h"
+#include "platform/ui/button.h"
+#include "shell/play_sound.h"
+#include "shell/smooth_damp.h"
+
+namespace tw {
+
+void AnimateWindow::RegisterOperations(OperationRegistry& r) {
+    r.Add("OpenWindow", &AnimateWindow::OpenWindow);
+    r.Add("CloseWindow", &AnimateWindow::CloseWindow);
+}
+
+void AnimateWindow::OnEnable() {
+    OpenWindow();
+    if (closeButton && !(boundCloseButton_ == closeButton)) {
+        closeButton->onClick.AddListener([self = Ref<AnimateWindow>(this)] {
+            if (self) self->CloseWindow();
+        });
+        boundCloseButton_ = closeButton;
+    }
+}
+
+void AnimateWindow::OpenWindow() {
+    SetScale({0, 0, 0});
+    animateIn = true;
+    PlaySoundAt(app(), kOpenSoundPath);
+    closing = false;
+}
+
+void AnimateWindow::CloseWindow() {
+    if (!closing) {
+        SetScale({1, 1, 0});
+        animateOut = true;
+    }
+    closing = true;
+}
+
+void AnimateWindow::Update() {
+    if (app().State<Input>().BackPressed() && !closing) CloseWindow();
+    if (animateIn) {
+        if (objectToAnimate && objectToAnimate->transform.localScale.x >= 1) {
+            SetScale({1, 1, 0});
+            animateIn = false;
+        } else {
+            Step(+1);
+        }
+    }
+    if (animateOut) {
+        if (objectToAnimate && objectToAnimate->transform.localScale.x <= 0) {
+            SetScale({0, 0, 0});
+            animateOut = false;
+            if (windowToHide) windowToHide->SetActive(false);
+        } else {
+            Step(-1);
+        }
+    }
+}
+
+void AnimateWindow::Step(float direction) {
+    if (!objectToAnimate) {
+        // Nothing to scale: finish at once so the window still closes.
+        animateIn = false;
+        if (animateOut && windowToHide) windowToHide->SetActive(false);
+        animateOut = false;
+        return;
+    }
+    const Vec3 scale = objectToAnimate->transform.localScale;
+    const Vec2 current{scale.x, scale.y};
+    const Vec2 next = SmoothDamp(current, current + Vec2{direction, direction}, velocity, speed,
+                                 static_cast<float>(app().clock().deltaTime));
+    SetScale({next.x, next.y, 0});
+}
+
+void AnimateWindow::SetScale(Vec3 scale) {
+    if (objectToAnimate) objectToAnimate->transform.localScale = scale;
+}
+
+void AnimateWindow::Inspect(Json& state) const {
+    state["timeToDoAnimation"] = timeToDoAnimation;
+    state["closeButton"] = InspectRef(closeButton);
+    state["objectToAnimate"] = InspectRef(objectToAnimate);
+    state["windowToHide"] = InspectRef(windowToHide);
+    state["speed"] = speed;
+    state["animateIn"] = animateIn;
+    state["animateOut"] = animateOut;
+    state["closing"] = closing;
+    state["velocity"] = Json::array({velocity.x, velocity.y});
+    if (objectToAnimate) {
+        const Vec3 s = objectToAnimate->transform.localScale;
+        state["scale"] = Json::array({s.x, s.y, s.z});
+    }
+}
+
+}  // namespace tw

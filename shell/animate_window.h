@@ -1,0 +1,41 @@
+#pragma once
+// A pop-up window that grows open each time it is enabled and shrinks shut on its close
+// button or the back key, then deactivates `windowToHide`. Every dialog of the game is one.
+#include "platform/core/runtime.h"
+
+namespace tw {
+
+class Button;
+
+class AnimateWindow : public ComponentOf<AnimateWindow> {
+public:
+    static constexpr const char* kTypeName = "AnimateWindow";
+    static constexpr const char* kOpenSoundPath = "EventHandler/Sounds/OpenWindow";
+
+    static void RegisterOperations(OperationRegistry& r);
+    void OnEnable() override;
+    void Update() override;
+    void Inspect(Json& state) const override;
+    void VisitRefs(RefVisitor& v) override { RemapRefs(v, closeButton, objectToAnimate, windowToHide); }
+
+    void OpenWindow();
+    void CloseWindow();
+
+    float timeToDoAnimation = 2;
+    Ref<Button> closeButton;
+    Ref<SceneObject> objectToAnimate;
+    Ref<SceneObject> windowToHide;
+    float speed = 0.35f;
+    bool animateIn = false;
+    bool animateOut = false;
+    bool closing = false;
+    Vec2 velocity{0.5f, 0.5f};
+
+private:
+    void SetScale(Vec3 scale);
+    void Step(float direction);
+
+    Ref<Button> boundCloseButton_;  // the close button's click is bound once
+};
+
+}  // namespace tw

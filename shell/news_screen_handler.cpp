@@ -1,0 +1,25 @@
+#include "shell/news_screen_handler.h"
+
+#include "catalogue/check_if_is_update.h"
+#include "catalogue/preference_key_names.h"
+#include "platform/ui/toggle.h"
+
+namespace tw {
+
+void NewsScreenHandler::Start() {
+    const bool chosenNotToShow = app().prefs().HasKey(PreferenceKeyNames::dontShowNewsScreenAgain);
+    if (newsScreen && (!chosenNotToShow || CheckIfIsUpdate::hasTheGameUpdated(app())))
+        newsScreen->SetActive(true);
+}
+
+void NewsScreenHandler::SetDontShowAgain() {
+    if (dontShowAgain_Toggle && dontShowAgain_Toggle->isOn)
+        app().prefs().SetInt(PreferenceKeyNames::dontShowNewsScreenAgain, 1);
+}
+
+void NewsScreenHandler::Inspect(Json& state) const {
+    state["newsScreen"] = InspectRef(newsScreen);
+    state["dontShowAgain_Toggle"] = InspectRef(dontShowAgain_Toggle);
+}
+
+}  // namespace tw

@@ -1,0 +1,27 @@
+#pragma once
+// The news screen of the start screen: shown until the player ticks "don't show again", and
+// once more after every install or update.
+#include "platform/core/runtime.h"
+
+namespace tw {
+
+class Toggle;
+
+class NewsScreenHandler : public ComponentOf<NewsScreenHandler> {
+public:
+    static constexpr const char* kTypeName = "NewsScreenHandler";
+    static void RegisterOperations(OperationRegistry& r) {
+        r.Add("SetDontShowAgain", &NewsScreenHandler::SetDontShowAgain);
+    }
+    void Start() override;
+    void Inspect(Json& state) const override;
+    void VisitRefs(RefVisitor& v) override { RemapRefs(v, newsScreen, dontShowAgain_Toggle); }
+
+    // Remembers the toggle's choice; the news screen's close button calls it.
+    void SetDontShowAgain();
+
+    Ref<SceneObject> newsScreen;
+    Ref<Toggle> dontShowAgain_Toggle;
+};
+
+}  // namespace tw

@@ -1,0 +1,19 @@
+#pragma once
+// Opens the care mode's menu, the canvas's "TudoDentro" panel.
+#include "platform/core/runtime.h"
+
+namespace tw {
+
+class UiCloseScreens : public ComponentOf<UiCloseScreens> {
+public:
+    static constexpr const char* kTypeName = "UiCloseScreens";
+    static void RegisterOperations(OperationRegistry& r) { r.Add("ShowCareMenu", &UiCloseScreens::ShowCareMenu); }
+    void Inspect(Json& state) const override { state["tudoDentro"] = InspectRef(tudoDentro); }
+    void VisitRefs(RefVisitor& v) override { RemapRefs(v, tudoDentro); }
+
+    void ShowCareMenu();
+
+    Ref<SceneObject> tudoDentro;  // found on first use
+};
+
+}  // namespace tw
