@@ -84,6 +84,23 @@ Canvas FitIntoSquare(const Canvas& source, PixelBounds area, int side, int paddi
   return icon;
 }
 
+void TintCanvas(Canvas& layer, Rgb tint) {
+  cairo_surface_flush(layer.Surface());
+  unsigned char* data = cairo_image_surface_get_data(layer.Surface());
+  const int stride = cairo_image_surface_get_stride(layer.Surface());
+  for (int y = 0; y < layer.Height(); ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = 0; x < layer.Width(); ++x) {
+      const std::uint32_t p = row[x];
+      const auto r = static_cast<std::uint32_t>(((p >> 16) & 0xFF) * tint.r);
+      const auto g = static_cast<std::uint32_t>(((p >> 8) & 0xFF) * tint.g);
+      const auto b = static_cast<std::uint32_t>((p & 0xFF) * tint.b);
+      row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
+    }
+  }
+  cairo_surface_mark_dirty(layer.Surface());
+}
+
 Canvas CoverSquare(const Canvas& source, int side, double cornerRadius) {
   Canvas icon(side, side);
   cairo_t* cr = icon.Context();

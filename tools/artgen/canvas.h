@@ -2,6 +2,8 @@
 // An owned cairo image surface with its drawing context.
 #include <cairo.h>
 
+#include "colour.h"
+
 namespace artgen {
 
 struct PixelBounds {
@@ -38,6 +40,9 @@ class Canvas {
 // Scales `area` of the source into a new square canvas of `side` pixels,
 // centred, keeping the aspect ratio, with `padding` pixels kept free around it.
 Canvas FitIntoSquare(const Canvas& source, PixelBounds area, int side, int padding);
+
+// Multiplies every pixel by the colour, as the game tints a sprite.
+void TintCanvas(Canvas& canvas, Rgb tint);
 
 // Scales the whole source so that it covers the square, centred, and rounds the corners.
 Canvas CoverSquare(const Canvas& source, int side, double cornerRadius);

@@ -7,6 +7,7 @@ namespace artgen {
 
 struct Rgb {
   double r = 1, g = 1, b = 1;
+  constexpr bool operator==(const Rgb&) const = default;
 };
 
 constexpr Rgb Hex(std::uint32_t rgb) {

@@ -39,7 +39,10 @@ const std::vector<Palette>& WinterPalettes() {
   return palettes;
 }
 
-Look LookFor(std::string_view key, int number, int families, const std::vector<Palette>& palettes) {
+Look LookFor(std::string_view key, int number, int families, const std::vector<Palette>& requested) {
+  // the winter packs ("...Xmas") dress in winter colours wherever they are drawn
+  const bool winter = &requested == &Pastels() && key.find("Xmas") != std::string_view::npos;
+  const std::vector<Palette>& palettes = winter ? WinterPalettes() : requested;
   const std::uint64_t h = HashText(key);
   const int n = number < 1 ? 1 : number;
   const int count = static_cast<int>(palettes.size());

@@ -31,6 +31,8 @@ struct Look {
 // steps through the list in a stride that is prime to its length.
 Look LookFor(std::string_view key, int number, int families, const std::vector<Palette>& palettes = Pastels());
 
+// Keys containing "Xmas" take the winter palettes.
+
 // A pattern fill in the style for garments of this look.
 struct Paint;
 Paint GarmentPaint(const Look& look, Rgb fill, double patternSize = 24);

@@ -52,3 +52,11 @@ void DrawBackAcc(cairo_t*, const Figure&, std::string_view, int);
 void DrawDeco(cairo_t*, const Figure&, std::string_view, int);
 
 }  // namespace artgen
+
+namespace artgen {
+// the care baby's own
+void DrawCareBody(cairo_t*, const Figure&, std::string_view, int);
+void DrawCareEyes(cairo_t*, const Figure&, std::string_view, int);
+void DrawCareMouth(cairo_t*, const Figure&, std::string_view, int);
+void DrawCareBrows(cairo_t*, const Figure&, std::string_view, int);
+}  // namespace artgen

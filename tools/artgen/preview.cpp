@@ -21,23 +21,6 @@ struct Layer {
   bool tinted;  // hair, back hair and brows take the game's hair colour
 };
 
-void Tint(Canvas& layer, Rgb tint) {
-  cairo_surface_flush(layer.Surface());
-  unsigned char* data = cairo_image_surface_get_data(layer.Surface());
-  const int stride = cairo_image_surface_get_stride(layer.Surface());
-  for (int y = 0; y < layer.Height(); ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int x = 0; x < layer.Width(); ++x) {
-      const std::uint32_t p = row[x];
-      const auto r = static_cast<std::uint32_t>(((p >> 16) & 0xFF) * tint.r);
-      const auto g = static_cast<std::uint32_t>(((p >> 8) & 0xFF) * tint.g);
-      const auto b = static_cast<std::uint32_t>((p & 0xFF) * tint.b);
-      row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | b;
-    }
-  }
-  cairo_surface_mark_dirty(layer.Surface());
-}
-
 void Compose(cairo_t* cr, const Figure& figure, const std::vector<Layer>& layers, Rgb hairTint, Rgb backdrop) {
   SetColour(cr, backdrop);
   cairo_paint(cr);
@@ -45,7 +28,7 @@ void Compose(cairo_t* cr, const Figure& figure, const std::vector<Layer>& layers
     if (layer.number == 0) continue;
     Canvas canvas(figure.width, figure.height);
     layer.draw(canvas.Context(), figure, layer.key, layer.number);
-    if (layer.tinted) Tint(canvas, hairTint);
+    if (layer.tinted) TintCanvas(canvas, hairTint);
     cairo_set_source_surface(cr, canvas.Surface(), 0, 0);
     cairo_paint(cr);
   }
@@ -105,9 +88,53 @@ void AddLooks(WorkList& list, const char* kind, const Figure& figure, const std:
   }
 }
 
+// The care baby, in the drawing order its renderer's slots suggest.
+struct CareLook {
+  int backAcc, hairBack, body, pants, shoes, shirt, outfit, coat, scarf, face, makeup, eyes, mouth, brows, ears, hair,
+      hairDeco, glasses, hat, deco;
+  const char* caption;
+};
+
+void AddCareLooks(WorkList& list, const std::vector<CareLook>& looks) {
+  for (const CareLook& l : looks) {
+    const std::vector<Layer> layers = {
+        {DrawBackAcc, "care/BackAcc", l.backAcc, false},   {DrawColouredBackHair, "care/HairBack", l.hairBack, false},
+        {DrawCareBody, "care/Body", l.body, false},        {DrawPants, "care/Pants", l.pants, false},
+        {DrawShoes, "care/Shoes", l.shoes, false},         {DrawShirt, "care/Shirt", l.shirt, false},
+        {DrawOutfit, "care/Outfit", l.outfit, false},      {DrawCoat, "care/Coats", l.coat, false},
+        {DrawScarf, "care/Scarf", l.scarf, false},         {DrawFaceProp, "care/Face", l.face, false},
+        {DrawBlush, "care/Makeup", l.makeup, false},       {DrawCareEyes, "care/Eyes", l.eyes, false},
+        {DrawCareMouth, "care/Mouth", l.mouth, false},     {DrawCareBrows, "care/Browns", l.brows, false},
+        {DrawEars, "care/Ears", l.ears, false},            {DrawColouredHair, "care/Hair", l.hair, false},
+        {DrawHairDeco, "care/HairDeco", l.hairDeco, false}, {DrawGlasses, "care/Glasses", l.glasses, false},
+        {DrawHat, "care/Hat", l.hat, false},               {DrawDeco, "care/Deco", l.deco, false},
+    };
+    PictureJob job;
+    job.sheet = "Preview care";
+    job.caption = l.caption;
+    job.width = PetFigure().width;
+    job.height = PetFigure().height;
+    job.sheetCell = 300;
+    job.draw = [layers](cairo_t* cr) { Compose(cr, PetFigure(), layers, Rgb{1, 1, 1}, Hex(0xF6F1FA)); };
+    list.pictures.push_back(std::move(job));
+  }
+}
+
 }  // namespace
 
 void AddPreviews(WorkList& list) {
+  //       back hback body pants shoes shirt outf coat scarf face mkup eyes mouth brows ears hair hdeco glas hat deco
+  AddCareLooks(list, {
+                         {0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 1, 6, 6, 1, 0, 1, 0, 0, 0, 0, "neutral 6 6 1"},
+                         {0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 1, 6, 17, 1, 0, 1, 0, 0, 0, 0, "open mouth 17"},
+                         {0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 1, 62, 37, 18, 0, 1, 0, 0, 0, 0, "happy 37 62 18"},
+                         {0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 1, 83, 19, 16, 0, 1, 0, 0, 0, 0, "sad 19 83 16"},
+                         {0, 0, 1, 1, 1, 1, 0, 0, 0, 0, 1, 22, 6, 1, 0, 1, 0, 0, 0, 0, "blink 22"},
+                         {1, 2, 4, 3, 5, 2, 0, 7, 3, 2, 2, 8, 3, 2, 1, 5, 2, 0, 0, 1, "dressed"},
+                         {3, 0, 7, 0, 9, 0, 12, 0, 0, 0, 3, 11, 5, 3, 0, 9, 0, 2, 4, 5, "outfit and hat"},
+                         {0, 5, 12, 6, 2, 8, 0, 0, 1, 5, 4, 24, 8, 4, 3, 14, 0, 0, 0, 2, "more"},
+                     });
+
   //                backH tail body blush eyes brows mouth fprop socks pants shoes shirt coat outf full neck hair glas prop tint
   AddLooks(list, "doll", DollFigure(),
            {

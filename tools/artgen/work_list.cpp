@@ -11,6 +11,9 @@ WorkList BuildWorkList() {
   AddBackgrounds(list);
   AddFrames(list);
   AddInterface(list);
+  AddInterfaceIcons(list);
+  AddCategoryIcons(list);
+  AddCareTools(list);
   AddMatch3Tiles(list);
   AddSkinToneIcons(list);
   AddSounds(list);
