@@ -1,12 +1,19 @@
 #include "app/application_setup.h"
 
+#include "platform/assets/asset_catalogue.h"
 #include "platform/core/application.h"
+#include "platform/services/presentation_setup.h"
 #include "scenes/probe_scene.h"
+#include "scenes/studio_scene.h"
 
 namespace tw {
 
-void SetUpApplication(Application& app) {
+bool SetUpApplication(Application& app) {
+    InstallAssetCatalogue(app);
+    const bool presented = InstallPresentation(app);
     if (app.options().testScenes) RegisterProbeScene(app);
+    RegisterStudioScene(app);
+    return presented;
 }
 
 }  // namespace tw

@@ -1,7 +1,8 @@
 #pragma once
-// Makes an Application into the game: its scenes and the layers it runs on.
+// Makes an Application into the game: the layers it runs on and its scenes.
 
 namespace tw {
 class Application;
-void SetUpApplication(Application& app);
+// False when the window could not be opened (the game then has nothing to show).
+bool SetUpApplication(Application& app);
 }  // namespace tw

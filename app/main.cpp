@@ -61,7 +61,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     tw::Application app(commandLine->options);
-    tw::SetUpApplication(app);
+    if (!tw::SetUpApplication(app) && !commandLine->options.headless) {
+        std::cerr << "twinkleling: the game window could not be opened; try --headless with --script\n";
+        return 1;
+    }
     if (commandLine->script) return RunScript(app, *commandLine->script);
     return RunGame(app, commandLine->scene);
 }
