@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,13 +71,20 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-// What a clothing listing does: a thousand addresses of one category asked in one step.
-void BM_Locate1000Addresses(benchmark::State& state) {
+// The generated pack's catalogue, or one over a stand-in listing when none is generated.
+std::unique_ptr<Application> ListingApp() {
     fs::path pack = BuildFolder() / "assets";
     if (!HasIndex(pack)) pack = SyntheticListingPack();
-    Application app(Options(pack));
-    app.log().SetConsoleEnabled(false);
-    AssetCatalogue& assets = InstallAssetCatalogue(app);
+    auto app = std::make_unique<Application>(Options(pack));
+    app->log().SetConsoleEnabled(false);
+    InstallAssetCatalogue(*app);
+    return app;
+}
+
+// What a clothing listing does: a thousand addresses of one category asked in one step.
+void BM_Locate1000Addresses(benchmark::State& state) {
+    auto app = ListingApp();
+    const AssetCatalogue& assets = *app->FindSystem<AssetCatalogue>();
     std::vector<std::string> addresses;
     for (int n = 0; n < 1000; ++n) addresses.push_back("Assets/Clothes/Doll/Hair/" + std::to_string(n) + ".png");
     int found = 0;
@@ -92,11 +100,8 @@ BENCHMARK(BM_Locate1000Addresses)->Unit(benchmark::kMicrosecond);
 
 // The same, building each address from the folder and the number as the listing does.
 void BM_Locate1000AddressesBuiltInTheLoop(benchmark::State& state) {
-    fs::path pack = BuildFolder() / "assets";
-    if (!HasIndex(pack)) pack = SyntheticListingPack();
-    Application app(Options(pack));
-    app.log().SetConsoleEnabled(false);
-    AssetCatalogue& assets = InstallAssetCatalogue(app);
+    auto app = ListingApp();
+    const AssetCatalogue& assets = *app->FindSystem<AssetCatalogue>();
     const std::string folder = "Assets/Clothes/Doll/Hair/";
     for (auto _ : state) {
         int found = 0;

@@ -86,6 +86,12 @@ void AssetCatalogue::NotListed(std::string_view what, std::string_view key) {
 
 // --- loads ----------------------------------------------------------------------------
 
+std::future<AssetRead<SpritePtr>> AssetCatalogue::StartSpriteRead(const ResourceLocation& location) {
+    return pool_.Submit([pack = &pack_, file = location.file, name = PictureName(location.address)] {
+        return ReadSprite(*pack, file, name);
+    });
+}
+
 SpriteLoad AssetCatalogue::LoadSprite(std::string_view address) {
     auto load = std::make_shared<SpriteLoad::State>();
     load->key = std::string(address);
@@ -95,9 +101,7 @@ SpriteLoad AssetCatalogue::LoadSprite(std::string_view address) {
         if (held == held_.end()) {
             auto fresh = std::make_shared<SpriteEntry>();
             fresh->address = load->key;
-            fresh->decoding = pool_.Submit([pack = &pack_, file = location->file, name = PictureName(load->key)] {
-                return ReadSprite(*pack, file, name);
-            });
+            fresh->decoding = StartSpriteRead(*location);
             held = held_.emplace(load->key, std::move(fresh)).first;
         }
         entry = held->second;
@@ -153,9 +157,7 @@ std::vector<SpritePtr> AssetCatalogue::LoadResources(std::string_view folder) {
             NotListed("sprite", address);
             continue;
         }
-        reads.emplace_back(&address, pool_.Submit([pack = &pack_, file = location->file, name = PictureName(address)] {
-            return ReadSprite(*pack, file, name);
-        }));
+        reads.emplace_back(&address, StartSpriteRead(*location));
     }
     for (auto& [address, future] : reads) {
         AssetRead<SpritePtr> read = Take(future);

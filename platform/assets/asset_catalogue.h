@@ -98,6 +98,7 @@ private:
     };
 
     void ReadIndex();
+    std::future<AssetRead<SpritePtr>> StartSpriteRead(const ResourceLocation& location);
     bool Resolve(SpriteEntry& entry, bool wait);
     void DeliverSprites(long long now, bool wait);
     void DeliverLabels(long long now);
