@@ -1,16 +1,213 @@
 #include "dressup/set_outfit.h"
 
+#include "catalogue/clothe_parts.h"
+#include "catalogue/outfits_handler.h"
+#include "catalogue/unlock_outfit_ad.h"
+#include "dressup/html_color.h"
+#include "dressup/new_outfit.h"
+#include "platform/assets/asset_catalogue.h"
+#include "platform/ui/image.h"
+#include "platform/ui/scroll_rect.h"
+#include "shell/ui_objects.h"
+
 namespace tw {
 
-void SetOutfit::RegisterOperations(OperationRegistry& registry) {
-    registry.Add("SetAsDoll", &SetOutfit::SetAsDoll);
-    registry.Add("SetAsPet", &SetOutfit::SetAsPet);
+namespace {
+
+struct SlotMembers {
+    std::string_view category;
+    Ref<Image> SetOutfit::*doll;
+    Ref<Image> SetOutfit::*pet;
+};
+
+// The 20 slots in the order the screen declares them.
+constexpr std::array<SlotMembers, 20> kSlots{{
+    {"BackHair", &SetOutfit::BackHair, &SetOutfit::BabyBackHair},
+    {"Blush", &SetOutfit::Blush, &SetOutfit::BabyBlush},
+    {"Body", &SetOutfit::Body, &SetOutfit::BabyBody},
+    {"Coat", &SetOutfit::Coat, &SetOutfit::BabyCoat},
+    {"Eyes", &SetOutfit::Eyes, &SetOutfit::BabyEyes},
+    {"Eyebrows", &SetOutfit::Eyebrows, &SetOutfit::BabyEyebrows},
+    {"FaceProp", &SetOutfit::FaceProp, &SetOutfit::BabyFaceProp},
+    {"FullOutfit", &SetOutfit::FullOutfit, &SetOutfit::BabyFullOutfit},
+    {"Glasses", &SetOutfit::Glasses, &SetOutfit::BabyGlasses},
+    {"Hair", &SetOutfit::Hair, &SetOutfit::BabyHair},
+    {"Head", &SetOutfit::Head, &SetOutfit::BabyHead},
+    {"Mouth", &SetOutfit::Mouth, &SetOutfit::BabyMouth},
+    {"Neck", &SetOutfit::Neck, &SetOutfit::BabyNeck},
+    {"Outfit", &SetOutfit::Outfit, &SetOutfit::BabyOutfit},
+    {"Pants", &SetOutfit::Pants, &SetOutfit::BabyPants},
+    {"PropHair", &SetOutfit::PropHair, &SetOutfit::BabyPropHair},
+    {"Shirt", &SetOutfit::Shirt, &SetOutfit::BabyShirt},
+    {"Shoes", &SetOutfit::Shoes, &SetOutfit::BabyShoes},
+    {"Socks", &SetOutfit::Socks, &SetOutfit::BabySocks},
+    {"Tail", &SetOutfit::Tail, &SetOutfit::BabyTail},
+}};
+
+std::string Join(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (std::string_view p : parts) out += p;
+    return out;
 }
 
-void SetOutfit::Inspect(Json& state) const { state["isPet"] = isPet; }
+}  // namespace
 
-void SetOutfit::SetAsDoll() { isPet = false; }
+// --- addresses ---------------------------------------------------------------------------
 
-void SetOutfit::SetAsPet() { isPet = true; }
+std::string SetOutfit::PieceFolder(std::string_view category, bool pet) {
+    return Join({defaultPath, pet ? petPath : dollPath, category, "/"});
+}
+std::string SetOutfit::PieceIconFolder(std::string_view category, bool pet) {
+    return Join({defaultPath, pet ? petPath : dollPath, IconPath, category, "/"});
+}
+std::string SetOutfit::DraggableFolder(std::string_view kind) { return Join({defaultPath, DraggablePath, kind, "/"}); }
+std::string SetOutfit::DraggableIconFolder(std::string_view kind) {
+    return Join({defaultPath, DraggablePath, IconPath, kind, "/"});
+}
+std::string SetOutfit::BackgroundFolder() { return Join({defaultPath, "Background", "/"}); }
+std::string SetOutfit::BackgroundIconFolder() { return Join({defaultPath, "Background", "/", IconPath}); }
+std::string SetOutfit::FramesFolder() { return Join({defaultPath, "Frames", "/"}); }
+std::string SetOutfit::FramesIconFolder() { return Join({defaultPath, "Frames", "/", IconPath}); }
+
+// --- component ---------------------------------------------------------------------------
+
+void SetOutfit::RegisterOperations(OperationRegistry& registry) {
+    registry.Add("InstantiateCategory", &SetOutfit::InstantiateCategory);
+    registry.Add("CleanCategory", &SetOutfit::CleanCategory);
+    registry.Add("SetAsDoll", &SetOutfit::SetAsDoll);
+    registry.Add("SetAsPet", &SetOutfit::SetAsPet);
+    registry.Add("EnableInstances", &SetOutfit::EnableInstances);
+    registry.Add("DisableInstances", &SetOutfit::DisableInstances);
+}
+
+void SetOutfit::Inspect(Json& state) const {
+    state["backgroundPlace"] = InspectRef(backgroundPlace);
+    state["comicFramePlace"] = InspectRef(comicFramePlace);
+    for (const SlotMembers& slot : kSlots) {
+        state[std::string(slot.category)] = InspectRef(this->*slot.doll);
+        state["Baby" + std::string(slot.category)] = InspectRef(this->*slot.pet);
+    }
+    state["BrowColor"] = BrowColor;
+    state["HairColor"] = HairColor;
+    state["BackHairColor"] = BackHairColor;
+    state["HairDecoColor"] = HairDecoColor;
+    state["MiddleHairColor"] = MiddleHairColor;
+    state["outfitsHandler"] = InspectRef(outfitsHandler);
+    state["unlockOutfitAD"] = InspectRef(unlockOutfitAD);
+    state["newOutfit"] = InspectRef(newOutfit);
+    state["uIObjects"] = InspectRef(uIObjects);
+    state["showADToUnlockOutfit_UI"] = InspectRef(showADToUnlockOutfit_UI);
+    state["showBuyOutfit_UI"] = InspectRef(showBuyOutfit_UI);
+    state["showNotEnoughCoins_UI"] = InspectRef(showNotEnoughCoins_UI);
+    state["gachaButton"] = InspectRef(gachaButton);
+    state["genderButtonsPlace"] = InspectRef(genderButtonsPlace);
+    state["colorsWindows"] = InspectRef(colorsWindows);
+    state["genderChooseScreen"] = InspectRef(genderChooseScreen);
+    state["boyBodyController"] = InspectRef(boyBodyController);
+    state["girlBodyController"] = InspectRef(girlBodyController);
+    state["categoriesRect"] = InspectRef(categoriesRect);
+    state["boyCategories"] = InspectRef(boyCategories);
+    state["girlCategories"] = InspectRef(girlCategories);
+    state["accessoriesCategories"] = InspectRef(accessoriesCategories);
+    state["boyChangeButton"] = InspectRef(boyChangeButton);
+    state["girlChangeButton"] = InspectRef(girlChangeButton);
+    state["spawnCopiesPlace"] = InspectRef(spawnCopiesPlace);
+    state["iconsPlace"] = InspectRef(iconsPlace);
+    state["draggablesIconsPlace"] = InspectRef(draggablesIconsPlace);
+    state["isPet"] = isPet;
+    state["isIntantiationTime"] = isIntantiationTime;
+    state["ammountOfTimesToInstantiate"] = ammountOfTimesToInstantiate;
+    state["removeItemIcon"] = removeItemIcon ? Json(removeItemIcon->name) : Json(nullptr);
+    state["removeItemImage"] = removeItemImage ? Json(removeItemImage->name) : Json(nullptr);
+    state["tempSpritesReference"] = tempSpritesReference.size();
+}
+
+void SetOutfit::VisitRefs(RefVisitor& v) {
+    for (const SlotMembers& slot : kSlots) RemapRefs(v, this->*slot.doll, this->*slot.pet);
+    RemapRefs(v, backgroundPlace, comicFramePlace, outfitsHandler, unlockOutfitAD, newOutfit, uIObjects,
+              showADToUnlockOutfit_UI, showBuyOutfit_UI, showNotEnoughCoins_UI, gachaButton, genderButtonsPlace,
+              colorsWindows, genderChooseScreen, boyBodyController, girlBodyController, categoriesRect,
+              boyCategories, girlCategories, accessoriesCategories, boyChangeButton, girlChangeButton,
+              spawnCopiesPlace, iconsPlace, draggablesIconsPlace, iconTemplate, speechBalloonTemplate,
+              DraggableTemplate, rateUsTag);
+}
+
+Ref<Image>* SetOutfit::SlotField(std::string_view category, bool pet) {
+    for (const SlotMembers& slot : kSlots)
+        if (slot.category == category) return &(this->*(pet ? slot.pet : slot.doll));
+    return nullptr;
+}
+
+Image* SetOutfit::Slot(std::string_view category, bool pet) const {
+    Ref<Image>* field = const_cast<SetOutfit*>(this)->SlotField(category, pet);
+    return field ? field->get() : nullptr;
+}
+
+Image* SetOutfit::IconPicture(SceneObject& icon) {
+    if (SceneObject* picture = icon.Find("Icon"))
+        if (auto* image = picture->GetComponent<Image>()) return image;
+    return icon.GetComponent<Image>();
+}
+
+// --- drawing pieces ----------------------------------------------------------------------
+
+TaskHandle SetOutfit::LoadImage(int itemID, Ref<Image> image, std::string path, bool addToAssetReference) {
+    return StartTask(LoadImageTask(itemID, image, std::move(path), addToAssetReference));
+}
+
+Task SetOutfit::LoadImageTask(int itemID, Ref<Image> image, std::string path, bool addToAssetReference) {
+    if (itemID == 0) {
+        ChangeTheImage(image, removeItemImage);
+        co_return;
+    }
+    AssetCatalogue* assets = app().FindSystem<AssetCatalogue>();
+    if (!assets) co_return;
+    SpriteLoad load = assets->LoadSprite(path + std::to_string(itemID) + ".png");
+    co_await WaitFor(load);
+    if (!load.Succeeded()) co_return;
+    if (addToAssetReference) KeepIconLoad(load);
+    ChangeTheImage(image, load.result());
+}
+
+// Icons of one address share one sprite, so one kept load per address is enough to keep it.
+void SetOutfit::KeepIconLoad(const SpriteLoad& load) {
+    if (keptIconAddresses_.insert(load.key()).second) {
+        tempSpritesReference.push_back(load);
+    } else if (AssetCatalogue* assets = app().FindSystem<AssetCatalogue>()) {
+        assets->Release(load);
+    }
+}
+
+void SetOutfit::ChangeTheImage(Ref<Image> image, SpritePtr sprite) {
+    if (image) image->sprite = std::move(sprite);
+}
+
+TaskHandle SetOutfit::ChangeImageTransparency(Ref<Image> image) { return StartTask(ChangeImageTransparencyTask(image)); }
+
+Task SetOutfit::ChangeImageTransparencyTask(Ref<Image> image) {
+    co_await WaitRealSeconds(0.03);
+    if (image) image->color = Color::White();
+}
+
+TaskHandle SetOutfit::SetHairColors(Ref<Image> imageHair, Ref<Image> imageHairBack, std::optional<std::string> hairColor,
+                                    std::optional<std::string> backHairColor) {
+    // A colour that does not parse leaves its image as it was.
+    std::optional<Color> hair = hairColor ? ParseHtmlColor("#" + *hairColor) : std::nullopt;
+    std::optional<Color> backHair = backHairColor ? ParseHtmlColor("#" + *backHairColor) : std::nullopt;
+    return StartTask(SetHairColorsTask(imageHair, imageHairBack, hair, backHair));
+}
+
+Task SetOutfit::SetHairColorsTask(Ref<Image> imageHair, Ref<Image> imageHairBack, std::optional<Color> hair,
+                                  std::optional<Color> backHair) {
+    co_await WaitRealSeconds(0.1);
+    if (imageHair && hair) imageHair->color = *hair;
+    if (imageHairBack && backHair) imageHairBack->color = *backHair;
+    co_await WaitNextFrame();
+}
+
+SceneObject* SetOutfit::Ancestor(SceneObject* object, int levels) {
+    for (int i = 0; i < levels && object; ++i) object = object->parent();
+    return object;
+}
 
 }  // namespace tw

@@ -1,0 +1,38 @@
+#pragma once
+// The zoom button: both bodies grow to twice their size and move down into view, or shrink
+// back. A press while a zoom runs does not reverse it.
+#include "platform/core/runtime.h"
+
+namespace tw {
+
+class CharacterZoom : public ComponentOf<CharacterZoom> {
+public:
+    static constexpr const char* kTypeName = "CharacterZoom";
+    static constexpr float kZoomedY = -300;
+    static constexpr float kDollY = 181;
+    static constexpr float kPetY = -364;
+    static constexpr float kSmoothTime = 0.35f;
+
+    static void RegisterOperations(OperationRegistry& registry) { registry.Add("DoZoom", &CharacterZoom::DoZoom); }
+    void Update() override;
+    void Inspect(Json& state) const override;
+    void VisitRefs(RefVisitor& visitor) override { RemapRefs(visitor, boyBody, girlBody); }
+
+    void DoZoom();
+
+    bool isZoomed = false;
+    Ref<SceneObject> boyBody;   // the doll's body
+    Ref<SceneObject> girlBody;  // the pet's body
+    bool zoomIn = false;
+    bool zoomOut = false;
+    float zoomInSize = 2;
+    Vec2 velocity{0.5f, 0.5f};
+    float time = 0;
+
+private:
+    void ZoomInStep(float dt);
+    void ZoomOutStep(float dt);
+    void Finish(float scale, bool zoomed);
+};
+
+}  // namespace tw

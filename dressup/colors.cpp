@@ -1,0 +1,69 @@
+#include "dressup/colors.h"
+
+#include "dressup/html_color.h"
+#include "dressup/set_outfit.h"
+#include "platform/input/event_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/toggle.h"
+
+namespace tw {
+
+void Colors::Inspect(Json& state) const {
+    state["setOutfit"] = InspectRef(setOutfit);
+    state["sprite"] = InspectRef(sprite);
+    state["enableAllHair"] = InspectRef(enableAllHair);
+    state["colorsWindow"] = InspectRef(colorsWindow);
+    state["currentCategory"] = currentCategory;
+}
+
+void Colors::VisitRefs(RefVisitor& v) { RemapRefs(v, setOutfit, sprite, dollHair, babyDollHair, enableAllHair, colorsWindow); }
+
+void Colors::OnEnable() {
+    if (SceneObject* handler = app().Find("TamagoHandler")) setOutfit = handler->GetComponent<SetOutfit>();
+    sprite = GetComponent<Image>();
+    dollHair.clear();
+    babyDollHair.clear();
+    if (!setOutfit) return;
+    dollHair = {setOutfit->Hair, setOutfit->BackHair};
+    babyDollHair = {setOutfit->BabyHair, setOutfit->BabyBackHair};
+}
+
+void Colors::Start() {
+    if (setOutfit)
+        setOutfit->onCategoryChange.Subscribe(
+            *this, [this](Component* sender, const onCategoryChangeEvent& e) { GetTheCateogry_Event(sender, e); });
+}
+
+void Colors::GetTheCateogry_Event(Component*, const onCategoryChangeEvent& e) {
+    currentCategory = e.type;
+    const bool hairOrBrows = e.type == "Eyebrows" || e.type == "Hair" || e.type == "BackHair";
+    if (colorsWindow) colorsWindow->SetActive(hairOrBrows);
+}
+
+void Colors::SetHairColor() {
+    SceneObject* swatch = app().State<EventSystem>().currentSelectedGameObject();
+    Image* swatchImage = swatch ? swatch->GetComponent<Image>() : nullptr;
+    if (!swatchImage || !setOutfit) return;
+    const Color colour = swatchImage->color;
+    const bool pet = setOutfit->isPet;
+    Ref<Image> brows = setOutfit->Slot("Eyebrows", pet);
+    Ref<Image> hair = setOutfit->Slot("Hair", pet);
+    Ref<Image> backHair = setOutfit->Slot("BackHair", pet);
+    const std::string text = ColorToStoredText(colour);
+
+    if (currentCategory == "Eyebrows") {
+        if (brows) brows->color = colour;
+    } else if (enableAllHair && enableAllHair->isOn) {
+        setOutfit->SetHairColors(hair, backHair, text, text);
+        setOutfit->HairColor = text;
+        setOutfit->BackHairColor = text;
+    } else if (currentCategory == "Hair") {
+        setOutfit->SetHairColors(hair, nullptr, text, std::nullopt);
+        setOutfit->HairColor = text;
+    } else if (currentCategory == "BackHair") {
+        setOutfit->SetHairColors(nullptr, backHair, std::nullopt, text);
+        setOutfit->BackHairColor = text;
+    }
+}
+
+}  // namespace tw

@@ -1,0 +1,32 @@
+#include "dressup/hide_body_stuff.h"
+
+#include "platform/physics2d/collider2d.h"
+
+namespace tw {
+
+void HideBodyStuff::Inspect(Json& state) const {
+    state["bubbleSpawnBody"] = InspectRef(bubbleSpawnBody);
+    state["mouthCollider"] = InspectRef(mouthCollider);
+}
+
+void HideBodyStuff::Find() {
+    SceneObject* body = app().Find("Canvas/BodyController");
+    bubbleSpawnBody = body ? body->Find("BubbleSpawn") : nullptr;
+    mouthCollider = body ? body->Find("Mouth") : nullptr;
+}
+
+void HideBodyStuff::Switch(bool on) {
+    Find();
+    if (bubbleSpawnBody) bubbleSpawnBody->SetActive(on);
+    if (mouthCollider)
+        if (auto* collider = mouthCollider->GetComponent<Collider2D>()) collider->SetEnabled(on);
+}
+
+void HideBodyStuff::Hide() { Switch(false); }
+
+void HideBodyStuff::Show() {
+    Switch(true);
+    if (bubbleSpawnBody) log().Info(bubbleSpawnBody->name());
+}
+
+}  // namespace tw

@@ -1,0 +1,268 @@
+#include "dressup/outfit_button.h"
+
+#include "ads/ad_initializer.h"
+#include "ads/interstitial_ad.h"
+#include "catalogue/outfits_handler.h"
+#include "catalogue/player_character.h"
+#include "catalogue/unlock_outfit_ad.h"
+#include "dressup/draggable_info.h"
+#include "dressup/set_outfit.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "shell/animate_window.h"
+#include "shell/play_sound.h"
+
+namespace tw {
+
+namespace {
+
+constexpr const char* kClickSound = "EventHandler/Sounds/Click";
+
+// "Logic/Yes" of the window, or of the animated panel inside it.
+SceneObject* FindConfirm(SceneObject& object) {
+    if (SceneObject* yes = object.Find("Logic/Yes")) return yes;
+    for (SceneObject* child : object.children())
+        if (SceneObject* yes = FindConfirm(*child)) return yes;
+    return nullptr;
+}
+
+Button* ConfirmButton(const Ref<SceneObject>& window) {
+    SceneObject* yes = window ? FindConfirm(*window) : nullptr;
+    return yes ? yes->GetComponent<Button>() : nullptr;
+}
+
+}  // namespace
+
+void OutfitButton::RegisterOperations(OperationRegistry& registry) {
+    registry.Add("DoTheClick", &OutfitButton::DoTheClick);
+    registry.Add("UnlockTroughAD", &OutfitButton::UnlockTroughAD);
+    registry.Add("UnlockTroughIntersticialAD", &OutfitButton::UnlockTroughIntersticialAD);
+    registry.Add("BuyOufit", &OutfitButton::BuyOufit);
+    registry.Add("BuyDrag", &OutfitButton::BuyDrag);
+    registry.Add("BuyBackground", &OutfitButton::BuyBackground);
+}
+
+void OutfitButton::Inspect(Json& state) const {
+    state["pathOfSprite"] = pathOfSprite;
+    state["pieceImage"] = InspectRef(pieceImage);
+    state["id"] = id;
+    state["type"] = type;
+    state["isUnlocked"] = isUnlocked;
+    state["isADReward"] = isADReward;
+    state["isSpeechBalloon"] = isSpeechBalloon;
+    state["price"] = price;
+    state["isNew"] = isNew;
+    state["unlockOutfitAD"] = InspectRef(unlockOutfitAD);
+    state["outfitsHandler"] = InspectRef(outfitsHandler);
+    state["playerCharacter"] = InspectRef(playerCharacter);
+    state["showADToUnlockOutfit_UI"] = InspectRef(showADToUnlockOutfit_UI);
+    state["showBuyOutfit_UI"] = InspectRef(showBuyOutfit_UI);
+    state["showNotEnoughCoins_UI"] = InspectRef(showNotEnoughCoins_UI);
+    state["isDraggable"] = isDraggable;
+    state["setOutfit"] = InspectRef(setOutfit);
+}
+
+void OutfitButton::VisitRefs(RefVisitor& v) {
+    RemapRefs(v, pieceImage, unlockOutfitAD, outfitsHandler, playerCharacter, showADToUnlockOutfit_UI, showBuyOutfit_UI,
+              showNotEnoughCoins_UI, setOutfit);
+}
+
+void OutfitButton::Start() {
+    if (SceneObject* handler = app().Find("TamagoHandler")) playerCharacter = handler->GetComponent<PlayerCharacter>();
+    if (auto* button = GetComponent<Button>()) button->onClick.AddListener([this] { DoTheClick(); });
+    if (outfitsHandler && !isUnlocked) {
+        unlockedSubscription_ = outfitsHandler->onOutfitUnlockedAD.Subscribe(
+            *this, [this](Component*, const onOutfitUnlockedADEvent& e) { OnUnlockedAD(e); });
+        outfitsHandler->onOutfitBought.Subscribe(*this, [this](Component*, const onOutfitBoughtEvent& e) { OnBought(e); });
+    }
+}
+
+void OutfitButton::OnEnable() { ShowBadges(); }
+
+void OutfitButton::ShowBadges() {
+    if (isADReward && !isUnlocked) SetBadge("AD", true);
+    if (isNew) SetBadge("NEW", true);
+    if (price > 0 && !isUnlocked) {
+        SetBadge("Price", true);
+        if (SceneObject* label = object().Find("Price/Text"))
+            if (auto* text = label->GetComponent<Text>()) text->text = std::to_string(price);
+    }
+}
+
+void OutfitButton::SetBadge(const char* name, bool shown) {
+    if (SceneObject* badge = object().Find(name)) badge->SetActive(shown);
+}
+
+// --- the tap -----------------------------------------------------------------------------
+
+void OutfitButton::DoTheClick() {
+    PlaySoundAt(app(), kClickSound);
+    if (type == "comicFrame") {
+        if (setOutfit && setOutfit->comicFramePlace)
+            if (auto* frame = setOutfit->comicFramePlace->GetComponent<Image>())
+                frame->color = {1, 1, 1, id != 0 ? 1.0f : 0.0f};
+        return;
+    }
+    if (!isUnlocked) {
+        OfferUnlock();
+        return;
+    }
+    if (isDraggable) {
+        Place();
+        return;
+    }
+    if (!setOutfit) return;
+    setOutfit->LoadImage(id, pieceImage, pathOfSprite);
+    ApplyClothingRules();
+}
+
+void OutfitButton::Place() {
+    SceneObject* parent = app().Find("Canvas/SpawnCopies");
+    if (!setOutfit || !parent) return;
+    if (isSpeechBalloon) {
+        if (!setOutfit->speechBalloonTemplate) return;
+        SceneObject& balloon = app().Instantiate(*setOutfit->speechBalloonTemplate, parent);
+        balloon.SetActive(true);
+        if (SceneObject* picture = balloon.Find("SpeechBalloonImage"))
+            setOutfit->LoadImage(id, picture->GetComponent<Image>(), pathOfSprite);
+        return;
+    }
+    if (!setOutfit->DraggableTemplate) return;
+    SceneObject& prop = app().Instantiate(*setOutfit->DraggableTemplate, parent);
+    prop.SetActive(true);
+    setOutfit->LoadImage(id, prop.GetComponent<Image>(), pathOfSprite);
+    if (auto* info = prop.GetComponent<DraggableInfo>()) info->type = type;
+}
+
+// After a piece is drawn: a head brings its body, and outfits replace or restore the
+// separate pieces. An emptied slot shows at once and a loaded piece lands a frame later, so
+// a full outfit emptied here still ends up shown.
+void OutfitButton::ApplyClothingRules() {
+    const bool pet = setOutfit->isPet;
+    auto draw = [&](std::string_view category, int number) {
+        setOutfit->LoadImage(number, setOutfit->Slot(category, pet), SetOutfit::PieceFolder(category, pet));
+    };
+    auto restoreDefaults = [&] {
+        draw("Pants", pet ? 2 : 1);
+        draw("Shirt", pet ? 1 : 53);
+        draw("Shoes", pet ? 27 : 1);
+    };
+    if (type == "Head") {
+        draw("Body", id);
+    } else if (type == "Outfit" || type == "FullOutfit") {
+        const bool full = type == "FullOutfit";
+        if (id != 0) {
+            for (std::string_view slot : {"Coat", "FullOutfit", "Pants", "Shirt", "Shoes", "Socks"}) draw(slot, 0);
+            if (full) draw("Body", 0);
+        } else {
+            restoreDefaults();
+            if (full) draw("Body", 1);
+        }
+    }
+}
+
+void OutfitButton::OfferUnlock() {
+    if (isADReward && showADToUnlockOutfit_UI) {
+        showADToUnlockOutfit_UI->SetActive(true);
+        if (Button* yes = ConfirmButton(showADToUnlockOutfit_UI)) {
+            yes->onClick.RemoveAllListeners();
+            Ref<OutfitButton> self = this;
+            const bool interstitial = isDraggable || type == "Background";
+            yes->onClick.AddListener([self, interstitial] {
+                if (!self) return;
+                if (interstitial) self->UnlockTroughIntersticialAD();
+                else self->UnlockTroughAD();
+            });
+        }
+    }
+    if (price <= 0) return;
+    const int coins = playerCharacter ? playerCharacter->GetCoins() : 0;
+    if (coins < price) {
+        if (showNotEnoughCoins_UI) showNotEnoughCoins_UI->SetActive(true);
+        return;
+    }
+    if (Button* yes = ConfirmButton(showBuyOutfit_UI)) {
+        yes->onClick.RemoveAllListeners();
+        Ref<OutfitButton> self = this;
+        const bool prop = isDraggable;
+        const bool background = type == "Background";
+        yes->onClick.AddListener([self, prop, background] {
+            if (!self) return;
+            if (prop) self->BuyDrag();
+            else if (background) self->BuyBackground();
+            else self->BuyOufit();
+        });
+    }
+    if (showBuyOutfit_UI) showBuyOutfit_UI->SetActive(true);
+}
+
+// --- confirm actions ---------------------------------------------------------------------
+
+void OutfitButton::UnlockTroughAD() {
+    if (unlockOutfitAD) {
+        unlockOutfitAD->currentOutfitIDToUnlock = id;
+        unlockOutfitAD->currentOutfitType = type;
+        unlockOutfitAD->UserChoseToWatchAd();
+    }
+    CloseAnimated(showADToUnlockOutfit_UI);
+}
+
+void OutfitButton::UnlockTroughIntersticialAD() {
+    if (InterstitialAd* interstitial = ADInitializer::SharedInterstitialAd(app())) {
+        interstitial->currentOutfitIDToUnlock = id;
+        interstitial->currentOutfitType = type;
+        interstitial->isDraggable = isDraggable;
+        interstitial->ShowAd();
+    }
+    if (showADToUnlockOutfit_UI) showADToUnlockOutfit_UI->SetActive(false);
+}
+
+void OutfitButton::BuyOufit() {
+    CloseAnimated(showBuyOutfit_UI);
+    if (outfitsHandler) outfitsHandler->BuyTheOutfit(id, type, price);
+    SetBadge("Price", false);
+}
+
+void OutfitButton::BuyDrag() {
+    CloseAnimated(showBuyOutfit_UI);
+    if (outfitsHandler) outfitsHandler->BuyTheDrag(id, type, price);
+    SetBadge("Price", false);
+}
+
+void OutfitButton::BuyBackground() {
+    CloseAnimated(showBuyOutfit_UI);
+    if (outfitsHandler) outfitsHandler->BuyTheBackground(id, price);
+    SetBadge("Price", false);
+}
+
+void OutfitButton::CloseAnimated(const Ref<SceneObject>& window) {
+    if (!window) return;
+    if (auto* animate = window->GetComponentInChildren<AnimateWindow>(true)) animate->CloseWindow();
+    else window->SetActive(false);
+}
+
+// --- catalogue events --------------------------------------------------------------------
+
+void OutfitButton::OnUnlockedAD(const onOutfitUnlockedADEvent& e) {
+    if (e.outfitID != id) return;
+    if (DropADBadge() && outfitsHandler) outfitsHandler->onOutfitUnlockedAD.Unsubscribe(unlockedSubscription_);
+}
+
+void OutfitButton::OnBought(const onOutfitBoughtEvent& e) {
+    if (e.id != id || !e.bought) return;
+    if (DropADBadge() && outfitsHandler) outfitsHandler->onOutfitUnlockedAD.Unsubscribe(unlockedSubscription_);
+}
+
+bool OutfitButton::DropADBadge() {
+    SceneObject* badge = object().Find("AD");
+    if (!badge) {
+        log().Warning("The Object didnt existed");
+        return false;
+    }
+    isUnlocked = true;
+    badge->SetActive(false);
+    return true;
+}
+
+}  // namespace tw

@@ -1,0 +1,39 @@
+#pragma once
+// Two panel switches of the dress-up screen: the brows panel and the front-hair panel.
+#include "platform/core/runtime.h"
+
+namespace tw {
+
+class ToggleBrowns : public ComponentOf<ToggleBrowns> {
+public:
+    static constexpr const char* kTypeName = "ToggleBrowns";
+    static void RegisterOperations(OperationRegistry& registry) {
+        registry.Add("ChangePanelState", &ToggleBrowns::ChangePanelState);
+    }
+    void Inspect(Json& state) const override { state["panel"] = InspectRef(panel); }
+    void VisitRefs(RefVisitor& visitor) override { RemapRefs(visitor, panel); }
+
+    void ChangePanelState(bool state) {
+        if (panel) panel->SetActive(state);
+    }
+
+    Ref<SceneObject> panel;
+};
+
+class ToggleHairFront : public ComponentOf<ToggleHairFront> {
+public:
+    static constexpr const char* kTypeName = "ToggleHairFront";
+    static void RegisterOperations(OperationRegistry& registry) {
+        registry.Add("ChangePanelState", &ToggleHairFront::ChangePanelState);
+    }
+    void Inspect(Json& state) const override { state["panel"] = InspectRef(panel); }
+    void VisitRefs(RefVisitor& visitor) override { RemapRefs(visitor, panel); }
+
+    void ChangePanelState(bool state) {
+        if (panel) panel->SetActive(state);
+    }
+
+    Ref<SceneObject> panel;
+};
+
+}  // namespace tw

@@ -1,0 +1,25 @@
+#pragma once
+// The reset button: an interstitial advert, then the shown character back in its default
+// pieces with the default hair colour.
+#include "platform/core/runtime.h"
+
+namespace tw {
+
+class SetOutfit;
+
+class Reset : public ComponentOf<Reset> {
+public:
+    static constexpr const char* kTypeName = "Reset";
+    static constexpr const char* kDefaultHairColor = "FFB08D";
+
+    static void RegisterOperations(OperationRegistry& registry) { registry.Add("resetAllClothes", &Reset::resetAllClothes); }
+    void Inspect(Json& state) const override;
+    void VisitRefs(RefVisitor& visitor) override { RemapRefs(visitor, decosPlace, setOutfit); }
+
+    void resetAllClothes();
+
+    Ref<SceneObject> decosPlace;  // may be empty
+    Ref<SetOutfit> setOutfit;
+};
+
+}  // namespace tw
