@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "platform/core/application.h"
-#include "platform/storage/files.h"
 
 namespace tw {
 
@@ -192,9 +191,8 @@ void AssetCatalogue::Release(const SpriteListLoad& load) {
 }
 
 void AssetCatalogue::Release(const TextLoad& load) {
-    TextLoad::State& state = load.state();
-    state.released = true;
-    state.result = {};
+    // Texts are not shared; there is nothing to let go of but the mark.
+    load.state().released = true;
 }
 
 void AssetCatalogue::Release(std::string_view address) {

@@ -264,8 +264,6 @@ TEST(AssetCatalogue, LoadsTextAssets) {
     EXPECT_EQ(load.result(), english);
     EXPECT_EQ(missing.status(), LoadStatus::Failed);
     EXPECT_TRUE(fixture.log().Contains(LogLevel::Warning, "korean.json"));
-    assets.Release(load);
-    EXPECT_TRUE(load.result().empty());
 }
 
 TEST(AssetCatalogue, LoadsBuiltInResourcesByFolderAtOnce) {
