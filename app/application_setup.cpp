@@ -4,6 +4,7 @@
 #include "platform/core/application.h"
 #include "platform/services/presentation_setup.h"
 #include "scenes/probe_scene.h"
+#include "scenes/showcase_scene.h"
 #include "scenes/studio_scene.h"
 
 namespace tw {
@@ -12,6 +13,7 @@ bool SetUpApplication(Application& app) {
     InstallAssetCatalogue(app);
     const bool presented = InstallPresentation(app);
     if (app.options().testScenes) RegisterProbeScene(app);
+    if (app.options().testScenes) RegisterShowcaseScene(app);
     RegisterStudioScene(app);
     return presented;
 }

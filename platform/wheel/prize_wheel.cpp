@@ -89,11 +89,11 @@ void PrizeWheel::BuildSegments() {
             image.preserveAspect = true;
             image.raycastTarget = false;
         }
-        SceneObject& label = Child(a, "Label", spoke, {radius * 0.6f, radius * 0.2f});
-        label.rect()->anchoredPosition = {0, radius * 0.3f};
+        SceneObject& label = Child(a, "Label", spoke, {radius * 0.7f, radius * 0.26f});
+        label.rect()->anchoredPosition = {0, radius * 0.32f};
         auto& text = label.AddComponent<Text>();
         text.text = segments[i].label;
-        text.fontSize = radius * 0.11f;
+        text.fontSize = radius * 0.2f;
         text.alignment = TextAnchor::MiddleCenter;
         text.color = {0.35f, 0.25f, 0.4f, 1};
         text.raycastTarget = false;
