@@ -28,12 +28,19 @@ void KnitScarf(cairo_t* cr, const Figure& f, const Look& look) {
   knit.pattern = look.pattern == Pattern::None ? Pattern::Stripes : look.pattern;
   knit.patternInk = pal.trim;
   knit.patternSize = 16;
-  // the hanging end first, then the wrap around the neck over it
-  RoundedRect(cr, f.cx + 6, f.shoulderY - 2, 26, 84, 10);
+  const Point knot{f.cx + f.neckHalf * 0.8, f.shoulderY + 2};
+  // the two loose ends hang from the knot, then the wrap and the knot go over them
+  for (int i = 0; i < 2; ++i) {
+    const double lean = i == 0 ? -6 : 14;
+    TaperedStroke(cr, {knot, knot + Point{lean * 0.5, 40}, knot + Point{lean, 78}}, 22, 24, 24);
+    DrawShape(cr, knit);
+    const Point end = knot + Point{lean, 80};
+    FrillHem(cr, end.x - 13, end.x + 13, end.y + 2, 6, pal.trim);
+  }
+  RoundedRect(cr, f.cx - f.neckHalf - 20, f.shoulderY - 22, (f.neckHalf + 20) * 2, 30, 15);
   DrawShape(cr, knit);
-  FrillHem(cr, f.cx + 6, f.cx + 32, f.shoulderY + 84, 6, pal.trim);
-  RoundedRect(cr, f.cx - f.neckHalf - 18, f.shoulderY - 20, (f.neckHalf + 18) * 2, 28, 14);
-  DrawShape(cr, knit);
+  Ellipse(cr, knot.x, knot.y, 15, 13);
+  DrawShape(cr, Plain(pal.main));
 }
 
 }  // namespace
@@ -73,11 +80,15 @@ void DrawNeck(cairo_t* cr, const Figure& f, std::string_view key, int number) {
     case 5:  // collar with a bell
       RoundedRect(cr, f.cx - f.neckHalf - 4, f.neckTop + 16, (f.neckHalf + 4) * 2, 12, 6);
       DrawShape(cr, Plain(pal.accent, 2));
-      Circle(cr, f.cx, f.neckTop + 36, 10);
-      DrawShape(cr, Plain(Hex(0xFFD56B), 2));
-      cairo_move_to(cr, f.cx - 6, f.neckTop + 38);
-      cairo_line_to(cr, f.cx + 6, f.neckTop + 38);
-      StrokeLine(cr, Hex(0xB58A2E), 2);
+      {  // a little bell: round top, flared rim, a clapper below
+        const double y = f.neckTop + 30;
+        SmoothClosed(cr, {{f.cx - 4, y}, {f.cx + 4, y}, {f.cx + 10, y + 8}, {f.cx + 14, y + 18}, {f.cx - 14, y + 18},
+                          {f.cx - 10, y + 8}},
+                     0.8);
+        DrawShape(cr, Plain(Hex(0xFFD56B), 2));
+        Circle(cr, f.cx, y + 21, 3.5);
+        DrawShape(cr, Plain(Hex(0xE8A93C), 1.5));
+      }
       break;
     case 6: {  // bib, or a big ribbon for the doll
       if (f.baby) {
@@ -212,14 +223,14 @@ void DrawTail(cairo_t* cr, const Figure& f, std::string_view key, int number) {
       break;
     case 1: {  // fox: big and fluffy with a white tip
       Polyline spine = {root, root + Point{50, 6}, root + Point{100, -36}, root + Point{112, -110}};
-      TaperedStroke(cr, spine, 20, 62, 30);
+      TaperedStroke(cr, spine, 20, 66, 44);
       DrawShape(cr, Plain(Hex(0xF4A261)));
-      Ellipse(cr, root.x + 112, root.y - 116, 20, 26);
+      TaperedStroke(cr, {root + Point{104, -96}, root + Point{112, -118}, root + Point{110, -136}}, 40, 34, 14);
       DrawShape(cr, Plain(Hex(0xFFFFFF)));
       break;
     }
     case 2:  // bunny puff at the hip
-      Circle(cr, root.x + 22, root.y + 8, 26);
+      Cloud(cr, root.x + 22, root.y + 8, 58, 52);
       DrawShape(cr, Plain(Hex(0xFFFFFF)));
       break;
     case 3:  // little devil with a heart tip

@@ -9,6 +9,12 @@
 
 namespace artgen {
 
+PixelBounds AtLeast(PixelBounds area, int side) {
+  if (area.Empty()) return area;
+  const int growX = std::max(0, side - area.Width()), growY = std::max(0, side - area.Height());
+  return {area.x0 - growX / 2, area.y0 - growY / 2, area.x1 + (growX + 1) / 2, area.y1 + (growY + 1) / 2};
+}
+
 Canvas::Canvas(int width, int height)
     : width_(width),
       height_(height),

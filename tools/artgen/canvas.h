@@ -13,6 +13,9 @@ struct PixelBounds {
   int Height() const { return y1 - y0; }
 };
 
+// The rectangle grown around its centre to at least `side` pixels each way.
+PixelBounds AtLeast(PixelBounds area, int side);
+
 class Canvas {
  public:
   Canvas(int width, int height);

@@ -33,7 +33,7 @@ void Wing(cairo_t* cr, const Figure& f, int side, int kind, const Palette& pal) 
       cairo_paint_with_alpha(cr, 0.8);
       break;
     case 2:  // bat wing
-      SmoothClosed(cr, {{0, 0}, {80, -80}, {170, -60}, {140, -20}, {120, 10}, {80, -6}, {50, 30}}, 0.45);
+      SmoothClosed(cr, {{0, 0}, {100, -110}, {210, -90}, {180, -30}, {150, 10}, {100, -10}, {60, 40}}, 0.7);
       DrawShape(cr, Plain(Hex(0x8A6FC9), 3));
       break;
     default:  // butterfly
@@ -129,11 +129,11 @@ void DrawDeco(cairo_t* cr, const Figure& f, std::string_view key, int number) {
   }
   switch (look.family) {
     case 0: {  // balloon on a string to the hand
-      const Point top{f.cx + 170, 170.0 + (number % 3) * 20};
+      const Point top{f.cx + 170, 170.0 + (look.variant % 3) * 20};
       cairo_move_to(cr, hand.x, hand.y);
       cairo_curve_to(cr, hand.x + 40, hand.y - 120, top.x - 30, top.y + 160, top.x, top.y + 70);
       StrokeLine(cr, Hex(0x9C86A6), 2.5);
-      if (number % 2) Heart(cr, top.x, top.y, 120);
+      if (look.variant % 2) Heart(cr, top.x, top.y, 120);
       else Ellipse(cr, top.x, top.y, 52, 64);
       Paint p = Plain(pal.main, 3.5);
       p.sheen = 0.45;
@@ -142,7 +142,7 @@ void DrawDeco(cairo_t* cr, const Figure& f, std::string_view key, int number) {
     }
     case 1: DrawSmallThing(cr, 6 + 16 * (number % 6), f.cx + 180, f.footY - 50, 120); break;  // teddy beside
     case 2: DrawSmallThing(cr, 16 + 16 * (number % 6), f.cx + 180, f.footY - 50, 120); break;  // plush bunny
-    case 3: DrawFood(cr, 16 + 18 * (number % 2), held.x, held.y, 110); break;  // lollipop
+    case 3: DrawFood(cr, 16 + 18 * (look.variant % 2), held.x, held.y, 110); break;  // lollipop
     case 4:  // star wand
       RoundedRect(cr, held.x - 4, held.y - 20, 8, 100, 4);
       DrawShape(cr, Plain(pal.trim, 2.5));
@@ -154,7 +154,7 @@ void DrawDeco(cairo_t* cr, const Figure& f, std::string_view key, int number) {
         cairo_fill(cr);
       }
       break;
-    case 5: DrawFood(cr, 3 + 18 * (number % 2), held.x, held.y, 110); break;  // ice cream
+    case 5: DrawFood(cr, 3 + 18 * (look.variant % 2), held.x, held.y, 110); break;  // ice cream
     case 6:  // floating hearts and notes
       for (int i = 0; i < 4; ++i) {
         const double x = f.cx + 150 + (i % 2) * 40, y = 170 + i * 70;

@@ -24,4 +24,7 @@ Rgb OutlineOf(Rgb fill);
 
 void SetColour(cairo_t* cr, Rgb c, double alpha = 1.0);
 
+// The hair colour the game puts on hair, back hair and brows after a reset ("FFB08D").
+constexpr Rgb DefaultHairTint() { return Hex(0xFFB08D); }
+
 }  // namespace artgen

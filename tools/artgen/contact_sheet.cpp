@@ -28,7 +28,7 @@ std::string FileNameOf(const std::string& sheet) {
 
 Canvas Thumbnail(const Canvas& picture, bool isIcon, int side) {
   if (isIcon) return FitIntoSquare(picture, {0, 0, picture.Width(), picture.Height()}, side, 0);
-  PixelBounds area = picture.OpaqueBounds();
+  PixelBounds area = AtLeast(picture.OpaqueBounds(), side);
   if (area.Empty()) area = {0, 0, picture.Width(), picture.Height()};
   return FitIntoSquare(picture, area, side, 2);
 }
@@ -58,7 +58,9 @@ std::vector<std::filesystem::path> WriteContactSheets(const WorkList& list,
     cairo_t* cr = canvas.Context();
     SetColour(cr, Hex(0xEDE6F3));
     cairo_paint(cr);
-    DrawText(cr, sheet + "  (" + std::to_string(count) + ")", 12, 27, 20, Hex(0x6B4C7A), TextAlign::Left);
+    const bool tinted = list.pictures[items.front()].tintOnSheet;
+    DrawText(cr, sheet + "  (" + std::to_string(count) + ")" + (tinted ? "  shown with the default hair tint" : ""), 12, 27,
+             20, Hex(0x6B4C7A), TextAlign::Left);
     for (int k = 0; k < count; ++k) {
       const std::size_t index = items[static_cast<std::size_t>(k)];
       const double x = kGap + (k % columns) * (cell + kGap);

@@ -115,7 +115,7 @@ void DrawFaceProp(cairo_t* cr, const Figure& f, std::string_view key, int number
       for (int side : {-1, 1})
         for (int i = 0; i < 5; ++i)
           Circle(cr, f.cx + side * (f.cheekDx - 24 * s + (i % 3) * 15 * s), f.cheekY - 12 * s + (i / 3) * 12 * s + (i % 2) * 4,
-                 2.8 * s);
+                 4.0 * s);
       SetColour(cr, Hex(0xB06F52), 0.8);
       cairo_fill(cr);
       break;
@@ -125,19 +125,19 @@ void DrawFaceProp(cairo_t* cr, const Figure& f, std::string_view key, int number
           cairo_move_to(cr, f.cx + side * (f.cheekDx - 18 * s), f.cheekY + i * 9 * s);
           cairo_line_to(cr, f.cx + side * (f.cheekDx + 26 * s), f.cheekY + i * 14 * s - 4 * s);
         }
-      StrokeLine(cr, Hex(0x6E4A5E), 3);
-      Heart(cr, f.cx, f.eyeY + f.eyeH * 0.52, 12 * s);
+      StrokeLine(cr, Hex(0x6E4A5E), 4.5);
+      Heart(cr, f.cx, f.eyeY + f.eyeH * 0.52, 16 * s);
       DrawShape(cr, Plain(Hex(0xFF9CB8), 1.5));
       break;
     case 5:  // beauty mark
-      Circle(cr, f.cx + f.eyeDx * 0.55, f.mouthY - 4 * s, 3.5 * s);
+      Circle(cr, f.cx + f.eyeDx * 0.55, f.mouthY - 4 * s, 4.5 * s);
       SetColour(cr, Hex(0x6B4450));
       cairo_fill(cr);
       break;
     case 6:  // glitter under the eyes
       for (int side : {-1, 1})
         for (int i = 0; i < 3; ++i) {
-          Sparkle(cr, f.cx + side * (f.eyeDx + (i - 1) * 16 * s), f.eyeY + f.eyeH * 0.7 + (i % 2) * 8 * s, (7 - i) * s);
+          Sparkle(cr, f.cx + side * (f.eyeDx + (i - 1) * 18 * s), f.eyeY + f.eyeH * 0.72 + (i % 2) * 8 * s, (12 - 2 * i) * s);
           SetColour(cr, i == 1 ? pal.accent : Hex(0xFFFFFF));
           cairo_fill(cr);
         }
@@ -166,9 +166,8 @@ void DrawFaceProp(cairo_t* cr, const Figure& f, std::string_view key, int number
     case 10:  // face-paint stripes, a sports fan
       for (int side : {-1, 1}) {
         for (int i = 0; i < 2; ++i) {
-          RoundedRect(cr, f.cx + side * f.cheekDx - 14 * s, f.cheekY - 10 * s + i * 12 * s, 28 * s, 6 * s, 3 * s);
-          SetColour(cr, i == 0 ? pal.accent : pal.main);
-          cairo_fill(cr);
+          RoundedRect(cr, f.cx + side * f.cheekDx - 20 * s, f.cheekY - 12 * s + i * 14 * s, 40 * s, 9 * s, 4.5 * s);
+          DrawShape(cr, Plain(i == 0 ? pal.accent : pal.main, 1.5));
         }
       }
       break;

@@ -66,7 +66,7 @@ void HatShape(cairo_t* cr, const HeadFrame& h, double crownW, double crownH, dou
   cairo_translate(cr, h.cx, h.top + 30);
   cairo_rotate(cr, tilt);
   if (brimW > 0) {
-    Ellipse(cr, 0, 0, brimW, 16);
+    Ellipse(cr, 0, 0, brimW, brimW * 0.16);
     DrawShape(cr, paint);
   }
   RoundedRect(cr, -crownW / 2, -crownH, crownW, crownH + 6, crownW * 0.28);
@@ -212,7 +212,7 @@ void DrawThing(cairo_t* cr, const Figure& f, HeadThing thing, const Look& look) 
       DrawShape(cr, Plain(pal.accent, 2));
       break;
     case HeadThing::SunHat:
-      HatShape(cr, h, h.rx * 1.1, 60, h.rx * 1.55, -0.08, main, pal.accent);
+      HatShape(cr, h, h.rx * 0.95, 70, h.rx * 1.3, -0.08, main, pal.accent);
       Flower(cr, h.cx + h.rx * 0.4, h.top + 8, 16, 5);
       DrawShape(cr, Plain(pal.trim, 2));
       break;

@@ -17,6 +17,8 @@ void AddPieceJobs(WorkList& list, const std::string& folder, const std::string& 
     job.width = figure.width;
     job.height = figure.height;
     job.icon = IconStyle::Crop;
+    const std::string_view name = category.name;
+    job.tintOnSheet = name == "Hair" || name == "BackHair" || name == "Eyebrows";
     const PieceDrawer draw = category.draw;
     const Figure* f = &figure;
     job.draw = [draw, f, key, n](cairo_t* cr) { draw(cr, *f, key, n); };

@@ -26,7 +26,9 @@ Canvas MakeIcon(const Canvas& picture, IconStyle style) {
     case IconStyle::Crop:
     case IconStyle::None: break;
   }
-  return FitIntoSquare(picture, picture.OpaqueBounds(), kIconSide, kIconPadding);
+  // Small pieces (a beauty mark, freckles) are shown with some room around
+  // them rather than blown up into a blur.
+  return FitIntoSquare(picture, AtLeast(picture.OpaqueBounds(), 96), kIconSide, kIconPadding);
 }
 
 class Results {
@@ -99,8 +101,11 @@ RunReport Run(const WorkList& list, const RunOptions& options) {
           else results.Failed(iconFile);
         }
       }
-      if (writeSheets) thumbnails[index] = Thumbnail(icon && job.sheetCell <= kIconSide ? *icon : picture,
-                                                icon.has_value() && job.sheetCell <= kIconSide, job.sheetCell);
+      if (writeSheets) {
+        thumbnails[index] = Thumbnail(icon && job.sheetCell <= kIconSide ? *icon : picture,
+                                      icon.has_value() && job.sheetCell <= kIconSide, job.sheetCell);
+        if (job.tintOnSheet) TintCanvas(*thumbnails[index], DefaultHairTint());
+      }
     }
   };
   std::vector<std::thread> pool;

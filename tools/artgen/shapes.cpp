@@ -232,7 +232,29 @@ Polyline QuadPoints(Point a, Point c, Point b, int steps) {
   return pts;
 }
 
-void TaperedStroke(cairo_t* cr, const Polyline& spine, double startWidth, double middleWidth, double endWidth) {
+namespace {
+// Extra points along a Catmull-Rom curve through the spine, so bends stay round.
+Polyline Densify(const Polyline& pts, int steps) {
+  const std::size_t n = pts.size();
+  if (n < 3) return pts;
+  Polyline out;
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    const Point p0 = pts[i == 0 ? 0 : i - 1], p1 = pts[i], p2 = pts[i + 1], p3 = pts[i + 2 < n ? i + 2 : n - 1];
+    for (int k = 0; k < steps; ++k) {
+      const double t = static_cast<double>(k) / steps, t2 = t * t, t3 = t2 * t;
+      out.push_back({0.5 * (2 * p1.x + (p2.x - p0.x) * t + (2 * p0.x - 5 * p1.x + 4 * p2.x - p3.x) * t2 +
+                            (3 * p1.x - p0.x - 3 * p2.x + p3.x) * t3),
+                     0.5 * (2 * p1.y + (p2.y - p0.y) * t + (2 * p0.y - 5 * p1.y + 4 * p2.y - p3.y) * t2 +
+                            (3 * p1.y - p0.y - 3 * p2.y + p3.y) * t3)});
+    }
+  }
+  out.push_back(pts[n - 1]);
+  return out;
+}
+}  // namespace
+
+void TaperedStroke(cairo_t* cr, const Polyline& rawSpine, double startWidth, double middleWidth, double endWidth) {
+  const Polyline spine = rawSpine.size() < 8 ? Densify(rawSpine, 6) : rawSpine;
   const std::size_t n = spine.size();
   if (n < 2) return;
   Polyline left, right;
@@ -249,8 +271,16 @@ void TaperedStroke(cairo_t* cr, const Polyline& spine, double startWidth, double
     left.push_back(spine[i] + normal * (width / 2));
     right.push_back(spine[i] - normal * (width / 2));
   }
+  // round caps: one point beyond each end of the spine
+  auto beyond = [](Point tip, Point from, double half) {
+    Point d = tip - from;
+    const double len = std::max(1e-6, Length(d));
+    return tip + d * (half * 0.8 / len);
+  };
   Polyline outline = left;
+  outline.push_back(beyond(spine[n - 1], spine[n - 2], endWidth / 2));
   outline.insert(outline.end(), right.rbegin(), right.rend());
+  outline.push_back(beyond(spine[0], spine[1], startWidth / 2));
   SmoothClosed(cr, outline, 0.6);
 }
 

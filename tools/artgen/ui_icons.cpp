@@ -40,7 +40,7 @@ void PieceBadge(cairo_t* cr, PieceDrawer draw, const char* key, int number, bool
   const Figure& f = DollFigure();
   Canvas piece(f.width, f.height);
   draw(piece.Context(), f, key, number);
-  if (tinted) TintCanvas(piece, Hex(0xFFB08D));
+  if (tinted) TintCanvas(piece, DefaultHairTint());
   const Canvas fitted = FitIntoSquare(piece, piece.OpaqueBounds(), 128, 26);
   cairo_set_source_surface(cr, fitted.Surface(), 0, 2);
   cairo_paint(cr);

@@ -25,6 +25,7 @@ struct PictureJob {
   int width = 0, height = 0;
   IconStyle icon = IconStyle::None;
   int sheetCell = 96;  // thumbnail size on the sheet
+  bool tintOnSheet = false;  // shown with the game's default hair tint, as it appears in play
   std::function<void(cairo_t*)> draw;
 };
 
