@@ -1,0 +1,39 @@
+#pragma once
+// Buttons that open web pages: a link set on the button, the studio's social pages, the
+// privacy policy (a window on iOS, the web page elsewhere).
+#include <string>
+
+#include "platform/core/runtime.h"
+
+namespace tw {
+
+class OpenLink : public ComponentOf<OpenLink> {
+public:
+    static constexpr const char* kTypeName = "OpenLink";
+    static void RegisterOperations(OperationRegistry& r) { r.Add("OpenTheLink", &OpenLink::OpenTheLink); }
+    void OpenTheLink(std::string link);
+};
+
+class SocialMedia : public ComponentOf<SocialMedia> {
+public:
+    static constexpr const char* kTypeName = "SocialMedia";
+    static void RegisterOperations(OperationRegistry& r) {
+        r.Add("OpenWebsite", &SocialMedia::OpenWebsite);
+        r.Add("OpenPolitics", &SocialMedia::OpenPolitics);
+    }
+    void OpenWebsite(std::string url);
+    void OpenPolitics(std::string url);
+};
+
+class PrivacyPolicy : public ComponentOf<PrivacyPolicy> {
+public:
+    static constexpr const char* kTypeName = "PrivacyPolicy";
+    static void RegisterOperations(OperationRegistry& r) { r.Add("ShowPrivacy", &PrivacyPolicy::ShowPrivacy); }
+    void Inspect(Json& state) const override { state["privacyPolicyWindow"] = InspectRef(privacyPolicyWindow); }
+    void VisitRefs(RefVisitor& v) override { RemapRefs(v, privacyPolicyWindow); }
+    void ShowPrivacy();
+
+    Ref<SceneObject> privacyPolicyWindow;  // shown instead of the web page on iOS
+};
+
+}  // namespace tw

@@ -1,0 +1,52 @@
+#include "shell/loading_animation.h"
+
+#include "catalogue/save_script.h"
+#include "catalogue/tamago_statics.h"
+#include "platform/anim/animator.h"
+#include "platform/ui/image.h"
+#include "shell/care_mode_flags.h"
+
+namespace tw {
+
+void LoadingAnimation::Awake() {
+    auto& shared = app().State<LoadingAnimationShared>();
+    if (!shared.Instance) shared.Instance = this;
+}
+
+void LoadingAnimation::Update() {
+    const CareModeFlags& care = app().State<CareModeFlags>();
+    if (!(care.isCare && care.alreadyLoadedTheGame) && sliderValue < 1) {
+        sliderValue += static_cast<float>(app().clock().deltaTime) / 2;
+        if (loadingBar) loadingBar->fillAmount = sliderValue;
+        return;
+    }
+    if (closingStarted_) return;
+    closingStarted_ = true;
+    StartTask(LoadingAnimations());
+}
+
+Task LoadingAnimation::LoadingAnimations() {
+    co_await WaitRealSeconds(kHoldSeconds);
+    float closeSeconds = 0;
+    if (telaAnimada) {
+        telaAnimada->SetTrigger(kCloseTrigger);
+        closeSeconds = telaAnimada->GetCurrentStateLength();
+    }
+    CareModeFlags& care = app().State<CareModeFlags>();
+    if (care.isCare) {
+        care.alreadyLoadedTheGame = true;
+        app().State<TamagoStatics>().itsReady = true;
+    }
+    co_await WaitRealSeconds(closeSeconds);
+    onScreenClosed.Raise(this, {});
+    (loadingScreen ? loadingScreen.get() : &object())->SetActive(false);
+}
+
+void LoadingAnimation::Inspect(Json& state) const {
+    state["telaAnimada"] = InspectRef(telaAnimada);
+    state["saveScript"] = InspectRef(saveScript);
+    state["sliderValue"] = sliderValue;
+    state["closing"] = closingStarted_;
+}
+
+}  // namespace tw

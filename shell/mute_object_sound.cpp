@@ -1,0 +1,22 @@
+#include "shell/mute_object_sound.h"
+
+#include "platform/audio/audio_source.h"
+#include "shell/mute_game_sound.h"
+
+namespace tw {
+
+void MuteObjectSound::Start() {
+    SceneObject* sounds = app().Find(kSwitchPath);
+    muteGameSound = sounds ? sounds->GetComponent<MuteGameSound>() : nullptr;
+    if (muteGameSound)
+        muteGameSound->onSoundChange.Subscribe(*this, [this](Component*, const SoundChangeEvent& e) {
+            SetMuted(!e.changedTo);
+        });
+    if (StoredSoundMuted(app())) SetMuted(true);
+}
+
+void MuteObjectSound::SetMuted(bool muted) {
+    if (AudioSource* source = GetComponent<AudioSource>()) source->SetMute(muted);
+}
+
+}  // namespace tw

@@ -1,0 +1,24 @@
+#pragma once
+// Keeps the audio source of its object silent while the game's sound switch is off.
+#include "platform/core/runtime.h"
+
+namespace tw {
+
+class MuteGameSound;
+
+class MuteObjectSound : public ComponentOf<MuteObjectSound> {
+public:
+    static constexpr const char* kTypeName = "MuteObjectSound";
+    static constexpr const char* kSwitchPath = "EventHandler/Sounds";
+
+    void Start() override;
+    void Inspect(Json& state) const override { state["muteGameSound"] = InspectRef(muteGameSound); }
+    void VisitRefs(RefVisitor& v) override { RemapRefs(v, muteGameSound); }
+
+    Ref<MuteGameSound> muteGameSound;
+
+private:
+    void SetMuted(bool muted);
+};
+
+}  // namespace tw

@@ -1,0 +1,74 @@
+#include "shell/rate_us.h"
+
+#include "catalogue/player_character.h"
+#include "catalogue/preference_key_names.h"
+#include "platform/ui/button.h"
+#include "shell/open_web_page.h"
+#include "shell/shell_settings.h"
+
+namespace tw {
+
+void RateUs::RegisterOperations(OperationRegistry& r) {
+    r.Add("RateButton", &RateUs::RateButton);
+    r.Add("GetRateUSWindow", &RateUs::GetRateUSWindow);
+}
+
+void RateUs::Start() {
+    ReadKeys();
+    if (goRate) goRate->onClick.AddListener([self = Ref<RateUs>(this)] {
+        if (self) self->RateButton();
+    });
+    if (playerCharacter)
+        playerCharacter->onDayPassedEvent.Subscribe(*this, [this](Component*, const onDayPassed& e) {
+            if (!e.dayPassed) return;
+            isOnlyTomorrow = false;
+            app().prefs().SetInt(kTomorrowKey, 0);
+            ReadKeys();
+        });
+}
+
+void RateUs::ReadKeys() {
+    Preferences& prefs = app().prefs();
+    isOnlyTomorrow = prefs.GetInt(kTomorrowKey, 0) == 1;
+    if (!prefs.HasKey(kTomorrowKey)) prefs.SetInt(kTomorrowKey, 0);
+    if (prefs.HasKey(PreferenceKeyNames::ratedUs)) isOnlyTomorrow = true;
+}
+
+void RateUs::Update() {
+    if (isFirstRateUS && timePast >= timeForFirstRateUS) {
+        timePast = 0;
+        isFirstRateUS = false;
+        Show();
+    }
+    if (!isFirstRateUS && timePast >= timeForSecondRateUS) {
+        timePast = 0;
+        isOnlyTomorrow = true;
+        Show();
+        app().prefs().SetInt(kTomorrowKey, 1);
+    }
+    if (!isOnlyTomorrow) timePast += static_cast<float>(app().clock().deltaTime);
+}
+
+void RateUs::RateButton() {
+    OpenWebPage(app(), ShellSettings::kStoreLink);
+    app().prefs().SetInt(PreferenceKeyNames::ratedUs, 1);
+}
+
+void RateUs::GetRateUSWindow() { Show(); }
+
+void RateUs::Show() {
+    if (rateUs_UI) rateUs_UI->SetActive(true);
+}
+
+void RateUs::Inspect(Json& state) const {
+    state["playerCharacter"] = InspectRef(playerCharacter);
+    state["timePast"] = timePast;
+    state["timeForFirstRateUS"] = timeForFirstRateUS;
+    state["timeForSecondRateUS"] = timeForSecondRateUS;
+    state["isFirstRateUS"] = isFirstRateUS;
+    state["isOnlyTomorrow"] = isOnlyTomorrow;
+    state["rateUs_UI"] = InspectRef(rateUs_UI);
+    state["goRate"] = InspectRef(goRate);
+}
+
+}  // namespace tw

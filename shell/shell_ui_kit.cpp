@@ -1,0 +1,145 @@
+#include "shell/shell_ui_kit.h"
+
+#include <cmath>
+#include <map>
+
+#include "platform/assets/asset_catalogue.h"
+#include "platform/render/png_codec.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "shell/nine_slice.h"
+#include "shell/play_sound.h"
+
+namespace tw {
+
+namespace {
+
+// Sliced sprites are made at half the canvas's reference resolution: exact on the phone-sized
+// window, and a quarter of the memory.
+constexpr float kPixelsPerUnit = 0.5f;
+constexpr const char* kClickSoundPath = "EventHandler/Sounds/Click";
+
+struct ShellSpriteCache {
+    std::map<std::string, SpritePtr, std::less<>> sprites;
+    std::map<std::string, PixelImage, std::less<>> pixels;
+};
+
+std::optional<std::filesystem::path> PackFile(Application& app, std::string_view address) {
+    AssetCatalogue* assets = app.FindSystem<AssetCatalogue>();
+    if (!assets) return std::nullopt;
+    return assets->FilePath(address);
+}
+
+const PixelImage* PackPixels(Application& app, std::string_view address) {
+    auto& cache = app.State<ShellSpriteCache>().pixels;
+    if (auto it = cache.find(address); it != cache.end()) return &it->second;
+    const auto file = PackFile(app, address);
+    std::string error;
+    std::optional<PixelImage> pixels = file ? LoadPngFile(*file, &error) : std::nullopt;
+    if (!pixels) {
+        app.log().Warning("Interface picture missing: " + std::string(address) + (error.empty() ? "" : " (" + error + ")"));
+        return nullptr;
+    }
+    return &cache.emplace(std::string(address), std::move(*pixels)).first->second;
+}
+
+}  // namespace
+
+SceneObject& UiRect(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size, Vec2 anchor) {
+    SceneObject& object = parent.app().CreateObject(name, &parent);
+    RectTransform& rect = object.AddRect();
+    rect.anchorMin = rect.anchorMax = anchor;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return object;
+}
+
+SceneObject& UiStretch(SceneObject& parent, const std::string& name, float inset) {
+    SceneObject& object = parent.app().CreateObject(name, &parent);
+    RectTransform& rect = object.AddRect();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {-2 * inset, -2 * inset};
+    return object;
+}
+
+SpritePtr PackSprite(Application& app, std::string_view address) {
+    auto& cache = app.State<ShellSpriteCache>().sprites;
+    if (auto it = cache.find(address); it != cache.end()) return it->second;
+    const PixelImage* pixels = PackPixels(app, address);
+    if (!pixels) return nullptr;
+    SpritePtr sprite = MakeSprite(PictureName(std::string(address)), *pixels);
+    cache.emplace(std::string(address), sprite);
+    return sprite;
+}
+
+SpritePtr SlicedPackSprite(Application& app, std::string_view address, Vec2 size, int border) {
+    const int width = std::max(1, static_cast<int>(std::lround(size.x * kPixelsPerUnit)));
+    const int height = std::max(1, static_cast<int>(std::lround(size.y * kPixelsPerUnit)));
+    const std::string key = std::string(address) + "@" + std::to_string(width) + "x" + std::to_string(height) + "/" +
+                            std::to_string(border);
+    auto& cache = app.State<ShellSpriteCache>().sprites;
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    const PixelImage* pixels = PackPixels(app, address);
+    if (!pixels) return nullptr;
+    SpritePtr sprite = MakeSprite(PictureName(std::string(address)), NineSlice(*pixels, width, height, border, kPixelsPerUnit));
+    cache.emplace(key, sprite);
+    return sprite;
+}
+
+Image& AddImage(SceneObject& object, SpritePtr sprite, Color colour) {
+    auto& image = object.AddComponent<Image>();
+    image.sprite = std::move(sprite);
+    image.color = colour;
+    return image;
+}
+
+Text& AddLabel(SceneObject& object, const std::string& text, float fontSize, TextAnchor alignment, Color colour,
+               FontStyle style) {
+    auto& label = object.AddComponent<Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    label.alignment = alignment;
+    label.color = colour;
+    label.fontStyle = style;
+    label.raycastTarget = false;
+    return label;
+}
+
+Text& MakeLabel(SceneObject& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
+                float fontSize, TextAnchor alignment, Color colour, FontStyle style) {
+    return AddLabel(UiRect(parent, name, position, size), text, fontSize, alignment, colour, style);
+}
+
+void AddClickSound(Button& button) {
+    Application& app = button.app();
+    button.onClick.AddListener([&app] { PlaySoundAt(app, kClickSoundPath); });
+}
+
+Button& MakePillButton(SceneObject& parent, const std::string& name, const std::string& caption, Vec2 position,
+                       Vec2 size, std::string_view pill) {
+    Application& app = parent.app();
+    SceneObject& object = UiRect(parent, name, position, size);
+    Image& image = AddImage(object, SlicedPackSprite(app, pill, size, 52));
+    auto& button = object.AddComponent<Button>();
+    button.targetGraphic = &image;
+    AddClickSound(button);
+    SceneObject& label = UiStretch(object, "Text", 8);
+    label.rect()->anchoredPosition = {0, 4};
+    AddLabel(label, caption, std::min(56.0f, size.y * 0.42f), TextAnchor::MiddleCenter, ShellColours::kWhite, FontStyle::Bold);
+    return button;
+}
+
+Button& MakeIconButton(SceneObject& parent, const std::string& name, std::string_view icon, Vec2 position,
+                       float diameter) {
+    SceneObject& object = UiRect(parent, name, position, {diameter, diameter});
+    Image& image = AddImage(object, PackSprite(parent.app(), icon));
+    image.preserveAspect = true;
+    auto& button = object.AddComponent<Button>();
+    button.targetGraphic = &image;
+    AddClickSound(button);
+    return button;
+}
+
+}  // namespace tw
