@@ -1,7 +1,6 @@
 // The care mode's sprite library: every label with exactly its number of
 // pictures, numbered from 1, in the folder its rows name, all drawn on the
-// pet's canvas so they stack into one baby. Room backdrops use the
-// background size.
+// pet's figure so they stack into one baby.
 #include <string>
 
 #include "backgrounds.h"
@@ -84,6 +83,12 @@ constexpr CareLabel kUnlabelled[] = {
     {"Shirt", "ShirtAdressables/", 30, DrawShirt},
 };
 
+// The care mode holds every picture of its labels at once (about 1,200), so
+// they are drawn at 5/8 of the pet's canvas: 320 x 480 rather than 512 x 768.
+constexpr double kCareScale = 0.625;
+// Room backdrops likewise at 3/4 of the scene backgrounds: 540 x 960.
+constexpr double kRoomScale = 0.75;
+
 void AddFolder(WorkList& list, const CareLabel& entry, AddressGroup* label) {
   const Figure& figure = PetFigure();
   const std::string key = std::string("care/") + entry.label;
@@ -94,14 +99,20 @@ void AddFolder(WorkList& list, const CareLabel& entry, AddressGroup* label) {
     job.caption = std::to_string(n);
     const PieceDrawer draw = entry.draw;
     if (draw) {
-      job.width = figure.width;
-      job.height = figure.height;
-      job.draw = [draw, key, n, &figure](cairo_t* cr) { draw(cr, figure, key, n); };
+      job.width = static_cast<int>(figure.width * kCareScale);
+      job.height = static_cast<int>(figure.height * kCareScale);
+      job.draw = [draw, key, n, &figure](cairo_t* cr) {
+        cairo_scale(cr, kCareScale, kCareScale);
+        draw(cr, figure, key, n);
+      };
     } else {
-      job.width = kBackgroundWidth;
-      job.height = kBackgroundHeight;
+      job.width = static_cast<int>(kBackgroundWidth * kRoomScale);
+      job.height = static_cast<int>(kBackgroundHeight * kRoomScale);
       job.sheetCell = 180;
-      job.draw = [n](cairo_t* cr) { DrawRoom(cr, n, kBackgroundWidth, kBackgroundHeight); };
+      job.draw = [n](cairo_t* cr) {
+        cairo_scale(cr, kRoomScale, kRoomScale);
+        DrawRoom(cr, n, kBackgroundWidth, kBackgroundHeight);
+      };
     }
     if (label) label->addresses.push_back(job.address);
     list.pictures.push_back(std::move(job));

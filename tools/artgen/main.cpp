@@ -4,6 +4,9 @@
 //
 // PACK_DIR receives the pictures, sounds and index.json; SHEET_DIR receives one
 // contact-sheet PNG per category, plus composed characters.
+#include <sched.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +18,14 @@
 
 namespace {
 
+// The cores this process may run on (taskset and containers narrow them).
+unsigned UsableCores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof(set), &set) == 0 && CPU_COUNT(&set) > 0) return static_cast<unsigned>(CPU_COUNT(&set));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 int Usage() {
   std::fprintf(stderr, "usage: artgen [--jobs N] [--sheets SHEET_DIR] [PACK_DIR]\n");
   return 2;
@@ -24,7 +35,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
   artgen::RunOptions options;
-  options.threads = std::max(1u, std::thread::hardware_concurrency());
+  options.threads = UsableCores();
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--jobs" && i + 1 < argc) {

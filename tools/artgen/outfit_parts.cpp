@@ -65,4 +65,28 @@ void WaistSash(cairo_t* cr, const Figure& f, Rgb colour, bool bow) {
   }
 }
 
+
+double KneeY(const Figure& f) { return Along(f.legLeft, 0.45).y; }
+
+void PuffPair(cairo_t* cr, const Figure& f, double size, Rgb colour) {
+  for (const Limb* arm : {&f.armLeft, &f.armRight}) {
+    PuffSleeve(cr, f, *arm, size);
+    DrawShape(cr, Plain(colour));
+  }
+}
+
+void ShortSleeves(cairo_t* cr, const Figure& f, Rgb colour) {
+  for (const Limb* arm : {&f.armLeft, &f.armRight}) {
+    Sleeve(cr, *arm, 0.32, 5);
+    DrawShape(cr, Plain(colour));
+  }
+}
+
+void Bodice(cairo_t* cr, const Figure& f, const Paint& paint, Neckline neck, double bottom) {
+  TopCut cut{bottom};
+  cut.neck = neck;
+  TorsoPiece(cr, f, cut);
+  DrawShape(cr, paint);
+}
+
 }  // namespace artgen

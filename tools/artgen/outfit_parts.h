@@ -6,6 +6,8 @@
 
 #include "colour.h"
 #include "figure.h"
+#include "garment.h"
+#include "paint.h"
 
 namespace artgen {
 
@@ -16,5 +18,10 @@ void Tights(cairo_t* cr, const Figure& f, Rgb colour);
 // A collar up to the chin, kept behind the face.
 void HighCollar(cairo_t* cr, const Figure& f, Rgb colour);
 void WaistSash(cairo_t* cr, const Figure& f, Rgb colour, bool bow);
+double KneeY(const Figure& f);
+void PuffPair(cairo_t* cr, const Figure& f, double size, Rgb colour);
+void ShortSleeves(cairo_t* cr, const Figure& f, Rgb colour);
+// The top of a dress down to `bottom`.
+void Bodice(cairo_t* cr, const Figure& f, const Paint& paint, Neckline neck, double bottom);
 
 }  // namespace artgen

@@ -99,7 +99,7 @@ Sound MakeBubble() {
 Sound MakeShower() {
   Track t(2.0, true);  // loops while the shower runs
   Rng rng(16);
-  t.AddNoise(0, 2.0, 0.35, 0.45, rng, 0.0, 0.0);
+  t.AddNoise(0, 2.0, 0.35, 0.45, rng, 0.05, 0.05);  // the tail wraps onto the start: a crossfade
   for (int i = 0; i < 26; ++i)
     t.Add({rng.Range(0, 2.0), 0.015, rng.Range(1200, 2600), rng.Range(1800, 3200), 0.05, Timbre::Sine, 0.002, 0.02});
   return t.Finish(0.35);
