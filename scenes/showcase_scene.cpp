@@ -18,6 +18,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/ui_object.h"
 #include "platform/wheel/prize_wheel.h"
 
 namespace tw {
@@ -81,19 +82,10 @@ public:
     explicit Builder(Application& app) : app_(app), square_(RoundedSquare()) {}
 
     SceneObject& Rect(const std::string& name, SceneObject& parent, Vec2 position, Vec2 size) {
-        SceneObject& o = app_.CreateObject(name, &parent);
-        RectTransform& r = o.AddRect();
-        r.anchoredPosition = position;
-        r.sizeDelta = size;
-        return o;
+        return CreateUiObject(app_, name, parent, RectPlacement::At(position, size));
     }
     SceneObject& Stretch(const std::string& name, SceneObject& parent, Vec2 inset = {0, 0}) {
-        SceneObject& o = app_.CreateObject(name, &parent);
-        RectTransform& r = o.AddRect();
-        r.anchorMin = {0, 0};
-        r.anchorMax = {1, 1};
-        r.sizeDelta = {-inset.x * 2, -inset.y * 2};
-        return o;
+        return CreateUiObject(app_, name, parent, RectPlacement::Stretch(inset));
     }
     Image& Panel(SceneObject& o, Color colour, SpritePtr sprite = nullptr) {
         auto& image = o.AddComponent<Image>();

@@ -1,6 +1,5 @@
 #pragma once
-// The banner strip at the bottom of the screen while the simulated network shows a banner.
-// TODO(presentation): draw the strip once platform/ui has an Image widget.
+// The banner strip along the bottom of the screen while the simulated network shows a banner.
 #include "platform/core/runtime.h"
 
 namespace tw {
@@ -8,7 +7,12 @@ namespace tw {
 class AdBannerStrip : public ComponentOf<AdBannerStrip> {
 public:
     static constexpr const char* kTypeName = "AdBannerStrip";
+    static constexpr int kSortingOrder = 31000;
+    static constexpr float kHeight = 150;  // reference units: a standard banner's 50 points
     void Inspect(Json& state) const override { state["position"] = "bottom"; }
 };
+
+// A new strip as a scene root named `name`.
+SceneObject& BuildAdBannerStrip(Application& app, const char* name);
 
 }  // namespace tw

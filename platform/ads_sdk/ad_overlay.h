@@ -1,19 +1,30 @@
 #pragma once
-// The full-screen advert the simulated network shows: its countdown and its close button.
-// TODO(presentation): draw a full-screen panel with the countdown text and a close button
-// once platform/ui has Image, Text and Button; until then it is closed by its operation.
+// The full-screen advert the simulated network shows over the game: a backdrop that takes
+// every tap, a countdown, and a close button once the advert may be closed.
 #include "platform/core/runtime.h"
 
 namespace tw {
 
+class Text;
+
 class AdOverlay : public ComponentOf<AdOverlay> {
 public:
     static constexpr const char* kTypeName = "AdOverlay";
-    static void RegisterOperations(OperationRegistry& registry) { registry.Add("Close", &AdOverlay::Close); }
-    void Inspect(Json& state) const override;
+    static constexpr int kSortingOrder = 32000;  // above every canvas of the game
 
-    // The player's tap on the close button; nothing happens before it may be closed.
+    static void RegisterOperations(OperationRegistry& registry) { registry.Add("Close", &AdOverlay::Close); }
+    void Update() override;
+    void Inspect(Json& state) const override;
+    void VisitRefs(RefVisitor& visitor) override;
+
+    // The close button's action; nothing happens before the advert may be closed.
     void Close();
+
+    Ref<Text> countdown;
+    Ref<SceneObject> closeButton;
 };
+
+// A new overlay as a scene root named `name`.
+SceneObject& BuildAdOverlay(Application& app, const char* name);
 
 }  // namespace tw

@@ -155,7 +155,12 @@ bool SimulatedAdNetwork::CloseAdvert() {
 void SimulatedAdNetwork::FinishShow() {
     const Showing was = showing_;
     showing_ = Showing::None;
-    if (SceneObject* overlay = overlay_.get()) app_.Destroy(overlay);
+    // Hidden now, destroyed in the next frame step: the close may come from the overlay's own
+    // button, which is still running its click.
+    if (SceneObject* overlay = overlay_.get()) {
+        overlay->SetActive(false);
+        closedOverlay_ = overlay;
+    }
     overlay_ = nullptr;
     if (was == Showing::RewardedVideo) rewardedVideo.onAdClosed.Raise(nullptr, {kRewardedInfo});
     if (was == Showing::Interstitial) interstitial.onAdClosed.Raise(nullptr, {kInterstitialInfo});
@@ -203,14 +208,10 @@ void SimulatedAdNetwork::DestroyBanner() {
 // again while they are wanted.
 void SimulatedAdNetwork::KeepObjects() {
     if (showing_ != Showing::None && !overlay_) {
-        SceneObject& overlay = app_.CreateObject(kOverlayName);
-        overlay.AddComponent<AdOverlay>();
-        overlay_ = &overlay;
+        overlay_ = &BuildAdOverlay(app_, kOverlayName);
     }
     if (bannerShown_ && !bannerStrip_) {
-        SceneObject& strip = app_.CreateObject(kBannerName);
-        strip.AddComponent<AdBannerStrip>();
-        bannerStrip_ = &strip;
+        bannerStrip_ = &BuildAdBannerStrip(app_, kBannerName);
     } else if (!bannerShown_ && bannerStrip_) {
         app_.Destroy(bannerStrip_.get());
         bannerStrip_ = nullptr;
@@ -218,6 +219,8 @@ void SimulatedAdNetwork::KeepObjects() {
 }
 
 void SimulatedAdNetwork::BeginFrame() {
+    if (SceneObject* closed = closedOverlay_.get()) app_.Destroy(closed);
+    closedOverlay_ = nullptr;
     if (showing_ == Showing::RewardedVideo && !rewardGranted_ && !paused_ &&
         Now() - shownAt_ >= timing.rewardedSeconds) {
         rewardGranted_ = true;

@@ -94,6 +94,7 @@ private:
     double shownAt_ = 0;
     bool rewardGranted_ = false;
     Ref<SceneObject> overlay_;
+    Ref<SceneObject> closedOverlay_;  // hidden, destroyed in the next frame step
     Ref<SceneObject> bannerStrip_;
 
     struct Pending {

@@ -7,23 +7,13 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_object.h"
 
 namespace tw {
 
 namespace {
 constexpr int kListSortingOrder = 30000;
 
-SceneObject& MakeRect(Application& app, const std::string& name, SceneObject& parent, Vec2 anchorMin, Vec2 anchorMax,
-                      Vec2 pivot, Vec2 position, Vec2 size) {
-    SceneObject& o = app.CreateObject(name, &parent);
-    RectTransform& r = o.AddRect();
-    r.anchorMin = anchorMin;
-    r.anchorMax = anchorMax;
-    r.pivot = pivot;
-    r.anchoredPosition = position;
-    r.sizeDelta = size;
-    return o;
-}
 }  // namespace
 
 Dropdown::Dropdown(const Dropdown& other)
@@ -100,7 +90,7 @@ void Dropdown::Show() {
     // A blocker over the whole canvas closes the list on a click outside it.
     SceneObject* root = &object();
     while (root->parent() && root->parent()->rect()) root = root->parent();
-    SceneObject& blocker = MakeRect(a, "Blocker", *root, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    SceneObject& blocker = CreateUiObject(a, "Blocker", *root, RectPlacement::Stretch());
     auto& blockerCanvas = blocker.AddComponent<Canvas>();
     blockerCanvas.overrideSorting = true;
     blockerCanvas.sortingOrder = kListSortingOrder - 1;
@@ -112,14 +102,14 @@ void Dropdown::Show() {
     blocker_ = &blocker;
 
     const float height = itemHeight * static_cast<float>(options.size());
-    SceneObject& list = MakeRect(a, "Dropdown List", object(), {0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, height});
+    SceneObject& list = CreateUiObject(a, "Dropdown List", object(), {{0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, height}});
     auto& listCanvas = list.AddComponent<Canvas>();
     listCanvas.overrideSorting = true;
     listCanvas.sortingOrder = kListSortingOrder;
     list.AddComponent<Image>().color = listColor;
     for (std::size_t i = 0; i < options.size(); ++i) {
-        SceneObject& item = MakeRect(a, "Item " + std::to_string(i) + ": " + options[i].text, list, {0, 1}, {1, 1},
-                                     {0.5f, 1}, {0, -itemHeight * static_cast<float>(i)}, {0, itemHeight});
+        SceneObject& item = CreateUiObject(a, "Item " + std::to_string(i) + ": " + options[i].text, list,
+                                           {{0, 1}, {1, 1}, {0.5f, 1}, {0, -itemHeight * static_cast<float>(i)}, {0, itemHeight}});
         auto& background = item.AddComponent<Image>();
         background.color = static_cast<int>(i) == value_ ? Color{0.93f, 0.86f, 0.95f, 1} : listColor;
         auto& button = item.AddComponent<Button>();
@@ -130,7 +120,7 @@ void Dropdown::Show() {
             self->Hide();
             self->SetValue(index);
         });
-        SceneObject& label = MakeRect(a, "Item Label", item, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, 0});
+        SceneObject& label = CreateUiObject(a, "Item Label", item, RectPlacement::Stretch({20, 0}));
         auto& text = label.AddComponent<Text>();
         text.text = options[i].text;
         text.fontSize = itemFontSize;

@@ -6,6 +6,7 @@
 #include "platform/core/application.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_object.h"
 #include "platform/wheel/weighted_pick.h"
 
 namespace tw {
@@ -34,12 +35,6 @@ PixelImage WheelDisc(int segments, int size) {
             disc.Set(x, y, c);
         }
     return disc;
-}
-
-SceneObject& Child(Application& app, const std::string& name, SceneObject& parent, Vec2 size) {
-    SceneObject& o = app.CreateObject(name, &parent);
-    o.AddRect().sizeDelta = size;
-    return o;
 }
 
 }  // namespace
@@ -74,23 +69,21 @@ void PrizeWheel::Awake() {
 
 void PrizeWheel::BuildSegments() {
     Application& a = app();
-    SceneObject& wheel = Child(a, "Wheel", object(), {radius * 2, radius * 2});
+    SceneObject& wheel = CreateUiObject(a, "Wheel", object(), RectPlacement::At({0, 0}, {radius * 2, radius * 2}));
     auto& disc = wheel.AddComponent<Image>();
     disc.sprite = MakeSprite("WheelDisc", WheelDisc(static_cast<int>(segments.size()), 384));
     disc.raycastTarget = false;
     for (std::size_t i = 0; i < segments.size(); ++i) {
-        SceneObject& spoke = Child(a, "Segment " + std::to_string(i), wheel, {radius * 2, radius * 2});
+        SceneObject& spoke = CreateUiObject(a, "Segment " + std::to_string(i), wheel, RectPlacement::At({0, 0}, {radius * 2, radius * 2}));
         spoke.transform.localEulerAngles = {0, 0, -SegmentAngle() * static_cast<float>(i)};
         if (segments[i].icon) {
-            SceneObject& icon = Child(a, "Icon", spoke, {radius * 0.36f, radius * 0.36f});
-            icon.rect()->anchoredPosition = {0, radius * 0.62f};
+            SceneObject& icon = CreateUiObject(a, "Icon", spoke, RectPlacement::At({0, radius * 0.62f}, {radius * 0.36f, radius * 0.36f}));
             auto& image = icon.AddComponent<Image>();
             image.sprite = segments[i].icon;
             image.preserveAspect = true;
             image.raycastTarget = false;
         }
-        SceneObject& label = Child(a, "Label", spoke, {radius * 0.7f, radius * 0.26f});
-        label.rect()->anchoredPosition = {0, radius * 0.32f};
+        SceneObject& label = CreateUiObject(a, "Label", spoke, RectPlacement::At({0, radius * 0.32f}, {radius * 0.7f, radius * 0.26f}));
         auto& text = label.AddComponent<Text>();
         text.text = segments[i].label;
         text.fontSize = radius * 0.2f;

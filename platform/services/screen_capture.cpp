@@ -1,0 +1,18 @@
+#include "platform/services/screen_capture.h"
+
+#include "platform/core/application.h"
+#include "platform/render/render_system.h"
+
+namespace tw {
+
+bool ScreenCapture::CaptureScreenshot(Application& app, const std::string& filename) {
+    RenderSystem* render = FindRenderSystem(app);
+    if (!render) {
+        app.log().Warning("No screen to capture into " + filename);
+        return false;
+    }
+    render->CaptureScreenshot(filename);
+    return true;
+}
+
+}  // namespace tw
