@@ -15,11 +15,7 @@ void Chain(cairo_t* cr, const Figure& f, double drop, Rgb colour, double width) 
   cairo_move_to(cr, f.cx - f.neckHalf - 8, f.shoulderY - 12);
   cairo_curve_to(cr, f.cx - f.neckHalf, f.shoulderY + drop * 0.8, f.cx + f.neckHalf, f.shoulderY + drop * 0.8,
                  f.cx + f.neckHalf + 8, f.shoulderY - 12);
-  StrokeLine(cr, OutlineOf(colour), width + 2.5);
-  cairo_move_to(cr, f.cx - f.neckHalf - 8, f.shoulderY - 12);
-  cairo_curve_to(cr, f.cx - f.neckHalf, f.shoulderY + drop * 0.8, f.cx + f.neckHalf, f.shoulderY + drop * 0.8,
-                 f.cx + f.neckHalf + 8, f.shoulderY - 12);
-  StrokeLine(cr, colour, width);
+  StrokeOutlined(cr, colour, width, 1.25);
 }
 
 void KnitScarf(cairo_t* cr, const Figure& f, const Look& look) {

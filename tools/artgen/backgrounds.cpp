@@ -8,6 +8,7 @@
 #include "props.h"
 #include "scenery.h"
 #include "shapes.h"
+#include "sprite_jobs.h"
 #include "work_list.h"
 
 namespace artgen {
@@ -234,14 +235,8 @@ void DrawBackground(cairo_t* cr, int number, double width, double height) {
 
 void AddBackgrounds(WorkList& list) {
   for (int n = 1; n <= 60; ++n) {
-    PictureJob job;
-    job.address = "Assets/Clothes/Background/" + std::to_string(n) + ".png";
-    job.iconAddress = "Assets/Clothes/Background/Icons/" + std::to_string(n) + ".png";
-    job.sheet = "Background";
-    job.caption = std::to_string(n);
-    job.width = kBackgroundWidth;
-    job.height = kBackgroundHeight;
-    job.icon = IconStyle::Cover;
+    PictureJob job = NumberedPicture("Assets/Clothes/Background/", "Assets/Clothes/Background/Icons/", n, "Background",
+                                     kBackgroundWidth, kBackgroundHeight, IconStyle::Cover);
     job.sheetCell = 180;  // the whole picture, not its icon
     job.draw = [n](cairo_t* cr) { DrawBackground(cr, n, kBackgroundWidth, kBackgroundHeight); };
     list.pictures.push_back(std::move(job));

@@ -89,11 +89,7 @@ void DrawDeco(cairo_t* cr, const Figure& f, std::string_view key, int number) {
         cairo_move_to(cr, held.x, held.y + 70);
         cairo_line_to(cr, held.x, held.y - 20);
         cairo_arc_negative(cr, held.x - 20, held.y - 20, 20, 0, kPi);
-        StrokeLine(cr, Hex(0xB8405A), 20);
-        cairo_move_to(cr, held.x, held.y + 70);
-        cairo_line_to(cr, held.x, held.y - 20);
-        cairo_arc_negative(cr, held.x - 20, held.y - 20, 20, 0, kPi);
-        StrokeLine(cr, Hex(0xFFFFFF), 14);
+        StrokeOutlined(cr, Hex(0xFFFFFF), 14, 3);
         for (int i = 0; i < 5; ++i) {
           cairo_move_to(cr, held.x - 7, held.y + 60 - i * 18);
           cairo_line_to(cr, held.x + 7, held.y + 50 - i * 18);

@@ -6,28 +6,29 @@
 #include "look.h"
 #include "paint.h"
 #include "shapes.h"
+#include "sprite_jobs.h"
 #include "work_list.h"
 
 namespace artgen {
 namespace {
 
-// Fills the border band between the picture's edge and an inner rounded window.
-void Band(cairo_t* cr, double w, double h, double inset, double radius, Rgb colour, Pattern pattern, Rgb ink) {
+// Fills everything outside the rounded window (x, y, iw, ih), with an optional pattern.
+void FillAround(cairo_t* cr, double w, double h, double x, double y, double iw, double ih, double radius, Rgb colour,
+                Pattern pattern = Pattern::None, Rgb ink = {}) {
+  cairo_save(cr);
   cairo_rectangle(cr, 0, 0, w, h);
-  RoundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, radius);
+  RoundedRect(cr, x, y, iw, ih, radius);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  cairo_path_t* band = cairo_copy_path(cr);
   SetColour(cr, colour);
-  cairo_fill(cr);
-  if (pattern != Pattern::None) {
-    cairo_save(cr);
-    cairo_append_path(cr, band);
-    cairo_clip(cr);
-    DrawPattern(cr, pattern, ink, 0.5, 40, 0, 0, w, h);
-    cairo_restore(cr);
-  }
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  cairo_path_destroy(band);
+  cairo_fill_preserve(cr);
+  cairo_clip(cr);
+  DrawPattern(cr, pattern, ink, 0.5, 40, 0, 0, w, h);
+  cairo_restore(cr);
+}
+
+// The border band between the picture's edge and an inner rounded window, outlined.
+void Band(cairo_t* cr, double w, double h, double inset, double radius, Rgb colour, Pattern pattern, Rgb ink) {
+  FillAround(cr, w, h, inset, inset, w - 2 * inset, h - 2 * inset, radius, colour, pattern, ink);
   RoundedRect(cr, inset, inset, w - 2 * inset, h - 2 * inset, radius);
   StrokeLine(cr, OutlineOf(colour), 5);
 }
@@ -51,12 +52,7 @@ void DrawFrame(cairo_t* cr, int number, double w, double h) {
   switch (number - 1) {
     case 0: Band(cr, w, h, 34, 40, Hex(0xFFFFFF), Pattern::None, pal.trim); break;
     case 1:  // instant photo
-      cairo_rectangle(cr, 0, 0, w, h);
-      RoundedRect(cr, 40, 40, w - 80, h - 220, 8);
-      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-      SetColour(cr, Hex(0xFFFDF8));
-      cairo_fill(cr);
-      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+      FillAround(cr, w, h, 40, 40, w - 80, h - 220, 8, Hex(0xFFFDF8));
       Heart(cr, w - 90, h - 95, 60);
       DrawShape(cr, Plain(Hex(0xFF8FAB), 3));
       break;
@@ -136,12 +132,7 @@ void DrawFrame(cairo_t* cr, int number, double w, double h) {
       break;
     }
     case 10: {  // stamp with a perforated edge
-      cairo_rectangle(cr, 0, 0, w, h);
-      RoundedRect(cr, 56, 56, w - 112, h - 112, 4);
-      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-      SetColour(cr, Hex(0xFFFBF0));
-      cairo_fill(cr);
-      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+      FillAround(cr, w, h, 56, 56, w - 112, h - 112, 4, Hex(0xFFFBF0));
       cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
       AlongEdges(w, h, 0, 48, [&](double x, double y) { Circle(cr, x, y, 16); });
       cairo_fill(cr);
@@ -165,14 +156,8 @@ void DrawFrame(cairo_t* cr, int number, double w, double h) {
 
 void AddFrames(WorkList& list) {
   for (int n = 1; n <= 12; ++n) {
-    PictureJob job;
-    job.address = "Assets/Clothes/Frames/" + std::to_string(n) + ".png";
-    job.iconAddress = "Assets/Clothes/Frames/Icons/" + std::to_string(n) + ".png";
-    job.sheet = "Frames";
-    job.caption = std::to_string(n);
-    job.width = kBackgroundWidth;
-    job.height = kBackgroundHeight;
-    job.icon = IconStyle::Contain;
+    PictureJob job = NumberedPicture("Assets/Clothes/Frames/", "Assets/Clothes/Frames/Icons/", n, "Frames", kBackgroundWidth,
+                                     kBackgroundHeight, IconStyle::Contain);
     job.sheetCell = 180;
     job.draw = [n](cairo_t* cr) { DrawFrame(cr, n, kBackgroundWidth, kBackgroundHeight); };
     list.pictures.push_back(std::move(job));

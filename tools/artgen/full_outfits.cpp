@@ -75,11 +75,7 @@ void DrawFullOutfit(cairo_t* cr, const Figure& f, std::string_view key, int numb
       }
       FullSleeves(cr, f, pal.main, 8);
       Gloves(cr, f, pal.main);
-      TopCut cut{f.hipY + 4};
-      cut.neck = Neckline::High;
-      cut.margin = 8;
-      TorsoPiece(cr, f, cut);
-      DrawShape(cr, Plain(pal.main));
+      SuitTop(cr, f, Plain(pal.main), f.hipY + 4, 8);
       Ellipse(cr, f.cx, (f.waistY + f.hipY) / 2 - 6, f.waistHalf * 0.7, (f.hipY - f.shoulderY) * 0.42);
       DrawShape(cr, Plain(pal.trim, 2));
       HighCollar(cr, f, pal.main);
@@ -123,11 +119,7 @@ void DrawFullOutfit(cairo_t* cr, const Figure& f, std::string_view key, int numb
       SimpleShoes(cr, f, pal.accent, true);
       FullSleeves(cr, f, suit, 9);
       Gloves(cr, f, pal.accent);
-      TopCut cut{f.hipY};
-      cut.neck = Neckline::High;
-      cut.margin = 9;
-      TorsoPiece(cr, f, cut);
-      DrawShape(cr, Plain(suit));
+      SuitTop(cr, f, Plain(suit), f.hipY, 9);
       RoundedRect(cr, f.cx - 22, f.shoulderY + 24, 44, 36, 8);
       DrawShape(cr, Plain(pal.main, 2));
       for (int i = 0; i < 3; ++i) {
@@ -161,10 +153,7 @@ void DrawFullOutfit(cairo_t* cr, const Figure& f, std::string_view key, int numb
     case 5: {  // furisode kimono
       SimpleShoes(cr, f, Hex(0xFFFFFF), false);
       for (const Limb* arm : {&f.armLeft, &f.armRight}) {
-        const double side = arm->from.x < f.cx ? -1 : 1;
-        SmoothClosed(cr, {Along(*arm, -0.05), Along(*arm, 0.85) + Point{side * 16, 0}, Along(*arm, 1.0) + Point{-side * 10, 60},
-                          Along(*arm, 0.3) + Point{-side * 22, 40}},
-                     0.6);
+        WideSleeve(cr, f, *arm, 0.9, 60);
         DrawShape(cr, cloth);
       }
       Gloves(cr, f, Hex(0xFFF3EA));
@@ -183,11 +172,7 @@ void DrawFullOutfit(cairo_t* cr, const Figure& f, std::string_view key, int numb
       SimpleShoes(cr, f, Hex(0xFFFFFF), true);
       FullSleeves(cr, f, pal.main, 11);
       Gloves(cr, f, pal.accent);
-      TopCut cut{f.hipY + 4};
-      cut.neck = Neckline::High;
-      cut.margin = 11;
-      TorsoPiece(cr, f, cut);
-      DrawShape(cr, cloth);
+      SuitTop(cr, f, cloth, f.hipY + 4, 11);
       for (int i = 0; i < 3; ++i)
         Seam(cr, {f.cx - f.waistHalf - 6, f.shoulderY + 34 + i * 34.0}, {f.cx, f.shoulderY + 40 + i * 34.0},
              {f.cx + f.waistHalf + 6, f.shoulderY + 34 + i * 34.0}, pal.main);
@@ -201,11 +186,7 @@ void DrawFullOutfit(cairo_t* cr, const Figure& f, std::string_view key, int numb
       DrawShape(cr, Plain(pal.accent));
       FullSleeves(cr, f, pal.main, 7);
       Gloves(cr, f, Hex(0xFFFFFF));
-      TopCut cut{f.hipY};
-      cut.neck = Neckline::High;
-      cut.margin = 7;
-      TorsoPiece(cr, f, cut);
-      DrawShape(cr, cloth);
+      SuitTop(cr, f, cloth, f.hipY, 7);
       for (int side : {-1, 1}) {
         FrillHem(cr, f.cx + side * f.shoulderHalf - 16, f.cx + side * f.shoulderHalf + 16, f.shoulderY + 2, 8, Hex(0xFFD56B));
         Buttons(cr, f.cx + side * 12, f.shoulderY + 24, f.waistY, 3, Hex(0xFFD56B), 4);

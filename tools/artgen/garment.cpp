@@ -83,6 +83,13 @@ void PuffSleeve(cairo_t* cr, const Figure& f, const Limb& arm, double size) {
   Ellipse(cr, p.x + side * 4, p.y, arm.radius + size, arm.radius + size * 0.85);
 }
 
+void WideSleeve(cairo_t* cr, const Figure& f, const Limb& arm, double reach, double drop) {
+  const double side = arm.from.x < f.cx ? -1 : 1;
+  SmoothClosed(cr, {Along(arm, -0.05), Along(arm, reach) + Point{side * 20, 0}, Along(arm, reach + 0.05) + Point{-side * 16, drop},
+                    Along(arm, 0.25) + Point{-side * 20, drop * 0.6}},
+               0.6);
+}
+
 void Trousers(cairo_t* cr, const Figure& f, double topY, double length, double margin, double flare) {
   const double c = f.cx;
   const Point lEnd = Along(f.legLeft, length), rEnd = Along(f.legRight, length);

@@ -23,6 +23,8 @@ void OpenFrontPanel(cairo_t* cr, const Figure& f, const TopCut& cut, int side, d
 // A sleeve along the arm from the shoulder to fraction `length` of the arm.
 void Sleeve(cairo_t* cr, const Limb& arm, double length, double margin, double endFlare = 0);
 void PuffSleeve(cairo_t* cr, const Figure& f, const Limb& arm, double size);
+// A kimono sleeve hanging from the arm: `reach` along it, `drop` below it.
+void WideSleeve(cairo_t* cr, const Figure& f, const Limb& arm, double reach, double drop);
 // Shorts or trousers from the waist band down to fraction `length` of the legs.
 void Trousers(cairo_t* cr, const Figure& f, double topY, double length, double margin, double flare = 0);
 // A skirt from topY to bottomY, widening by `flare` on each side at the hem.

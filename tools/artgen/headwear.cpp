@@ -49,14 +49,7 @@ void Band(cairo_t* cr, const HeadFrame& h, Rgb colour) {
   cairo_scale(cr, h.rx + 12, h.ry + 20);
   cairo_arc(cr, 0, 0, 1, kPi * 1.12, kPi * 1.88);
   cairo_restore(cr);
-  StrokeLine(cr, OutlineOf(colour), 13);
-  cairo_new_sub_path(cr);
-  cairo_save(cr);
-  cairo_translate(cr, h.cx, h.hy - 4);
-  cairo_scale(cr, h.rx + 12, h.ry + 20);
-  cairo_arc(cr, 0, 0, 1, kPi * 1.12, kPi * 1.88);
-  cairo_restore(cr);
-  StrokeLine(cr, colour, 8);
+  StrokeOutlined(cr, colour, 8, 2.5);
 }
 
 // A hat brim and crown sitting on the hair.

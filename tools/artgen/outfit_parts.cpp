@@ -55,6 +55,27 @@ void HighCollar(cairo_t* cr, const Figure& f, Rgb colour) {
   cairo_restore(cr);
 }
 
+void OverallBib(cairo_t* cr, const Figure& f, const Paint& cloth) {
+  RoundedRect(cr, f.cx - f.waistHalf * 0.55, f.shoulderY + 24, f.waistHalf * 1.1, f.waistY - f.shoulderY - 14, 7);
+  DrawShape(cr, cloth);
+  Pocket(cr, f.cx, f.shoulderY + 48, 23, 18, Darken(cloth.fill, 0.06));
+  for (int side : {-1, 1}) {
+    cairo_move_to(cr, f.cx + side * f.waistHalf * 0.45, f.shoulderY + 28);
+    cairo_line_to(cr, f.cx + side * (f.shoulderHalf - 8), f.shoulderY - 1);
+    StrokeLine(cr, cloth.fill, 8.5);
+    Circle(cr, f.cx + side * f.waistHalf * 0.45, f.shoulderY + 30, 4.8);
+    DrawShape(cr, Plain(Hex(0xFFE08A), 1.5));
+  }
+}
+
+void SuitTop(cairo_t* cr, const Figure& f, const Paint& cloth, double bottom, double margin) {
+  TopCut cut{bottom};
+  cut.neck = Neckline::High;
+  cut.margin = margin;
+  TorsoPiece(cr, f, cut);
+  DrawShape(cr, cloth);
+}
+
 void WaistSash(cairo_t* cr, const Figure& f, Rgb colour, bool bow) {
   const double w = f.waistHalf + 8;
   RoundedRect(cr, f.cx - w, f.waistY - 7, w * 2, 16, 7);

@@ -19,6 +19,10 @@ void Tights(cairo_t* cr, const Figure& f, Rgb colour);
 void HighCollar(cairo_t* cr, const Figure& f, Rgb colour);
 void WaistSash(cairo_t* cr, const Figure& f, Rgb colour, bool bow);
 double KneeY(const Figure& f);
+// The bib and straps of overalls, with a pocket and two buttons.
+void OverallBib(cairo_t* cr, const Figure& f, const Paint& cloth);
+// A long-sleeved top closed up to the neck, for suits that cover the whole body.
+void SuitTop(cairo_t* cr, const Figure& f, const Paint& cloth, double bottom, double margin);
 void PuffPair(cairo_t* cr, const Figure& f, double size, Rgb colour);
 void ShortSleeves(cairo_t* cr, const Figure& f, Rgb colour);
 // The top of a dress down to `bottom`.

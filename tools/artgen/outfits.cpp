@@ -94,10 +94,7 @@ void DrawOutfit(cairo_t* cr, const Figure& f, std::string_view key, int number) 
     case 6: {  // yukata with an obi
       SimpleShoes(cr, f, Hex(0xB5835A), false);
       for (const Limb* arm : {&f.armLeft, &f.armRight}) {
-        const double side = arm->from.x < f.cx ? -1 : 1;
-        SmoothClosed(cr, {Along(*arm, -0.05), Along(*arm, 0.75) + Point{side * 20, 0}, Along(*arm, 0.8) + Point{-side * 16, 18},
-                          Along(*arm, 0.25) + Point{-side * 18, 12}},
-                     0.6);
+        WideSleeve(cr, f, *arm, 0.75, 18);
         DrawShape(cr, cloth);
       }
       SkirtShape(cr, f, f.waistY - 4, f.legLeft.to.y - 12, 10, 0);
@@ -131,16 +128,7 @@ void DrawOutfit(cairo_t* cr, const Figure& f, std::string_view key, int number) 
       Bodice(cr, f, Plain(pal.trim), Neckline::Round, f.waistY + 6);
       SkirtShape(cr, f, f.waistY - 4, knee - 8, 20, 0);
       DrawShape(cr, cloth);
-      RoundedRect(cr, f.cx - f.waistHalf * 0.55, f.shoulderY + 26, f.waistHalf * 1.1, f.waistY - f.shoulderY - 18, 6);
-      DrawShape(cr, cloth);
-      Pocket(cr, f.cx, f.shoulderY + 50, 22, 18, Darken(pal.main, 0.06));
-      for (int side : {-1, 1}) {
-        cairo_move_to(cr, f.cx + side * f.waistHalf * 0.45, f.shoulderY + 30);
-        cairo_line_to(cr, f.cx + side * (f.shoulderHalf - 8), f.shoulderY);
-        StrokeLine(cr, pal.main, 8);
-        Circle(cr, f.cx + side * f.waistHalf * 0.45, f.shoulderY + 32, 4.5);
-        DrawShape(cr, Plain(Hex(0xFFE08A), 1.5));
-      }
+      OverallBib(cr, f, cloth);
       break;
     }
     default:  // sporty tennis dress
@@ -164,16 +152,7 @@ void DrawJumpsuit(cairo_t* cr, const Figure& f, std::string_view key, int number
   const double length = look.family == 0 ? 0.95 : look.family == 1 ? 0.35 : 0.6;
   Trousers(cr, f, f.waistY - 6, length, 7, 4);
   DrawShape(cr, cloth);
-  RoundedRect(cr, f.cx - f.waistHalf * 0.55, f.shoulderY + 22, f.waistHalf * 1.1, f.waistY - f.shoulderY - 10, 8);
-  DrawShape(cr, cloth);
-  Pocket(cr, f.cx, f.shoulderY + 46, 24, 18, Darken(pal.main, 0.06));
-  for (int side : {-1, 1}) {
-    cairo_move_to(cr, f.cx + side * f.waistHalf * 0.45, f.shoulderY + 26);
-    cairo_line_to(cr, f.cx + side * (f.shoulderHalf - 8), f.shoulderY - 2);
-    StrokeLine(cr, pal.main, 9);
-    Circle(cr, f.cx + side * f.waistHalf * 0.45, f.shoulderY + 28, 5);
-    DrawShape(cr, Plain(Hex(0xFFE08A), 1.5));
-  }
+  OverallBib(cr, f, cloth);
 }
 
 void DrawPajamas(cairo_t* cr, const Figure& f, std::string_view key, int number) {

@@ -52,6 +52,14 @@ void StrokeLine(cairo_t* cr, Rgb colour, double width, double alpha) {
   cairo_restore(cr);
 }
 
+void StrokeOutlined(cairo_t* cr, Rgb colour, double width, double outline) {
+  cairo_path_t* path = cairo_copy_path(cr);
+  StrokeLine(cr, OutlineOf(colour), width + 2 * outline);
+  cairo_append_path(cr, path);
+  cairo_path_destroy(path);
+  StrokeLine(cr, colour, width);
+}
+
 void Gleam(cairo_t* cr, double fx, double fy, double frx, double fry, double alpha) {
   double x0, y0, x1, y1;
   cairo_path_extents(cr, &x0, &y0, &x1, &y1);

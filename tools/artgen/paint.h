@@ -36,6 +36,10 @@ void DrawShape(cairo_t* cr, const Paint& paint);
 // A thin detail line (seams, creases, lashes) along the current path, cleared after.
 void StrokeLine(cairo_t* cr, Rgb colour, double width, double alpha = 1.0);
 
+// A thick line along the current path with an outline of its own (chains,
+// handles, bands), cleared after.
+void StrokeOutlined(cairo_t* cr, Rgb colour, double width, double outline);
+
 // Soft white gleam inside the current path (kept): an ellipse at the given fractions of its extents.
 void Gleam(cairo_t* cr, double fx, double fy, double frx, double fry, double alpha);
 

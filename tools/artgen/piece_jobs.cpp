@@ -1,5 +1,7 @@
 #include "piece_jobs.h"
 
+#include "sprite_jobs.h"
+
 namespace artgen {
 
 void AddPieceJobs(WorkList& list, const std::string& folder, const std::string& sheetPrefix, const char* keyPrefix,
@@ -9,14 +11,8 @@ void AddPieceJobs(WorkList& list, const std::string& folder, const std::string& 
   numbers.insert(numbers.end(), extraNumbers.begin(), extraNumbers.end());
   const std::string key = std::string(keyPrefix) + "/" + category.name;
   for (int n : numbers) {
-    PictureJob job;
-    job.address = folder + category.name + "/" + std::to_string(n) + ".png";
-    job.iconAddress = folder + "Icons/" + category.name + "/" + std::to_string(n) + ".png";
-    job.sheet = sheetPrefix + " " + category.name;
-    job.caption = std::to_string(n);
-    job.width = figure.width;
-    job.height = figure.height;
-    job.icon = IconStyle::Crop;
+    PictureJob job = NumberedPicture(folder + category.name + "/", folder + "Icons/" + category.name + "/", n,
+                                     sheetPrefix + " " + category.name, figure.width, figure.height, IconStyle::Crop);
     const std::string_view name = category.name;
     job.tintOnSheet = name == "Hair" || name == "BackHair" || name == "Eyebrows";
     const PieceDrawer draw = category.draw;

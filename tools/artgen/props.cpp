@@ -4,6 +4,7 @@
 #include <string>
 
 #include "props.h"
+#include "sprite_jobs.h"
 #include "work_list.h"
 
 namespace artgen {
@@ -12,14 +13,8 @@ namespace {
 void AddKind(WorkList& list, const std::string& kind, int count, int width, int height,
              std::function<void(cairo_t*, int, int, int)> draw) {
   for (int n = 1; n <= count; ++n) {
-    PictureJob job;
-    job.address = "Assets/Clothes/Draggable" + kind + "/" + std::to_string(n) + ".png";
-    job.iconAddress = "Assets/Clothes/DraggableIcons/" + kind + "/" + std::to_string(n) + ".png";
-    job.sheet = "Prop " + kind;
-    job.caption = std::to_string(n);
-    job.width = width;
-    job.height = height;
-    job.icon = IconStyle::Crop;
+    PictureJob job = NumberedPicture("Assets/Clothes/Draggable" + kind + "/", "Assets/Clothes/DraggableIcons/" + kind + "/", n,
+                                     "Prop " + kind, width, height, IconStyle::Crop);
     job.draw = [draw, n, width, height](cairo_t* cr) { draw(cr, n, width, height); };
     list.pictures.push_back(std::move(job));
   }

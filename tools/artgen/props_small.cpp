@@ -80,10 +80,7 @@ void DrawSmallThing(cairo_t* cr, int number, double cx, double cy, double size) 
     case 2: {  // mug of cocoa
       cairo_new_sub_path(cr);
       cairo_arc(cr, 26, 6, 12, -kPi / 2, kPi / 2);
-      StrokeLine(cr, OutlineOf(pal.main), 10);
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, 26, 6, 12, -kPi / 2, kPi / 2);
-      StrokeLine(cr, pal.main, 6);
+      StrokeOutlined(cr, pal.main, 6, 2);
       RoundedRect(cr, -26, -20, 52, 54, 10);
       DrawShape(cr, GarmentPaint(look, pal.main, 12));
       Heart(cr, 0, 6, 20);
@@ -214,10 +211,7 @@ void DrawSmallThing(cairo_t* cr, int number, double cx, double cy, double size) 
     case 13: {  // teapot
       cairo_move_to(cr, 24, 0);
       cairo_curve_to(cr, 36, -4, 40, -16, 46, -20);
-      StrokeLine(cr, OutlineOf(pal.main), 10);
-      cairo_move_to(cr, 24, 0);
-      cairo_curve_to(cr, 36, -4, 40, -16, 46, -20);
-      StrokeLine(cr, pal.main, 6);
+      StrokeOutlined(cr, pal.main, 6, 2);
       Ellipse(cr, 0, 8, 32, 26);
       DrawShape(cr, GarmentPaint(look, pal.main, 12));
       Ellipse(cr, 0, -18, 16, 6);

@@ -9,6 +9,19 @@ std::string NameOf(const std::string& address) {
   return name;
 }
 
+PictureJob NumberedPicture(const std::string& folder, const std::string& iconFolder, int number,
+                           const std::string& sheet, int width, int height, IconStyle icon) {
+  PictureJob job;
+  job.address = folder + std::to_string(number) + ".png";
+  job.iconAddress = iconFolder + std::to_string(number) + ".png";
+  job.sheet = sheet;
+  job.caption = std::to_string(number);
+  job.width = width;
+  job.height = height;
+  job.icon = icon;
+  return job;
+}
+
 void AddSprite(WorkList& list, const std::string& address, const std::string& sheet, int width, int height,
                std::function<void(cairo_t*)> draw) {
   PictureJob job;

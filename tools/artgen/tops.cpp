@@ -266,10 +266,7 @@ void DrawCoat(cairo_t* cr, const Figure& f, std::string_view key, int number) {
     }
     case 8: {  // haori with wide sleeves
       for (const Limb* arm : {&f.armLeft, &f.armRight}) {
-        const double side = arm->from.x < f.cx ? -1 : 1;
-        SmoothClosed(cr, {Along(*arm, -0.05), Along(*arm, 0.7) + Point{side * 24, 0}, Along(*arm, 0.72) + Point{-side * 18, 10},
-                          Along(*arm, 0.2) + Point{-side * 20, 10}},
-                     0.6);
+        WideSleeve(cr, f, *arm, 0.7, 12);
         DrawShape(cr, sleeve);
       }
       cut.bottomY = f.crotchY + 30;
