@@ -10,8 +10,6 @@ Rgb Lighten(Rgb c, double amount) { return Mix(c, Rgb{1, 1, 1}, amount); }
 
 Rgb Darken(Rgb c, double amount) { return Mix(c, Rgb{0, 0, 0}, amount); }
 
-Rgb Multiply(Rgb a, Rgb b) { return {a.r * b.r, a.g * b.g, a.b * b.b}; }
-
 Rgb OutlineOf(Rgb fill) { return Mix(Darken(fill, 0.48), Hex(0x5E3B5C), 0.35); }
 
 void SetColour(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }

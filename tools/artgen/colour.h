@@ -17,7 +17,6 @@ constexpr Rgb Hex(std::uint32_t rgb) {
 Rgb Mix(Rgb a, Rgb b, double t);
 Rgb Lighten(Rgb c, double amount);  // towards white
 Rgb Darken(Rgb c, double amount);   // towards black
-Rgb Multiply(Rgb a, Rgb b);
 // The line colour drawn around a fill: darker, and warmed towards plum so
 // outlines never look grey or black.
 Rgb OutlineOf(Rgb fill);

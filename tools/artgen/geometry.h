@@ -15,8 +15,6 @@ constexpr Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
 constexpr Point operator*(Point a, double s) { return {a.x * s, a.y * s}; }
 constexpr Point Lerp(Point a, Point b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 inline double Length(Point a) { return std::hypot(a.x, a.y); }
-// Mirror around the vertical line x = axis (characters are drawn symmetric).
-constexpr Point MirrorX(Point p, double axis) { return {2 * axis - p.x, p.y}; }
 
 using Polyline = std::vector<Point>;
 

@@ -4,18 +4,6 @@
 
 namespace artgen {
 
-const char* PatternName(Pattern pattern) {
-  switch (pattern) {
-    case Pattern::None: return "plain";
-    case Pattern::Stripes: return "stripes";
-    case Pattern::Dots: return "dots";
-    case Pattern::Stars: return "stars";
-    case Pattern::Checks: return "checks";
-    case Pattern::Hearts: return "hearts";
-  }
-  return "plain";
-}
-
 void DrawPattern(cairo_t* cr, Pattern pattern, Rgb ink, double alpha, double size, double x0, double y0, double x1,
                  double y1) {
   if (pattern == Pattern::None || size <= 1) return;

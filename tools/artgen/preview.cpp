@@ -1,6 +1,5 @@
 // Composed characters for the contact sheets: pieces stacked in the order
 // the game draws them, hair and brows tinted as the game tints them.
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,7 +7,6 @@
 #include "canvas.h"
 #include "colour.h"
 #include "pieces.h"
-#include "shapes.h"
 #include "work_list.h"
 
 namespace artgen {
@@ -16,7 +14,7 @@ namespace {
 
 struct Layer {
   PieceDrawer draw;
-  const char* key;
+  std::string key;
   int number;
   bool tinted;  // hair, back hair and brows take the game's hair colour
 };
@@ -41,32 +39,29 @@ struct DollLook {
   std::uint32_t hairTint;
 };
 
-std::vector<Layer> DollLayers(const DollLook& l, const char* kind) {
-  const std::string prefix = kind;
-  // keys are string literals chosen by kind so the layers can keep plain pointers
-  const bool pet = prefix == "pet";
-  auto key = [pet](const char* dollKey, const char* petKey) { return pet ? petKey : dollKey; };
+std::vector<Layer> DollLayers(const DollLook& l, const std::string& kind) {
+  const std::string k = kind + "/";
   return {
-      {DrawBackHair, key("doll/BackHair", "pet/BackHair"), l.backHair, true},
-      {DrawTail, key("doll/Tail", "pet/Tail"), l.tail, false},
-      {DrawBody, key("doll/Body", "pet/Body"), l.fullOutfit ? 0 : l.body, false},
-      {DrawHead, key("doll/Head", "pet/Head"), l.body, false},
-      {DrawBlush, key("doll/Blush", "pet/Blush"), l.blush, false},
-      {DrawEyes, key("doll/Eyes", "pet/Eyes"), l.eyes, false},
-      {DrawEyebrows, key("doll/Eyebrows", "pet/Eyebrows"), l.brows, true},
-      {DrawMouth, key("doll/Mouth", "pet/Mouth"), l.mouth, false},
-      {DrawFaceProp, key("doll/FaceProp", "pet/FaceProp"), l.faceProp, false},
-      {DrawSocks, key("doll/Socks", "pet/Socks"), l.socks, false},
-      {DrawPants, key("doll/Pants", "pet/Pants"), l.pants, false},
-      {DrawShoes, key("doll/Shoes", "pet/Shoes"), l.shoes, false},
-      {DrawShirt, key("doll/Shirt", "pet/Shirt"), l.shirt, false},
-      {DrawCoat, key("doll/Coat", "pet/Coat"), l.coat, false},
-      {DrawOutfit, key("doll/Outfit", "pet/Outfit"), l.outfit, false},
-      {DrawFullOutfit, key("doll/FullOutfit", "pet/FullOutfit"), l.fullOutfit, false},
-      {DrawNeck, key("doll/Neck", "pet/Neck"), l.neck, false},
-      {DrawHair, key("doll/Hair", "pet/Hair"), l.hair, true},
-      {DrawGlasses, key("doll/Glasses", "pet/Glasses"), l.glasses, false},
-      {DrawPropHair, key("doll/PropHair", "pet/PropHair"), l.propHair, false},
+      {DrawBackHair, k + "BackHair", l.backHair, true},
+      {DrawTail, k + "Tail", l.tail, false},
+      {DrawBody, k + "Body", l.fullOutfit ? 0 : l.body, false},
+      {DrawHead, k + "Head", l.body, false},
+      {DrawBlush, k + "Blush", l.blush, false},
+      {DrawEyes, k + "Eyes", l.eyes, false},
+      {DrawEyebrows, k + "Eyebrows", l.brows, true},
+      {DrawMouth, k + "Mouth", l.mouth, false},
+      {DrawFaceProp, k + "FaceProp", l.faceProp, false},
+      {DrawSocks, k + "Socks", l.socks, false},
+      {DrawPants, k + "Pants", l.pants, false},
+      {DrawShoes, k + "Shoes", l.shoes, false},
+      {DrawShirt, k + "Shirt", l.shirt, false},
+      {DrawCoat, k + "Coat", l.coat, false},
+      {DrawOutfit, k + "Outfit", l.outfit, false},
+      {DrawFullOutfit, k + "FullOutfit", l.fullOutfit, false},
+      {DrawNeck, k + "Neck", l.neck, false},
+      {DrawHair, k + "Hair", l.hair, true},
+      {DrawGlasses, k + "Glasses", l.glasses, false},
+      {DrawPropHair, k + "PropHair", l.propHair, false},
   };
 }
 

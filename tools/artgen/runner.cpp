@@ -51,6 +51,8 @@ class Results {
   RunReport report_;
 };
 
+// Made up front, so the threads only write files. A folder that cannot be
+// made shows up as the files in it failing.
 void CreateFolders(const WorkList& list, const std::filesystem::path& root) {
   std::set<std::filesystem::path> folders;
   for (const PictureJob& job : list.pictures) {
@@ -58,7 +60,8 @@ void CreateFolders(const WorkList& list, const std::filesystem::path& root) {
     if (!job.iconAddress.empty()) folders.insert((root / job.iconAddress).parent_path());
   }
   for (const SoundJob& job : list.sounds) folders.insert((root / job.address).parent_path());
-  for (const auto& folder : folders) std::filesystem::create_directories(folder);
+  std::error_code ignored;
+  for (const auto& folder : folders) std::filesystem::create_directories(folder, ignored);
 }
 
 }  // namespace
@@ -67,7 +70,8 @@ RunReport Run(const WorkList& list, const RunOptions& options) {
   const bool writePack = !options.packDir.empty();
   const bool writeSheets = !options.sheetDir.empty();
   if (writePack) CreateFolders(list, options.packDir);
-  if (writeSheets) std::filesystem::create_directories(options.sheetDir);
+  std::error_code ignored;
+  if (writeSheets) std::filesystem::create_directories(options.sheetDir, ignored);
 
   Results results;
   std::vector<std::optional<Canvas>> thumbnails(writeSheets ? list.pictures.size() : 0);

@@ -39,7 +39,6 @@ class Track {
                 double release = 0.05);
   // Scales to the peak, fades the edges of a one-shot sound.
   Sound Finish(double peak) const;
-  std::vector<float>& Samples() { return samples_; }
 
  private:
   void Put(std::size_t index, double value);
