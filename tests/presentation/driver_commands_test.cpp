@@ -15,7 +15,7 @@ struct DriverRun {
     std::string out, err;
 };
 
-DriverRun Run(Application& app, const std::string& script) {
+DriverRun RunScript(Application& app, const std::string& script) {
     std::ostringstream out, err;
     AutomationDriver driver(app, out, err);
     std::istringstream in(script);
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(DriverCommandsTest, TapDragTypeAndKeyGoThroughTheRouting) {
     const auto shot = app.folder.path() / "shot.png";
-    const DriverRun run = Run(*app,
+    const DriverRun run = RunScript(*app,
                               "scene Showcase\n"
                               "tap Canvas/Toggle/Background\n"
                               "expect Canvas/Toggle Toggle.isOn false\n"
@@ -60,7 +60,7 @@ TEST_F(DriverCommandsTest, BadUsesStopTheScript) {
         {"shot\n", "usage: shot FILE"},
     };
     for (const auto& [script, message] : cases) {
-        const DriverRun run = Run(*app, std::string("scene Showcase\n") + script);
+        const DriverRun run = RunScript(*app, std::string("scene Showcase\n") + script);
         EXPECT_EQ(run.status, 2) << script;
         EXPECT_NE(run.err.find(message), std::string::npos) << script << run.err;
     }
