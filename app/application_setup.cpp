@@ -3,6 +3,7 @@
 #include "platform/assets/asset_catalogue.h"
 #include "platform/core/application.h"
 #include "platform/services/presentation_setup.h"
+#include "scenes/play_scene.h"
 #include "scenes/probe_scene.h"
 #include "scenes/showcase_scene.h"
 #include "scenes/studio_scene.h"
@@ -14,6 +15,7 @@ bool SetUpApplication(Application& app) {
     const bool presented = InstallPresentation(app);
     if (app.options().testScenes) RegisterProbeScene(app);
     if (app.options().testScenes) RegisterShowcaseScene(app);
+    RegisterPlayScene(app);
     RegisterStudioScene(app);
     return presented;
 }

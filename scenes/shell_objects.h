@@ -21,9 +21,14 @@ class SaveScript;
 class TutorialWindow;
 class UIObjects;
 
+// The art pack's music loops.
+inline constexpr const char* kMenuMusic = "Music/Menu.wav";
+inline constexpr const char* kStudioMusic = "Music/Studio.wav";
+inline constexpr const char* kCareMusic = "Music/Care.wav";
+
 // "EventHandler" (a scene root) with the background music, `UIObjects` and the children
-// "Translation" and "Sounds" (`MuteGameSound`, the click and window-open sounds).
-// `musicAddress` is one of the art pack's music loops.
+// "Translation" and "Sounds" (`MuteGameSound`, the click and window-open sounds "Click" and
+// "OpenWindow"). Build it first: the other builders' sounds look for it when first active.
 struct EventHandlerObjects {
     SceneObject* eventHandler = nullptr;
     UIObjects* uiObjects = nullptr;
@@ -45,12 +50,16 @@ struct PopUpWindow {
 PopUpWindow BuildPopUpWindow(SceneObject& parent, const std::string& name, Vec2 panelSize,
                              const std::string& title, bool startOpen = false);
 
+// Makes `button` open `window` (through a `LockedScreen` on the button's object).
+void OpenOnClick(Button& button, SceneObject& window);
+
 // The loading screen: its own canvas on top of everything, the fill bar and the closing
 // animation; raises `onScreenClosed` once it has closed. Build it after the scene's other
 // canvases. `saveScript` may be null (the start screen has no save game).
 LoadingAnimation& BuildLoadingScreen(Application& app, SaveScript* saveScript);
 
-// The configuration button (top right) and its menu with the sound switch, under `ui`.
+// The configuration button (top right) and its menu with the sound switch ("SoundButton",
+// whose first child shows while sound is on), the rate and privacy links, under `ui`.
 // Sets `uiObjects.configButton`.
 struct ConfigMenuObjects {
     SceneObject* configButton = nullptr;
@@ -59,15 +68,17 @@ struct ConfigMenuObjects {
 ConfigMenuObjects BuildConfigMenu(SceneObject& ui, MuteGameSound& muteGameSound,
                                   UIObjects& uiObjects);
 
-// The rate-us window and the `RateUs` component that times it; `playerCharacter` is the
-// wallet whose day-passed event resets the prompt (null: no reset). Sets
-// `uiObjects.rateusButton` to a small rate button in the top bar that opens the window.
+// The rate-us window "RateUsWindow" and the `RateUs` component (on "RateUs") that times it;
+// `playerCharacter` is the wallet whose day-passed event resets the prompt (null: none). Sets
+// `uiObjects.rateusButton` to a round button under the configuration button that opens it.
 RateUs& BuildRateUsWindow(SceneObject& ui, PlayerCharacter* playerCharacter, UIObjects& uiObjects);
 
-// The four-page tutorial window, shown until the preference "SawTutorial" exists.
+// The four-page tutorial window "TutorialWindow" (its `TutorialWindow` on "TutorialHandler"),
+// shown until the preference "SawTutorial" exists; the last page's button closes it.
 TutorialWindow& BuildTutorialWindow(SceneObject& ui);
 
-// The strip at the bottom of the screen where the banner advert appears.
+// "BannerPlace": the strip at the bottom of `ui` that the banner advert covers; keep buttons
+// out of it. 150 reference units high.
 SceneObject& BuildBannerStrip(SceneObject& ui);
 
 }  // namespace tw

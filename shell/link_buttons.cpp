@@ -1,17 +1,23 @@
 #include "shell/link_buttons.h"
 
-#include "shell/open_web_page.h"
+#include "platform/services/app_info.h"
+#include "platform/services/url_opener.h"
 #include "shell/shell_settings.h"
 
 namespace tw {
 
-void OpenLink::OpenTheLink(std::string link) { OpenWebPage(app(), link); }
+void OpenLink::OpenTheLink(std::string link) { UrlOpener::OpenURL(app(), link); }
 
-void SocialMedia::OpenWebsite(std::string url) { OpenWebPage(app(), url); }
+void SocialMedia::OpenWebsite(std::string url) { UrlOpener::OpenURL(app(), url); }
 
-void SocialMedia::OpenPolitics(std::string url) { OpenWebPage(app(), url); }
+void SocialMedia::OpenPolitics(std::string url) { UrlOpener::OpenURL(app(), url); }
 
-// The desktop build is never iOS, so the page always opens in the browser.
-void PrivacyPolicy::ShowPrivacy() { OpenWebPage(app(), ShellSettings::kPrivacyPolicyUrl); }
+void PrivacyPolicy::ShowPrivacy() {
+    if (AppInfo::Platform() == RuntimePlatform::IPhonePlayer) {
+        if (privacyPolicyWindow) privacyPolicyWindow->SetActive(true);
+        return;
+    }
+    UrlOpener::OpenURL(app(), std::string(ShellSettings::kPrivacyPolicyUrl));
+}
 
 }  // namespace tw

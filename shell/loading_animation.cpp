@@ -49,4 +49,6 @@ void LoadingAnimation::Inspect(Json& state) const {
     state["closing"] = closingStarted_;
 }
 
+void LoadingAnimation::VisitRefs(RefVisitor& v) { RemapRefs(v, telaAnimada, saveScript, loadingBar, loadingScreen); }
+
 }  // namespace tw

@@ -27,7 +27,7 @@ public:
     void Awake() override;
     void Update() override;
     void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override { RemapRefs(v, telaAnimada, saveScript, loadingBar, loadingScreen); }
+    void VisitRefs(RefVisitor& v) override;
 
     // The closing sequence, started once the bar is full.
     Task LoadingAnimations();

@@ -3,7 +3,7 @@
 #include "catalogue/player_character.h"
 #include "catalogue/preference_key_names.h"
 #include "platform/ui/button.h"
-#include "shell/open_web_page.h"
+#include "platform/services/url_opener.h"
 #include "shell/shell_settings.h"
 
 namespace tw {
@@ -50,7 +50,7 @@ void RateUs::Update() {
 }
 
 void RateUs::RateButton() {
-    OpenWebPage(app(), ShellSettings::kStoreLink);
+    UrlOpener::OpenURL(app(), std::string(ShellSettings::kStoreLink));
     app().prefs().SetInt(PreferenceKeyNames::ratedUs, 1);
 }
 
@@ -70,5 +70,7 @@ void RateUs::Inspect(Json& state) const {
     state["rateUs_UI"] = InspectRef(rateUs_UI);
     state["goRate"] = InspectRef(goRate);
 }
+
+void RateUs::VisitRefs(RefVisitor& v) { RemapRefs(v, playerCharacter, rateUs_UI, goRate); }
 
 }  // namespace tw

@@ -17,7 +17,7 @@ public:
     void Start() override;
     void Update() override;
     void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override { RemapRefs(v, playerCharacter, rateUs_UI, goRate); }
+    void VisitRefs(RefVisitor& v) override;
 
     // Opens the store page and remembers that the player went to rate.
     void RateButton();

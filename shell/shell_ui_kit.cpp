@@ -10,6 +10,7 @@
 #include "platform/ui/text.h"
 #include "shell/nine_slice.h"
 #include "shell/play_sound.h"
+#include "shell/text_shadow.h"
 
 namespace tw {
 
@@ -74,18 +75,33 @@ SpritePtr PackSprite(Application& app, std::string_view address) {
     return sprite;
 }
 
-SpritePtr SlicedPackSprite(Application& app, std::string_view address, Vec2 size, int border) {
+SpritePtr SlicedPackSprite(Application& app, std::string_view address, Vec2 size, int border, float borderUnits) {
+    if (borderUnits <= 0) borderUnits = static_cast<float>(border);
     const int width = std::max(1, static_cast<int>(std::lround(size.x * kPixelsPerUnit)));
     const int height = std::max(1, static_cast<int>(std::lround(size.y * kPixelsPerUnit)));
     const std::string key = std::string(address) + "@" + std::to_string(width) + "x" + std::to_string(height) + "/" +
-                            std::to_string(border);
+                            std::to_string(border) + "/" + std::to_string(std::lround(borderUnits));
     auto& cache = app.State<ShellSpriteCache>().sprites;
     if (auto it = cache.find(key); it != cache.end()) return it->second;
     const PixelImage* pixels = PackPixels(app, address);
     if (!pixels) return nullptr;
-    SpritePtr sprite = MakeSprite(PictureName(std::string(address)), NineSlice(*pixels, width, height, border, kPixelsPerUnit));
+    SpritePtr sprite = MakeSprite(PictureName(std::string(address)), NineSlice(*pixels, width, height, border, kPixelsPerUnit * borderUnits / border));
     cache.emplace(key, sprite);
     return sprite;
+}
+
+AudioClipPtr PackSound(Application& app, std::string_view address) {
+    const auto file = PackFile(app, address);
+    AudioClipPtr clip = file ? LoadAudioClip(*file) : nullptr;
+    if (!clip) app.log().Warning("Sound missing: " + std::string(address));
+    return clip;
+}
+
+SpritePtr PillSprite(Application& app, std::string_view address, Vec2 size) {
+    const PixelImage* pixels = PackPixels(app, address);
+    if (!pixels) return nullptr;
+    const int capPixels = pixels->height / 2;
+    return SlicedPackSprite(app, address, size, capPixels, std::min(size.x, size.y) / 2);
 }
 
 Image& AddImage(SceneObject& object, SpritePtr sprite, Color colour) {
@@ -121,13 +137,19 @@ Button& MakePillButton(SceneObject& parent, const std::string& name, const std::
                        Vec2 size, std::string_view pill) {
     Application& app = parent.app();
     SceneObject& object = UiRect(parent, name, position, size);
-    Image& image = AddImage(object, SlicedPackSprite(app, pill, size, 52));
+    Image& image = AddImage(object, PillSprite(app, pill, size));
     auto& button = object.AddComponent<Button>();
     button.targetGraphic = &image;
     AddClickSound(button);
+    const float fontSize = std::min(56.0f, size.y * 0.42f);
+    // A soft shadow under the caption keeps white letters readable on the pale pills.
+    SceneObject& shadow = UiStretch(object, "Shadow", 8);
+    shadow.rect()->anchoredPosition = {0, 0};
+    AddLabel(shadow, caption, fontSize, TextAnchor::MiddleCenter, {0.30f, 0.18f, 0.36f, 0.30f}, FontStyle::Bold);
     SceneObject& label = UiStretch(object, "Text", 8);
     label.rect()->anchoredPosition = {0, 4};
-    AddLabel(label, caption, std::min(56.0f, size.y * 0.42f), TextAnchor::MiddleCenter, ShellColours::kWhite, FontStyle::Bold);
+    shadow.AddComponent<TextShadow>().source =
+        &AddLabel(label, caption, fontSize, TextAnchor::MiddleCenter, ShellColours::kWhite, FontStyle::Bold);
     return button;
 }
 

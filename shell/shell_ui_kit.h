@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/core/runtime.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text_style.h"
@@ -30,9 +31,14 @@ SceneObject& UiStretch(SceneObject& parent, const std::string& name, float inset
 
 // A sprite of the pack, read once per application; null (with a warning) when missing.
 SpritePtr PackSprite(Application& app, std::string_view address);
-// The pack's sprite nine-sliced to `size` (reference units), keeping `border` source pixels
-// at each edge unstretched.
-SpritePtr SlicedPackSprite(Application& app, std::string_view address, Vec2 size, int border);
+// The pack's sprite nine-sliced to `size` (reference units): `border` source pixels at each
+// edge are not stretched but drawn `borderUnits` reference units wide (0: as many as pixels).
+SpritePtr SlicedPackSprite(Application& app, std::string_view address, Vec2 size, int border, float borderUnits = 0);
+// A pill of the pack ("UI/Button.png") whose round ends stay round at any size.
+SpritePtr PillSprite(Application& app, std::string_view address, Vec2 size);
+
+// A sound of the pack ("Sounds/Click.wav"); null (with a warning) when missing.
+AudioClipPtr PackSound(Application& app, std::string_view address);
 
 Image& AddImage(SceneObject& object, SpritePtr sprite, Color colour = ShellColours::kWhite);
 Text& AddLabel(SceneObject& object, const std::string& text, float fontSize,

@@ -9,7 +9,7 @@ class TargetFrames : public ComponentOf<TargetFrames> {
 public:
     static constexpr const char* kTypeName = "TargetFrames";
     static constexpr int kFrameRate = 30;
-    void Awake() override { app().clock().targetFrameRate = kFrameRate; }
+    void Awake() override;
 };
 
 }  // namespace tw

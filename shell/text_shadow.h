@@ -1,0 +1,20 @@
+#pragma once
+// A soft copy of a label drawn just under it, keeping the label's words when they change
+// (a language switch rewrites only the label).
+#include "platform/core/runtime.h"
+
+namespace tw {
+
+class Text;
+
+class TextShadow : public ComponentOf<TextShadow> {
+public:
+    static constexpr const char* kTypeName = "TextShadow";
+    void LateUpdate() override;
+    void Inspect(Json& state) const override { state["source"] = InspectRef(source); }
+    void VisitRefs(RefVisitor& v) override;
+
+    Ref<Text> source;
+};
+
+}  // namespace tw
