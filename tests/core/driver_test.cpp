@@ -56,7 +56,7 @@ TEST(DriverTest, ExitCodesNameTheLine) {
         {"scene Probe\ncall Probe ProbeCounter.Explode\n", 2, "no operation"},
         {"scene Probe\nexpect Probe ProbeCounter.nothing 1\n", 2, "not an inspected field"},
         {"frames -1\n", 2, "line 1"},
-        {"tap Probe\n", 2, "presentation"},
+        {"scene Probe\ntap Probe/Nothing\n", 2, "line 2"},
         {"scene Probe\nquit\nfly away\n", 0, ""},
         {"clock set \"2026-01-01 25:00:00\"\n", 2, "clock set"},
     };
