@@ -146,6 +146,8 @@ bool Animator::TryTransitions() {
 
 void Animator::Update() {
     if (!controller) return;
+    // A controller given after the animator was switched on starts in its default state.
+    if (state_.empty() && !controller->states.empty()) Enter(controller->states.front());
     const AnimatorState* s = controller->Find(state_);
     if (!s) return;
     const double dt = (unscaledTime ? app().clock().unscaledDeltaTime : app().clock().deltaTime) * speed;

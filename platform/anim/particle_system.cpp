@@ -47,17 +47,21 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::Play() {
-    random_.seed(seed ? seed : std::random_device{}());
     playing_ = true;
+    seeded_ = false;
+    burstDue_ = true;
     cycleTime_ = 0;
     emitDebt_ = 0;
-    Emit(burstCount);
 }
 
 void ParticleSystem::Stop() { playing_ = false; }
 void ParticleSystem::Clear() { particles_.clear(); }
 
 void ParticleSystem::Emit(int count) {
+    if (!seeded_) {
+        random_.seed(seed ? seed : std::random_device{}());
+        seeded_ = true;
+    }
     const Vec3 origin = object().WorldPosition();
     std::uniform_real_distribution<float> angle(0, 6.2831853f);
     std::uniform_real_distribution<float> spread(0.5f, 1.0f);
@@ -70,6 +74,11 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) return;
+    // The first burst waits for the first step, so settings made after Play still count.
+    if (playing_ && burstDue_) {
+        burstDue_ = false;
+        Emit(burstCount);
+    }
     for (Particle& p : particles_) {
         p.age += dt;
         p.velocity.y -= gravity * dt;
@@ -85,7 +94,7 @@ void ParticleSystem::Simulate(float dt) {
     if (cycleTime_ >= duration) {
         if (loop) {
             cycleTime_ -= duration;
-            Emit(burstCount);
+            burstDue_ = true;
         } else {
             playing_ = false;
         }

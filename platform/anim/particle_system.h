@@ -1,5 +1,6 @@
 #pragma once
-// A particle effect: particles born at the object (a burst at the start and a steady rate),
+// A particle effect: particles born at the object (a burst at the start of each cycle, from
+// its first step, and a steady rate),
 // flying out in random directions, falling with gravity, fading over their life. They live
 // in world space, so moving the emitter leaves them behind. Drawn with their own sorting
 // order, above the interface by default (a burst of hearts over a button).
@@ -70,6 +71,8 @@ private:
     std::vector<Particle> particles_;
     std::mt19937 random_;
     bool playing_ = false;
+    bool seeded_ = false;
+    bool burstDue_ = false;
     float cycleTime_ = 0;
     float emitDebt_ = 0;
 };

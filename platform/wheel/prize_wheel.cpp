@@ -63,7 +63,8 @@ void PrizeWheel::Inspect(Json& state) const {
 
 float PrizeWheel::SegmentAngle() const { return segments.empty() ? 360.0f : 360.0f / static_cast<float>(segments.size()); }
 
-void PrizeWheel::Awake() {
+void PrizeWheel::Start() {
+    // Built when first active, so segments set after the component was added are drawn.
     if (!wheelCircle) BuildSegments();
 }
 
@@ -102,6 +103,7 @@ int PrizeWheel::ChooseSegment() {
 
 void PrizeWheel::Spin() {
     if (spinning_ || segments.empty()) return;
+    if (!wheelCircle) BuildSegments();
     if (onSpinStart) onSpinStart();
     chosen_ = ChooseSegment();
     spinning_ = true;

@@ -28,7 +28,7 @@ public:
     int spinDuration = 4;   // whole seconds
     int fullTurns = 5;      // extra turns before it settles
     float radius = 300;     // reference units: where icons and labels sit
-    Ref<SceneObject> wheelCircle;  // the part that turns (built in Awake when unset)
+    Ref<SceneObject> wheelCircle;  // the part that turns (built when first active, if unset)
     std::function<void()> onSpinStart;
     std::function<void(const Segment&)> onSpinEnd;
 
@@ -36,7 +36,7 @@ public:
     PrizeWheel(const PrizeWheel& other);  // a copy gets its own random numbers and no callbacks
 
     static void RegisterOperations(OperationRegistry& r) { r.Add("Spin", &PrizeWheel::Spin); }
-    void Awake() override;
+    void Start() override;
     void Update() override;
     void Inspect(Json& state) const override;
     void VisitRefs(RefVisitor& v) override { RemapRefs(v, wheelCircle); }
