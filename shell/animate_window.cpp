@@ -93,4 +93,6 @@ void AnimateWindow::Inspect(Json& state) const {
     }
 }
 
+void AnimateWindow::VisitRefs(RefVisitor& v) { RemapRefs(v, closeButton, objectToAnimate, windowToHide); }
+
 }  // namespace tw

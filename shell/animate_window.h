@@ -16,7 +16,7 @@ public:
     void OnEnable() override;
     void Update() override;
     void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override { RemapRefs(v, closeButton, objectToAnimate, windowToHide); }
+    void VisitRefs(RefVisitor& v) override;
 
     void OpenWindow();
     void CloseWindow();

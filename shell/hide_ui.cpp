@@ -46,4 +46,6 @@ void HideUi::Inspect(Json& state) const {
     state["wasPresetScreenOpen"] = wasPresetScreenOpen;
 }
 
+void HideUi::VisitRefs(RefVisitor& v) { RemapRefs(v, objectToHide, showUI, hiddenUIButtons); }
+
 }  // namespace tw

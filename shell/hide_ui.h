@@ -18,7 +18,7 @@ public:
     static void RegisterOperations(OperationRegistry& r) { r.Add("HideAllUi", &HideUi::HideAllUi); }
     void Start() override;
     void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override { RemapRefs(v, objectToHide, showUI, hiddenUIButtons); }
+    void VisitRefs(RefVisitor& v) override;
 
     void HideAllUi();
 

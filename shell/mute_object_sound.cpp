@@ -19,4 +19,6 @@ void MuteObjectSound::SetMuted(bool muted) {
     if (AudioSource* source = GetComponent<AudioSource>()) source->SetMute(muted);
 }
 
+void MuteObjectSound::VisitRefs(RefVisitor& v) { RemapRefs(v, muteGameSound); }
+
 }  // namespace tw

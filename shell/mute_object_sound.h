@@ -13,7 +13,7 @@ public:
 
     void Start() override;
     void Inspect(Json& state) const override { state["muteGameSound"] = InspectRef(muteGameSound); }
-    void VisitRefs(RefVisitor& v) override { RemapRefs(v, muteGameSound); }
+    void VisitRefs(RefVisitor& v) override;
 
     Ref<MuteGameSound> muteGameSound;
 

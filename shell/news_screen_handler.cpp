@@ -22,4 +22,6 @@ void NewsScreenHandler::Inspect(Json& state) const {
     state["dontShowAgain_Toggle"] = InspectRef(dontShowAgain_Toggle);
 }
 
+void NewsScreenHandler::VisitRefs(RefVisitor& v) { RemapRefs(v, newsScreen, dontShowAgain_Toggle); }
+
 }  // namespace tw

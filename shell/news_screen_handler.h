@@ -15,7 +15,7 @@ public:
     }
     void Start() override;
     void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override { RemapRefs(v, newsScreen, dontShowAgain_Toggle); }
+    void VisitRefs(RefVisitor& v) override;
 
     // Remembers the toggle's choice; the news screen's close button calls it.
     void SetDontShowAgain();
