@@ -206,27 +206,26 @@ DraggableData* OutfitsHandler::GetDraggableInfo(int id, std::string_view categor
 BackgroundData* OutfitsHandler::GetBackgroundInfo(int id) { return FirstWithId(&backgroundDatas, id); }
 
 bool OutfitsHandler::CheckIfIsAdOutfit(int id, std::string_view category, bool isPet) const {
-    for (const auto& offer : outfitsAds)
-        if (offer.id == id && offer.isPet == isPet && offer.category == category) return true;
-    return false;
+    return outfitsAdsIndex_.Find(outfitsAds, id, [&](const OutfitAD& offer) {
+        return offer.isPet == isPet && offer.category == category;
+    }) != nullptr;
 }
 
 int OutfitsHandler::CheckIfHasPrice(int id, std::string_view category, bool isPet) const {
-    for (const auto& offer : outfitsPrices)
-        if (offer.id == id && offer.isPet == isPet && offer.category == category) return offer.price;
-    return 0;
+    const OutfitPrices* offer = outfitsPricesIndex_.Find(outfitsPrices, id, [&](const OutfitPrices& o) {
+        return o.isPet == isPet && o.category == category;
+    });
+    return offer ? offer->price : 0;
 }
 
 bool OutfitsHandler::CheckIfIsAdDrag(int id, std::string_view category) const {
-    for (const auto& offer : dragsAds)
-        if (offer.id == id && offer.category == category) return true;
-    return false;
+    return dragsAdsIndex_.Find(dragsAds, id, [&](const DragAd& offer) { return offer.category == category; }) != nullptr;
 }
 
 int OutfitsHandler::CheckIfHasPriceDrag(int id, std::string_view category) const {
-    for (const auto& offer : dragsPrices)
-        if (offer.id == id && offer.category == category) return offer.price;
-    return 0;
+    const DragPrices* offer =
+        dragsPricesIndex_.Find(dragsPrices, id, [&](const DragPrices& o) { return o.category == category; });
+    return offer ? offer->price : 0;
 }
 
 bool OutfitsHandler::CheckIfIsADBackground(int id) const { return FirstWithId(&backgroundAds, id) != nullptr; }

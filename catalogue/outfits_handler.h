@@ -10,6 +10,7 @@
 
 #include "catalogue/catalogue_records.h"
 #include "catalogue/clothe_parts.h"
+#include "catalogue/offer_index.h"
 #include "platform/core/runtime.h"
 
 namespace tw {
@@ -119,6 +120,11 @@ private:
     void OnGameLoaded(const onGameLoaded& loaded);
     OutfitInfo* FindOutfit(std::string_view type, int id, bool isPet);
     DraggableData* FindDrag(std::string_view type, int id);
+
+    FirstOfferIndex<OutfitAD> outfitsAdsIndex_;
+    FirstOfferIndex<OutfitPrices> outfitsPricesIndex_;
+    FirstOfferIndex<DragAd> dragsAdsIndex_;
+    FirstOfferIndex<DragPrices> dragsPricesIndex_;
 };
 
 }  // namespace tw

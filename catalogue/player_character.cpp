@@ -1,10 +1,11 @@
 #include "catalogue/player_character.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "catalogue/check_if_is_update.h"
 #include "catalogue/save_script.h"
+#include "platform/anim/tween_service.h"
+#include "platform/ui/text.h"
 
 namespace tw {
 
@@ -12,8 +13,6 @@ namespace {
 
 constexpr const char* kTimeBefore = "timeBefore";
 constexpr const char* kTimeForNextRound = "timeForNextRound";
-
-double EaseInOutSine(double t) { return -(std::cos(std::numbers::pi * t) - 1.0) / 2.0; }
 
 // "[-][d.]hh:mm:ss", as the elapsed span is written to the log.
 std::string SpanText(std::chrono::seconds span) {
@@ -60,7 +59,7 @@ void PlayerCharacter::Inspect(Json& state) const {
     state["tutorialScreen"] = InspectRef(tutorialScreen);
     state["timeLeftToResetADRows"] = timeLeftToResetADRows;
     state["ammountADRows"] = ammountADRows;
-    state["moneyText"] = moneyTextValue;
+    state["moneyText"] = InspectRef(moneyText);
 }
 
 void PlayerCharacter::Awake() {
@@ -88,26 +87,24 @@ void PlayerCharacter::FirstStart() {
 // --- coins -----------------------------------------------------------------------------------
 
 void PlayerCharacter::SetCoins(int ammount) {
-    // A new roll replaces the running one, so the label always ends at the latest total.
-    coinRoll_.Stop();
     const int from = coins;
-    coins += ammount;
-    coinRoll_ = StartTask(RollCoins(from, static_cast<double>(from) + ammount));
-}
-
-Task PlayerCharacter::RollCoins(double from, double to) {
-    double elapsed = 0;
-    while (true) {
-        co_await WaitNextFrame();
-        elapsed += app().clock().deltaTime;
-        const double t = std::min(elapsed / kCoinRollSeconds, 1.0);
-        UpdateMoneyText(static_cast<float>(from + (to - from) * EaseInOutSine(t)));
-        if (t >= 1.0) co_return;
-    }
+    coins += ammount;  // at once: the label's roll is only a show
+    Text* label = moneyText.get();
+    if (label == nullptr) return;
+    // A new roll replaces the running one, so the label always ends at the latest total.
+    TweenService& tweens = Tweens(app());
+    tweens.Kill(label->object());
+    Ref<PlayerCharacter> self = this;
+    tweens.To(
+        label->object(), static_cast<float>(from), static_cast<float>(from) + static_cast<float>(ammount), kCoinRollSeconds,
+        [self](float value) {
+            if (self) self->UpdateMoneyText(value);
+        },
+        Ease::InOutSine);
 }
 
 void PlayerCharacter::UpdateMoneyText(float ammount) {
-    moneyTextValue = std::to_string(static_cast<long long>(std::trunc(ammount)));
+    if (moneyText) moneyText->text = std::to_string(static_cast<long long>(std::trunc(ammount)));
 }
 
 // --- rows --------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 namespace tw {
 
 class SaveScript;
+class Text;
 struct onGameLoaded;
 
 struct onRowsChanged {
@@ -29,7 +30,7 @@ struct onDailyADRowAmmountChanged {
 class PlayerCharacter : public ComponentOf<PlayerCharacter> {
 public:
     static constexpr const char* kTypeName = "PlayerCharacter";
-    static constexpr double kCoinRollSeconds = 2.0;
+    static constexpr float kCoinRollSeconds = 2.0f;
 
     static void RegisterOperations(OperationRegistry& registry);
     void Awake() override;
@@ -71,10 +72,7 @@ public:
     Ref<SceneObject> tutorialScreen;
     std::string timeLeftToResetADRows = "timeLeftToResetADRows";
     std::string ammountADRows = "ammountADRows";
-    // TODO(presentation): a Text widget once platform/ui has one; until then the label's
-    // text is kept in moneyTextValue.
-    Ref<SceneObject> moneyText;
-    std::string moneyTextValue;
+    Ref<Text> moneyText;
 
     Event<onRowsChanged> onRowsChangedEvent;
     Event<onDayPassed> onDayPassedEvent;
@@ -82,10 +80,7 @@ public:
 
 private:
     float PeriodSeconds() const { return static_cast<float>(ammountOfHoursToGetRounds) * 3600.0f; }
-    Task RollCoins(double from, double to);
     void FirstStart();
-
-    TaskHandle coinRoll_;
 };
 
 }  // namespace tw

@@ -1,5 +1,7 @@
 #include "catalogue/save_file_store.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <system_error>
 
@@ -97,17 +99,25 @@ SaveFileStore::LoadResult SaveFileStore::Load() {
 
 bool SaveFileStore::Write(std::string_view text) {
     if (damagedFileInPlace_) return false;
-    if (Exists(savePath_)) {
-        // The backup needs no flush to the disk: the save file itself is replaced atomically and
-        // flushed, and a backup that did not reach the disk reads as damaged and is set aside.
-        if (const auto current = ReadFileText(savePath_); !current || !WriteFileAtomic(tempSavePath_, *current, false))
-            log_.Warning("Could not write the backup " + tempSavePath_.filename().string());
-    }
+    if (Exists(savePath_)) MakeBackup();
     const bool written = WriteFileAtomic(savePath_, text, true);
     if (!written) log_.Warning("Could not write the save file " + savePath_.string());
     std::error_code error;
     fs::remove(tempSavePath_, error);
     return written;
+}
+
+// The backup is a second name for the current file, made in one step; the save's atomic
+// replacement then gives "savegame.save" a new file and leaves the backup's alone. Where
+// links are not possible it is an atomic copy.
+void SaveFileStore::MakeBackup() const {
+    std::error_code error;
+    fs::remove(tempSavePath_, error);
+    if (::link(savePath_.c_str(), tempSavePath_.c_str()) == 0) return;
+    // The copy needs no flush to the disk: a backup that did not reach it reads as damaged
+    // and is set aside, and the save file itself is flushed.
+    if (const auto current = ReadFileText(savePath_); !current || !WriteFileAtomic(tempSavePath_, *current, false))
+        log_.Warning("Could not write the backup " + tempSavePath_.filename().string());
 }
 
 }  // namespace tw

@@ -40,6 +40,7 @@ private:
     std::optional<Save> ReadValid(const std::filesystem::path& file, std::string* problem) const;
     void KeepAside(const std::filesystem::path& file, const std::string& problem);
     void RemoveLeftoverTemporaries() const;
+    void MakeBackup() const;
 
     std::filesystem::path folder_;
     std::filesystem::path savePath_;

@@ -14,20 +14,33 @@
 #include "catalogue/unlock_outfit_ad.h"
 #include "dressup/set_outfit.h"
 #include "platform/ads_sdk/simulated_ad_network.h"
+#include "platform/anim/tween_service.h"
 #include "platform/core/application.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
 #include "rewards/daily_tasks.h"
 
 namespace tw {
 
 void RegisterStudioScene(Application& app) {
+    // Services the scene uses from inside other frame systems' callbacks (an advert's reward
+    // pays coins, which rolls the label) must exist before the frames run.
     InstallAdsSdk(app, AdsSettings::kFill);
+    Tweens(app);
     app.scenes().Register("Studio", BuildStudioScene);
 }
 
 void BuildStudioScene(Application& app) {
     SceneObject& canvas = app.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
     SceneObject& ui = app.CreateObject("UI", &canvas);
+    ui.AddRect();
     SceneObject& coins = app.CreateObject("Coins", &ui);
+    coins.AddRect().sizeDelta = {300, 90};
+    auto& coinLabel = coins.AddComponent<Text>();
+    coinLabel.fontSize = 60;
+    coinLabel.alignment = TextAnchor::MiddleCenter;
+    coinLabel.text = "0";
     SceneObject& tutorial = app.CreateObject("TutorialScreen", &ui);
     tutorial.SetActive(false);
     SceneObject& rewardWindow = app.CreateObject("UpdateRewardWindow", &ui);
@@ -51,7 +64,7 @@ void BuildStudioScene(Application& app) {
     catalogue.playerCharacter = &wallet;
     wallet.saveScript = &saveScript;
     wallet.tutorialScreen = &tutorial;
-    wallet.moneyText = &coins;
+    wallet.moneyText = &coinLabel;
     wallet.SetEnabled(false);  // the load's catch-up enables it
     dailyTasks.playerCharacter = &wallet;
     dailyTasks.outfitsHandler = &catalogue;

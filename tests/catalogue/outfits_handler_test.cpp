@@ -101,6 +101,10 @@ TEST(OutfitsHandler, AddingAppendsOffersEvenForHeldItems) {
     EXPECT_EQ(catalogue.BabyCoat.back().type, "pet");
     EXPECT_EQ(catalogue.CheckIfHasPrice(500, "Coat", true), 25);
     EXPECT_TRUE(studio.log().Contains("Found no ID 500 in List of category Coat"));
+    catalogue.outfitsPrices.clear();  // the questions follow the lists, also when they shrink
+    EXPECT_EQ(catalogue.CheckIfHasPrice(500, "Coat", true), 0);
+    catalogue.outfitsPrices.push_back({116, "Coat", false, 35});
+    EXPECT_EQ(catalogue.CheckIfHasPrice(116, "Coat", false), 35);
     catalogue.TryToAddBackground(2, false, 10);  // backgrounds are appended without a search
     EXPECT_EQ(catalogue.backgroundDatas.size(), 12u);
 }

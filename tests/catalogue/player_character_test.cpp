@@ -1,6 +1,7 @@
 // The wallet: coins and their label, rows, the advert allowance, the clock catch-up, the autosave.
 #include <gtest/gtest.h>
 
+#include "platform/ui/text.h"
 #include "studio_fixture.h"
 
 namespace tw {
@@ -106,7 +107,7 @@ TEST(PlayerCharacter, TheLabelRollsToTheLatestTotalAndANewRollReplacesTheOld) {
     PlayerCharacter& wallet = studio.wallet();
     wallet.SetCoins(100);
     studio.app().StepFrames(10);
-    const int shownMidway = std::stoi(wallet.moneyTextValue);
+    const int shownMidway = std::stoi(wallet.moneyText->text);
     EXPECT_GT(shownMidway, 0);
     EXPECT_LT(shownMidway, 100);
     wallet.SetCoins(50);
@@ -114,14 +115,14 @@ TEST(PlayerCharacter, TheLabelRollsToTheLatestTotalAndANewRollReplacesTheOld) {
     int previous = 100;
     for (int frame = 0; frame < 61; ++frame) {
         studio.app().Step();
-        const int shown = std::stoi(wallet.moneyTextValue);
+        const int shown = std::stoi(wallet.moneyText->text);
         EXPECT_GE(shown, previous) << "frame " << frame;  // the first roll no longer writes
         previous = shown;
     }
-    EXPECT_EQ(wallet.moneyTextValue, "150");
+    EXPECT_EQ(wallet.moneyText->text, "150");
     wallet.SetCoins(-40);
     studio.StepSeconds(2.1);
-    EXPECT_EQ(wallet.moneyTextValue, "110");
+    EXPECT_EQ(wallet.moneyText->text, "110");
 }
 
 TEST(PlayerCharacter, RowTimerRefillsDuringPlayWithoutADayPassing) {
