@@ -136,8 +136,8 @@ void BuildNewsScreen(SceneObject& ui) {
 
     SceneObject& row = UiRect(panel, "DontShowAgainRow", {0, -210}, {700, 110});
     SceneObject& box = UiRect(row, "DontShowAgain", {-290, 0}, {100, 100});
-    Image& boxImage = AddImage(box, PackSprite(app, "UI/ButtonRound.png"), {0.85f, 0.80f, 0.90f, 1});
-    SceneObject& check = UiStretch(box, "Checkmark", 6);
+    Image& boxImage = AddImage(box, SlicedPackSprite(app, "UI/Panel.png", {100, 100}, 56, 26));
+    SceneObject& check = UiStretch(box, "Checkmark", -6);
     Image& checkImage = AddImage(check, PackSprite(app, "UI/Icons/Check.png"));
     checkImage.raycastTarget = false;
     auto& toggle = box.AddComponent<Toggle>();
