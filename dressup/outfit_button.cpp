@@ -5,6 +5,7 @@
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
 #include "catalogue/unlock_outfit_ad.h"
+#include "dressup/default_pieces.h"
 #include "dressup/draggable_info.h"
 #include "dressup/set_outfit.h"
 #include "platform/ui/button.h"
@@ -144,9 +145,7 @@ void OutfitButton::ApplyClothingRules() {
         setOutfit->LoadImage(number, setOutfit->Slot(category, pet), SetOutfit::PieceFolder(category, pet));
     };
     auto restoreDefaults = [&] {
-        draw("Pants", pet ? 2 : 1);
-        draw("Shirt", pet ? 1 : 53);
-        draw("Shoes", pet ? 27 : 1);
+        for (std::string_view slot : {"Pants", "Shirt", "Shoes"}) draw(slot, DefaultPieceNumber(slot, pet));
     };
     if (type == "Head") {
         draw("Body", id);
@@ -157,7 +156,7 @@ void OutfitButton::ApplyClothingRules() {
             if (full) draw("Body", 0);
         } else {
             restoreDefaults();
-            if (full) draw("Body", 1);
+            if (full) draw("Body", DefaultPieceNumber("Body", pet));
         }
     }
 }

@@ -10,8 +10,6 @@ class SetOutfit;
 class Reset : public ComponentOf<Reset> {
 public:
     static constexpr const char* kTypeName = "Reset";
-    static constexpr const char* kDefaultHairColor = "FFB08D";
-
     static void RegisterOperations(OperationRegistry& registry) { registry.Add("resetAllClothes", &Reset::resetAllClothes); }
     void Inspect(Json& state) const override;
     void VisitRefs(RefVisitor& visitor) override { RemapRefs(visitor, decosPlace, setOutfit); }

@@ -159,6 +159,9 @@ void SetOutfit::MakeClothingIcons(const std::string& category, Ref<Image> slot) 
     const std::string folder = PieceFolder(category, isPet);
     const std::string iconFolder = PieceIconFolder(category, isPet);
     const bool rated = app().prefs().HasKey(std::string(kRateUsKey));
+    // Hair and brow pieces are drawn white to take their tint; their icons show the current one.
+    const bool tinted = category == "Hair" || category == "BackHair" || category == "Eyebrows";
+    const Color iconTint = tinted && slot ? slot->color : Color::White();
     NumberedAddress address(folder);
     for (int id = 0; id <= kHighestNumber; ++id) {
         if (!assets->Exists(address(id))) continue;
@@ -178,6 +181,7 @@ void SetOutfit::MakeClothingIcons(const std::string& category, Ref<Image> slot) 
             if (!rated && rateUsTag) app().Instantiate(*rateUsTag, &icon->object());
         }
         LoadIconPicture(*icon, iconFolder);
+        if (Image* picture = IconPicture(icon->object())) picture->color = iconTint;
         icons.push_back(icon);
     }
     OrderNewAndEmptyIcons(icons);

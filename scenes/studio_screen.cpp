@@ -1,0 +1,79 @@
+#include "scenes/studio_screen.h"
+
+#include "catalogue/outfits_handler.h"
+#include "catalogue/player_character.h"
+#include "catalogue/save_script.h"
+#include "catalogue/unlock_outfit_ad.h"
+#include "dressup/new_outfit.h"
+#include "dressup/set_outfit.h"
+#include "platform/core/application.h"
+#include "platform/ui/canvas.h"
+#include "scenes/shell_objects.h"
+#include "scenes/studio_screen_parts.h"
+#include "shell/tutorial_window.h"
+#include "shell/ui_objects.h"
+
+namespace tw {
+
+namespace {
+
+// Above the character's own layers (the coat and outfit reach order 8).
+constexpr int kInterfaceOrder = 20;
+
+void PutInterfaceOnTop(SceneObject& ui) {
+    RectTransform& rect = ui.rect() ? *ui.rect() : ui.AddRect();
+    rect.anchorMin = {0, 0};
+    rect.anchorMax = {1, 1};
+    rect.sizeDelta = {0, 0};
+    rect.anchoredPosition = {0, 0};
+    auto& canvas = ui.AddComponent<Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = kInterfaceOrder;
+}
+
+void WireCore(StudioScreenParts& parts) {
+    SetOutfit& setOutfit = *parts.setOutfit;
+    setOutfit.outfitsHandler = parts.handler->GetComponent<OutfitsHandler>();
+    setOutfit.unlockOutfitAD = parts.handler->GetComponent<UnlockOutfitAD>();
+    setOutfit.newOutfit = &parts.handler->AddComponent<NewOutfit>();
+    setOutfit.uIObjects = parts.uiObjects;
+}
+
+void BuildShellObjects(StudioScreenParts& parts, const EventHandlerObjects& events) {
+    SceneObject& ui = *parts.ui;
+    auto* wallet = parts.handler->GetComponent<PlayerCharacter>();
+    BuildConfigMenu(ui, *events.muteGameSound, *parts.uiObjects);
+    BuildRateUsWindow(ui, wallet, *parts.uiObjects);
+    TutorialWindow& tutorial = BuildTutorialWindow(ui);
+    if (wallet) wallet->tutorialScreen = &tutorial.object();
+    BuildBannerStrip(ui);
+    BuildLoadingScreen(*parts.app, parts.handler->GetComponent<SaveScript>());
+}
+
+}  // namespace
+
+void BuildStudioScreen(Application& app) {
+    StudioScreenParts parts;
+    parts.app = &app;
+    parts.canvas = app.Find("Canvas");
+    parts.ui = app.Find("Canvas/UI");
+    parts.handler = app.Find("TamagoHandler");
+    parts.setOutfit = parts.handler ? parts.handler->GetComponent<SetOutfit>() : nullptr;
+    if (!parts.canvas || !parts.ui || !parts.setOutfit) {
+        app.log().Error("The Studio has no Canvas/UI or TamagoHandler to build the dress-up screen in");
+        return;
+    }
+    PutInterfaceOnTop(*parts.ui);
+    const EventHandlerObjects events = BuildEventHandler(app, "Music/Studio.wav");
+    parts.uiObjects = events.uiObjects;
+    WireCore(parts);
+
+    BuildStudioCharacter(parts);
+    BuildStudioBrowser(parts);
+    BuildStudioColours(parts);
+    BuildStudioControls(parts);
+    BuildStudioWindows(parts);
+    BuildShellObjects(parts, events);
+}
+
+}  // namespace tw

@@ -1,0 +1,14 @@
+#pragma once
+// The dress-up screen of the "Studio" scene: the character on its room, the category bars
+// over the item grid, the colour pickers, the view buttons, the coin display, the windows of
+// the item buttons, and the shell's shared objects (sounds, menus, tutorial, banner, loading
+// screen). Call it at the end of the Studio's builder, once "Canvas/UI" and "TamagoHandler"
+// exist; docs/scene-map.md lists the paths of its controls.
+
+namespace tw {
+
+class Application;
+
+void BuildStudioScreen(Application& app);
+
+}  // namespace tw

@@ -1,0 +1,106 @@
+// The dressed character of the Studio: its room, both bodies with their slots, and the scene
+// editor's layers.
+#include <array>
+
+#include "dressup/default_look.h"
+#include "dressup/default_pieces.h"
+#include "dressup/set_outfit.h"
+#include "platform/core/application.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "scenes/studio_screen_parts.h"
+#include "shell/shell_ui_kit.h"
+
+namespace tw {
+
+namespace {
+
+// Every piece of one kind is drawn on one canvas of 512 × 768 pixels, so every slot covers
+// its body's whole rectangle. A body's pivot sits where the zoom wants it: the doll's face
+// comes down into view, the baby grows from the floor.
+struct BodyShape {
+    const char* name;
+    float pixelScale;  // reference units per art pixel
+    Vec2 pivot;
+    float y;           // the zoom's resting height
+};
+constexpr float kArtWidth = 512, kArtHeight = 768;
+constexpr BodyShape kDollShape{"BodyControllerDoll", 1.67f, {0.5f, 0.431f}, 181};
+constexpr BodyShape kPetShape{"BodyControllerBabyDoll", 0.91f, {0.5f, 0.04f}, -364};
+
+// Where each slot sits inside a body, in drawing order (later is in front). Layers with a
+// canvas of their own: the hair over everything (7), and the coat and the outfit under the
+// hair (6) until the layer buttons bring them to the very front (8).
+struct SlotPlace {
+    const char* slot;
+    const char* parent;  // a path inside the body; "" for the body itself
+    int sortingOrder;    // 0: the body's own order
+};
+constexpr std::array<SlotPlace, 20> kSlotPlaces{{
+    {"Tail", "", 0},         {"BackHair", "", 0},     {"Body", "", 0},          {"Head", "Body", 0},
+    {"Blush", "Body/Head", 0}, {"Eyes", "Body/Head", 0}, {"Eyebrows", "Body/Head", 0}, {"Mouth", "Body/Head", 0},
+    {"FaceProp", "Body/Head", 0}, {"Socks", "", 0},   {"Pants", "Socks", 0},    {"Shoes", "Socks", 0},
+    {"Shirt", "", 0},        {"Coat", "Shirt", 6},    {"FullOutfit", "", 0},    {"Outfit", "", 6},
+    {"Neck", "", 0},         {"Hair", "", 7},         {"Glasses", "Hair", 0},   {"PropHair", "Hair", 0},
+}};
+
+SceneObject& BuildBody(StudioScreenParts& parts, const BodyShape& shape, bool pet) {
+    SceneObject& body = UiRect(*parts.canvas, shape.name, {0, shape.y}, {kArtWidth * shape.pixelScale, kArtHeight * shape.pixelScale});
+    body.rect()->pivot = shape.pivot;
+    for (const SlotPlace& place : kSlotPlaces) {
+        SceneObject* parent = *place.parent ? body.Find(place.parent) : &body;
+        SceneObject& slot = UiStretch(*parent, place.slot);
+        Image& image = AddImage(slot, nullptr);
+        image.raycastTarget = false;
+        image.sprite = parts.setOutfit->removeItemImage;
+        if (place.sortingOrder != 0) {
+            auto& canvas = slot.AddComponent<Canvas>();
+            canvas.overrideSorting = true;
+            canvas.sortingOrder = place.sortingOrder;
+        }
+        *parts.setOutfit->SlotField(place.slot, pet) = &image;
+    }
+    return body;
+}
+
+Image& FullScreenImage(SceneObject& parent, const std::string& name) {
+    SceneObject& object = UiStretch(parent, name);
+    Image& image = AddImage(object, nullptr);
+    image.raycastTarget = false;
+    return image;
+}
+
+}  // namespace
+
+void BuildStudioCharacter(StudioScreenParts& parts) {
+    Application& app = *parts.app;
+    SetOutfit& setOutfit = *parts.setOutfit;
+    setOutfit.removeItemImage = PackSprite(app, "UI/0.png");
+    setOutfit.removeItemIcon = PackSprite(app, "UI/RemoveItem.png");
+
+    // Drawing order under "Canvas": the room, the scene's background, the bodies, what the
+    // scene editor places, its comic frame; the interface goes on top with its own canvas.
+    Image& room = FullScreenImage(*parts.canvas, "Decoration");
+    Image& background = FullScreenImage(*parts.canvas, "Background");
+    background.object().SetActive(false);
+    setOutfit.backgroundPlace = &background.object();
+    setOutfit.boyBodyController = &BuildBody(parts, kDollShape, false);
+    setOutfit.girlBodyController = &BuildBody(parts, kPetShape, true);
+    setOutfit.girlBodyController->SetActive(false);
+    SceneObject& spawnCopies = UiStretch(*parts.canvas, "SpawnCopies");
+    spawnCopies.SetActive(false);
+    setOutfit.spawnCopiesPlace = &spawnCopies;
+    Image& frame = FullScreenImage(*parts.canvas, "ComicFrame");
+    frame.object().SetActive(false);
+    setOutfit.comicFramePlace = &frame.object();
+    parts.ui->SetAsLastSibling();
+
+    auto& look = parts.handler->AddComponent<DefaultLook>();
+    look.setOutfit = &setOutfit;
+    look.hairColor = kDefaultHairColor;
+    look.browColor = "8A5A44";
+    look.decoration = &room;
+    look.decorationNumber = 9;
+}
+
+}  // namespace tw

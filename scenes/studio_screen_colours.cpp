@@ -1,0 +1,153 @@
+// The Studio's colour pickers: the hair and brow strip with its all-hair switch, the scene
+// editor's prop-colour strip, and the skin-tone palette.
+#include <array>
+
+#include "dressup/colors.h"
+#include "dressup/html_color.h"
+#include "dressup/set_draggable_color.h"
+#include "dressup/set_outfit.h"
+#include "dressup/skincontroller.h"
+#include "platform/core/application.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/toggle.h"
+#include "scenes/studio_screen_parts.h"
+#include "shell/animate_window.h"
+#include "shell/shell_ui_kit.h"
+#include "shell/ui_objects.h"
+
+namespace tw {
+
+namespace {
+
+using Layout = StudioLayout;
+
+// A white disc that takes any tint.
+constexpr const char* kSwatchSprite = "Assets/Clothes/DraggableIcons/DraggableShape/3.png";
+constexpr float kSwatch = 80;
+// The left column, where the skin-tone palette is; the hair colours cover it while open.
+constexpr Vec2 kLeftColumn{100, -470};
+
+constexpr std::array<const char*, 10> kHairColours = {
+    "FFB08D", "3B2A2A", "7A4B32", "C9783F", "F2CF7E", "F7EEDD", "E0566A", "F49AC8", "9D86F0", "8FD3F5"};
+constexpr std::array<const char*, 9> kShapeColours = {
+    "FFFFFF", "FF8FB1", "FFC36E", "FFE780", "9EE6B8", "8FD3F5", "B9A5F7", "C98A6B", "5A4A63"};
+
+// A panel that grows open when shown.
+SceneObject& MakeSwatchPanel(SceneObject& parent, const std::string& name, const char* sprite, Vec2 position,
+                             Vec2 size, Vec2 anchor, Vec2 pivot) {
+    SceneObject& panel = UiRect(parent, name, position, size, anchor);
+    panel.rect()->pivot = pivot;
+    AddImage(panel, SlicedPackSprite(parent.app(), sprite, size, 60));
+    auto& animate = panel.AddComponent<AnimateWindow>();
+    animate.objectToAnimate = &panel;
+    animate.windowToHide = &panel;
+    panel.SetActive(false);
+    return panel;
+}
+
+// Swatches in rows of `columns`, from `position` below the top of the panel.
+SceneObject& MakeSwatchGrid(SceneObject& panel, Vec2 position, Vec2 size, int columns) {
+    SceneObject& grid = UiRect(panel, "Swatches", position, size, {0.5f, 1});
+    grid.rect()->pivot = {0.5f, 1};
+    auto& layout = grid.AddComponent<GridLayoutGroup>();
+    layout.cellSize = {kSwatch, kSwatch};
+    layout.cellSpacing = {10, 10};
+    layout.constraintCount = columns;
+    const float across = static_cast<float>(columns) * kSwatch + static_cast<float>(columns - 1) * 10;
+    layout.padding = {(size.x - across) / 2, 0, 0, 0};
+    return grid;
+}
+
+Button& MakeSwatch(SceneObject& row, const char* colour) {
+    Application& app = row.app();
+    SceneObject& swatch = UiRect(row, std::string("Swatch") + colour, {0, 0}, {kSwatch, kSwatch});
+    Image& image = AddImage(swatch, PackSprite(app, kSwatchSprite), ParseHtmlColor(std::string("#") + colour).value_or(Color::White()));
+    image.preserveAspect = true;
+    auto& button = swatch.AddComponent<Button>();
+    button.targetGraphic = &image;
+    // The press darkens the swatch through its state tint only; its colour stays its own.
+    return button;
+}
+
+Toggle& MakeAllHairToggle(SceneObject& strip) {
+    Application& app = strip.app();
+    SceneObject& toggleObject = UiRect(strip, "AllHair", {0, -62}, {84, 84}, {0.5f, 1});
+    Image& box = AddImage(toggleObject, PackSprite(app, "UI/ButtonRound.png"), {0.85f, 0.8f, 0.95f, 1});
+    box.preserveAspect = true;
+    SceneObject& check = UiStretch(toggleObject, "Checkmark", 6);
+    Image& mark = AddImage(check, PackSprite(app, "UI/Icons/Check.png"));
+    mark.raycastTarget = false;
+    mark.preserveAspect = true;
+    auto& toggle = toggleObject.AddComponent<Toggle>();
+    toggle.targetGraphic = &box;
+    toggle.graphic = &mark;
+    toggle.isOn = false;
+    AddLabel(UiRect(toggleObject, "Label", {0, -60}, {170, 34}), "All hair", 27, TextAnchor::MiddleCenter,
+             ShellColours::kInk, FontStyle::Bold);
+    return toggle;
+}
+
+void BuildHairPanel(StudioScreenParts& parts) {
+    SceneObject& windows = UiStretch(*parts.ui, "ColorsWindows");
+    auto& colors = windows.AddComponent<Colors>();
+    const Vec2 size{170, 640};
+    SceneObject& panel = MakeSwatchPanel(windows, "ColorWindow", "UI/PanelSky.png", kLeftColumn, size, {0, 1}, {0.5f, 1});
+    colors.colorsWindow = &panel;
+    colors.enableAllHair = &MakeAllHairToggle(panel);
+    SceneObject& grid = MakeSwatchGrid(panel, {0, -160}, {size.x, 460}, 2);
+    for (const char* colour : kHairColours) {
+        Button& swatch = MakeSwatch(grid, colour);
+        swatch.onClick.AddPersistentCall(colors, "Colors.SetHairColor");
+        AddClickSound(swatch);
+    }
+    parts.setOutfit->colorsWindows = &windows;
+}
+
+void BuildShapeStrip(StudioScreenParts& parts) {
+    // The scene editor shows no character: its strip sits just above the bottom panel.
+    const Vec2 size{1040, 120};
+    SceneObject& strip = MakeSwatchPanel(*parts.ui, "DraggablesColorsWindow", "UI/PanelMint.png",
+                                         {0, Layout::kPanelTop + 10}, size, {0.5f, 0}, {0.5f, 0});
+    auto& colouring = strip.AddComponent<SetDraggableColor>();
+    SceneObject& row = MakeSwatchGrid(strip, {0, -20}, {size.x, kSwatch}, static_cast<int>(kShapeColours.size()));
+    for (const char* colour : kShapeColours) AddClickSound(MakeSwatch(row, colour));
+    colouring.whereColorsAre = &row;
+    parts.uiObjects->draggablesColorsWindow = &strip;
+}
+
+void BuildSkinPalette(StudioScreenParts& parts) {
+    Application& app = *parts.app;
+    const Vec2 size{170, 450};
+    SceneObject& palette = UiRect(*parts.ui, "SkinPalette", kLeftColumn, size, {0, 1});
+    palette.rect()->pivot = {0.5f, 1};
+    AddImage(palette, SlicedPackSprite(app, "UI/PanelLilac.png", size, 60));
+    SceneObject& tones = UiStretch(palette, "Tones", 10);
+    auto& grid = tones.AddComponent<GridLayoutGroup>();
+    grid.cellSize = {70, 70};
+    grid.cellSpacing = {10, 12};
+    grid.constraintCount = 2;
+    grid.padding = {5, 5, 12, 0};
+
+    SceneObject& entry = app.CreateTemplate("SkinTone");
+    entry.AddRect().sizeDelta = {70, 70};
+    Image& image = AddImage(entry, nullptr);
+    image.preserveAspect = true;
+    entry.AddComponent<Button>().targetGraphic = &image;
+
+    auto& skin = palette.AddComponent<Skincontroller>();
+    skin.panelcontrol = &tones;
+    skin.templatecontrol = &image;
+    skin.setOutfit = parts.setOutfit;
+}
+
+}  // namespace
+
+void BuildStudioColours(StudioScreenParts& parts) {
+    BuildSkinPalette(parts);
+    BuildHairPanel(parts);
+    BuildShapeStrip(parts);
+}
+
+}  // namespace tw

@@ -1,0 +1,148 @@
+#pragma once
+// The real "Studio" scene, headless over temporary folders, driven through taps as a player
+// would; restartable as the next start of the game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/application_setup.h"
+#include "catalogue/outfits_handler.h"
+#include "catalogue/player_character.h"
+#include "dressup/outfit_button.h"
+#include "dressup/set_outfit.h"
+#include "platform/core/runtime.h"
+#include "platform/render/png_codec.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/pointer_gestures.h"
+#include "scenes/studio_scene.h"
+#include "scenes/studio_screen.h"
+#include "support/temp_app.h"
+
+namespace tw::test {
+
+class StudioScreen {
+public:
+    // `ads`: how the stand-in advert network fills ("always", "never", "instant").
+    explicit StudioScreen(std::string ads = "instant") : options_(testing::TestOptions(folder_.path())) {
+        options_.ads = std::move(ads);
+        options_.screenWidth = 540;
+        options_.screenHeight = 960;
+        Start();
+    }
+    ~StudioScreen() { Close(); }
+
+    Application& app() { return *app_; }
+    LogCapture& log() { return *log_; }
+
+    // The next start of the game over the same folders and device clock.
+    void Restart() {
+        const auto now = app_->localClock().Now();
+        Close();
+        options_.now = now;
+        Start();
+    }
+
+    // --- the player's hands ---------------------------------------------------------------
+    SceneObject& Object(const std::string& path) {
+        SceneObject* object = app_->Find(path);
+        if (!object) ADD_FAILURE() << "no object " << path;
+        return object ? *object : *app_->Find("Canvas");
+    }
+    // A tap at the centre of the object, through the real input routing; fails when the
+    // object is not active (a player could not see it).
+    void TapOn(const std::string& path) { TapOn(Object(path)); }
+    void TapOn(SceneObject& object) {
+        EXPECT_TRUE(object.activeInHierarchy()) << object.Path() << " is hidden";
+        Tap(*app_, ScreenPointOf(*app_, object));
+    }
+    void Seconds(double seconds) { app_->StepFrames(static_cast<int>(seconds * 30.0 + 0.5)); }
+    void Frames(int frames) { app_->StepFrames(frames); }
+
+    // --- the screen -------------------------------------------------------------------------
+    SetOutfit& setOutfit() { return *app_->Find("TamagoHandler")->GetComponent<SetOutfit>(); }
+    OutfitsHandler& catalogue() { return *app_->Find("TamagoHandler")->GetComponent<OutfitsHandler>(); }
+    PlayerCharacter& wallet() { return *app_->Find("TamagoHandler")->GetComponent<PlayerCharacter>(); }
+
+    // The icons of the open clothing list, in their order.
+    std::vector<OutfitButton*> Icons() { return IconsUnder(*setOutfit().iconsPlace); }
+    std::vector<OutfitButton*> PropIcons() { return IconsUnder(*setOutfit().draggablesIconsPlace); }
+    std::vector<int> IconNumbers() {
+        std::vector<int> numbers;
+        for (OutfitButton* icon : Icons()) numbers.push_back(icon->id);
+        return numbers;
+    }
+    OutfitButton* Icon(int id) {
+        for (OutfitButton* icon : Icons())
+            if (icon->id == id) return icon;
+        return nullptr;
+    }
+    // Opens a category by tapping its button in the shown character's bar.
+    void OpenCategory(const std::string& category) {
+        const std::string bar = setOutfit().isPet ? "PetCategories" : "DollCategories";
+        SceneObject& button = Object("Canvas/UI/BottomPanel/CategoryScroll/Viewport/Content/" + bar + "/" + category);
+        ScrollIntoView(button);
+        TapOn(button);
+    }
+    // Waits for the staged reveal and the icon pictures.
+    void WaitForList() { Seconds(1.0 + 0.04 * static_cast<double>(Icons().size())); }
+    // Scrolls the item grid until the icon shows, then taps it.
+    void TapIcon(int id) {
+        OutfitButton* icon = Icon(id);
+        ASSERT_NE(icon, nullptr) << "no icon " << id;
+        ScrollIntoView(icon->object());
+        TapOn(icon->object());
+    }
+
+    std::string SlotSprite(const std::string& slot, bool pet = false) {
+        Image* image = setOutfit().Slot(slot, pet);
+        return image && image->sprite ? image->sprite->name : "";
+    }
+    void Shot(const std::string& name) {
+        if (RenderSystem* render = FindRenderSystem(*app_)) WritePngFile(ShotFolder() / name, render->ReadScreen());
+    }
+    static std::filesystem::path ShotFolder() {
+        const char* build = std::getenv("TWINKLE_BUILD_DIR");
+        std::filesystem::path folder = std::filesystem::path(build ? build : ".") / "test-shots";
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+
+private:
+    static std::vector<OutfitButton*> IconsUnder(SceneObject& list) {
+        std::vector<OutfitButton*> icons;
+        for (SceneObject* child : list.children())
+            if (!child->destroyRequested())
+                if (auto* icon = child->GetComponent<OutfitButton>()) icons.push_back(icon);
+        return icons;
+    }
+    // Moves the scroll view holding `object` until the object's centre is inside its viewport.
+    void ScrollIntoView(SceneObject& object);
+
+    void Start() {
+        app_ = std::make_unique<Application>(options_);
+        app_->log().SetConsoleEnabled(false);
+        log_ = std::make_unique<LogCapture>(app_->log());
+        // The tutorial has its own tests; these start where a returning player does.
+        app_->prefs().SetInt("SawTutorial", 1);
+        ASSERT_TRUE(SetUpApplication(*app_));
+        app_->scenes().Register("Studio", [](Application& a) { BuildStudioScene(a); BuildStudioScreen(a); });  // TEMP until the Studio builder calls it
+        ASSERT_TRUE(app_->LoadScene("Studio"));
+        // The loading screen covers the first seconds.
+        Seconds(6);
+    }
+    void Close() {
+        log_.reset();
+        app_.reset();
+    }
+
+    testing::TempFolder folder_;
+    AppOptions options_;
+    std::unique_ptr<Application> app_;
+    std::unique_ptr<LogCapture> log_;
+};
+
+}  // namespace tw::test
