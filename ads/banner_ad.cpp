@@ -2,6 +2,7 @@
 
 #include "catalogue/game_state_handler.h"
 #include "platform/ads_sdk/simulated_ad_network.h"
+#include "shell/loading_animation.h"
 
 namespace tw {
 
@@ -30,8 +31,8 @@ void BannerAd::Start() {
         handler->onGameStateChanged.Subscribe(*this, [this](Component*, const onGameStateChangedEvent&) {
             BannerState(!InSceneCreation(app()));
         });
-    // TODO(loading screen): subscribe LoadBanner to LoadingAnimation's onScreenClosed once the
-    // loading screen exists; until then nothing loads the banner in the game's own scenes.
+    if (LoadingAnimation* loading = LoadingAnimation::Instance(app()))
+        loading->onScreenClosed.Subscribe(*this, [this](Component*, const onScreenClosedEvent&) { LoadBanner(); });
 }
 
 void BannerAd::LoadBanner() {

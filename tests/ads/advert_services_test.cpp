@@ -10,6 +10,7 @@
 #include "catalogue/studio_fixture.h"
 #include "catalogue/unlock_outfit_ad.h"
 #include "platform/ads_sdk/simulated_ad_network.h"
+#include "shell/loading_animation.h"
 
 namespace tw {
 namespace {
@@ -180,6 +181,21 @@ TEST_F(AdvertServices, TheBannerFollowsTheGameState) {
     EXPECT_FALSE(network().bannerShown());
     banner().DestroyBanner();
     EXPECT_FALSE(network().bannerLoaded());
+}
+
+TEST(BannerAd, LoadsOnceTheLoadingScreenHasClosed) {
+    Studio studio("", false);
+    studio.app().scenes().Register("LoadingStudio", [](Application& app) {
+        BuildStudioScene(app);
+        app.CreateObject("LoadingScreen").AddComponent<LoadingAnimation>();
+    });
+    studio.app().LoadScene("LoadingStudio");
+    studio.StepSeconds(3.9);
+    EXPECT_FALSE(studio.log().Contains("Load Banner"));
+    studio.StepSeconds(0.3);  // 2 s to fill, 2 s to hold
+    EXPECT_TRUE(studio.log().Contains("Load Banner"));
+    studio.StepSeconds(1.1);
+    EXPECT_TRUE(studio.app().FindSystem<SimulatedAdNetwork>()->bannerShown());
 }
 
 TEST_F(AdvertServices, ABannerThatFailsToLoadSaysSo) {
