@@ -11,7 +11,6 @@
 #include "shell/loading_animation.h"
 #include "shell/mute_game_sound.h"
 #include "shell/mute_object_sound.h"
-#include "shell/rotate_object_in_place.h"
 #include "shell/shell_ui_kit.h"
 #include "shell/target_frames.h"
 #include "shell/ui_objects.h"
@@ -36,11 +35,12 @@ AudioSource& AddSound(SceneObject& object, Application& app, const char* address
     return source;
 }
 
-// The loading screen stays while it fills ("Loading", as long as the closing so that the
-// sequence's wait covers it) and slides up out of view on "Animate".
+// While it fills the heart beats ("Loading", as long as the closing, so that the sequence's
+// wait covers it); on "Animate" it slides up out of view.
 AnimatorControllerPtr LoadingController() {
     auto controller = std::make_shared<AnimatorController>();
-    controller->states.push_back({"Loading", kCloseSeconds, true, {}, {}});
+    AnimationTrack beat{"Heart", AnimatedProperty::Scale, {{0, 1}, {0.15f, 1.1f}, {0.3f, 0.97f}, {kCloseSeconds, 1}}};
+    controller->states.push_back({"Loading", kCloseSeconds, true, {beat}, {}});
     AnimationTrack slide{"", AnimatedProperty::PositionY, {{0, 0}, {0.15f, -60}, {kCloseSeconds, Canvas::kReferenceHeight + 200}}};
     controller->states.push_back({"Close", kCloseSeconds, false, {slide}, {}});
     controller->transitions.push_back({"Loading", "Close", LoadingAnimation::kCloseTrigger, 1});
@@ -104,11 +104,8 @@ LoadingAnimation& BuildLoadingScreen(Application& app, SaveScript* saveScript) {
     SceneObject& veil = UiStretch(screen, "Veil");
     AddImage(veil, nullptr, {0.98f, 0.80f, 0.90f, 0.35f}).raycastTarget = false;
 
-    SceneObject& star = UiRect(screen, "Star", {0, 260}, {300, 300});
-    AddImage(star, PackSprite(app, "UI/RateUsTag.png")).preserveAspect = true;
-    auto& spin = star.AddComponent<RotateObjectInPlace>();
-    spin.rotateZ = true;
-    spin.speed = 90;
+    SceneObject& heart = UiRect(screen, "Heart", {0, 260}, {300, 300});
+    AddImage(heart, PackSprite(app, "UI/RateUsTag.png")).preserveAspect = true;
     MakeLabel(screen, "Title", "Twinkleling", {0, 0}, {1000, 170}, 130, TextAnchor::MiddleCenter,
               ShellColours::kWhite, FontStyle::Bold);
     MakeLabel(screen, "Subtitle", "dress-up studio", {0, -120}, {1000, 90}, 60, TextAnchor::MiddleCenter,
