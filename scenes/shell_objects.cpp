@@ -88,6 +88,19 @@ PopUpWindow BuildPopUpWindow(SceneObject& parent, const std::string& name, Vec2 
     return out;
 }
 
+void PlaceBelowWindows(SceneObject& object) {
+    SceneObject* parent = object.parent();
+    if (!parent) return;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        SceneObject* sibling = parent->child(i);
+        if (sibling == &object) return;  // already below every window
+        if (sibling->GetComponent<AnimateWindow>()) {
+            object.SetSiblingIndex(i);
+            return;
+        }
+    }
+}
+
 void OpenOnClick(Button& button, SceneObject& window) {
     auto& opener = button.object().AddComponent<LockedScreen>();
     opener.objectToHide = &window;
@@ -136,6 +149,7 @@ SceneObject& BuildBannerStrip(SceneObject& ui) {
     strip.rect()->anchorMin = {0, 0};
     strip.rect()->anchorMax = {1, 0};
     AddImage(strip, nullptr, {1, 1, 1, 0.25f}).raycastTarget = false;
+    PlaceBelowWindows(strip);
     return strip;
 }
 

@@ -50,6 +50,10 @@ struct PopUpWindow {
 PopUpWindow BuildPopUpWindow(SceneObject& parent, const std::string& name, Vec2 panelSize,
                              const std::string& title, bool startOpen = false);
 
+// Moves `object` below the first pop-up window among its siblings, so that an open window
+// covers it however late it was built. The shell's corner buttons and strip use it.
+void PlaceBelowWindows(SceneObject& object);
+
 // Makes `button` open `window` (through a `LockedScreen` on the button's object).
 void OpenOnClick(Button& button, SceneObject& window);
 

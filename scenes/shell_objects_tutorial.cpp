@@ -87,10 +87,10 @@ TutorialWindow& BuildTutorialWindow(SceneObject& ui) {
     SceneObject& numbers = UiRect(panel, "PageNumbers", {0, -580}, {480, 100});
     for (int i = 0; i < 4; ++i) {
         SceneObject& number = UiRect(numbers, "Number" + std::to_string(i + 1), {(i - 1.5f) * 120, 0}, {96, 96});
-        AddImage(number, PackSprite(app, "UI/ButtonRound.png"), {0.80f, 0.66f, 0.96f, 1});
+        AddImage(number, PackSprite(app, "UI/ButtonRound.png"), {0.72f, 0.55f, 0.93f, 1});
         SceneObject& label = UiStretch(number, "Text");
         label.rect()->anchoredPosition = {0, 3};
-        AddLabel(label, std::to_string(i + 1), 48, TextAnchor::MiddleCenter, ShellColours::kWhite, FontStyle::Bold);
+        AddLabel(label, std::to_string(i + 1), 52, TextAnchor::MiddleCenter, ShellColours::kWhite, FontStyle::Bold);
         tutorial.pageNumbers.push_back(&number);
     }
     tutorial.returnButton = &MakeIconButton(panel, "ReturnButton", "UI/Icons/Back.png", {-330, -580}, 140);

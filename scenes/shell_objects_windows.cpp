@@ -39,6 +39,7 @@ ConfigMenuObjects BuildConfigMenu(SceneObject& ui, MuteGameSound& muteGameSound,
     open.object().rect()->anchorMin = open.object().rect()->anchorMax = {1, 1};
     out.configButton = &open.object();
     uiObjects.configButton = out.configButton;
+    PlaceBelowWindows(*out.configButton);
 
     out.menu = BuildPopUpWindow(ui, "ConfigMenu", {860, 980}, "Settings");
     OpenOnClick(open, *out.menu.window);
@@ -61,7 +62,8 @@ RateUs& BuildRateUsWindow(SceneObject& ui, PlayerCharacter* playerCharacter, UIO
     Button& open = MakeIconButton(ui, "RateUsButton", "UI/Icons/Heart.png", kRateButtonPosition, kCornerButton);
     open.object().rect()->anchorMin = open.object().rect()->anchorMax = {1, 1};
     uiObjects.rateusButton = &open.object();
-    PopUpWindow window = BuildPopUpWindow(ui, "RateUsWindow", {880, 1180}, "Enjoying the studio?");
+    PlaceBelowWindows(open.object());
+    PopUpWindow window = BuildPopUpWindow(ui, "RateUsWindow", {880, 1180}, "Love the studio?");
     SceneObject& panel = *window.panel;
     SceneObject& heart = UiRect(panel, "Heart", {0, 250}, {300, 300});
     AddImage(heart, PackSprite(app, "UI/RateUsTag.png")).preserveAspect = true;
@@ -74,7 +76,7 @@ RateUs& BuildRateUsWindow(SceneObject& ui, PlayerCharacter* playerCharacter, UIO
 
     Button& rate = MakePillButton(panel, "RateButton", "Rate now", {0, -330}, {520, 140}, "UI/Button.png");
     rate.onClick.AddPersistentCall(*window.animateWindow, "AnimateWindow.CloseWindow");
-    Button& later = MakePillButton(panel, "LaterButton", "Maybe later", {0, -480}, {440, 110}, "UI/ButtonGrey.png");
+    Button& later = MakePillButton(panel, "LaterButton", "Maybe later", {0, -480}, {440, 110}, "UI/ButtonLilac.png");
     later.onClick.AddPersistentCall(*window.animateWindow, "AnimateWindow.CloseWindow");
 
     SceneObject& holder = app.CreateObject("RateUs", &ui);
