@@ -19,6 +19,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "rewards/daily_tasks.h"
+#include "scenes/studio_screen.h"
 
 namespace tw {
 
@@ -79,6 +80,8 @@ void BuildStudioScene(Application& app) {
     ads.AddComponent<RewardedAd>();
     ads.AddComponent<InterstitialAd>();
     ads.AddComponent<BannerAd>();
+
+    BuildStudioScreen(app);
 }
 
 }  // namespace tw

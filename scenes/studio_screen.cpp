@@ -10,7 +10,6 @@
 #include "platform/ui/canvas.h"
 #include "scenes/shell_objects.h"
 #include "scenes/studio_screen_parts.h"
-#include "shell/tutorial_window.h"
 #include "shell/ui_objects.h"
 
 namespace tw {
@@ -44,8 +43,7 @@ void BuildShellObjects(StudioScreenParts& parts, const EventHandlerObjects& even
     auto* wallet = parts.handler->GetComponent<PlayerCharacter>();
     BuildConfigMenu(ui, *events.muteGameSound, *parts.uiObjects);
     BuildRateUsWindow(ui, wallet, *parts.uiObjects);
-    TutorialWindow& tutorial = BuildTutorialWindow(ui);
-    if (wallet) wallet->tutorialScreen = &tutorial.object();
+    BuildTutorialWindow(ui);
     BuildBannerStrip(ui);
     BuildLoadingScreen(*parts.app, parts.handler->GetComponent<SaveScript>());
 }

@@ -18,8 +18,6 @@
 #include "platform/render/render_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_gestures.h"
-#include "scenes/studio_scene.h"
-#include "scenes/studio_screen.h"
 #include "support/temp_app.h"
 
 namespace tw::test {
@@ -129,7 +127,6 @@ private:
         // The tutorial has its own tests; these start where a returning player does.
         app_->prefs().SetInt("SawTutorial", 1);
         ASSERT_TRUE(SetUpApplication(*app_));
-        app_->scenes().Register("Studio", [](Application& a) { BuildStudioScene(a); BuildStudioScreen(a); });  // TEMP until the Studio builder calls it
         ASSERT_TRUE(app_->LoadScene("Studio"));
         // The loading screen covers the first seconds.
         Seconds(6);
