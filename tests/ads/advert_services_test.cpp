@@ -187,12 +187,18 @@ TEST(BannerAd, LoadsOnceTheLoadingScreenHasClosed) {
     Studio studio("", false);
     studio.app().scenes().Register("LoadingStudio", [](Application& app) {
         BuildStudioScene(app);
-        app.CreateObject("LoadingScreen").AddComponent<LoadingAnimation>();
+        app.CreateObject("ExtraLoadingScreen").AddComponent<LoadingAnimation>();  // when the screen has none
     });
     studio.app().LoadScene("LoadingStudio");
-    studio.StepSeconds(3.9);
-    EXPECT_FALSE(studio.log().Contains("Load Banner"));
-    studio.StepSeconds(0.3);  // 2 s to fill, 2 s to hold
+    LoadingAnimation* loading = LoadingAnimation::Instance(studio.app());
+    ASSERT_NE(loading, nullptr);
+    bool closed = false;
+    loading->onScreenClosed.Subscribe([&](Component*, const onScreenClosedEvent&) {
+        EXPECT_FALSE(studio.log().Contains("Load Banner")) << "loaded before the screen closed";
+        closed = true;
+    });
+    for (int frame = 0; frame < 30 * 20 && !closed; ++frame) studio.app().Step();
+    ASSERT_TRUE(closed);
     EXPECT_TRUE(studio.log().Contains("Load Banner"));
     studio.StepSeconds(1.1);
     EXPECT_TRUE(studio.app().FindSystem<SimulatedAdNetwork>()->bannerShown());

@@ -41,7 +41,8 @@ TEST(PlayerCharacter, FirstStartValues) {
     EXPECT_EQ(studio.probe().rows, std::vector<int>{1});
     EXPECT_EQ(studio.probe().adRowChanges, std::vector<bool>{true});
     EXPECT_EQ(studio.probe().daysPassed, 0);
-    EXPECT_TRUE(studio.app().Find("Canvas/UI/TutorialScreen")->activeSelf());
+    ASSERT_TRUE(wallet.tutorialScreen);
+    EXPECT_TRUE(wallet.tutorialScreen->activeSelf());
     EXPECT_TRUE(wallet.enabled());
 }
 
