@@ -1,7 +1,18 @@
 // Adding items (built-in contents, version top-up) and restoring lists from the save file.
 #include "catalogue/outfits_handler.h"
 
+#include <algorithm>
+
 namespace tw {
+
+namespace {
+
+template <class Record>
+bool Holds(const std::vector<Record>& list, int id) {
+    return std::any_of(list.begin(), list.end(), [id](const Record& record) { return record.id == id; });
+}
+
+}  // namespace
 
 void OutfitsHandler::TryToAddOutfit(int id, std::string_view category, std::string_view isPet, bool isAdReward,
                                     int price) {
@@ -11,13 +22,7 @@ void OutfitsHandler::TryToAddOutfit(int id, std::string_view category, std::stri
         log().Warning("No catalogue list for category " + std::string(category));
         return;
     }
-    bool present = false;
-    for (const auto& record : *list)
-        if (record.id == id) {
-            present = true;
-            break;
-        }
-    if (!present) {
+    if (!Holds(*list, id)) {
         list->push_back({id, std::string(isPet), false});
         if (kind) log().Info("Found no ID " + std::to_string(id) + " in List of category " + std::string(category));
     }
@@ -31,13 +36,7 @@ void OutfitsHandler::TryToAddDrag(int id, std::string_view category, bool isAdRe
         log().Warning("No catalogue list for prop kind " + std::string(category));
         return;
     }
-    bool present = false;
-    for (const auto& record : *list)
-        if (record.id == id) {
-            present = true;
-            break;
-        }
-    if (!present) list->push_back({id, std::string(category), false});
+    if (!Holds(*list, id)) list->push_back({id, std::string(category), false});
     if (isAdReward) dragsAds.push_back({id, std::string(category)});
     if (price > 0) dragsPrices.push_back({id, std::string(category), price});
 }

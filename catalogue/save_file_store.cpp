@@ -77,8 +77,13 @@ SaveFileStore::LoadResult SaveFileStore::Load() {
             // The previous write was cut short: the backup wins over whatever the save holds.
             std::string saveProblem;
             if (Exists(savePath_) && !ReadValid(savePath_, &saveProblem)) KeepAside(savePath_, saveProblem);
-            if (!damagedFileInPlace_ && std::rename(tempSavePath_.c_str(), savePath_.c_str()) != 0)
-                log_.Warning("The backup " + tempSavePath_.filename().string() + " could not be restored; loaded as it is");
+            if (!damagedFileInPlace_) {
+                if (std::rename(tempSavePath_.c_str(), savePath_.c_str()) != 0)
+                    log_.Warning("The backup " + tempSavePath_.filename().string() + " could not be restored; loaded as it is");
+                // Two names of one file (cut short right after the backup) rename to nothing.
+                std::error_code error;
+                fs::remove(tempSavePath_, error);
+            }
             result.save = std::move(backup);
             result.restoredBackup = true;
             return result;

@@ -1,8 +1,9 @@
 #pragma once
 // The files of the save game in their folder: "savegame.save" and its backup "temp.save".
-// Every replacement is atomic (written under another name, then renamed), so a write cut
-// short leaves either the old or the new file, never a mixture. A file that does not read as
-// a save is kept aside under a clear name instead of being overwritten.
+// The backup appears in one step (a second name for the file, or an atomic copy) and the save
+// is replaced atomically (written under another name, flushed, renamed), so a write cut short
+// leaves whole files only. A file that does not read as a save is kept aside under a clear
+// name instead of being overwritten.
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -166,6 +166,18 @@ TEST(SaveGame, ABackupLeftByAnInterruptedWriteIsRestored) {
     EXPECT_EQ(studio.probe().loads, std::vector<bool>{true});
 }
 
+TEST(SaveGame, AWriteCutShortRightAfterTheBackupLeavesNoBackupBehind) {
+    Save save;
+    save.coinAmmount = 21;
+    Studio studio("", false);
+    studio.WriteSaveFile(SaveToText(save));
+    std::filesystem::create_hard_link(studio.saveFile(), studio.tempFile());  // the backup's first step
+    studio.Load();
+    EXPECT_EQ(studio.wallet().coins, 21);
+    EXPECT_FALSE(std::filesystem::exists(studio.tempFile()));
+    EXPECT_TRUE(std::filesystem::exists(studio.saveFile()));
+}
+
 TEST(SaveGame, ADamagedSaveIsKeptAsideAndNeverOverwritten) {
     const std::string damaged = "{\"coinAmmount\": 5, \"Coat\": \"118:doll:Tr";
     Studio studio("", false);
