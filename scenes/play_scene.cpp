@@ -13,6 +13,7 @@
 #include "shell/animate_window.h"
 #include "shell/link_buttons.h"
 #include "shell/news_screen_handler.h"
+#include "shell/pack_image.h"
 #include "shell/play_sound.h"
 #include "shell/scene_buttons.h"
 #include "shell/shell_settings.h"
@@ -36,9 +37,8 @@ void BuildCharacter(SceneObject& parent, const std::string& name, const std::str
     SceneObject& character = UiRect(parent, name, position, size);
     for (const Layer& layer : layers) {
         SceneObject& piece = UiStretch(character, layer.slot);
-        const std::string address = folder + layer.slot + "/" + std::to_string(layer.number) + ".png";
-        AddImage(piece, PackSprite(parent.app(), address), layer.tinted ? kHairTint : ShellColours::kWhite)
-            .raycastTarget = false;
+        AddImage(piece, nullptr, layer.tinted ? kHairTint : ShellColours::kWhite).raycastTarget = false;
+        piece.AddComponent<PackImage>().address = folder + layer.slot + "/" + std::to_string(layer.number) + ".png";
     }
 }
 
@@ -167,7 +167,9 @@ void BuildPlayScene(Application& app) {
     SceneObject& canvas = app.CreateObject("Canvas");
     canvas.AddComponent<Canvas>();
     SceneObject& ui = UiStretch(canvas, "UI");
-    AddImage(UiStretch(ui, "Background"), PackSprite(app, "Assets/Clothes/Background/1.png")).raycastTarget = false;
+    SceneObject& background = UiStretch(ui, "Background");
+    AddImage(background, nullptr).raycastTarget = false;
+    background.AddComponent<PackImage>().address = "Assets/Clothes/Background/1.png";
     BuildTitle(ui);
     BuildCharacters(ui);
     BuildStartButtons(ui);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tw {
 
@@ -25,7 +26,7 @@ Rgba8 Bilinear(const PixelImage& image, float x, float y) {
     const Rgba8 a = image.At(x0, y0), b = image.At(x1, y0), c = image.At(x0, y1), d = image.At(x1, y1);
     auto mix = [&](std::uint8_t p, std::uint8_t q, std::uint8_t r, std::uint8_t s) {
         const float top = p + (q - p) * fx, bottom = r + (s - r) * fx;
-        return static_cast<std::uint8_t>(std::lround(top + (bottom - top) * fy));
+        return static_cast<std::uint8_t>(top + (bottom - top) * fy + 0.5f);
     };
     return {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b), mix(a.a, b.a, c.a, d.a)};
 }
@@ -39,12 +40,12 @@ PixelImage NineSlice(const PixelImage& source, int width, int height, int border
     float targetBorder = b * borderScale;
     targetBorder = std::min({targetBorder, out.width / 2.0f, out.height / 2.0f});
     if (targetBorder <= 0) targetBorder = 1;
+    std::vector<float> columns(static_cast<std::size_t>(out.width));
+    for (int x = 0; x < out.width; ++x)
+        columns[static_cast<std::size_t>(x)] = MapAxis(x + 0.5f, out.width, source.width, b, targetBorder);
     for (int y = 0; y < out.height; ++y) {
         const float sy = MapAxis(y + 0.5f, out.height, source.height, b, targetBorder);
-        for (int x = 0; x < out.width; ++x) {
-            const float sx = MapAxis(x + 0.5f, out.width, source.width, b, targetBorder);
-            out.Set(x, y, Bilinear(source, sx, sy));
-        }
+        for (int x = 0; x < out.width; ++x) out.Set(x, y, Bilinear(source, columns[static_cast<std::size_t>(x)], sy));
     }
     return out;
 }
