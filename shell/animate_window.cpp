@@ -14,11 +14,11 @@ void AnimateWindow::RegisterOperations(OperationRegistry& r) {
 
 void AnimateWindow::OnEnable() {
     OpenWindow();
-    if (closeButton && !(boundCloseButton_ == closeButton)) {
+    if (closeButton && !(bound_.button == closeButton)) {
         closeButton->onClick.AddListener([self = Ref<AnimateWindow>(this)] {
             if (self) self->CloseWindow();
         });
-        boundCloseButton_ = closeButton;
+        bound_.button = closeButton;
     }
 }
 

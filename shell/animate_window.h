@@ -35,7 +35,14 @@ private:
     void SetScale(Vec3 scale);
     void Step(float direction);
 
-    Ref<Button> boundCloseButton_;  // the close button's click is bound once
+    // The button whose click is bound to this window (once); a copy binds its own.
+    struct BoundButton {
+        Ref<Button> button;
+        BoundButton() = default;
+        BoundButton(const BoundButton&) {}
+        BoundButton& operator=(const BoundButton&) { button = nullptr; return *this; }
+    };
+    BoundButton bound_;
 };
 
 }  // namespace tw

@@ -101,5 +101,20 @@ TEST_F(AnimateWindowTest, ReopeningDoesNotBindTheCloseButtonTwice) {
     EXPECT_EQ(close->onClick.listenerCount(), 1u);
 }
 
+TEST_F(AnimateWindowTest, ACopyListensToTheCloseButtonToo) {
+    // Run-time listeners are not copied, so a copy must bind the button itself, also one
+    // outside the copied window.
+    Button& outside = Ui("SharedClose").AddComponent<Button>();
+    animate->closeButton = &outside;
+    window->SetActive(true);
+    FramesUntilStill();
+    SceneObject& copy = app->Instantiate(*window);
+    AnimateWindow* copied = copy.GetComponent<AnimateWindow>();
+    app->StepFrames(30);
+    outside.Press();
+    EXPECT_TRUE(animate->closing);
+    EXPECT_TRUE(copied->closing);
+}
+
 }  // namespace
 }  // namespace tw::testing
