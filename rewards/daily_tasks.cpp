@@ -2,6 +2,7 @@
 
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
+#include "platform/ui/button.h"
 
 namespace tw {
 
@@ -90,20 +91,19 @@ bool DailyTasks::GetClaimStatus(const std::string& task) const {
 
 void DailyTasks::ResetValues() { static_cast<DailyTasksValues&>(*this) = DailyTasksValues{}; }
 
-void DailyTasks::ClaimPrize(const std::string& task, SceneObject* button) {
+void DailyTasks::ClaimPrize(const std::string& task, Button* button) {
     if (const TaskRule* rule = FindTask(task)) {
         if (playerCharacter) playerCharacter->SetCoins(rule->reward);
         this->*rule->claim = true;
         DisableButton(button);
     }
-    if (heartParticles && button) app().Instantiate(*heartParticles, button);
+    if (heartParticles && button) app().Instantiate(*heartParticles, &button->object());
 }
 
-void DailyTasks::DisableButton(SceneObject* button) {
+void DailyTasks::DisableButton(Button* button) {
     if (button == nullptr) return;
-    // TODO(tasks window): stop the button's size pulse and make it non-interactable once the
-    // pulse component and the Button widget exist.
-    button->transform.localScale = {1, 1, 1};
+    button->object().transform.localScale = {1, 1, 1};
+    button->SetInteractable(false);
 }
 
 }  // namespace tw

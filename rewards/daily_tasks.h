@@ -13,6 +13,7 @@ namespace tw {
 
 class PlayerCharacter;
 class OutfitsHandler;
+class Button;
 
 // The counters and flags (DailyTasksValues) are the component's own fields.
 class DailyTasks : public ComponentOf<DailyTasks>, public DailyTasksValues {
@@ -37,10 +38,12 @@ public:
 
     // Pays a known task's reward and makes its button inert; hearts appear on the button in
     // any case. It checks no flag: the button's interactability allows one claim a day.
-    void ClaimPrize(const std::string& task, SceneObject* button);
+    void ClaimPrize(const std::string& task, Button* button);
     bool GetDoneStatus(const std::string& task) const;
     bool GetClaimStatus(const std::string& task) const;
-    void DisableButton(SceneObject* button);
+    // Makes a claim button inert at its normal size. TODO(tasks window): also stop and disable
+    // its size pulse (GUISizePingPong) once that component exists.
+    void DisableButton(Button* button);
     void ResetValues();
 
     void SetCharacterSaved(int ammount);

@@ -1,6 +1,7 @@
 // Counting, completing, claiming and resetting the daily tasks.
 #include <gtest/gtest.h>
 
+#include "platform/ui/button.h"
 #include "studio_fixture.h"
 
 namespace tw {
@@ -56,8 +57,9 @@ TEST(DailyTasks, ClaimingPaysTheRewardAndMarksTheTask) {
     DailyTasks& tasks = studio.tasks();
     SceneObject& hearts = studio.app().CreateTemplate("Hearts");
     tasks.heartParticles = &hearts;
-    SceneObject& button = studio.app().CreateObject("ClaimButton");
-    button.transform.localScale = {0.7f, 0.7f, 0.7f};
+    SceneObject& buttonObject = studio.app().CreateObject("ClaimButton");
+    buttonObject.transform.localScale = {0.7f, 0.7f, 0.7f};
+    auto& button = buttonObject.AddComponent<Button>();
     tasks.SetOutfitBought(2);
     tasks.ClaimPrize("buy1Outfit", &button);
     tasks.ClaimPrize("buy2Outfit", &button);
@@ -65,10 +67,11 @@ TEST(DailyTasks, ClaimingPaysTheRewardAndMarksTheTask) {
     EXPECT_TRUE(tasks.GetClaimStatus("buy1Outfit"));
     EXPECT_TRUE(tasks.GetClaimStatus("buy2Outfit"));
     EXPECT_FALSE(tasks.GetClaimStatus("save3Scenes"));
-    EXPECT_EQ(button.transform.localScale.x, 1.0f);
+    EXPECT_EQ(buttonObject.transform.localScale.x, 1.0f);
+    EXPECT_FALSE(button.interactable);
     tasks.ClaimPrize("noSuchTask", &button);
     EXPECT_EQ(studio.wallet().coins, 25);
-    EXPECT_EQ(button.childCount(), 3);  // hearts for every claim, also an unknown one
+    EXPECT_EQ(buttonObject.childCount(), 3);  // hearts for every claim, also an unknown one
 }
 
 TEST(DailyTasks, UnknownKeysAreNeitherDoneNorClaimed) {
