@@ -190,6 +190,7 @@ void SetOutfit::MakeClothingIcons(const std::string& category, Ref<Image> slot) 
 // New pieces go right after the first icon in rising number order; then every icon
 // numbered 0 goes to the front.
 void SetOutfit::OrderNewAndEmptyIcons(const std::vector<OutfitButton*>& icons) {
+    if (iconsPlace) PushClosedIconsBack(*iconsPlace);
     int position = 1;
     for (OutfitButton* icon : icons)
         if (icon->isNew) icon->object().SetSiblingIndex(position++);

@@ -1,5 +1,7 @@
 #include "studio_screen_fixture.h"
 
+#include "platform/storage/files.h"
+#include "platform/storage/json.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_system.h"
 
@@ -15,6 +17,16 @@ bool CentreInside(SceneObject& view, SceneObject& object) {
 }
 
 }  // namespace
+
+std::filesystem::path StudioScreen::EditedPack(const std::filesystem::path& pack, const std::function<void(Json&)>& edit) {
+    const std::filesystem::path copy = folder_.path() / "pack";
+    std::filesystem::copy(pack, copy, std::filesystem::copy_options::recursive | std::filesystem::copy_options::create_hard_links);
+    std::filesystem::remove(copy / "index.json");
+    Json index = ParseJson(ReadFileText(pack / "index.json").value_or("{}")).value_or(Json::object());
+    edit(index);
+    WriteFileAtomic(copy / "index.json", index.dump(1), false);
+    return copy;
+}
 
 void StudioScreen::ScrollIntoView(SceneObject& object) {
     RefreshInterfaceLayout(*app_);

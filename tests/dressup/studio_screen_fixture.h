@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,10 +26,13 @@ namespace tw::test {
 class StudioScreen {
 public:
     // `ads`: how the stand-in advert network fills ("always", "never", "instant").
-    explicit StudioScreen(std::string ads = "instant") : options_(testing::TestOptions(folder_.path())) {
+    // `editIndex`: changes to the pack's index (extra addresses for the built pack's files).
+    explicit StudioScreen(std::string ads = "instant", std::function<void(Json&)> editIndex = nullptr)
+        : options_(testing::TestOptions(folder_.path())) {
         options_.ads = std::move(ads);
         options_.screenWidth = 540;
         options_.screenHeight = 960;
+        if (editIndex) options_.paths.assets = EditedPack(options_.paths.assets, editIndex);
         Start();
     }
     ~StudioScreen() { Close(); }
@@ -119,6 +123,8 @@ private:
     }
     // Moves the scroll view holding `object` until the object's centre is inside its viewport.
     void ScrollIntoView(SceneObject& object);
+    // The built pack's files (hard links) with an edited index, in the test's folder.
+    std::filesystem::path EditedPack(const std::filesystem::path& pack, const std::function<void(Json&)>& edit);
 
     void Start() {
         app_ = std::make_unique<Application>(options_);

@@ -1,0 +1,181 @@
+// Opening categories through the category bars of the real Studio: which icons are listed,
+// in which order, with which badges.
+#include <numeric>
+
+#include "dressup/draggable_info.h"
+#include "platform/ui/text.h"
+#include "studio_screen_fixture.h"
+
+namespace tw::test {
+namespace {
+
+std::vector<int> Range(int first, int last) {
+    std::vector<int> out(static_cast<std::size_t>(last - first + 1));
+    std::iota(out.begin(), out.end(), first);
+    return out;
+}
+
+std::vector<int> Concat(std::initializer_list<std::vector<int>> parts) {
+    std::vector<int> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+bool BadgeShown(OutfitButton& icon, const char* badge) {
+    SceneObject* b = icon.object().Find(badge);
+    return b && b->activeSelf();
+}
+
+struct ListCase {
+    bool pet;
+    const char* category;
+    std::vector<int> numbers;  // the icons in order: 0 is the remove-item icon
+};
+
+// Numbered as the art pack draws them (dense from 1): the new pieces right after the first
+// icon in rising order; Head, Body and Pants without a remove-item icon.
+TEST(CategoryList, ListsEachCategoryInItsOrder) {
+    const std::vector<ListCase> cases = {
+        {false, "Hair", Concat({{0}, Range(66, 70), Range(1, 65)})},
+        {false, "Pants", Concat({{1}, Range(76, 94), Range(2, 75)})},
+        {false, "Outfit", Concat({{0}, Range(19, 24), Range(1, 18)})},
+        {true, "Coat", Concat({{0}, Range(42, 44), Range(82, 96), Range(1, 41), Range(45, 81)})},
+        {true, "Hair", Concat({{0}, Range(63, 66), Range(1, 62)})},
+    };
+    StudioScreen studio;
+    studio.TapOn("Canvas/UI/GenderChooseScreen/Panel/DollCard");
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(std::string(c.pet ? "pet " : "doll ") + c.category);
+        if (c.pet != studio.setOutfit().isPet) studio.TapOn(c.pet ? "Canvas/UI/GenderButtons/PetButton" : "Canvas/UI/GenderButtons/DollButton");
+        studio.OpenCategory(c.category);
+        EXPECT_EQ(studio.IconNumbers(), c.numbers);
+        studio.WaitForList();
+        for (OutfitButton* icon : studio.Icons()) {
+            ASSERT_TRUE(icon->object().activeSelf()) << icon->id;
+            EXPECT_EQ(icon->type, c.category);
+            EXPECT_EQ(BadgeShown(*icon, "NEW"), icon->isNew) << icon->id;
+        }
+    }
+}
+
+TEST(CategoryList, HeadAndBodyHaveNoRemoveItemIcon) {
+    StudioScreen studio;
+    studio.TapOn("Canvas/UI/GenderChooseScreen/Panel/PetCard");
+    for (const char* category : {"Head", "Body", "Pants", "Shoes"}) {
+        studio.OpenCategory(category);
+        const auto numbers = studio.IconNumbers();
+        ASSERT_FALSE(numbers.empty()) << category;
+        const bool hasRemove = std::count(numbers.begin(), numbers.end(), 0) == 1;
+        EXPECT_EQ(hasRemove, std::string(category) == "Shoes") << category;
+    }
+}
+
+TEST(CategoryList, IconsShowTheirPicturesAndLockBadges) {
+    StudioScreen studio;
+    studio.TapOn("Canvas/UI/GenderChooseScreen/Panel/DollCard");
+    studio.OpenCategory("Coat");
+    studio.WaitForList();
+    OutfitButton* advert = studio.Icon(118);
+    OutfitButton* priced = studio.Icon(116);
+    OutfitButton* free = studio.Icon(1);
+    ASSERT_TRUE(advert && priced && free);
+    EXPECT_TRUE(BadgeShown(*advert, "AD"));
+    EXPECT_FALSE(BadgeShown(*advert, "Price"));
+    EXPECT_TRUE(BadgeShown(*priced, "Price"));
+    EXPECT_EQ(priced->object().Find("Price/Text")->GetComponent<Text>()->text, "40");
+    EXPECT_FALSE(BadgeShown(*free, "AD") || BadgeShown(*free, "Price"));
+    EXPECT_EQ(SetOutfit::IconPicture(free->object())->sprite->name, "1");
+    EXPECT_EQ(SetOutfit::IconPicture(studio.Icons().front()->object())->sprite,
+              studio.setOutfit().removeItemIcon);
+}
+
+// A piece numbered 0 that exists is listed; it and the remove-item icon come first.
+TEST(CategoryList, PiecesNumberedZeroComeFirst) {
+    StudioScreen studio("instant", [](Json& index) {
+        index["sprites"]["Assets/Clothes/Doll/Hair/0.png"] = "Assets/Clothes/Doll/Hair/5.png";
+        index["sprites"]["Assets/Clothes/Doll/Head/0.png"] = "Assets/Clothes/Doll/Head/2.png";
+    });
+    studio.TapOn("Canvas/UI/GenderChooseScreen/Panel/DollCard");
+    studio.OpenCategory("Hair");
+    EXPECT_EQ(studio.IconNumbers(), Concat({{0, 0}, Range(66, 70), Range(1, 65)}));
+    studio.OpenCategory("Head");
+    const auto head = studio.IconNumbers();
+    ASSERT_GE(head.size(), 2u);
+    EXPECT_EQ(head[0], 0);
+    EXPECT_EQ(head[1], 1);
+    // Choosing the listed piece 0 empties the slot.
+    studio.WaitForList();
+    studio.TapIcon(0);
+    EXPECT_EQ(studio.SlotSprite("Head"), "0");
+}
+
+TEST(CategoryList, RateUsPiecesStayLockedUntilTheStorePageWasOpened) {
+    for (bool rated : {false, true}) {
+        SCOPED_TRACE(rated ? "rated" : "not rated");
+        StudioScreen studio;
+        if (rated) studio.app().prefs().SetInt("rateUS", 1);
+        studio.TapOn("Canvas/UI/GenderChooseScreen/Panel/DollCard");
+        studio.OpenCategory("FullOutfit");
+        studio.WaitForList();
+        for (int id : {998, 999}) {
+            OutfitButton* icon = studio.Icon(id);
+            ASSERT_NE(icon, nullptr) << id;
+            EXPECT_EQ(icon->isUnlocked, rated);
+            EXPECT_EQ(icon->object().Find("RateUsTag") != nullptr, !rated);
+            studio.TapIcon(id);
+            studio.Frames(2);
+            EXPECT_EQ(studio.SlotSprite("FullOutfit") == std::to_string(id), rated);
+            EXPECT_FALSE(studio.Object("Canvas/UI/ShowBuyOutfit").activeSelf());
+            EXPECT_FALSE(studio.Object("Canvas/UI/ShowADToUnlockOutfit").activeSelf());
+        }
+    }
+}
+
+TEST(CategoryList, OnlyTheCharacterShownOpensItsBar) {
+    StudioScreen studio;
+    studio.TapOn("Canvas/UI/GenderChooseScreen/Panel/PetCard");
+    EXPECT_FALSE(studio.Object("Canvas/UI/BottomPanel/CategoryScroll/Viewport/Content/DollCategories").activeSelf());
+    studio.app().operations().Invoke(
+        *studio.Object("Canvas/UI/BottomPanel/CategoryScroll/Viewport/Content/DollCategories/Coat").GetComponentByType("SelectOutfitCategory"),
+        "SelectOutfitCategory.CallCategory", {});
+    EXPECT_TRUE(studio.Icons().empty());
+    studio.OpenCategory("Coat");
+    EXPECT_EQ(studio.Icons().size(), 97u);
+    EXPECT_EQ(studio.Icons()[1]->pathOfSprite, "Assets/Clothes/BabyDoll/Coat/");
+}
+
+// The scene editor's lists: props from 1 to 150, placed by a tap into "SpawnCopies".
+TEST(CategoryList, PropsArePlacedInTheScene) {
+    StudioScreen studio;
+    studio.TapOn("Canvas/UI/GenderChooseScreen/Panel/DollCard");
+    studio.setOutfit().EnableInstances();
+    studio.Frames(1);
+    studio.TapOn("Canvas/UI/BottomPanel/CategoryScroll/Viewport/Content/AccessoriesCategories/Food");
+    const auto props = studio.PropIcons();
+    ASSERT_FALSE(props.empty());
+    EXPECT_EQ(props.front()->id, 1);
+    EXPECT_EQ(props.back()->id, 35);
+    studio.WaitForList();
+    for (int tap = 0; tap < 2; ++tap) {
+        OutfitButton* free = nullptr;
+        for (OutfitButton* icon : studio.PropIcons())
+            if (icon->id == 3) free = icon;
+        ASSERT_NE(free, nullptr);
+        studio.TapOn(free->object());
+    }
+    studio.Frames(2);
+    SceneObject& placed = studio.Object("Canvas/SpawnCopies");
+    ASSERT_EQ(placed.childCount(), 2);
+    for (SceneObject* prop : placed.children()) {
+        EXPECT_EQ(prop->GetComponent<DraggableInfo>()->type, "Food");
+        EXPECT_EQ(prop->GetComponent<Image>()->sprite->name, "3");
+    }
+    // Opening the shapes shows the prop colour strip; any other list hides it.
+    studio.TapOn("Canvas/UI/BottomPanel/CategoryScroll/Viewport/Content/AccessoriesCategories/DraggableShape");
+    EXPECT_TRUE(studio.Object("Canvas/UI/DraggablesColorsWindow").activeSelf());
+    studio.TapOn("Canvas/UI/BottomPanel/CategoryScroll/Viewport/Content/AccessoriesCategories/Background");
+    EXPECT_FALSE(studio.Object("Canvas/UI/DraggablesColorsWindow").activeSelf());
+}
+
+}  // namespace
+}  // namespace tw::test

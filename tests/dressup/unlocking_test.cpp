@@ -1,0 +1,138 @@
+// Buying pieces with coins and unlocking them with adverts through the Studio's windows, and
+// finding them unlocked at the next start.
+#include "platform/ads_sdk/simulated_ad_network.h"
+#include "platform/ui/text.h"
+#include "studio_screen_fixture.h"
+
+namespace tw::test {
+namespace {
+
+constexpr const char* kBuyWindow = "Canvas/UI/ShowBuyOutfit";
+constexpr const char* kAdWindow = "Canvas/UI/ShowADToUnlockOutfit";
+constexpr const char* kPoorWindow = "Canvas/UI/ShowNotEnoughCoins";
+constexpr int kPricedCoat = 116;  // 40 coins
+constexpr int kAdvertCoat = 118;
+
+bool Shown(StudioScreen& studio, const char* path) { return studio.Object(path).activeInHierarchy(); }
+
+void SetCoins(StudioScreen& studio, int coins) { studio.wallet().SetCoins(coins - studio.wallet().GetCoins()); }
+
+// The doll with her coats listed.
+void OpenCoats(StudioScreen& studio) {
+    studio.TapOn("Canvas/UI/GenderChooseScreen/Panel/DollCard");
+    studio.OpenCategory("Coat");
+    studio.WaitForList();
+}
+
+bool BadgeShown(StudioScreen& studio, int id, const char* badge) {
+    SceneObject* b = studio.Icon(id)->object().Find(badge);
+    return b && b->activeSelf();
+}
+
+TEST(Unlocking, BuyingWithExactlyEnoughCoins) {
+    StudioScreen studio;
+    OpenCoats(studio);
+    SetCoins(studio, 40);
+    studio.TapIcon(kPricedCoat);
+    studio.Seconds(1);
+    ASSERT_TRUE(Shown(studio, kBuyWindow));
+    EXPECT_FALSE(Shown(studio, kPoorWindow));
+    EXPECT_EQ(studio.SlotSprite("Coat"), "0");  // a locked piece is not worn
+    studio.TapOn(std::string(kBuyWindow) + "/Panel/Logic/Yes");
+    EXPECT_EQ(studio.wallet().GetCoins(), 0);
+    EXPECT_TRUE(studio.catalogue().CheckIfOutfitIsUnlocked("Coat", kPricedCoat));
+    EXPECT_TRUE(studio.Icon(kPricedCoat)->isUnlocked);
+    EXPECT_FALSE(BadgeShown(studio, kPricedCoat, "Price"));
+    studio.Seconds(1);
+    EXPECT_FALSE(Shown(studio, kBuyWindow));  // shrunk shut
+    studio.TapIcon(kPricedCoat);
+    studio.Frames(2);
+    EXPECT_EQ(studio.SlotSprite("Coat"), std::to_string(kPricedCoat));
+}
+
+TEST(Unlocking, OneCoinTooFewOpensTheNotEnoughCoinsWindow) {
+    StudioScreen studio;
+    OpenCoats(studio);
+    SetCoins(studio, 39);
+    studio.TapIcon(kPricedCoat);
+    studio.Seconds(1);
+    EXPECT_TRUE(Shown(studio, kPoorWindow));
+    EXPECT_FALSE(Shown(studio, kBuyWindow));
+    studio.TapOn(std::string(kPoorWindow) + "/Panel/Ok");
+    studio.Seconds(1);
+    EXPECT_FALSE(Shown(studio, kPoorWindow));
+    EXPECT_EQ(studio.wallet().GetCoins(), 39);
+    EXPECT_FALSE(studio.catalogue().CheckIfOutfitIsUnlocked("Coat", kPricedCoat));
+}
+
+// The advert window's "Watch" runs a rewarded video; the piece unlocks with its reward.
+void WatchAdvertFor(StudioScreen& studio, int id) {
+    studio.TapIcon(id);
+    studio.Seconds(1);
+    ASSERT_TRUE(Shown(studio, kAdWindow));
+    studio.TapOn(std::string(kAdWindow) + "/Panel/Logic/Yes");
+    studio.Seconds(7);  // the video's countdown
+    if (studio.app().Find(SimulatedAdNetwork::kOverlayName)) studio.TapOn(std::string(SimulatedAdNetwork::kOverlayName) + "/Close");
+    studio.Seconds(1);
+}
+
+TEST(Unlocking, AnAdvertThatPaysUnlocksThePiece) {
+    StudioScreen studio("always");
+    OpenCoats(studio);
+    ASSERT_TRUE(BadgeShown(studio, kAdvertCoat, "AD"));
+    WatchAdvertFor(studio, kAdvertCoat);
+    EXPECT_TRUE(studio.catalogue().CheckIfOutfitIsUnlocked("Coat", kAdvertCoat));
+    EXPECT_TRUE(studio.Icon(kAdvertCoat)->isUnlocked);
+    EXPECT_FALSE(BadgeShown(studio, kAdvertCoat, "AD"));
+    EXPECT_FALSE(Shown(studio, kAdWindow));
+}
+
+TEST(Unlocking, AnAdvertThatFailsLeavesThePieceLocked) {
+    StudioScreen studio("never");
+    OpenCoats(studio);
+    WatchAdvertFor(studio, kAdvertCoat);
+    EXPECT_FALSE(studio.catalogue().CheckIfOutfitIsUnlocked("Coat", kAdvertCoat));
+    EXPECT_FALSE(studio.Icon(kAdvertCoat)->isUnlocked);
+    EXPECT_TRUE(BadgeShown(studio, kAdvertCoat, "AD"));
+}
+
+// Two advert pieces tapped one after the other: the confirm unlocks the last one only.
+TEST(Unlocking, TheAdvertUnlocksTheLastPieceTapped) {
+    StudioScreen studio("instant");
+    OpenCoats(studio);
+    studio.TapIcon(kAdvertCoat);
+    studio.Seconds(1);
+    studio.TapOn(std::string(kAdWindow) + "/Panel/Logic/No");
+    studio.Seconds(1);
+    studio.TapIcon(4);
+    studio.Seconds(1);
+    studio.TapOn(std::string(kAdWindow) + "/Panel/Logic/Yes");
+    studio.Seconds(1);
+    EXPECT_TRUE(studio.catalogue().CheckIfOutfitIsUnlocked("Coat", 4));
+    EXPECT_FALSE(studio.catalogue().CheckIfOutfitIsUnlocked("Coat", kAdvertCoat));
+}
+
+TEST(Unlocking, PurchasesAndCoinsSurviveARestart) {
+    StudioScreen studio("instant");
+    OpenCoats(studio);
+    SetCoins(studio, 75);
+    studio.TapIcon(kPricedCoat);
+    studio.Seconds(1);
+    studio.TapOn(std::string(kBuyWindow) + "/Panel/Logic/Yes");
+    studio.Seconds(1);
+    WatchAdvertFor(studio, kAdvertCoat);
+    studio.Seconds(6);  // the next autosave
+    studio.Restart();
+    EXPECT_FALSE(studio.Object("Canvas/UI/GenderChooseScreen").activeSelf());
+    EXPECT_EQ(studio.wallet().GetCoins(), 35);
+    studio.OpenCategory("Coat");
+    studio.WaitForList();
+    for (int id : {kPricedCoat, kAdvertCoat}) {
+        EXPECT_TRUE(studio.Icon(id)->isUnlocked) << id;
+        EXPECT_FALSE(BadgeShown(studio, id, "Price") || BadgeShown(studio, id, "AD")) << id;
+    }
+    EXPECT_EQ(studio.Object("Canvas/UI/CoinPlace/Coins").GetComponent<Text>()->text, "35");
+}
+
+}  // namespace
+}  // namespace tw::test
