@@ -1,6 +1,7 @@
 #include "platform/input/event_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/application.h"
 #include "platform/input/event_dispatch.h"
@@ -12,19 +13,6 @@
 namespace tw {
 
 namespace {
-
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-
-// Inside a quad of either winding (mirrored elements are hit too).
-bool InsideQuad(const std::array<Vec2, 4>& q, Vec2 p) {
-    bool positive = false, negative = false;
-    for (int i = 0; i < 4; ++i) {
-        const float side = Cross(q[(i + 1) % 4] - q[i], p - q[i]);
-        if (side > 0) positive = true;
-        if (side < 0) negative = true;
-    }
-    return !(positive && negative);
-}
 
 std::optional<PointerHit> RaycastColliders(Application& app, const Projection& projection, Vec2 screen) {
     const Vec3 world = projection.ToWorld(screen, 0);
@@ -55,19 +43,10 @@ void EventSystem::SetSelectedGameObject(SceneObject* object) {
 
 std::optional<PointerHit> EventSystem::RaycastAt(Application& app, Vec2 screen) {
     const Projection projection = Camera::ScreenProjection(app);
-    const std::vector<WalkItem> items = WalkScene(app, projection);
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (!it->drawable->IsRaycastTarget()) continue;
-        if (it->clip && !it->clip->Contains(screen)) continue;
-        const Rect& r = it->rect;
-        const std::array<Vec2, 4> quad{projection.ToPixels(it->world.TransformPoint({r.x, r.y, 0})),
-                                       projection.ToPixels(it->world.TransformPoint({r.x + r.width, r.y, 0})),
-                                       projection.ToPixels(it->world.TransformPoint({r.x + r.width, r.y + r.height, 0})),
-                                       projection.ToPixels(it->world.TransformPoint({r.x, r.y + r.height, 0}))};
-        if (r.width <= 0 || r.height <= 0 || !InsideQuad(quad, screen)) continue;
-        const Vec3 centre = it->world.TransformPoint({0, 0, 0});
+    if (auto hit = TopmostTargetAt(app, projection, screen)) {
+        const Vec3 centre = hit->world.TransformPoint({0, 0, 0});
         const Vec3 world = projection.ToWorld(screen, projection.view.TransformPoint(centre).z);
-        return PointerHit{&it->component->object(), it->component, false, world};
+        return PointerHit{&hit->component->object(), hit->component, false, world};
     }
     return RaycastColliders(app, projection, screen);
 }

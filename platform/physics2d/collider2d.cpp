@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/application.h"
 #include "platform/physics2d/shape_tests.h"
+#include "platform/render/component_registry.h"
 
 namespace tw {
 
@@ -16,6 +18,9 @@ void Collider2D::Inspect(Json& state) const {
     state["isTrigger"] = isTrigger;
     state["offset"] = Json::array({offset.x, offset.y});
 }
+
+void Collider2D::OnEnable() { app().State<ComponentRegistry<Collider2D>>().Add(this); }
+void Collider2D::OnDisable() { app().State<ComponentRegistry<Collider2D>>().Remove(this); }
 
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const { return ContainsPoint(Shape(), worldPoint); }
 

@@ -23,6 +23,8 @@ public:
     Vec2 offset{0, 0};
 
     void Inspect(Json& state) const override;
+    void OnEnable() override;
+    void OnDisable() override;
     virtual WorldShape2D Shape() const = 0;
     bool OverlapPoint(Vec2 worldPoint) const;
 };

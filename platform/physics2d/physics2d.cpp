@@ -4,17 +4,15 @@
 
 #include "platform/core/application.h"
 #include "platform/physics2d/shape_tests.h"
+#include "platform/render/component_registry.h"
 
 namespace tw {
 
-std::vector<Collider2D*> Physics2D::ActiveColliders(const Application& app) {
-    std::vector<Collider2D*> out;
-    for (Collider2D* c : app.FindObjectsOfType<Collider2D>())
-        if (c->isActiveAndEnabled()) out.push_back(c);
-    return out;
+std::vector<Collider2D*> Physics2D::ActiveColliders(Application& app) {
+    return app.State<ComponentRegistry<Collider2D>>().Live();
 }
 
-RaycastHit2D Physics2D::Raycast(const Application& app, Vec2 origin, Vec2 direction, float distance) {
+RaycastHit2D Physics2D::Raycast(Application& app, Vec2 origin, Vec2 direction, float distance) {
     RaycastHit2D best;
     const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
     if (length <= 0) return best;
@@ -33,14 +31,14 @@ RaycastHit2D Physics2D::Raycast(const Application& app, Vec2 origin, Vec2 direct
     return best;
 }
 
-std::vector<Collider2D*> Physics2D::OverlapPointAll(const Application& app, Vec2 point) {
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Application& app, Vec2 point) {
     std::vector<Collider2D*> out;
     for (Collider2D* c : ActiveColliders(app))
         if (c->OverlapPoint(point)) out.push_back(c);
     return out;
 }
 
-Collider2D* Physics2D::OverlapPoint(const Application& app, Vec2 point) {
+Collider2D* Physics2D::OverlapPoint(Application& app, Vec2 point) {
     auto all = OverlapPointAll(app, point);
     return all.empty() ? nullptr : all.front();
 }

@@ -23,12 +23,12 @@ struct RaycastHit2D {
 struct Physics2D {
     static constexpr float kInfinity = 1e30f;
 
-    // The enabled colliders on active objects, in tree order.
-    static std::vector<Collider2D*> ActiveColliders(const Application& app);
+    // The enabled colliders on active objects, in the order they were switched on.
+    static std::vector<Collider2D*> ActiveColliders(Application& app);
     // The nearest collider along the ray (`direction` need not be of length 1).
-    static RaycastHit2D Raycast(const Application& app, Vec2 origin, Vec2 direction, float distance = kInfinity);
-    static std::vector<Collider2D*> OverlapPointAll(const Application& app, Vec2 point);
-    static Collider2D* OverlapPoint(const Application& app, Vec2 point);
+    static RaycastHit2D Raycast(Application& app, Vec2 origin, Vec2 direction, float distance = kInfinity);
+    static std::vector<Collider2D*> OverlapPointAll(Application& app, Vec2 point);
+    static Collider2D* OverlapPoint(Application& app, Vec2 point);
 };
 
 }  // namespace tw

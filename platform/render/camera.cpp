@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/render/color_text.h"
+#include "platform/render/component_registry.h"
 #include "platform/render/screen.h"
 
 namespace tw {
@@ -14,6 +15,9 @@ void Camera::Inspect(Json& state) const {
     state["depth"] = depth;
     state["targetTexture"] = targetTexture ? Json::array({targetTexture->width, targetTexture->height}) : Json(nullptr);
 }
+
+void Camera::OnEnable() { app().State<ComponentRegistry<Camera>>().Add(this); }
+void Camera::OnDisable() { app().State<ComponentRegistry<Camera>>().Remove(this); }
 
 Projection Camera::ProjectionFor(int width, int height) const {
     Projection p;
@@ -51,8 +55,7 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 
 Camera* Camera::Main(Application& app) {
     Camera* best = nullptr;
-    for (Camera* c : app.FindObjectsOfType<Camera>()) {
-        if (!c->isActiveAndEnabled()) continue;
+    for (Camera* c : app.State<ComponentRegistry<Camera>>().Live()) {
         const bool better = !best || (best->targetTexture && !c->targetTexture) ||
                             (!best->targetTexture == !c->targetTexture && c->depth < best->depth);
         if (better) best = c;

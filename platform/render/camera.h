@@ -17,6 +17,8 @@ public:
     RenderTexturePtr targetTexture;  // null: the screen
 
     void Inspect(Json& state) const override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     // The projection onto a target of the given size, or onto the screen / target texture.
     Projection ProjectionFor(int width, int height) const;

@@ -4,6 +4,7 @@
 
 #include "platform/core/application.h"
 #include "platform/render/camera.h"
+#include "platform/render/component_registry.h"
 #include "platform/render/png_codec.h"
 #include "platform/render/scene_walk.h"
 #include "platform/render/screen.h"
@@ -38,9 +39,7 @@ DrawList RenderSystem::BuildList(const Projection& projection, Color clear) {
 namespace {
 
 std::vector<Camera*> CamerasByDepth(Application& app) {
-    std::vector<Camera*> cameras;
-    for (Camera* c : app.FindObjectsOfType<Camera>())
-        if (c->isActiveAndEnabled()) cameras.push_back(c);
+    std::vector<Camera*> cameras = app.State<ComponentRegistry<Camera>>().Live();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
@@ -70,10 +69,8 @@ void RenderSystem::Render() {
     }
     if (!screenStarted) screenList = BuildList(Camera::ScreenProjection(app_), Color{0, 0, 0, 1});
     frame_ = std::move(screenList);
-    if (!device_->headless()) {
-        DrawScreenIfNeeded();
-        device_->Present();
-    }
+    if (!device_->headless() || drawEveryFrame_) DrawScreenIfNeeded();
+    if (!device_->headless()) device_->Present();
 }
 
 void RenderSystem::DrawScreenIfNeeded() {

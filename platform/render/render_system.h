@@ -27,6 +27,8 @@ public:
     void EndFrame() override;
 
     RenderDevice& device() { return *device_; }
+    // Headless, draw every frame as a window does (benchmarks), instead of only when read.
+    void SetDrawEveryFrame(bool draw) { drawEveryFrame_ = draw; }
     FontLibrary& fonts() { return fonts_; }
 
     // The draw list of the scene as seen through `projection`.
@@ -56,6 +58,7 @@ private:
     DrawList frame_;      // what the screen should show
     DrawList drawn_;      // what it shows
     bool everDrawn_ = false;
+    bool drawEveryFrame_ = false;
     long long drawnFrames_ = 0;
     std::vector<std::filesystem::path> captures_;
 };

@@ -1,6 +1,7 @@
 #include "platform/render/scene_walk.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/application.h"
 
@@ -17,9 +18,10 @@ Rect LocalRectIn(const SceneObject& object, const Rect* parentRect) {
     return {-r->pivot.x * size.x, -r->pivot.y * size.y, size.x, size.y};
 }
 
-Mat4 LocalMatrixIn(const SceneObject& object, const Rect* parentRect) {
-    const Transform& t = object.transform;
-    Vec3 position = t.localPosition;
+namespace {
+
+Vec3 LocalPositionIn(const SceneObject& object, const Rect* parentRect) {
+    Vec3 position = object.transform.localPosition;
     if (const RectTransform* r = object.rect()) {
         Vec2 anchorPoint{0, 0};
         if (parentRect) {
@@ -31,6 +33,18 @@ Mat4 LocalMatrixIn(const SceneObject& object, const Rect* parentRect) {
         position.x = anchorPoint.x + r->anchoredPosition.x;
         position.y = anchorPoint.y + r->anchoredPosition.y;
     }
+    return position;
+}
+
+bool Unrotated(const Transform& t) {
+    return t.localEulerAngles.x == 0 && t.localEulerAngles.y == 0 && t.localEulerAngles.z == 0;
+}
+
+}  // namespace
+
+Mat4 LocalMatrixIn(const SceneObject& object, const Rect* parentRect) {
+    const Transform& t = object.transform;
+    const Vec3 position = LocalPositionIn(object, parentRect);
     const Vec3& e = t.localEulerAngles;
     if (e.x == 0 && e.y == 0 && e.z == 0) {
         // Most interface objects are not rotated: skip the trigonometry.
@@ -46,6 +60,25 @@ Mat4 LocalMatrixIn(const SceneObject& object, const Rect* parentRect) {
     return Mat4::TRS(position, e, t.localScale);
 }
 
+Mat4 WorldMatrixIn(const Mat4& parent, const SceneObject& object, const Rect* parentRect) {
+    const Transform& t = object.transform;
+    if (!Unrotated(t)) return MultiplyAffine(parent, LocalMatrixIn(object, parentRect));
+    // parent × (translate · scale): scaled columns, and the position taken through the parent.
+    // Built as one array so the compiler keeps it in registers (element-wise stores into a
+    // matrix that is copied at once stall the copy).
+    const Vec3 p = LocalPositionIn(object, parentRect);
+    const Vec3& s = t.localScale;
+    const auto& m = parent.m;  // column-major: m[col * 4 + row]
+    Mat4 r;
+    r.m = {m[0] * s.x, m[1] * s.x, m[2] * s.x, 0,
+           m[4] * s.y, m[5] * s.y, m[6] * s.y, 0,
+           m[8] * s.z, m[9] * s.z, m[10] * s.z, 0,
+           m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12],
+           m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+           m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14], 1};
+    return r;
+}
+
 Mat4 MultiplyAffine(const Mat4& a, const Mat4& b) {
     Mat4 r;
     for (int row = 0; row < 3; ++row) {
@@ -56,39 +89,104 @@ Mat4 MultiplyAffine(const Mat4& a, const Mat4& b) {
     return r;
 }
 
+const ComponentRoles::Roles& ComponentRoles::Of(const Component& component) {
+    const std::type_info* type = &typeid(component);
+    if (type == lastType_) return *lastRoles_;
+    lastType_ = type;
+    auto it = known_.find(type);
+    if (it != known_.end()) return *(lastRoles_ = &it->second);
+    Component& c = const_cast<Component&>(component);
+    auto offset = [&](const void* base) {
+        return base ? static_cast<const char*>(base) - reinterpret_cast<const char*>(&c) : kNone;
+    };
+    Roles roles;
+    roles.drawable = offset(dynamic_cast<Drawable*>(&c));
+    roles.sortingScope = offset(dynamic_cast<SortingScope*>(&c));
+    roles.clipScope = offset(dynamic_cast<ClipScope*>(&c));
+    if (auto* d = dynamic_cast<Drawable*>(&c)) {
+        // Whether a kind of drawable sorts itself is a property of the kind.
+        roles.ownSortKey = d->OwnSortKey().has_value();
+        roles.needsScope = d->NeedsSortingScope();
+    }
+    return *(lastRoles_ = &known_.emplace(type, roles).first->second);
+}
+
 namespace {
+
+bool Before(SortKey a, int sequenceA, SortKey b, int sequenceB) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return sequenceA < sequenceB;
+}
+
+const std::optional<SortKey> kNoScope;
+const std::optional<PixelRect> kNoClip;
+
+struct Probe {
+    Vec2 point;
+    bool viewIsShift;
+    std::optional<WalkItem> hit;
+};
 
 class Walker {
 public:
-    Walker(const Projection& projection, std::vector<WalkItem>& out) : projection_(projection), out_(out) {}
+    Walker(const Projection& projection, ComponentRoles& roles, std::vector<WalkItem>& out, Probe* probe = nullptr)
+        : projection_(projection), roles_(roles), out_(out), probe_(probe) {}
 
+    // The scope and clip come by reference and are copied only where an object changes them.
     void Visit(const SceneObject& object, const Mat4& parentWorld, const Rect* parentRect,
-               std::optional<SortKey> scope, std::optional<PixelRect> clip) {
+               const std::optional<SortKey>& parentScope, const std::optional<PixelRect>& parentClip) {
         if (!object.activeSelf() || object.destroyRequested()) return;
         const Rect rect = LocalRectIn(object, parentRect);
-        const Mat4 world = MultiplyAffine(parentWorld, LocalMatrixIn(object, parentRect));
-        const auto& components = object.components();
-        for (const auto& c : components) {
+        const Mat4 world = WorldMatrixIn(parentWorld, object, parentRect);
+        std::optional<SortKey> ownScope;
+        std::optional<PixelRect> ownClip;
+        const std::optional<SortKey>* scopeRef = &parentScope;
+        const std::optional<PixelRect>* clipRef = &parentClip;
+        // One look at each component: scopes first (a canvas orders its own graphics too).
+        Drawable* drawables[8];
+        Component* owners[8];
+        const ComponentRoles::Roles* kinds[8];
+        int count = 0;
+        for (const auto& c : object.components()) {
             if (!c->enabled() || c->destroyRequested()) continue;
-            if (auto* s = dynamic_cast<const SortingScope*>(c.get()); s && (!scope || s->OverridesSorting()))
-                scope = s->ScopeSortKey();
-            if (auto* m = dynamic_cast<const ClipScope*>(c.get()); m && m->ClipsChildren() && object.rect())
-                clip = clip ? clip->Intersect(Bounds(world, rect)) : Bounds(world, rect);
+            const auto& roles = roles_.Of(*c);
+            if (auto* s = ComponentRoles::AsSortingScope(*c, roles); s && (!*scopeRef || s->OverridesSorting())) {
+                ownScope = s->ScopeSortKey();
+                scopeRef = &ownScope;
+            }
+            if (auto* m = ComponentRoles::AsClipScope(*c, roles); m && m->ClipsChildren() && object.rect()) {
+                ownClip = *clipRef ? (*clipRef)->Intersect(Bounds(world, rect)) : Bounds(world, rect);
+                clipRef = &ownClip;
+            }
+            if (Drawable* d = ComponentRoles::AsDrawable(*c, roles); d && count < 8) {
+                drawables[count] = d;
+                kinds[count] = &roles;
+                owners[count++] = c.get();
+            }
         }
-        for (const auto& c : components) {
-            if (!c->enabled() || c->destroyRequested()) continue;
-            auto* d = dynamic_cast<Drawable*>(c.get());
-            if (!d) continue;
-            std::optional<SortKey> key = d->OwnSortKey();
+        const std::optional<SortKey>& scope = *scopeRef;
+        const std::optional<PixelRect>& clip = *clipRef;
+        for (int i = 0; i < count; ++i) {
+            std::optional<SortKey> key;
+            if (kinds[i]->ownSortKey) key = drawables[i]->OwnSortKey();
             if (!key) {
-                if (!scope && d->NeedsSortingScope()) continue;
+                if (!scope && kinds[i]->needsScope) continue;
                 key = scope.value_or(SortKey{});
             }
-            out_.push_back({c.get(), d, world, rect, *key, sequence_++, clip});
+            if (probe_) {
+                // Looking for the topmost target under a point: keep the best hit, no list.
+                const int sequence = sequence_++;
+                if (!drawables[i]->IsRaycastTarget() || (clip && !clip->Contains(probe_->point))) continue;
+                if (probe_->hit && Before(*key, sequence, probe_->hit->key, probe_->hit->sequence)) continue;
+                if (!HitsRect(projection_, probe_->viewIsShift, world, rect, probe_->point)) continue;
+                probe_->hit = WalkItem{owners[i], drawables[i], world, rect, *key, sequence, clip};
+                continue;
+            }
+            out_.push_back({owners[i], drawables[i], world, rect, *key, sequence_++, clip});
         }
         const Rect* childParent = object.rect() ? &rect : nullptr;
-        for (int i = 0, n = object.childCount(); i < n; ++i)
-            Visit(*object.child(i), world, childParent, scope, clip);
+        for (int i = 0, n = object.childCount(); i < n; ++i) Visit(*object.child(i), world, childParent, scope, clip);
     }
 
 private:
@@ -103,21 +201,69 @@ private:
     }
 
     const Projection& projection_;
+    ComponentRoles& roles_;
     std::vector<WalkItem>& out_;
+    Probe* probe_;
     int sequence_ = 0;
 };
 
 }  // namespace
 
-std::vector<WalkItem> WalkScene(const Application& app, const Projection& projection) {
+bool ViewIsShift(const Projection& projection) {
+    const Mat4& v = projection.view;
+    return v.at(0, 0) == 1 && v.at(1, 1) == 1 && v.at(2, 2) == 1 && v.at(0, 1) == 0 && v.at(0, 2) == 0 &&
+           v.at(1, 0) == 0 && v.at(1, 2) == 0 && v.at(2, 0) == 0 && v.at(2, 1) == 0;
+}
+
+bool HitsRect(const Projection& projection, bool viewIsShift, const Mat4& world, const Rect& r, Vec2 screen) {
+    if (r.width <= 0 || r.height <= 0) return false;
+    // Only the part that maps the rectangle's plane onto the screen matters (6 numbers).
+    float m00, m01, m03, m10, m11, m13;
+    if (viewIsShift) {
+        // An unrotated camera only shifts the picture.
+        m00 = world.at(0, 0), m01 = world.at(0, 1), m03 = world.at(0, 3) + projection.view.at(0, 3);
+        m10 = world.at(1, 0), m11 = world.at(1, 1), m13 = world.at(1, 3) + projection.view.at(1, 3);
+    } else {
+        const Mat4 m = MultiplyAffine(projection.view, world);
+        m00 = m.at(0, 0), m01 = m.at(0, 1), m03 = m.at(0, 3);
+        m10 = m.at(1, 0), m11 = m.at(1, 1), m13 = m.at(1, 3);
+    }
+    const float sx = projection.width / (2 * projection.halfWidth()), sy = projection.height / (2 * projection.halfHeight);
+    const float a = m00 * sx, b = m01 * sx, e = m03 * sx + projection.width / 2.0f;
+    const float c = m10 * sy, d = m11 * sy, f = m13 * sy + projection.height / 2.0f;
+    const float det = a * d - b * c;
+    if (std::fabs(det) < 1e-12f) return false;  // seen edge on
+    const float px = screen.x - e, py = screen.y - f;
+    const float x = (d * px - b * py) / det, y = (a * py - c * px) / det;
+    return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height;
+}
+
+std::optional<WalkItem> TopmostTargetAt(Application& app, const Projection& projection, Vec2 screen) {
+    std::vector<WalkItem> unused;
+    Probe probe{screen, ViewIsShift(projection), std::nullopt};
+    Walker walker(projection, app.State<ComponentRoles>(), unused, &probe);
+    for (SceneObject* root : app.Roots()) walker.Visit(*root, Mat4::Identity(), nullptr, kNoScope, kNoClip);
+    return probe.hit;
+}
+
+std::vector<WalkItem> WalkScene(Application& app, const Projection& projection) {
+    ComponentRoles& roles = app.State<ComponentRoles>();
     std::vector<WalkItem> items;
-    Walker walker(projection, items);
-    for (SceneObject* root : app.Roots()) walker.Visit(*root, Mat4::Identity(), nullptr, std::nullopt, std::nullopt);
-    std::stable_sort(items.begin(), items.end(), [](const WalkItem& a, const WalkItem& b) {
-        if (a.key.layer != b.key.layer) return a.key.layer < b.key.layer;
-        return a.key.order < b.key.order;
-    });
-    return items;
+    items.reserve(roles.lastItemCount_);
+    Walker walker(projection, roles, items);
+    for (SceneObject* root : app.Roots()) walker.Visit(*root, Mat4::Identity(), nullptr, kNoScope, kNoClip);
+    roles.lastItemCount_ = items.size();
+    auto before = [](SortKey a, SortKey b) { return a.layer != b.layer ? a.layer < b.layer : a.order < b.order; };
+    auto itemBefore = [&](const WalkItem& a, const WalkItem& b) { return before(a.key, b.key); };
+    if (std::is_sorted(items.begin(), items.end(), itemBefore)) return items;
+    // Sort small indices rather than the items themselves, then move each item once.
+    std::vector<int> order(items.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return before(items[a].key, items[b].key); });
+    std::vector<WalkItem> sorted;
+    sorted.reserve(items.size());
+    for (int i : order) sorted.push_back(std::move(items[i]));
+    return sorted;
 }
 
 }  // namespace tw
