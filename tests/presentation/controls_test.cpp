@@ -3,6 +3,7 @@
 #include "platform/input/event_system.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/safe_area.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
@@ -132,6 +133,16 @@ TEST_F(ControlsTest, ADropdownOpensAndPicks) {
     EXPECT_EQ(Get<Text>("Canvas/Dropdown/Label").text, "Sky");
     app->Step();
     EXPECT_EQ(app->Find("Canvas/Dropdown/Dropdown List"), nullptr);
+}
+
+TEST(SafeArea, AFittedPanelIsAnchoredClearOfTheUnsafeEdges) {
+    Screen screen;
+    screen.SetSize(540, 960);
+    screen.safeArea = {0, 40, 540, 880};  // a notch above, a bar below
+    RectTransform menu;
+    FitToSafeArea(menu, screen);
+    EXPECT_EQ(menu.anchorMin, (Vec2{0, 40.0f / 960}));
+    EXPECT_EQ(menu.anchorMax, (Vec2{1, 920.0f / 960}));
 }
 
 }  // namespace
