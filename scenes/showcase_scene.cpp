@@ -248,20 +248,17 @@ void BuildWorld(Builder& b) {
 
     // Sprites in the world sort by their own order: red (2) over blue (1), whatever the tree says.
     SceneObject& world = app.CreateObject("World");
-    SceneObject& red = app.CreateObject("SpriteRed", &world);
-    red.transform.localPosition = {0.22f, 0.46f, 0};
-    auto& redSprite = red.AddComponent<SpriteRenderer>();
-    redSprite.sprite = b.square();
-    redSprite.color = {0.9f, 0.25f, 0.3f, 1};
-    redSprite.sortingOrder = 2;
-    red.transform.localScale = {0.25f, 0.25f, 1};
-    SceneObject& blue = app.CreateObject("SpriteBlue", &world);
-    blue.transform.localPosition = {0.32f, 0.40f, 0};
-    auto& blueSprite = blue.AddComponent<SpriteRenderer>();
-    blueSprite.sprite = b.square();
-    blueSprite.color = {0.25f, 0.45f, 0.95f, 1};
-    blueSprite.sortingOrder = 1;
-    blue.transform.localScale = {0.25f, 0.25f, 1};
+    auto sprite = [&](const char* name, Vec3 position, Color colour, int order) {
+        SceneObject& o = app.CreateObject(name, &world);
+        o.transform.localPosition = position;
+        o.transform.localScale = {0.25f, 0.25f, 1};
+        auto& renderer = o.AddComponent<SpriteRenderer>();
+        renderer.sprite = b.square();
+        renderer.color = colour;
+        renderer.sortingOrder = order;
+    };
+    sprite("SpriteRed", {0.22f, 0.46f, 0}, {0.9f, 0.25f, 0.3f, 1}, 2);
+    sprite("SpriteBlue", {0.32f, 0.40f, 0}, {0.25f, 0.45f, 0.95f, 1}, 1);
 
     SceneObject& sparkles = app.CreateObject("Sparkles", &world);
     sparkles.transform.localPosition = {0.27f, -0.86f, 0};

@@ -62,9 +62,9 @@ std::vector<InputEvent> Input::BeginFrame() {
             case InputEvent::Type::Text:
             case InputEvent::Type::Composition: break;
         }
-        if (e.pointerId == 0 && e.type != InputEvent::Type::KeyDown && e.type != InputEvent::Type::KeyUp &&
-            e.type != InputEvent::Type::Text && e.type != InputEvent::Type::Composition && e.type != InputEvent::Type::Scroll)
-            mousePosition_ = e.position;
+        const bool pointer = e.type == InputEvent::Type::PointerDown || e.type == InputEvent::Type::PointerMove ||
+                             e.type == InputEvent::Type::PointerUp;
+        if (pointer && e.pointerId == 0) mousePosition_ = e.position;
     }
     return events;
 }

@@ -30,12 +30,13 @@ void Notify(Collider2D* self, Collider2D* other, Phase phase) {
     }
 }
 
-bool Going(const Collider2D* c) {
-    if (!c || c->destroyRequested()) return true;
-    for (const SceneObject* o = &c->object(); o; o = o->parent())
+bool ObjectGoing(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->parent())
         if (o->destroyRequested()) return true;
     return false;
 }
+
+bool Going(const Collider2D* c) { return !c || c->destroyRequested() || ObjectGoing(c->object()); }
 
 }  // namespace
 
@@ -105,8 +106,8 @@ void TriggerSystem::AfterRender() {
     for (const Contact& c : ending) {
         Collider2D* a = c.a.get();
         Collider2D* b = c.b.get();
-        if (a && !a->object().destroyRequested()) Notify(a, b, Phase::Exit);
-        if (b && !b->object().destroyRequested()) Notify(b, a, Phase::Exit);
+        if (a && !ObjectGoing(a->object())) Notify(a, b, Phase::Exit);
+        if (b && !ObjectGoing(b->object())) Notify(b, a, Phase::Exit);
     }
 }
 

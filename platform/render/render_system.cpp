@@ -51,7 +51,8 @@ void RenderSystem::Render() {
     const Screen& screen = app_.State<Screen>();
     bool screenStarted = false;
     DrawList screenList;
-    for (Camera* camera : CamerasByDepth(app_)) {
+    const std::vector<Camera*> cameras = CamerasByDepth(app_);
+    for (Camera* camera : cameras) {
         if (camera->targetTexture) {
             RenderTexture& target = *camera->targetTexture;
             const DrawList list = BuildList(camera->ProjectionFor(target.width, target.height), camera->backgroundColor);
@@ -67,8 +68,10 @@ void RenderSystem::Render() {
             screenList.quads.insert(screenList.quads.end(), list.quads.begin(), list.quads.end());
         }
     }
-    if (!screenStarted) screenList = BuildList(Camera::ScreenProjection(app_), Color{0, 0, 0, 1});
-    frame_ = std::move(screenList);
+    // With every camera drawing into a target (an in-game capture), the screen keeps its last
+    // picture; with no camera at all it shows the default view.
+    if (cameras.empty()) frame_ = BuildList(Camera::ScreenProjection(app_), Color{0, 0, 0, 1});
+    else if (screenStarted) frame_ = std::move(screenList);
     if (!device_->headless() || drawEveryFrame_) DrawScreenIfNeeded();
     if (!device_->headless()) device_->Present();
 }

@@ -60,8 +60,8 @@ private:
     std::vector<Pending> pending_;
 };
 
-// The path of a "file://" address ("file:///home/a.png" and "file:///home/a.png" with
-// percent escapes); empty for anything else.
+// The path of a "file://" address ("file:///home/a%20b.png" is "/home/a b.png"); empty for
+// anything else.
 std::string FileUrlPath(const std::string& url);
 
 }  // namespace tw
