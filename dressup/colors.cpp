@@ -1,6 +1,7 @@
 #include "dressup/colors.h"
 
 #include "dressup/html_color.h"
+#include "dressup/outfit_button.h"
 #include "dressup/set_outfit.h"
 #include "platform/input/event_system.h"
 #include "platform/ui/image.h"
@@ -53,16 +54,30 @@ void Colors::SetHairColor() {
 
     if (currentCategory == "Eyebrows") {
         if (brows) brows->color = colour;
+        TintListedIcons(colour);
     } else if (enableAllHair && enableAllHair->isOn) {
         setOutfit->SetHairColors(hair, backHair, text, text);
         setOutfit->HairColor = text;
         setOutfit->BackHairColor = text;
+        TintListedIcons(colour);
     } else if (currentCategory == "Hair") {
         setOutfit->SetHairColors(hair, nullptr, text, std::nullopt);
         setOutfit->HairColor = text;
+        TintListedIcons(colour);
     } else if (currentCategory == "BackHair") {
         setOutfit->SetHairColors(nullptr, backHair, std::nullopt, text);
         setOutfit->BackHairColor = text;
+        TintListedIcons(colour);
+    }
+}
+
+// The listed hair or brow pieces show the colour they will be worn in.
+void Colors::TintListedIcons(Color colour) {
+    if (!setOutfit || !setOutfit->iconsPlace) return;
+    for (SceneObject* icon : setOutfit->iconsPlace->children()) {
+        auto* button = icon->GetComponent<OutfitButton>();
+        if (!button || button->id == 0) continue;
+        if (Image* picture = SetOutfit::IconPicture(*icon)) picture->color = colour;
     }
 }
 

@@ -33,6 +33,9 @@ public:
     Ref<Toggle> enableAllHair;
     Ref<SceneObject> colorsWindow;
     std::string currentCategory;
+
+private:
+    void TintListedIcons(Color colour);
 };
 
 }  // namespace tw

@@ -20,17 +20,23 @@ namespace {
 
 constexpr const char* kClickSound = "EventHandler/Sounds/Click";
 
-// "Logic/Yes" of the window, or of the animated panel inside it.
-SceneObject* FindConfirm(SceneObject& object) {
-    if (SceneObject* yes = object.Find("Logic/Yes")) return yes;
+// A child path of the window, or of the animated panel inside it.
+SceneObject* FindInWindow(SceneObject& object, std::string_view path) {
+    if (SceneObject* found = object.Find(path)) return found;
     for (SceneObject* child : object.children())
-        if (SceneObject* yes = FindConfirm(*child)) return yes;
+        if (SceneObject* found = FindInWindow(*child, path)) return found;
     return nullptr;
 }
 
 Button* ConfirmButton(const Ref<SceneObject>& window) {
-    SceneObject* yes = window ? FindConfirm(*window) : nullptr;
+    SceneObject* yes = window ? FindInWindow(*window, "Logic/Yes") : nullptr;
     return yes ? yes->GetComponent<Button>() : nullptr;
+}
+
+// The buy window may show what the piece costs in a label "PriceText".
+void ShowPrice(const Ref<SceneObject>& window, int price) {
+    SceneObject* label = window ? FindInWindow(*window, "PriceText") : nullptr;
+    if (auto* text = label ? label->GetComponent<Text>() : nullptr) text->text = std::to_string(price);
 }
 
 }  // namespace
@@ -193,6 +199,7 @@ void OutfitButton::OfferUnlock() {
             else self->BuyOufit();
         });
     }
+    ShowPrice(showBuyOutfit_UI, price);
     if (showBuyOutfit_UI) showBuyOutfit_UI->SetActive(true);
 }
 
@@ -219,18 +226,21 @@ void OutfitButton::UnlockTroughIntersticialAD() {
 
 void OutfitButton::BuyOufit() {
     CloseAnimated(showBuyOutfit_UI);
+    if (isUnlocked) return;  // a second press while the window shrinks
     if (outfitsHandler) outfitsHandler->BuyTheOutfit(id, type, price);
     SetBadge("Price", false);
 }
 
 void OutfitButton::BuyDrag() {
     CloseAnimated(showBuyOutfit_UI);
+    if (isUnlocked) return;  // a second press while the window shrinks
     if (outfitsHandler) outfitsHandler->BuyTheDrag(id, type, price);
     SetBadge("Price", false);
 }
 
 void OutfitButton::BuyBackground() {
     CloseAnimated(showBuyOutfit_UI);
+    if (isUnlocked) return;  // a second press while the window shrinks
     if (outfitsHandler) outfitsHandler->BuyTheBackground(id, price);
     SetBadge("Price", false);
 }

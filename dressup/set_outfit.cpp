@@ -179,7 +179,11 @@ void SetOutfit::KeepIconLoad(const SpriteLoad& load) {
 }
 
 void SetOutfit::ChangeTheImage(Ref<Image> image, SpritePtr sprite) {
-    if (image) image->sprite = std::move(sprite);
+    if (!image) return;
+    // An empty slot shows nothing: it is not drawn at all, which spares the software renderer
+    // a transparent picture the size of the whole body.
+    image->SetEnabled(!removeItemImage || sprite != removeItemImage);
+    image->sprite = std::move(sprite);
 }
 
 TaskHandle SetOutfit::ChangeImageTransparency(Ref<Image> image) { return StartTask(ChangeImageTransparencyTask(image)); }

@@ -64,6 +64,8 @@ public:
     // once; any other number appears when its load has finished (a failed load leaves the
     // image as it was). With `addToAssetReference` the load is kept in tempSpritesReference.
     TaskHandle LoadImage(int itemID, Ref<Image> image, std::string path, bool addToAssetReference = false);
+    // Sets the sprite if the image still exists; an image showing removeItemImage is
+    // switched off (it would draw nothing), any other sprite switches it on.
     void ChangeTheImage(Ref<Image> image, SpritePtr sprite);
     TaskHandle ChangeImageTransparency(Ref<Image> image);
     // Tints the two images 0.1 s of real time later; an empty image or colour is left alone.

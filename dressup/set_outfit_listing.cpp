@@ -106,7 +106,10 @@ Task SetOutfit::InstantiateIcons(ListingKind kind, std::string type, Ref<Image> 
 OutfitButton* SetOutfit::MakeIcon(SceneObject& parent, int id, const std::string& type, std::string pathOfSprite,
                                   Ref<Image> slot, bool isDraggable) {
     if (!iconTemplate) return nullptr;
-    SceneObject& copy = app().Instantiate(*iconTemplate, &parent, {0, 0, 2}, {0, 0, 0});
+    // In front of the list (z 2), unturned; the list's grid places it across and down.
+    SceneObject& copy = app().Instantiate(*iconTemplate, &parent);
+    copy.transform.localPosition.z = 2;
+    copy.transform.localEulerAngles = {0, 0, 0};
     auto* icon = copy.GetComponent<OutfitButton>();
     if (!icon) {
         app().Destroy(&copy);

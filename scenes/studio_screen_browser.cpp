@@ -4,6 +4,7 @@
 
 #include "dressup/draggable_info.h"
 #include "dressup/empty_list_hint.h"
+#include "dressup/open_category_mark.h"
 #include "dressup/outfit_button.h"
 #include "dressup/select_outfit_category.h"
 #include "dressup/set_outfit.h"
@@ -217,6 +218,9 @@ void BuildStudioBrowser(StudioScreenParts& parts) {
     MakeAccessoriesBar(editorBar, setOutfit);
     editorBar.SetActive(false);
     categories.scroll->content = &dollBar;
+    auto& mark = categories.view->AddComponent<OpenCategoryMark>();
+    mark.setOutfit = &setOutfit;
+    mark.bars = {&dollBar, &petBar};
     setOutfit.categoriesRect = categories.scroll;
     setOutfit.boyCategories = &dollBar;
     setOutfit.girlCategories = &petBar;

@@ -52,7 +52,7 @@ SceneObject& BuildBody(StudioScreenParts& parts, const BodyShape& shape, bool pe
         SceneObject& slot = UiStretch(*parent, place.slot);
         Image& image = AddImage(slot, nullptr);
         image.raycastTarget = false;
-        image.sprite = parts.setOutfit->removeItemImage;
+        parts.setOutfit->ChangeTheImage(&image, parts.setOutfit->removeItemImage);
         if (place.sortingOrder != 0) {
             auto& canvas = slot.AddComponent<Canvas>();
             canvas.overrideSorting = true;

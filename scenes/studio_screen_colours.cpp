@@ -73,10 +73,11 @@ Button& MakeSwatch(SceneObject& row, const char* colour) {
 
 Toggle& MakeAllHairToggle(SceneObject& strip) {
     Application& app = strip.app();
-    SceneObject& toggleObject = UiRect(strip, "AllHair", {0, -62}, {84, 84}, {0.5f, 1});
-    Image& box = AddImage(toggleObject, PackSprite(app, "UI/ButtonRound.png"), {0.85f, 0.8f, 0.95f, 1});
-    box.preserveAspect = true;
-    SceneObject& check = UiStretch(toggleObject, "Checkmark", 6);
+    // A tick box, so it does not pass for one more colour.
+    const Vec2 size{76, 76};
+    SceneObject& toggleObject = UiRect(strip, "AllHair", {0, -62}, size, {0.5f, 1});
+    Image& box = AddImage(toggleObject, SlicedPackSprite(app, "UI/Panel.png", size, 40));
+    SceneObject& check = UiStretch(toggleObject, "Checkmark", 8);
     Image& mark = AddImage(check, PackSprite(app, "UI/Icons/Check.png"));
     mark.raycastTarget = false;
     mark.preserveAspect = true;

@@ -1,6 +1,7 @@
 // The three windows an item button opens: watch an advert, buy with coins, or not enough
 // coins. Each grows open and shrinks shut; a window's confirm button is "Logic/Yes".
 #include "dressup/set_outfit.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -25,7 +26,7 @@ struct WindowText {
 PopUpWindow MakeWindow(SceneObject& ui, const WindowText& text) {
     PopUpWindow window = BuildPopUpWindow(ui, text.name, kWindowSize, text.title);
     SceneObject& panel = *window.panel;
-    Image& picture = AddImage(UiRect(panel, "Picture", {0, 90}, {150, 150}), PackSprite(ui.app(), text.picture));
+    Image& picture = AddImage(UiRect(panel, "Picture", {0, 80}, {140, 140}), PackSprite(ui.app(), text.picture));
     picture.raycastTarget = false;
     picture.preserveAspect = true;
     MakeLabel(panel, "Message", text.message, {0, -40}, {700, 110}, 40);
@@ -40,9 +41,15 @@ Button& CloseButton(SceneObject& parent, const std::string& name, const std::str
 }
 
 // "Logic" with the confirm button "Yes", which the item buttons wire at each tap, and "No".
+// An item button clears the confirm's run-time listeners, so its click sound is part of the
+// scene instead.
 void AddChoice(const PopUpWindow& window, const std::string& yes, const std::string& no) {
+    Application& app = window.panel->app();
     SceneObject& logic = UiRect(*window.panel, "Logic", {0, -210}, {760, 130});
-    MakePillButton(logic, "Yes", yes, {170, 0}, {300, 110}, "UI/ButtonMint.png");
+    Button& confirm = MakePillButton(logic, "Yes", yes, {170, 0}, {300, 110}, "UI/ButtonMint.png");
+    confirm.onClick.RemoveAllListeners();
+    if (SceneObject* click = app.Find("EventHandler/Sounds/Click"))
+        if (auto* sound = click->GetComponent<AudioSource>()) confirm.onClick.AddPersistentCall(*sound, "AudioSource.Play");
     CloseButton(logic, "No", no, {-170, 0}, window, "UI/ButtonGrey.png");
 }
 
@@ -57,6 +64,11 @@ void BuildStudioWindows(StudioScreenParts& parts) {
 
     PopUpWindow buy = MakeWindow(*parts.ui, {"ShowBuyOutfit", "Buy this piece?", "It is yours to wear forever.",
                                              "UI/Coin.png"});
+    // The coin with the piece's price beside it, filled in by the tapped item button.
+    SceneObject& picture = *buy.panel->Find("Picture");
+    picture.rect()->anchoredPosition.x = -60;
+    MakeLabel(*buy.panel, "PriceText", "", {112, 80}, {200, 110}, 80, TextAnchor::MiddleLeft, ShellColours::kInk,
+              FontStyle::Bold);
     AddChoice(buy, "Buy", "Not now");
     setOutfit.showBuyOutfit_UI = buy.window;
 

@@ -14,6 +14,7 @@
 #include "catalogue/player_character.h"
 #include "dressup/outfit_button.h"
 #include "dressup/set_outfit.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/runtime.h"
 #include "platform/render/png_codec.h"
 #include "platform/render/render_system.h"
@@ -102,6 +103,11 @@ public:
     std::string SlotSprite(const std::string& slot, bool pet = false) {
         Image* image = setOutfit().Slot(slot, pet);
         return image && image->sprite ? image->sprite->name : "";
+    }
+    // How often a sound of the pack ("Click", "OpenWindow") has played.
+    int Plays(const std::string& clip) {
+        NullAudioOutput* recorder = Audio(*app_).recorder();
+        return recorder ? recorder->PlayCount(clip) : 0;
     }
     void Shot(const std::string& name) {
         if (RenderSystem* render = FindRenderSystem(*app_)) WritePngFile(ShotFolder() / name, render->ReadScreen());

@@ -33,13 +33,18 @@ TEST(Unlocking, BuyingWithExactlyEnoughCoins) {
     StudioScreen studio;
     OpenCoats(studio);
     SetCoins(studio, 40);
+    const int clicks = studio.Plays("Click"), opens = studio.Plays("OpenWindow");
     studio.TapIcon(kPricedCoat);
     studio.Seconds(1);
     ASSERT_TRUE(Shown(studio, kBuyWindow));
+    EXPECT_EQ(studio.Plays("Click"), clicks + 1);
+    EXPECT_EQ(studio.Plays("OpenWindow"), opens + 1);
     EXPECT_FALSE(Shown(studio, kPoorWindow));
     EXPECT_EQ(studio.SlotSprite("Coat"), "0");  // a locked piece is not worn
     studio.TapOn(std::string(kBuyWindow) + "/Panel/Logic/Yes");
+    studio.TapOn(std::string(kBuyWindow) + "/Panel/Logic/Yes");  // again, as it shrinks: one purchase
     EXPECT_EQ(studio.wallet().GetCoins(), 0);
+    EXPECT_EQ(studio.Plays("Click"), clicks + 3);
     EXPECT_TRUE(studio.catalogue().CheckIfOutfitIsUnlocked("Coat", kPricedCoat));
     EXPECT_TRUE(studio.Icon(kPricedCoat)->isUnlocked);
     EXPECT_FALSE(BadgeShown(studio, kPricedCoat, "Price"));

@@ -1,0 +1,181 @@
+// The dress-up screen of the real "Studio", headless: the listing step of a category of
+// 1,000 numbers, the frame time while the staged reveal runs (software renderer, every frame
+// drawn), the cold start to the first studio frame, and the memory after every category has
+// been opened once.
+//
+// Run from the build folder (it finds the pack in ./assets, or TWINKLE_BUILD_DIR/assets).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/application_setup.h"
+#include "catalogue/clothe_parts.h"
+#include "dressup/set_outfit.h"
+#include "platform/core/application.h"
+#include "platform/render/render_system.h"
+#include "platform/storage/files.h"
+#include "platform/storage/json.h"
+
+namespace {
+
+using namespace tw;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+fs::path BuildFolder() {
+    const char* build = std::getenv("TWINKLE_BUILD_DIR");
+    return build ? fs::path(build) : fs::current_path();
+}
+
+fs::path BenchRoot() { return fs::temp_directory_path() / "twinkle-bench-dressup"; }
+
+// A fresh game: its own data and config folders, the built data tables and `pack`. With
+// `waitForLoads` every sprite load finishes exactly the next frame (the driver's rule); without
+// it loads finish whenever their decoding is done, as in the game.
+std::unique_ptr<Application> StartStudio(const fs::path& pack, const std::string& run, bool waitForLoads = true) {
+    AppOptions options;
+    const fs::path root = BenchRoot() / run;
+    fs::remove_all(root);
+    options.paths.persistentData = root / "data";
+    options.paths.config = root / "config";
+    options.paths.pictures = root / "pictures";
+    options.paths.assets = pack;
+    options.paths.data = BuildFolder() / "data";
+    options.headless = true;
+    options.deterministic = waitForLoads;
+    options.ads = "instant";
+    auto app = std::make_unique<Application>(options);
+    app->log().SetConsoleEnabled(false);
+    app->prefs().SetInt("SawTutorial", 1);
+    SetUpApplication(*app);
+    app->LoadScene("Studio");
+    return app;
+}
+
+// The built pack with doll hair numbered 0 to 999 (all of one picture), for the listing.
+fs::path ThousandHairPack() {
+    const fs::path built = BuildFolder() / "assets";
+    const fs::path pack = BenchRoot() / "thousand-pack";
+    if (fs::exists(pack / "index.json")) return pack;
+    fs::remove_all(pack);
+    fs::copy(built, pack, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    fs::remove(pack / "index.json");
+    Json index = ParseJson(ReadFileText(built / "index.json").value_or("{}")).value_or(Json::object());
+    for (int n = 0; n <= 999; ++n) {
+        index["sprites"]["Assets/Clothes/Doll/Hair/" + std::to_string(n) + ".png"] = "Assets/Clothes/Doll/Hair/1.png";
+        index["sprites"]["Assets/Clothes/Doll/Icons/Hair/" + std::to_string(n) + ".png"] = "Assets/Clothes/Doll/Icons/Hair/1.png";
+    }
+    WriteFileAtomic(pack / "index.json", index.dump(1), false);
+    return pack;
+}
+
+SetOutfit& ScreenOf(Application& app) { return *app.Find("TamagoHandler")->GetComponent<SetOutfit>(); }
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Kilobytes of a /proc/self/status line ("VmHWM", "VmRSS").
+long StatusKilobytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key + ":", 0) == 0) return std::strtol(line.c_str() + key.size() + 1, nullptr, 10);
+    return 0;
+}
+
+// Opening a category: the catalogue questions, 1,001 item buttons and their icon loads, in
+// the one step the listing takes.
+void BM_OpenCategoryOfAThousand(benchmark::State& state) {
+    auto app = StartStudio(ThousandHairPack(), "listing");
+    app->StepFrames(200);  // past the loading screen
+    SetOutfit& screen = ScreenOf(*app);
+    screen.SetAsDoll();
+    std::size_t icons = 0;
+    for (auto _ : state) {
+        screen.InstantiateCategory("Hair");
+        state.PauseTiming();
+        icons = screen.iconsPlace->childCount();
+        screen.CleanCategory();
+        app->Step();  // the loads finish and the closed list goes
+        state.ResumeTiming();
+    }
+    state.counters["icons"] = static_cast<double>(icons);
+}
+BENCHMARK(BM_OpenCategoryOfAThousand)->Unit(benchmark::kMillisecond);
+
+// Every frame of the reveal of the doll's coats (141 pieces: ten 0.1 s apart, the rest one
+// a frame), drawn by the software renderer as the window would show it, with the icon
+// pictures arriving as their decoding ends.
+void BM_FrameWhileRevealing(benchmark::State& state) {
+    auto app = StartStudio(BuildFolder() / "assets", "reveal", false);
+    app->StepFrames(200);
+    RenderSystem* render = FindRenderSystem(*app);
+    SetOutfit& screen = ScreenOf(*app);
+    screen.SetAsDoll();
+    std::vector<double> frames;
+    for (auto _ : state) {
+        state.PauseTiming();
+        screen.InstantiateCategory("Coat");
+        state.ResumeTiming();
+        for (int frame = 0; frame < 160; ++frame) {
+            const auto start = Clock::now();
+            app->Step();
+            if (render) render->ReadScreen();
+            frames.push_back(Milliseconds(Clock::now() - start));
+        }
+    }
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["p95_ms"] = frames[frames.size() * 95 / 100];
+    state.counters["worst_ms"] = frames.back();
+}
+BENCHMARK(BM_FrameWhileRevealing)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// From nothing to the first drawn frame of the studio (behind its loading screen, which then
+// holds for its 4.6 s by design), with the asset index read and the scene built.
+void BM_ColdStartToFirstFrame(benchmark::State& state) {
+    int run = 0;
+    for (auto _ : state) {
+        auto app = StartStudio(BuildFolder() / "assets", "cold" + std::to_string(run++));
+        app->Step();
+        if (RenderSystem* render = FindRenderSystem(*app)) render->ReadScreen();
+        state.PauseTiming();
+        app.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ColdStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Every category of both characters opened once, each list revealed and its icons loaded.
+void BM_MemoryAfterEveryCategory(benchmark::State& state) {
+    for (auto _ : state) {
+        auto app = StartStudio(BuildFolder() / "assets", "memory");
+        app->StepFrames(200);
+        const long before = StatusKilobytes("VmRSS");
+        SetOutfit& screen = ScreenOf(*app);
+        for (bool pet : {false, true}) {
+            if (pet) screen.SetAsPet();
+            else screen.SetAsDoll();
+            for (std::string_view category : kClotheListOrder) {
+                screen.InstantiateCategory(std::string(category));
+                app->StepFrames(180);  // the reveal of up to 141 icons, and their loads
+                if (RenderSystem* render = FindRenderSystem(*app)) render->ReadScreen();
+            }
+        }
+        state.counters["rss_before_MB"] = static_cast<double>(before) / 1024.0;
+        state.counters["rss_after_MB"] = static_cast<double>(StatusKilobytes("VmRSS")) / 1024.0;
+        state.counters["peak_MB"] = static_cast<double>(StatusKilobytes("VmHWM")) / 1024.0;
+        state.counters["held_icon_loads"] = static_cast<double>(screen.tempSpritesReference.size());
+    }
+}
+BENCHMARK(BM_MemoryAfterEveryCategory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
