@@ -3,6 +3,7 @@
 // that lists a category's pieces as item buttons, the sprite addresses of every piece, and
 // the switches between doll and pet and into the scene editor.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -121,6 +122,8 @@ private:
     void MakeDraggableIcons(const std::string& kind);
     void MakeBackgroundIcons(Ref<Image> slot);
     void MakeFrameIcons(Ref<Image> slot);
+    void MakeSceneIcons(const std::string& type, const std::string& folder, const std::string& iconFolder,
+                        Ref<Image> slot, const std::function<void(OutfitButton&)>& lockState);
     void OrderNewAndEmptyIcons(const std::vector<OutfitButton*>& icons);
     // A copy of iconTemplate under `parent`, filled in but not yet active; null without one.
     OutfitButton* MakeIcon(SceneObject& parent, int id, const std::string& type, std::string pathOfSprite,

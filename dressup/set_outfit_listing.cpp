@@ -1,5 +1,6 @@
 // The category browser: opening a category lists its pieces as item buttons.
 #include <algorithm>
+#include <functional>
 
 #include "catalogue/clothe_parts.h"
 #include "catalogue/outfits_handler.h"
@@ -32,6 +33,15 @@ private:
     std::string text_;
     std::size_t folderLength_;
 };
+
+// Props and backgrounds, first match wins: unlocked; an advert reward; free when it has no
+// price; priced.
+void ApplyLockState(OutfitButton& icon, bool unlocked, bool advert, int price) {
+    if (unlocked) icon.isUnlocked = true;
+    else if (advert) icon.isADReward = true;
+    else if (price < 1) icon.isUnlocked = true;
+    else icon.price = price;
+}
 
 Image* ImageOf(const Ref<SceneObject>& object) { return object ? object->GetComponent<Image>() : nullptr; }
 
@@ -213,15 +223,11 @@ void SetOutfit::MakeDraggableIcons(const std::string& kind) {
         OutfitButton* icon = MakeIcon(*parent, id, kind, folder, nullptr, true);
         if (!icon) continue;
         icon->isSpeechBalloon = kind == "SpeechBalloon";
-        if (!outfitsHandler || outfitsHandler->CheckIfDragIsUnlocked(kind, id)) {
+        if (outfitsHandler)
+            ApplyLockState(*icon, outfitsHandler->CheckIfDragIsUnlocked(kind, id), outfitsHandler->CheckIfIsAdDrag(id, kind),
+                           outfitsHandler->CheckIfHasPriceDrag(id, kind));
+        else
             icon->isUnlocked = true;
-        } else if (outfitsHandler->CheckIfIsAdDrag(id, kind)) {
-            icon->isADReward = true;
-        } else {
-            const int price = outfitsHandler->CheckIfHasPriceDrag(id, kind);
-            icon->isUnlocked = price < 1;
-            if (price >= 1) icon->price = price;
-        }
         LoadIconPicture(*icon, iconFolder);
         icon->object().SetActive(true);
         ChangeImageTransparency(IconPicture(icon->object()));
@@ -229,42 +235,26 @@ void SetOutfit::MakeDraggableIcons(const std::string& kind) {
 }
 
 void SetOutfit::MakeBackgroundIcons(Ref<Image> slot) {
-    SceneObject* parent = draggablesIconsPlace.get();
-    AssetCatalogue* assets = app().FindSystem<AssetCatalogue>();
-    if (!parent || !assets) return;
-    const std::string folder = BackgroundFolder();
-    const std::string iconFolder = BackgroundIconFolder();
-    NumberedAddress address(folder);
-    for (int id = 0; id <= kHighestNumber; ++id) {
-        if (!assets->Exists(address(id))) continue;
-        if (!outfitsHandler) {
-            log().Info("Whaaaaaaaaaaaat?!");
-            continue;
-        }
-        OutfitButton* icon = MakeIcon(*parent, id, "Background", folder, slot, false);
-        if (!icon) continue;
-        if (outfitsHandler->CheckIfBackgroundIsUnlocked(id)) {
-            icon->isUnlocked = true;
-        } else if (outfitsHandler->CheckIfIsADBackground(id)) {
-            icon->isADReward = true;
-        } else {
-            const int price = outfitsHandler->CheckIfHasPriceBackground(id);
-            icon->isUnlocked = price < 1;
-            if (price >= 1) icon->price = price;
-        }
-        LoadIconPicture(*icon, iconFolder);
-        icon->object().SetActive(true);
-    }
+    MakeSceneIcons("Background", BackgroundFolder(), BackgroundIconFolder(), slot, [this](OutfitButton& icon) {
+        ApplyLockState(icon, outfitsHandler->CheckIfBackgroundIsUnlocked(icon.id),
+                       outfitsHandler->CheckIfIsADBackground(icon.id), outfitsHandler->CheckIfHasPriceBackground(icon.id));
+    });
 }
 
 void SetOutfit::MakeFrameIcons(Ref<Image> slot) {
+    if (draggablesIconsPlace) MakeRemoveItemIcon(*draggablesIconsPlace, "Frames", slot);
+    MakeSceneIcons("Frames", FramesFolder(), FramesIconFolder(), slot, [this](OutfitButton& icon) {
+        icon.isADReward = outfitsHandler->CheckIfIsAdOutfit(icon.id, "Frames", isPet);
+        icon.isUnlocked = !icon.isADReward || outfitsHandler->CheckIfOutfitIsUnlocked("Frames", icon.id);
+    });
+}
+
+// Backgrounds and frames: numbers 0 to 999, each shown at once.
+void SetOutfit::MakeSceneIcons(const std::string& type, const std::string& folder, const std::string& iconFolder,
+                               Ref<Image> slot, const std::function<void(OutfitButton&)>& lockState) {
     SceneObject* parent = draggablesIconsPlace.get();
     AssetCatalogue* assets = app().FindSystem<AssetCatalogue>();
-    if (!parent) return;
-    MakeRemoveItemIcon(*parent, "Frames", slot);
-    if (!assets) return;
-    const std::string folder = FramesFolder();
-    const std::string iconFolder = FramesIconFolder();
+    if (!parent || !assets) return;
     NumberedAddress address(folder);
     for (int id = 0; id <= kHighestNumber; ++id) {
         if (!assets->Exists(address(id))) continue;
@@ -272,10 +262,9 @@ void SetOutfit::MakeFrameIcons(Ref<Image> slot) {
             log().Info("Whaaaaaaaaaaaat?!");
             continue;
         }
-        OutfitButton* icon = MakeIcon(*parent, id, "Frames", folder, slot, false);
+        OutfitButton* icon = MakeIcon(*parent, id, type, folder, slot, false);
         if (!icon) continue;
-        icon->isADReward = outfitsHandler->CheckIfIsAdOutfit(id, "Frames", isPet);
-        icon->isUnlocked = !icon->isADReward || outfitsHandler->CheckIfOutfitIsUnlocked("Frames", id);
+        lockState(*icon);
         LoadIconPicture(*icon, iconFolder);
         icon->object().SetActive(true);
     }

@@ -177,5 +177,43 @@ TEST(CategoryList, PropsArePlacedInTheScene) {
     EXPECT_FALSE(studio.Object("Canvas/UI/DraggablesColorsWindow").activeSelf());
 }
 
+// The scene editor's backgrounds (no remove-item icon) and comic frames (one first).
+TEST(CategoryList, BackgroundsAndFramesGoIntoTheScene) {
+    StudioScreen studio;
+    studio.TapOn("Canvas/UI/GenderChooseScreen/Panel/DollCard");
+    studio.setOutfit().EnableInstances();
+    studio.Frames(1);
+    const std::string bar = "Canvas/UI/BottomPanel/CategoryScroll/Viewport/Content/AccessoriesCategories/";
+    auto numbers = [&] {
+        std::vector<int> out;
+        for (OutfitButton* icon : studio.PropIcons()) out.push_back(icon->id);
+        return out;
+    };
+    auto icon = [&](int id) -> OutfitButton& {
+        for (OutfitButton* b : studio.PropIcons())
+            if (b->id == id) return *b;
+        ADD_FAILURE() << "no icon " << id;
+        return *studio.PropIcons().front();
+    };
+    studio.TapOn(bar + "Background");
+    EXPECT_EQ(numbers(), Range(1, 60));
+    EXPECT_TRUE(icon(2).isADReward);
+    EXPECT_EQ(icon(13).price, 50);
+    EXPECT_TRUE(icon(1).isUnlocked);
+    studio.WaitForList();
+    studio.TapOn(icon(1).object());
+    studio.Frames(2);
+    EXPECT_EQ(studio.Object("Canvas/Background").GetComponent<Image>()->sprite->name, "1");
+
+    studio.TapOn(bar + "Frames");
+    EXPECT_EQ(numbers(), Concat({{0}, Range(1, 12)}));
+    studio.WaitForList();
+    studio.TapOn(icon(3).object());
+    studio.Frames(2);
+    EXPECT_EQ(studio.Object("Canvas/ComicFrame").GetComponent<Image>()->sprite->name, "3");
+    studio.TapOn(icon(0).object());
+    EXPECT_EQ(studio.Object("Canvas/ComicFrame").GetComponent<Image>()->sprite->name, "0");
+}
+
 }  // namespace
 }  // namespace tw::test

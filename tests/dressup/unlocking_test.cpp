@@ -70,6 +70,25 @@ TEST(Unlocking, OneCoinTooFewOpensTheNotEnoughCoinsWindow) {
     EXPECT_FALSE(studio.catalogue().CheckIfOutfitIsUnlocked("Coat", kPricedCoat));
 }
 
+TEST(Unlocking, TheBackKeyClosesTheBuyWindowOnce) {
+    StudioScreen studio;
+    OpenCoats(studio);
+    SetCoins(studio, 40);
+    studio.TapIcon(kPricedCoat);
+    studio.Seconds(1);
+    ASSERT_TRUE(Shown(studio, kBuyWindow));
+    PressBack(studio.app());
+    PressBack(studio.app());  // while it shrinks: nothing more
+    studio.Seconds(1);
+    EXPECT_FALSE(Shown(studio, kBuyWindow));
+    EXPECT_EQ(studio.wallet().GetCoins(), 40);
+    // It opens again on the next tap, grown from nothing.
+    studio.TapIcon(kPricedCoat);
+    studio.Seconds(1);
+    EXPECT_TRUE(Shown(studio, kBuyWindow));
+    EXPECT_FLOAT_EQ(studio.Object(std::string(kBuyWindow) + "/Panel").transform.localScale.x, 1);
+}
+
 // The advert window's "Watch" runs a rewarded video; the piece unlocks with its reward.
 void WatchAdvertFor(StudioScreen& studio, int id) {
     studio.TapIcon(id);
