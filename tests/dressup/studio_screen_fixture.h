@@ -16,8 +16,6 @@
 #include "dressup/set_outfit.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/runtime.h"
-#include "platform/render/png_codec.h"
-#include "platform/render/render_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_gestures.h"
 #include "support/temp_app.h"
@@ -108,15 +106,6 @@ public:
     int Plays(const std::string& clip) {
         NullAudioOutput* recorder = Audio(*app_).recorder();
         return recorder ? recorder->PlayCount(clip) : 0;
-    }
-    void Shot(const std::string& name) {
-        if (RenderSystem* render = FindRenderSystem(*app_)) WritePngFile(ShotFolder() / name, render->ReadScreen());
-    }
-    static std::filesystem::path ShotFolder() {
-        const char* build = std::getenv("TWINKLE_BUILD_DIR");
-        std::filesystem::path folder = std::filesystem::path(build ? build : ".") / "test-shots";
-        std::filesystem::create_directories(folder);
-        return folder;
     }
 
 private:
