@@ -3,6 +3,8 @@
 #include <numeric>
 
 #include "dressup/draggable_info.h"
+#include "dressup/html_color.h"
+#include "dressup/set_draggable_color.h"
 #include "platform/ui/text.h"
 #include "studio_screen_fixture.h"
 
@@ -175,6 +177,52 @@ TEST(CategoryList, PropsArePlacedInTheScene) {
     EXPECT_TRUE(studio.Object("Canvas/UI/DraggablesColorsWindow").activeSelf());
     studio.TapOn("Canvas/UI/BottomPanel/CategoryScroll/Viewport/Content/AccessoriesCategories/Background");
     EXPECT_FALSE(studio.Object("Canvas/UI/DraggablesColorsWindow").activeSelf());
+}
+
+OutfitButton& PropIcon(StudioScreen& studio, int id) {
+    for (OutfitButton* icon : studio.PropIcons())
+        if (icon->id == id) return *icon;
+    ADD_FAILURE() << "no prop icon " << id;
+    return *studio.PropIcons().front();
+}
+
+// A balloon's picture goes into its child image; a shape takes the colour of a swatch, other
+// props do not.
+TEST(CategoryList, BalloonsAndShapesInTheScene) {
+    StudioScreen studio;
+    studio.TapOn("Canvas/UI/GenderChooseScreen/Panel/DollCard");
+    studio.setOutfit().EnableInstances();
+    studio.Frames(1);
+    const std::string bar = "Canvas/UI/BottomPanel/CategoryScroll/Viewport/Content/AccessoriesCategories/";
+    studio.TapOn(bar + "SpeechBalloon");
+    studio.WaitForList();
+    EXPECT_TRUE(PropIcon(studio, 2).isSpeechBalloon);
+    studio.TapOn(PropIcon(studio, 2).object());
+    studio.Frames(2);
+    SceneObject& placed = studio.Object("Canvas/SpawnCopies");
+    ASSERT_EQ(placed.childCount(), 1);
+    EXPECT_EQ(placed.child(0)->Find("SpeechBalloonImage")->GetComponent<Image>()->sprite->name, "2");
+
+    CurrentClickedObject& pressed = studio.app().State<CurrentClickedObject>();
+    const std::string swatch = "Canvas/UI/DraggablesColorsWindow/Swatches/SwatchFF8FB1";
+    studio.TapOn(bar + "DraggableShape");
+    studio.Frames(20);
+    studio.TapOn(swatch);
+    EXPECT_TRUE(studio.log().Contains(LogLevel::Warning, "there was no object selected"));
+    studio.WaitForList();
+    studio.TapOn(PropIcon(studio, 3).object());
+    studio.Frames(2);
+    pressed = {placed.child(0), true};  // a balloon keeps its colours
+    studio.TapOn(swatch);
+    EXPECT_EQ(ColorToStoredText(placed.child(0)->Find("SpeechBalloonImage")->GetComponent<Image>()->color), "FFFFFFFF");
+    SceneObject& shape = *placed.child(1);
+    pressed = {&shape, true};
+    studio.TapOn(swatch);
+    EXPECT_EQ(ColorToStoredText(shape.GetComponent<Image>()->color), "FF8FB1FF");
+    studio.app().Destroy(&shape);
+    studio.Frames(1);
+    studio.TapOn(swatch);
+    EXPECT_TRUE(studio.log().Contains(LogLevel::Warning, "The Previous object was deleted"));
 }
 
 // The scene editor's backgrounds (no remove-item icon) and comic frames (one first).
