@@ -62,7 +62,7 @@ void BuildStudioScreen(Application& app) {
         return;
     }
     PutInterfaceOnTop(*parts.ui);
-    const EventHandlerObjects events = BuildEventHandler(app, "Music/Studio.wav");
+    const EventHandlerObjects events = BuildEventHandler(app, kStudioMusic);
     parts.uiObjects = events.uiObjects;
     WireCore(parts);
 
