@@ -185,19 +185,16 @@ TEST_F(AdvertServices, TheBannerFollowsTheGameState) {
 
 TEST(BannerAd, LoadsOnceTheLoadingScreenHasClosed) {
     Studio studio("", false);
-    studio.app().scenes().Register("LoadingStudio", [](Application& app) {
-        BuildStudioScene(app);
-        app.CreateObject("ExtraLoadingScreen").AddComponent<LoadingAnimation>();  // when the screen has none
-    });
-    studio.app().LoadScene("LoadingStudio");
+    studio.app().LoadScene("Studio");  // the real screen, with its own loading screen
     LoadingAnimation* loading = LoadingAnimation::Instance(studio.app());
     ASSERT_NE(loading, nullptr);
     bool closed = false;
-    loading->onScreenClosed.Subscribe([&](Component*, const onScreenClosedEvent&) {
-        EXPECT_FALSE(studio.log().Contains("Load Banner")) << "loaded before the screen closed";
-        closed = true;
-    });
-    for (int frame = 0; frame < 30 * 20 && !closed; ++frame) studio.app().Step();
+    loading->onScreenClosed.Subscribe([&](Component*, const onScreenClosedEvent&) { closed = true; });
+    // Checked between frames, so the order of the close listeners does not matter.
+    for (int frame = 0; frame < 30 * 20 && !closed; ++frame) {
+        ASSERT_FALSE(studio.log().Contains("Load Banner")) << "loaded before the screen closed, frame " << frame;
+        studio.app().Step();
+    }
     ASSERT_TRUE(closed);
     EXPECT_TRUE(studio.log().Contains("Load Banner"));
     studio.StepSeconds(1.1);
