@@ -81,20 +81,17 @@ SceneObject& Application::Instantiate(const SceneObject& original, SceneObject* 
 
 SceneObject& Application::Instantiate(const SceneObject& original, SceneObject* parent,
                                       Vec3 worldPosition, Vec3 eulerAngles) {
-    // Place the copy before its creation hooks run, as the engine does.
-    ObjectCloner cloner(*this);
-    SceneObject& copy = [&]() -> SceneObject& {
-        std::vector<Ref<Component>>* savedQueue = buildQueue_;
-        std::vector<Ref<Component>> held;
-        buildQueue_ = &held;
-        SceneObject& c = Instantiate(original, parent);
-        buildQueue_ = savedQueue;
-        c.transform.localEulerAngles = eulerAngles;
-        c.SetWorldPosition(worldPosition);
-        if (buildQueue_) buildQueue_->insert(buildQueue_->end(), held.begin(), held.end());
-        else RunCreation(std::move(held));
-        return c;
-    }();
+    // Place the copy before its creation hooks run, as the engine does: hold the hooks back
+    // while copying, then run them (or leave them to the scene builder's queue).
+    std::vector<Ref<Component>>* outerQueue = buildQueue_;
+    std::vector<Ref<Component>> held;
+    buildQueue_ = &held;
+    SceneObject& copy = Instantiate(original, parent);
+    buildQueue_ = outerQueue;
+    copy.transform.localEulerAngles = eulerAngles;
+    copy.SetWorldPosition(worldPosition);
+    if (buildQueue_) buildQueue_->insert(buildQueue_->end(), held.begin(), held.end());
+    else RunCreation(std::move(held));
     return copy;
 }
 
