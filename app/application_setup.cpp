@@ -13,8 +13,10 @@ namespace tw {
 bool SetUpApplication(Application& app) {
     InstallAssetCatalogue(app);
     const bool presented = InstallPresentation(app);
-    if (app.options().testScenes) RegisterProbeScene(app);
-    if (app.options().testScenes) RegisterShowcaseScene(app);
+    if (app.options().testScenes) {
+        RegisterProbeScene(app);
+        RegisterShowcaseScene(app);
+    }
     RegisterPlayScene(app);
     RegisterStudioScene(app);
     return presented;
