@@ -124,7 +124,7 @@ const std::optional<PixelRect> kNoClip;
 
 struct Probe {
     Vec2 point;
-    bool viewIsShift;
+    PixelMapping mapping;
     std::optional<WalkItem> hit;
 };
 
@@ -179,12 +179,14 @@ public:
                 const int sequence = sequence_++;
                 if (!drawables[i]->IsRaycastTarget() || (clip && !clip->Contains(probe_->point))) continue;
                 if (probe_->hit && Before(*key, sequence, probe_->hit->key, probe_->hit->sequence)) continue;
-                if (!HitsRect(projection_, probe_->viewIsShift, world, rect, probe_->point)) continue;
+                if (!HitsRect(probe_->mapping, world, rect, probe_->point)) continue;
                 probe_->hit = WalkItem{owners[i], drawables[i], world, rect, *key, sequence, clip};
                 continue;
             }
             out_.push_back({owners[i], drawables[i], world, rect, *key, sequence_++, clip});
         }
+        // Nothing under a clip that leaves the point out can be hit.
+        if (probe_ && clip && !clip->Contains(probe_->point)) return;
         const Rect* childParent = object.rect() ? &rect : nullptr;
         for (int i = 0, n = object.childCount(); i < n; ++i) Visit(*object.child(i), world, childParent, scope, clip);
     }
@@ -215,22 +217,30 @@ bool ViewIsShift(const Projection& projection) {
            v.at(1, 0) == 0 && v.at(1, 2) == 0 && v.at(2, 0) == 0 && v.at(2, 1) == 0;
 }
 
-bool HitsRect(const Projection& projection, bool viewIsShift, const Mat4& world, const Rect& r, Vec2 screen) {
+PixelMapping::PixelMapping(const Projection& p)
+    : projection(p),
+      viewIsShift(ViewIsShift(p)),
+      scaleX(p.width / (2 * p.halfWidth())),
+      scaleY(p.height / (2 * p.halfHeight)),
+      centreX(p.width / 2.0f),
+      centreY(p.height / 2.0f) {}
+
+bool HitsRect(const PixelMapping& mapping, const Mat4& world, const Rect& r, Vec2 screen) {
     if (r.width <= 0 || r.height <= 0) return false;
     // Only the part that maps the rectangle's plane onto the screen matters (6 numbers).
     float m00, m01, m03, m10, m11, m13;
-    if (viewIsShift) {
+    const Mat4& view = mapping.projection.view;
+    if (mapping.viewIsShift) {
         // An unrotated camera only shifts the picture.
-        m00 = world.at(0, 0), m01 = world.at(0, 1), m03 = world.at(0, 3) + projection.view.at(0, 3);
-        m10 = world.at(1, 0), m11 = world.at(1, 1), m13 = world.at(1, 3) + projection.view.at(1, 3);
+        m00 = world.at(0, 0), m01 = world.at(0, 1), m03 = world.at(0, 3) + view.at(0, 3);
+        m10 = world.at(1, 0), m11 = world.at(1, 1), m13 = world.at(1, 3) + view.at(1, 3);
     } else {
-        const Mat4 m = MultiplyAffine(projection.view, world);
+        const Mat4 m = MultiplyAffine(view, world);
         m00 = m.at(0, 0), m01 = m.at(0, 1), m03 = m.at(0, 3);
         m10 = m.at(1, 0), m11 = m.at(1, 1), m13 = m.at(1, 3);
     }
-    const float sx = projection.width / (2 * projection.halfWidth()), sy = projection.height / (2 * projection.halfHeight);
-    const float a = m00 * sx, b = m01 * sx, e = m03 * sx + projection.width / 2.0f;
-    const float c = m10 * sy, d = m11 * sy, f = m13 * sy + projection.height / 2.0f;
+    const float a = m00 * mapping.scaleX, b = m01 * mapping.scaleX, e = m03 * mapping.scaleX + mapping.centreX;
+    const float c = m10 * mapping.scaleY, d = m11 * mapping.scaleY, f = m13 * mapping.scaleY + mapping.centreY;
     const float det = a * d - b * c;
     if (std::fabs(det) < 1e-12f) return false;  // seen edge on
     const float px = screen.x - e, py = screen.y - f;
@@ -240,7 +250,7 @@ bool HitsRect(const Projection& projection, bool viewIsShift, const Mat4& world,
 
 std::optional<WalkItem> TopmostTargetAt(Application& app, const Projection& projection, Vec2 screen) {
     std::vector<WalkItem> unused;
-    Probe probe{screen, ViewIsShift(projection), std::nullopt};
+    Probe probe{screen, PixelMapping(projection), std::nullopt};
     Walker walker(projection, app.State<ComponentRoles>(), unused, &probe);
     for (SceneObject* root : app.Roots()) walker.Visit(*root, Mat4::Identity(), nullptr, kNoScope, kNoClip);
     return probe.hit;

@@ -36,12 +36,20 @@ std::vector<WalkItem> WalkScene(Application& app, const Projection& projection);
 // The topmost raycast target whose rectangle contains the screen point (pixels from the
 // lower-left corner), in the same order as WalkScene but without building the list.
 std::optional<WalkItem> TopmostTargetAt(Application& app, const Projection& projection, Vec2 screen);
+// True when the camera is not rotated (its view only shifts).
+bool ViewIsShift(const Projection& projection);
+// How camera space maps onto target pixels, worked out once rather than for every element.
+struct PixelMapping {
+    explicit PixelMapping(const Projection& projection);
+    const Projection& projection;
+    bool viewIsShift;
+    float scaleX, scaleY;    // pixels per camera unit
+    float centreX, centreY;  // the pixel the camera looks through
+};
 // Whether a screen point falls inside a local rectangle drawn through `world`: the point
 // is taken back into the rectangle's own plane, so mirrored and rotated elements are hit
 // where they show.
-bool HitsRect(const Projection& projection, bool viewIsShift, const Mat4& world, const Rect& rect, Vec2 screen);
-// True when the camera is not rotated (its view only shifts).
-bool ViewIsShift(const Projection& projection);
+bool HitsRect(const PixelMapping& mapping, const Mat4& world, const Rect& rect, Vec2 screen);
 
 // What a component's type can do for the walk, found once per type: asking every component
 // with dynamic_cast each frame costs more than the rest of the walk together.
