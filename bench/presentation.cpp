@@ -151,9 +151,9 @@ void RoutePress(benchmark::State& state, Vec2 at) {
     state.counters["objects"] = static_cast<double>(ui.app->ObjectCount());
 }
 
-// A press on the first item drawn: every later element is looked at first.
+// A press on the first item drawn, over its panel: two targets under the point to order.
 void BM_RoutePointerDownDeepest(benchmark::State& state) { RoutePress(state, {270 - 245, 480 + 450}); }
-// A press where nothing is: all 2,000 are looked at, then the colliders.
+// A press where nothing is: all 2,000 targets are placed and missed, then the colliders.
 void BM_RoutePointerDownOnNothing(benchmark::State& state) { RoutePress(state, {270, 10}); }
 BENCHMARK(BM_RoutePointerDownDeepest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RoutePointerDownOnNothing)->Unit(benchmark::kMicrosecond);

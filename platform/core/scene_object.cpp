@@ -51,11 +51,6 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
     app_->ActiveChanged(*this);
 }
 
-SceneObject* SceneObject::child(int index) const {
-    if (index < 0 || index >= childCount()) return nullptr;
-    return children_[static_cast<std::size_t>(index)].get();
-}
-
 std::vector<SceneObject*> SceneObject::children() const {
     std::vector<SceneObject*> out;
     out.reserve(children_.size());

@@ -39,7 +39,9 @@ public:
     // `worldPositionStays` the world position, rotation about Z and scale are kept.
     void SetParent(SceneObject* newParent, bool worldPositionStays = false);
     int childCount() const { return static_cast<int>(children_.size()); }
-    SceneObject* child(int index) const;
+    SceneObject* child(int index) const {
+        return index < 0 || index >= childCount() ? nullptr : children_[static_cast<std::size_t>(index)].get();
+    }
     std::vector<SceneObject*> children() const;
     int siblingIndex() const;
     void SetSiblingIndex(int index);

@@ -7,7 +7,7 @@
 #include "platform/input/event_dispatch.h"
 #include "platform/physics2d/physics2d.h"
 #include "platform/render/camera.h"
-#include "platform/render/scene_walk.h"
+#include "platform/render/hit_search.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace tw {

@@ -7,34 +7,7 @@
 
 namespace tw {
 
-Rect LocalRectIn(const SceneObject& object, const Rect* parentRect) {
-    const RectTransform* r = object.rect();
-    if (!r) return {};
-    Vec2 size = r->sizeDelta;
-    if (parentRect) {
-        size.x += (r->anchorMax.x - r->anchorMin.x) * parentRect->width;
-        size.y += (r->anchorMax.y - r->anchorMin.y) * parentRect->height;
-    }
-    return {-r->pivot.x * size.x, -r->pivot.y * size.y, size.x, size.y};
-}
-
 namespace {
-
-Vec3 LocalPositionIn(const SceneObject& object, const Rect* parentRect) {
-    Vec3 position = object.transform.localPosition;
-    if (const RectTransform* r = object.rect()) {
-        Vec2 anchorPoint{0, 0};
-        if (parentRect) {
-            const Rect& p = *parentRect;
-            const Vec2 lo{p.x + r->anchorMin.x * p.width, p.y + r->anchorMin.y * p.height};
-            const Vec2 hi{p.x + r->anchorMax.x * p.width, p.y + r->anchorMax.y * p.height};
-            anchorPoint = {lo.x + (hi.x - lo.x) * r->pivot.x, lo.y + (hi.y - lo.y) * r->pivot.y};
-        }
-        position.x = anchorPoint.x + r->anchoredPosition.x;
-        position.y = anchorPoint.y + r->anchoredPosition.y;
-    }
-    return position;
-}
 
 bool Unrotated(const Transform& t) {
     return t.localEulerAngles.x == 0 && t.localEulerAngles.y == 0 && t.localEulerAngles.z == 0;
@@ -113,25 +86,13 @@ const ComponentRoles::Roles& ComponentRoles::Of(const Component& component) {
 
 namespace {
 
-bool Before(SortKey a, int sequenceA, SortKey b, int sequenceB) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    return sequenceA < sequenceB;
-}
-
 const std::optional<SortKey> kNoScope;
 const std::optional<PixelRect> kNoClip;
 
-struct Probe {
-    Vec2 point;
-    PixelMapping mapping;
-    std::optional<WalkItem> hit;
-};
-
 class Walker {
 public:
-    Walker(const Projection& projection, ComponentRoles& roles, std::vector<WalkItem>& out, Probe* probe = nullptr)
-        : projection_(projection), roles_(roles), out_(out), probe_(probe) {}
+    Walker(const Projection& projection, ComponentRoles& roles, std::vector<WalkItem>& out)
+        : projection_(projection), roles_(roles), out_(out) {}
 
     // The scope and clip come by reference and are copied only where an object changes them.
     void Visit(const SceneObject& object, const Mat4& parentWorld, const Rect* parentRect,
@@ -174,19 +135,8 @@ public:
                 if (!scope && kinds[i]->needsScope) continue;
                 key = scope.value_or(SortKey{});
             }
-            if (probe_) {
-                // Looking for the topmost target under a point: keep the best hit, no list.
-                const int sequence = sequence_++;
-                if (!drawables[i]->IsRaycastTarget() || (clip && !clip->Contains(probe_->point))) continue;
-                if (probe_->hit && Before(*key, sequence, probe_->hit->key, probe_->hit->sequence)) continue;
-                if (!HitsRect(probe_->mapping, world, rect, probe_->point)) continue;
-                probe_->hit = WalkItem{owners[i], drawables[i], world, rect, *key, sequence, clip};
-                continue;
-            }
             out_.push_back({owners[i], drawables[i], world, rect, *key, sequence_++, clip});
         }
-        // Nothing under a clip that leaves the point out can be hit.
-        if (probe_ && clip && !clip->Contains(probe_->point)) return;
         const Rect* childParent = object.rect() ? &rect : nullptr;
         for (int i = 0, n = object.childCount(); i < n; ++i) Visit(*object.child(i), world, childParent, scope, clip);
     }
@@ -205,56 +155,10 @@ private:
     const Projection& projection_;
     ComponentRoles& roles_;
     std::vector<WalkItem>& out_;
-    Probe* probe_;
     int sequence_ = 0;
 };
 
 }  // namespace
-
-bool ViewIsShift(const Projection& projection) {
-    const Mat4& v = projection.view;
-    return v.at(0, 0) == 1 && v.at(1, 1) == 1 && v.at(2, 2) == 1 && v.at(0, 1) == 0 && v.at(0, 2) == 0 &&
-           v.at(1, 0) == 0 && v.at(1, 2) == 0 && v.at(2, 0) == 0 && v.at(2, 1) == 0;
-}
-
-PixelMapping::PixelMapping(const Projection& p)
-    : projection(p),
-      viewIsShift(ViewIsShift(p)),
-      scaleX(p.width / (2 * p.halfWidth())),
-      scaleY(p.height / (2 * p.halfHeight)),
-      centreX(p.width / 2.0f),
-      centreY(p.height / 2.0f) {}
-
-bool HitsRect(const PixelMapping& mapping, const Mat4& world, const Rect& r, Vec2 screen) {
-    if (r.width <= 0 || r.height <= 0) return false;
-    // Only the part that maps the rectangle's plane onto the screen matters (6 numbers).
-    float m00, m01, m03, m10, m11, m13;
-    const Mat4& view = mapping.projection.view;
-    if (mapping.viewIsShift) {
-        // An unrotated camera only shifts the picture.
-        m00 = world.at(0, 0), m01 = world.at(0, 1), m03 = world.at(0, 3) + view.at(0, 3);
-        m10 = world.at(1, 0), m11 = world.at(1, 1), m13 = world.at(1, 3) + view.at(1, 3);
-    } else {
-        const Mat4 m = MultiplyAffine(view, world);
-        m00 = m.at(0, 0), m01 = m.at(0, 1), m03 = m.at(0, 3);
-        m10 = m.at(1, 0), m11 = m.at(1, 1), m13 = m.at(1, 3);
-    }
-    const float a = m00 * mapping.scaleX, b = m01 * mapping.scaleX, e = m03 * mapping.scaleX + mapping.centreX;
-    const float c = m10 * mapping.scaleY, d = m11 * mapping.scaleY, f = m13 * mapping.scaleY + mapping.centreY;
-    const float det = a * d - b * c;
-    if (std::fabs(det) < 1e-12f) return false;  // seen edge on
-    const float px = screen.x - e, py = screen.y - f;
-    const float x = (d * px - b * py) / det, y = (a * py - c * px) / det;
-    return x >= r.x && x <= r.x + r.width && y >= r.y && y <= r.y + r.height;
-}
-
-std::optional<WalkItem> TopmostTargetAt(Application& app, const Projection& projection, Vec2 screen) {
-    std::vector<WalkItem> unused;
-    Probe probe{screen, PixelMapping(projection), std::nullopt};
-    Walker walker(projection, app.State<ComponentRoles>(), unused, &probe);
-    for (SceneObject* root : app.Roots()) walker.Visit(*root, Mat4::Identity(), nullptr, kNoScope, kNoClip);
-    return probe.hit;
-}
 
 std::vector<WalkItem> WalkScene(Application& app, const Projection& projection) {
     ComponentRoles& roles = app.State<ComponentRoles>();

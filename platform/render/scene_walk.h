@@ -1,7 +1,7 @@
 #pragma once
 // One pass over the scene tree that finds everything drawn, with its world matrix, its
 // rectangle and its drawing order, sorted back to front. The renderer draws the items; the
-// pointer routing looks through them from the front for the topmost raycast target.
+// pointer routing (hit_search.h) walks the same way for the topmost raycast target.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -13,6 +13,7 @@
 #include "platform/core/math.h"
 #include "platform/core/transform.h"
 #include "platform/render/drawable.h"
+#include "platform/render/local_placement.h"
 
 namespace tw {
 
@@ -32,24 +33,6 @@ struct WalkItem {
 
 // Sorted back to front: by sort key, then the order of the tree (sibling order).
 std::vector<WalkItem> WalkScene(Application& app, const Projection& projection);
-
-// The topmost raycast target whose rectangle contains the screen point (pixels from the
-// lower-left corner), in the same order as WalkScene but without building the list.
-std::optional<WalkItem> TopmostTargetAt(Application& app, const Projection& projection, Vec2 screen);
-// True when the camera is not rotated (its view only shifts).
-bool ViewIsShift(const Projection& projection);
-// How camera space maps onto target pixels, worked out once rather than for every element.
-struct PixelMapping {
-    explicit PixelMapping(const Projection& projection);
-    const Projection& projection;
-    bool viewIsShift;
-    float scaleX, scaleY;    // pixels per camera unit
-    float centreX, centreY;  // the pixel the camera looks through
-};
-// Whether a screen point falls inside a local rectangle drawn through `world`: the point
-// is taken back into the rectangle's own plane, so mirrored and rotated elements are hit
-// where they show.
-bool HitsRect(const PixelMapping& mapping, const Mat4& world, const Rect& rect, Vec2 screen);
 
 // What a component's type can do for the walk, found once per type: asking every component
 // with dynamic_cast each frame costs more than the rest of the walk together.
@@ -88,10 +71,8 @@ private:
     std::size_t lastItemCount_ = 0;
 };
 
-// The rectangle and local matrix of `object` inside a parent whose rectangle is `parentRect`
-// (null when the parent has none). The same rule as SceneObject::LocalRect/LocalMatrix, but
-// without walking up to the root for every object.
-Rect LocalRectIn(const SceneObject& object, const Rect* parentRect);
+// The local matrix of `object` inside a parent whose rectangle is `parentRect` (null when the
+// parent has none), the same rule as SceneObject::LocalMatrix.
 Mat4 LocalMatrixIn(const SceneObject& object, const Rect* parentRect);
 // parentWorld × the local matrix of `object`, without the full product when it is not rotated.
 Mat4 WorldMatrixIn(const Mat4& parentWorld, const SceneObject& object, const Rect* parentRect);

@@ -15,9 +15,16 @@ public:
     void Inspect(Json& state) const override;
     bool NeedsSortingScope() const override { return true; }
     bool IsRaycastTarget() const override { return raycastTarget; }
+    // While switched on, a graphic is among the pointer's raycast targets. Final, so that no
+    // kind of graphic can leave the list stale by forgetting to call these.
+    void OnEnable() final;
+    void OnDisable() final;
     Color DrawColor() const {
         return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a};
     }
+
+private:
+    int raycastSlot_ = -1;
 };
 
 // Mixes `a` towards `b` by `t` (0..1).
