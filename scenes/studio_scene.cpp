@@ -41,7 +41,7 @@ void BuildStudioScene(Application& app) {
     auto& coinLabel = coins.AddComponent<Text>();
     coinLabel.fontSize = 60;
     coinLabel.alignment = TextAnchor::MiddleCenter;
-    coinLabel.text = std::string("0");  // a plain literal here trips a false -Wrestrict in g++ 12 -O3
+    coinLabel.text = "0";
     SceneObject& tutorial = app.CreateObject("TutorialScreen", &ui);
     tutorial.SetActive(false);
     SceneObject& rewardWindow = app.CreateObject("UpdateRewardWindow", &ui);
