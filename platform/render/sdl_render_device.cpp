@@ -39,6 +39,50 @@ bool AsRectCopy(const DrawQuad& quad, const Texture& texture, float targetHeight
     return true;
 }
 
+// The smallest rectangle holding every pixel that is not fully transparent, and a pixel more
+// on each side so that scaled copies sample the same edge.
+SDL_Rect ContentBounds(const PixelImage& pixels) {
+    int left = pixels.width, right = -1, top = pixels.height, bottom = -1;
+    for (int y = 0; y < pixels.height; ++y) {
+        const std::uint8_t* row = pixels.rgba.data() + static_cast<std::size_t>(y) * pixels.width * 4;
+        int first = -1, last = -1;
+        for (int x = 0; x < pixels.width; ++x) {
+            if (row[x * 4 + 3] == 0) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (first < 0) continue;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (right < 0) return {0, 0, 0, 0};
+    left = std::max(left - 1, 0), top = std::max(top - 1, 0);
+    right = std::min(right + 1, pixels.width - 1), bottom = std::min(bottom + 1, pixels.height - 1);
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+// Piece pictures are mostly transparent: copying only the part with pixels in it spares the
+// software renderer blending nothing over most of the screen. The target rectangle shrinks in
+// step, on the mirrored side where the copy is mirrored.
+void TrimToContent(const SDL_Rect& content, SDL_Rect& src, SDL_FRect& dst, SDL_RendererFlip flip) {
+    SDL_Rect kept;
+    if (!SDL_IntersectRect(&src, &content, &kept)) {
+        src.w = src.h = 0;
+        return;
+    }
+    if (kept.x == src.x && kept.y == src.y && kept.w == src.w && kept.h == src.h) return;
+    const float scaleX = dst.w / static_cast<float>(src.w), scaleY = dst.h / static_cast<float>(src.h);
+    const int cutLeft = kept.x - src.x, cutRight = src.x + src.w - (kept.x + kept.w);
+    const int cutTop = kept.y - src.y, cutBottom = src.y + src.h - (kept.y + kept.h);
+    dst.x += static_cast<float>(flip & SDL_FLIP_HORIZONTAL ? cutRight : cutLeft) * scaleX;
+    dst.y += static_cast<float>(flip & SDL_FLIP_VERTICAL ? cutBottom : cutTop) * scaleY;
+    dst.w = static_cast<float>(kept.w) * scaleX;
+    dst.h = static_cast<float>(kept.h) * scaleY;
+    src = kept;
+}
+
 }  // namespace
 
 std::unique_ptr<RenderDevice> CreateHeadlessDevice(int width, int height, std::string* error) {
@@ -174,6 +218,7 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::Upload(const DrawQuad& quad) {
         entry.version = key->version();
         entry.opaque = true;
         for (std::size_t i = 3; i < pixels.rgba.size() && entry.opaque; i += 4) entry.opaque = pixels.rgba[i] == 255;
+        entry.content = entry.opaque ? SDL_Rect{0, 0, pixels.width, pixels.height} : ContentBounds(pixels);
     }
     return &entry;
 }
@@ -209,6 +254,7 @@ void SdlRenderDevice::Draw(const DrawList& list, int targetHeight) {
         SDL_FRect dst{0, 0, 0, 0};
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         if (texture && AsRectCopy(quad, *quad.texture, flipY, src, dst, flip)) {
+            if (src.w > 0 && src.h > 0) TrimToContent(uploaded->content, src, dst, flip);
             if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) continue;
             // Opaque pictures are copied, not blended: much cheaper in software.
             SDL_SetTextureBlendMode(texture, uploaded->opaque && quad.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

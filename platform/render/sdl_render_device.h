@@ -42,6 +42,7 @@ private:
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         bool opaque = false;
+        SDL_Rect content{0, 0, 0, 0};  // the part with any pixel not fully transparent
     };
     Uploaded* Upload(const DrawQuad& quad);
     void Draw(const DrawList& list, int targetHeight);
