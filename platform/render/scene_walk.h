@@ -1,7 +1,7 @@
 #pragma once
 // One pass over the scene tree that finds everything drawn, with its world matrix, its
 // rectangle and its drawing order, sorted back to front. The renderer draws the items; the
-// pointer routing (hit_search.h) walks the same way for the topmost raycast target.
+// pointer routing (hit_search.h) picks the topmost raycast target in the same order.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
