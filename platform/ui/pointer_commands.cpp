@@ -45,17 +45,26 @@ void RegisterPointerCommands(Application& app) {
         Tap(a, ScreenPointOf(a, *o));
         return true;
     });
-    commands.Add("drag", [](Application& a, const std::vector<std::string>& args, std::string& error) {
-        if (args.size() < 3 || args.size() > 4) { error = "usage: drag PATH DX DY [STEPS] (screen pixels, y up)"; return false; }
-        SceneObject* o = Object(a, args[0], error);
-        auto dx = Number(args[1]), dy = Number(args[2]);
-        if (!o) return false;
-        if (!dx || !dy) { error = "DX and DY must be numbers"; return false; }
-        auto steps = Steps(args, 3, error);
-        if (!steps) return false;
-        DragGesture(a, ScreenPointOf(a, *o), {static_cast<float>(*dx), static_cast<float>(*dy)}, *steps);
-        return true;
-    });
+    // drag rests before the lift (a list stays put), flick lifts on the move (a list glides on).
+    using Gesture = void (*)(Application&, Vec2, Vec2, int);
+    auto moveBy = [](const char* name, Gesture gesture) {
+        return [name, gesture](Application& a, const std::vector<std::string>& args, std::string& error) {
+            if (args.size() < 3 || args.size() > 4) {
+                error = std::string("usage: ") + name + " PATH DX DY [STEPS] (screen pixels, y up)";
+                return false;
+            }
+            SceneObject* o = Object(a, args[0], error);
+            auto dx = Number(args[1]), dy = Number(args[2]);
+            if (!o) return false;
+            if (!dx || !dy) { error = "DX and DY must be numbers"; return false; }
+            auto steps = Steps(args, 3, error);
+            if (!steps) return false;
+            gesture(a, ScreenPointOf(a, *o), {static_cast<float>(*dx), static_cast<float>(*dy)}, *steps);
+            return true;
+        };
+    };
+    commands.Add("drag", moveBy("drag", &DragGesture));
+    commands.Add("flick", moveBy("flick", &FlickGesture));
     commands.Add("drag-to", [](Application& a, const std::vector<std::string>& args, std::string& error) {
         if (args.size() < 2 || args.size() > 3) { error = "usage: drag-to PATH TARGET_PATH [STEPS]"; return false; }
         SceneObject* o = Object(a, args[0], error);

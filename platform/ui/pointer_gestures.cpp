@@ -7,6 +7,7 @@
 #include "platform/physics2d/collider2d.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_system.h"
 
 namespace tw {
@@ -18,6 +19,28 @@ void Pointer(Application& app, InputEvent::Type type, Vec2 at) {
     e.position = at;
     app.State<Input>().Push(e);
 }
+
+void MoveThenLift(Application& app, Vec2 from, Vec2 delta, int steps, bool restFirst) {
+    steps = std::max(steps, 1);
+    Pointer(app, InputEvent::Type::PointerDown, from);
+    app.Step();
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        Pointer(app, InputEvent::Type::PointerMove, from + delta * t);
+        app.Step();
+    }
+    if (restFirst) {
+        // Held still a little longer than a scroll list needs to forget the finger's speed.
+        double rested = 0;
+        for (int frame = 0; frame < 60 && rested < 1.5 * ScrollRect::kRestBeforeLift; ++frame) {
+            app.Step();
+            rested += app.clock().unscaledDeltaTime;
+        }
+    }
+    Pointer(app, InputEvent::Type::PointerUp, from + delta);
+    app.Step();
+}
+
 }  // namespace
 
 Vec2 ScreenPointOf(Application& app, const SceneObject& object) {
@@ -44,18 +67,9 @@ void Tap(Application& app, Vec2 screen) {
     app.Step();
 }
 
-void DragGesture(Application& app, Vec2 from, Vec2 delta, int steps) {
-    steps = std::max(steps, 1);
-    Pointer(app, InputEvent::Type::PointerDown, from);
-    app.Step();
-    for (int i = 1; i <= steps; ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(steps);
-        Pointer(app, InputEvent::Type::PointerMove, from + delta * t);
-        app.Step();
-    }
-    Pointer(app, InputEvent::Type::PointerUp, from + delta);
-    app.Step();
-}
+void DragGesture(Application& app, Vec2 from, Vec2 delta, int steps) { MoveThenLift(app, from, delta, steps, true); }
+
+void FlickGesture(Application& app, Vec2 from, Vec2 delta, int steps) { MoveThenLift(app, from, delta, steps, false); }
 
 void PressBack(Application& app) {
     InputEvent down;

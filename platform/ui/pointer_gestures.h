@@ -17,8 +17,11 @@ Vec2 ScreenPointOf(Application& app, const SceneObject& object);
 
 // Press, one frame, release, one frame.
 void Tap(Application& app, Vec2 screen);
-// Press, one frame; `steps` moves of one frame each covering `delta` pixels; release, one frame.
+// Press, one frame; `steps` moves of one frame each covering `delta` pixels; a rest of a few
+// frames (so a scroll list stays where it was dragged); release, one frame.
 void DragGesture(Application& app, Vec2 from, Vec2 delta, int steps = 10);
+// The same without the rest: the release comes on the move, and a scroll list glides on.
+void FlickGesture(Application& app, Vec2 from, Vec2 delta, int steps = 10);
 // The back key (Escape), pressed for one frame.
 void PressBack(Application& app);
 // Text typed into whatever has the keyboard focus, then one frame.

@@ -70,9 +70,11 @@ void ScrollRect::MoveContent(Vec2 delta) {
     SceneObject* c = content.get();
     SceneObject* view = View();
     if (!c || !c->rect() || !view) return;
+    delta = {horizontal ? delta.x : 0, vertical ? delta.y : 0};
+    if (dragging_) draggedThisFrame_ = draggedThisFrame_ + delta;
     // The delta is in the viewport's units; the content moves in its parent's.
     const Mat4 viewToParent = c->parent() ? c->parent()->WorldMatrix().Inverse() * view->WorldMatrix() : view->WorldMatrix();
-    const Vec3 d = viewToParent.TransformVector({horizontal ? delta.x : 0, vertical ? delta.y : 0, 0});
+    const Vec3 d = viewToParent.TransformVector({delta.x, delta.y, 0});
     c->rect()->anchoredPosition.x += d.x;
     c->rect()->anchoredPosition.y += d.y;
     Clamp();
@@ -95,6 +97,7 @@ void ScrollRect::SetVerticalNormalizedPosition(float position) {
     const Bounds b = CurrentBounds();
     if (!b.valid || b.content.height <= b.view.height) return;
     const float wantMin = b.view.y - std::clamp(position, 0.0f, 1.0f) * (b.content.height - b.view.height);
+    velocity_ = {0, 0};  // a list put in place stays there
     MoveContent({0, wantMin - b.content.y});
     NotifyIfMoved();
 }
@@ -103,12 +106,21 @@ void ScrollRect::SetHorizontalNormalizedPosition(float position) {
     const Bounds b = CurrentBounds();
     if (!b.valid || b.content.width <= b.view.width) return;
     const float wantMin = b.view.x - std::clamp(position, 0.0f, 1.0f) * (b.content.width - b.view.width);
+    velocity_ = {0, 0};
     MoveContent({wantMin - b.content.x, 0});
     NotifyIfMoved();
 }
 
-void ScrollRect::OnBeginDrag(PointerEventData&) { dragging_ = true; }
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnBeginDrag(PointerEventData&) {
+    dragging_ = true;
+    velocity_ = draggedThisFrame_ = {0, 0};
+    stillFor_ = 0;
+}
+
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+    if (!inertia || stillFor_ >= kRestBeforeLift) velocity_ = {0, 0};
+}
 
 void ScrollRect::OnDrag(PointerEventData& event) {
     SceneObject* view = View();
@@ -130,9 +142,37 @@ void ScrollRect::OnScroll(PointerEventData& event) {
 }
 
 void ScrollRect::LateUpdate() {
-    // Content that grew or shrank is brought back within the view.
-    if (!dragging_) Clamp();
+    const float seconds = static_cast<float>(app().clock().unscaledDeltaTime);
+    if (dragging_) {
+        // The finger's speed, smoothed over the last few frames, is what a release flings.
+        if (seconds > 0) {
+            const Vec2 now = draggedThisFrame_ * (1 / seconds);
+            const float blend = std::min(seconds * 10, 1.0f);
+            velocity_ = velocity_ + (now - velocity_) * blend;
+        }
+        stillFor_ = draggedThisFrame_ == Vec2{0, 0} ? stillFor_ + seconds : 0;
+        draggedThisFrame_ = {0, 0};
+    } else {
+        if (velocity_ != Vec2{0, 0}) Glide(seconds);
+        // Content that grew or shrank is brought back within the view.
+        Clamp();
+    }
     NotifyIfMoved();
+}
+
+void ScrollRect::Glide(float seconds) {
+    velocity_ = velocity_ * std::pow(decelerationRate, seconds);
+    if (std::fabs(velocity_.x) < 1) velocity_.x = 0;
+    if (std::fabs(velocity_.y) < 1) velocity_.y = 0;
+    const Bounds before = CurrentBounds();
+    MoveContent(velocity_ * seconds);
+    // Stopped by an edge: that direction's speed is spent.
+    const Bounds after = CurrentBounds();
+    if (!before.valid || !after.valid) return;
+    const Vec2 moved{after.content.x - before.content.x, after.content.y - before.content.y};
+    const Vec2 wanted = velocity_ * seconds;
+    if (std::fabs(moved.x) < std::fabs(wanted.x) * 0.5f) velocity_.x = 0;
+    if (std::fabs(moved.y) < std::fabs(wanted.y) * 0.5f) velocity_.y = 0;
 }
 
 void ScrollRect::NotifyIfMoved() {

@@ -1,7 +1,10 @@
 #pragma once
 // A scroll view: the content moves inside the viewport by dragging or the mouse wheel and
-// stays within it (clamped). The vertical normalised position is 0 at the bottom and 1 at
-// the top; every change of position raises onValueChanged with (horizontal, vertical).
+// stays within it (clamped). A flick keeps it going after the release, slowing down, until a
+// press, an edge or code that sets the position stops it; a finger that rests before lifting
+// leaves the list where it is. The vertical normalised position is
+// 0 at the bottom and 1 at the top; every change of position raises onValueChanged with
+// (horizontal, vertical).
 #include "platform/core/runtime.h"
 #include "platform/input/pointer_event.h"
 #include "platform/ui/ui_event.h"
@@ -22,6 +25,9 @@ public:
     bool horizontal = false;
     bool vertical = true;
     float scrollSensitivity = 60;  // reference units per wheel step
+    bool inertia = true;
+    float decelerationRate = 0.135f;  // share of the speed left after one second
+    static constexpr float kRestBeforeLift = 0.1f;  // seconds held still that cancel a flick
     UiEvent<float, float> onValueChanged;
 
     static void RegisterOperations(OperationRegistry& r) {
@@ -34,7 +40,7 @@ public:
         onValueChanged.VisitRefs(v);
     }
     void LateUpdate() override;
-    void OnInitializePotentialDrag(PointerEventData&) override {}
+    void OnInitializePotentialDrag(PointerEventData&) override { velocity_ = {0, 0}; }
     void OnBeginDrag(PointerEventData& event) override;
     void OnDrag(PointerEventData& event) override;
     void OnEndDrag(PointerEventData& event) override;
@@ -45,6 +51,7 @@ public:
     void SetVerticalNormalizedPosition(float position);
     void SetHorizontalNormalizedPosition(float position);
     bool isDragging() const { return dragging_; }
+    Vec2 velocity() const { return velocity_; }  // viewport units per second
 
 private:
     struct Bounds {
@@ -58,8 +65,12 @@ private:
     void MoveContent(Vec2 delta);
     void Clamp();
     void NotifyIfMoved();
+    void Glide(float seconds);
 
     bool dragging_ = false;
+    Vec2 velocity_{0, 0};
+    Vec2 draggedThisFrame_{0, 0};
+    float stillFor_ = 0;  // seconds the dragging finger has not moved
     Vec2 lastNotified_{-1, -1};
 };
 

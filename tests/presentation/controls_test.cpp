@@ -120,6 +120,65 @@ TEST_F(ControlsTest, AScrollViewMovesWithDragAndWheelWithinItsContent) {
     EXPECT_NEAR(state["verticalNormalizedPosition"].get<float>(), 1.0f, 1e-3);
 }
 
+TEST_F(ControlsTest, AFlickGoesOnAfterTheReleaseSlowsDownAndStops) {
+    auto& scroll = Get<ScrollRect>("Canvas/ScrollView");
+    const Vec2 centre = Centre("Canvas/ScrollView");
+    auto flick = [&] {
+        scroll.SetVerticalNormalizedPosition(1);
+        FlickGesture(*app, centre, {0, 40}, 4);
+        return scroll.verticalNormalizedPosition();
+    };
+
+    const float released = flick();
+    app->StepFrames(3);
+    const float gliding = scroll.verticalNormalizedPosition();
+    EXPECT_LT(gliding, released) << "goes on in the flick's direction";
+    const float speed = scroll.velocity().y;
+    app->StepFrames(3);
+    EXPECT_LT(scroll.velocity().y, speed) << "slows down";
+    app->StepFrames(300);
+    EXPECT_EQ(scroll.velocity().y, 0.0f) << "comes to rest";
+    const float rest = scroll.verticalNormalizedPosition();
+    app->Step();
+    EXPECT_EQ(scroll.verticalNormalizedPosition(), rest);
+
+    auto press = [&](InputEvent::Type type) {
+        InputEvent event;
+        event.type = type;
+        event.position = centre;
+        app->State<Input>().Push(event);
+        app->Step();
+    };
+    flick();
+    press(InputEvent::Type::PointerDown);
+    EXPECT_EQ(scroll.velocity().y, 0.0f) << "a press catches it";
+    press(InputEvent::Type::PointerUp);
+
+    flick();
+    scroll.SetVerticalNormalizedPosition(1);
+    app->StepFrames(3);
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1.0f, 1e-3) << "code that places the list stops it";
+
+    scroll.SetVerticalNormalizedPosition(1);
+    DragGesture(*app, centre, {0, 40}, 4);
+    const float placed = scroll.verticalNormalizedPosition();
+    app->StepFrames(3);
+    EXPECT_EQ(scroll.verticalNormalizedPosition(), placed) << "a finger that rests before lifting places the list";
+
+    scroll.inertia = false;
+    const float stopped = flick();
+    app->StepFrames(3);
+    EXPECT_EQ(scroll.verticalNormalizedPosition(), stopped) << "without inertia it stops at the release";
+}
+
+TEST_F(ControlsTest, AFlickStopsAtTheEnd) {
+    auto& scroll = Get<ScrollRect>("Canvas/ScrollView");
+    FlickGesture(*app, Centre("Canvas/ScrollView"), {0, 300}, 3);
+    app->StepFrames(5);
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 0.0f, 1e-3);
+    EXPECT_EQ(scroll.velocity().y, 0.0f);
+}
+
 TEST_F(ControlsTest, ADropdownOpensAndPicks) {
     auto& dropdown = Get<Dropdown>("Canvas/Dropdown");
     int heard = -1;

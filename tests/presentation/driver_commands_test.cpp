@@ -43,6 +43,9 @@ TEST_F(DriverCommandsTest, TapDragTypeAndKeyGoThroughTheRouting) {
                               "expect Canvas/Slider Slider.value 1\n"
                               "drag-to \"Canvas/Slider/Handle Slide Area/Handle\" Canvas/Slider 8\n"
                               "expect Canvas/Slider Slider.value 0.5\n"
+                              "flick Canvas/ScrollView 0 300 3\n"
+                              "wait 1\n"
+                              "expect Canvas/ScrollView ScrollRect.verticalNormalizedPosition 0\n"
                               "shot " + shot.string() + "\n");
     EXPECT_EQ(run.status, 0) << run.err;
     auto picture = LoadPngFile(shot);
@@ -56,6 +59,7 @@ TEST_F(DriverCommandsTest, BadUsesStopTheScript) {
         {"tap Nowhere\n", "no object"},
         {"drag Canvas/Title x 3\n", "numbers"},
         {"drag Canvas/Title 1 2 0\n", "STEPS"},
+        {"flick Canvas/Title 1\n", "usage: flick PATH DX DY"},
         {"key home\n", "usage: key back"},
         {"shot\n", "usage: shot FILE"},
     };
