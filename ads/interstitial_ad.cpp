@@ -1,6 +1,7 @@
 #include "ads/interstitial_ad.h"
 
 #include "catalogue/outfits_handler.h"
+#include "catalogue/scene_paths.h"
 #include "platform/ads_sdk/simulated_ad_network.h"
 
 namespace tw {
@@ -11,7 +12,7 @@ void InterstitialAd::RegisterOperations(OperationRegistry& registry) {
 }
 
 void InterstitialAd::Awake() {
-    if (SceneObject* handler = app().Find("TamagoHandler")) outfitsHandler = handler->GetComponent<OutfitsHandler>();
+    if (SceneObject* handler = app().Find(ScenePaths::kTamagoHandler)) outfitsHandler = handler->GetComponent<OutfitsHandler>();
 }
 
 void InterstitialAd::Start() {

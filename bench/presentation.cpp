@@ -65,14 +65,14 @@ struct BusyScreen : BenchApp {
 
     BusyScreen() {
         for (int i = 0; i < 40; ++i) {
-            SceneObject& o = CreateUiObject(*app, "Layer" + std::to_string(i), *canvas, RectPlacement::Stretch());
+            SceneObject& o = CreateUiObject(*canvas, "Layer" + std::to_string(i), RectPlacement::Stretch());
             auto& image = o.AddComponent<Image>();
             image.sprite = Layer(i);
             if (i == 20) moving = &image;
         }
         for (int i = 0; i < 100; ++i) {
             const Vec2 at{-400.0f + 200.0f * static_cast<float>(i % 5), 900.0f - 90.0f * static_cast<float>(i / 5)};
-            SceneObject& o = CreateUiObject(*app, "Label" + std::to_string(i), *canvas, RectPlacement::At(at, {190, 80}));
+            SceneObject& o = CreateUiObject(*canvas, "Label" + std::to_string(i), RectPlacement::At(at, {190, 80}));
             auto& text = o.AddComponent<Text>();
             text.text = "Item " + std::to_string(i) + " ★";
             text.fontSize = 34;
@@ -121,10 +121,10 @@ BENCHMARK(BM_HeadlessFrameUnchanged)->Unit(benchmark::kMillisecond);
 struct BigInterface : BenchApp {
     BigInterface() {
         for (int p = 0; p < 40; ++p) {
-            SceneObject& panel = CreateUiObject(*app, "Panel" + std::to_string(p), *canvas,
+            SceneObject& panel = CreateUiObject(*canvas, "Panel" + std::to_string(p),
                                                 RectPlacement::At({0, 900.0f - 45.0f * static_cast<float>(p)}, {1000, 40}));
             for (int i = 0; i < 49; ++i) {
-                SceneObject& o = CreateUiObject(*app, "Item" + std::to_string(i), panel,
+                SceneObject& o = CreateUiObject(panel, "Item" + std::to_string(i),
                                                 RectPlacement::At({-490.0f + 20.0f * static_cast<float>(i), 0}, {18, 36}));
                 o.AddComponent<Image>();
             }

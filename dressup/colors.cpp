@@ -1,5 +1,6 @@
 #include "dressup/colors.h"
 
+#include "catalogue/scene_paths.h"
 #include "dressup/html_color.h"
 #include "dressup/outfit_button.h"
 #include "dressup/set_outfit.h"
@@ -20,7 +21,7 @@ void Colors::Inspect(Json& state) const {
 void Colors::VisitRefs(RefVisitor& v) { RemapRefs(v, setOutfit, sprite, dollHair, babyDollHair, enableAllHair, colorsWindow); }
 
 void Colors::OnEnable() {
-    if (SceneObject* handler = app().Find("TamagoHandler")) setOutfit = handler->GetComponent<SetOutfit>();
+    if (SceneObject* handler = app().Find(ScenePaths::kTamagoHandler)) setOutfit = handler->GetComponent<SetOutfit>();
     sprite = GetComponent<Image>();
     dollHair.clear();
     babyDollHair.clear();

@@ -1,5 +1,6 @@
 #include "dressup/hide_body_stuff.h"
 
+#include "catalogue/scene_paths.h"
 #include "platform/physics2d/collider2d.h"
 
 namespace tw {
@@ -10,9 +11,9 @@ void HideBodyStuff::Inspect(Json& state) const {
 }
 
 void HideBodyStuff::Find() {
-    SceneObject* body = app().Find("Canvas/BodyController");
-    bubbleSpawnBody = body ? body->Find("BubbleSpawn") : nullptr;
-    mouthCollider = body ? body->Find("Mouth") : nullptr;
+    SceneObject* body = app().Find(ScenePaths::kCareBodyPath);
+    bubbleSpawnBody = body ? body->Find(ScenePaths::kBubbleSpawn) : nullptr;
+    mouthCollider = body ? body->Find(ScenePaths::kMouth) : nullptr;
 }
 
 void HideBodyStuff::Switch(bool on) {

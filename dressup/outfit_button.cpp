@@ -4,6 +4,7 @@
 #include "ads/interstitial_ad.h"
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
+#include "catalogue/scene_paths.h"
 #include "catalogue/unlock_outfit_ad.h"
 #include "dressup/default_pieces.h"
 #include "dressup/draggable_info.h"
@@ -18,7 +19,6 @@ namespace tw {
 
 namespace {
 
-constexpr const char* kClickSound = "EventHandler/Sounds/Click";
 
 // A child path of the window, or of the animated panel inside it.
 SceneObject* FindInWindow(SceneObject& object, std::string_view path) {
@@ -29,13 +29,13 @@ SceneObject* FindInWindow(SceneObject& object, std::string_view path) {
 }
 
 Button* ConfirmButton(const Ref<SceneObject>& window) {
-    SceneObject* yes = window ? FindInWindow(*window, "Logic/Yes") : nullptr;
+    SceneObject* yes = window ? FindInWindow(*window, ScenePaths::kWindowConfirm) : nullptr;
     return yes ? yes->GetComponent<Button>() : nullptr;
 }
 
 // The buy window may show what the piece costs in a label "PriceText".
 void ShowPrice(const Ref<SceneObject>& window, int price) {
-    SceneObject* label = window ? FindInWindow(*window, "PriceText") : nullptr;
+    SceneObject* label = window ? FindInWindow(*window, ScenePaths::kWindowPrice) : nullptr;
     if (auto* text = label ? label->GetComponent<Text>() : nullptr) text->text = std::to_string(price);
 }
 
@@ -76,7 +76,7 @@ void OutfitButton::VisitRefs(RefVisitor& v) {
 }
 
 void OutfitButton::Start() {
-    if (SceneObject* handler = app().Find("TamagoHandler")) playerCharacter = handler->GetComponent<PlayerCharacter>();
+    if (SceneObject* handler = app().Find(ScenePaths::kTamagoHandler)) playerCharacter = handler->GetComponent<PlayerCharacter>();
     if (auto* button = GetComponent<Button>()) button->onClick.AddListener([this] { DoTheClick(); });
     if (outfitsHandler && !isUnlocked) {
         unlockedSubscription_ = outfitsHandler->onOutfitUnlockedAD.Subscribe(
@@ -88,11 +88,11 @@ void OutfitButton::Start() {
 void OutfitButton::OnEnable() { ShowBadges(); }
 
 void OutfitButton::ShowBadges() {
-    if (isADReward && !isUnlocked) SetBadge("AD", true);
-    if (isNew) SetBadge("NEW", true);
+    if (isADReward && !isUnlocked) SetBadge(ScenePaths::kAdBadge, true);
+    if (isNew) SetBadge(ScenePaths::kNewBadge, true);
     if (price > 0 && !isUnlocked) {
-        SetBadge("Price", true);
-        if (SceneObject* label = object().Find("Price/Text"))
+        SetBadge(ScenePaths::kPriceTag, true);
+        if (SceneObject* label = object().Find(ScenePaths::kPriceTagText))
             if (auto* text = label->GetComponent<Text>()) text->text = std::to_string(price);
     }
 }
@@ -104,7 +104,7 @@ void OutfitButton::SetBadge(const char* name, bool shown) {
 // --- the tap -----------------------------------------------------------------------------
 
 void OutfitButton::DoTheClick() {
-    PlaySoundAt(app(), kClickSound);
+    PlaySoundAt(app(), ScenePaths::kClickSoundPath);
     if (type == "comicFrame") {
         if (setOutfit && setOutfit->comicFramePlace)
             if (auto* frame = setOutfit->comicFramePlace->GetComponent<Image>())
@@ -125,13 +125,13 @@ void OutfitButton::DoTheClick() {
 }
 
 void OutfitButton::Place() {
-    SceneObject* parent = app().Find("Canvas/SpawnCopies");
+    SceneObject* parent = app().Find(ScenePaths::kSpawnCopiesPath);
     if (!setOutfit || !parent) return;
     if (isSpeechBalloon) {
         if (!setOutfit->speechBalloonTemplate) return;
         SceneObject& balloon = app().Instantiate(*setOutfit->speechBalloonTemplate, parent);
         balloon.SetActive(true);
-        if (SceneObject* picture = balloon.Find("SpeechBalloonImage"))
+        if (SceneObject* picture = balloon.Find(ScenePaths::kSpeechBalloonImage))
             setOutfit->LoadImage(id, picture->GetComponent<Image>(), pathOfSprite);
         return;
     }
@@ -228,21 +228,21 @@ void OutfitButton::BuyOufit() {
     CloseAnimated(showBuyOutfit_UI);
     if (isUnlocked) return;  // a second press while the window shrinks
     if (outfitsHandler) outfitsHandler->BuyTheOutfit(id, type, price);
-    SetBadge("Price", false);
+    SetBadge(ScenePaths::kPriceTag, false);
 }
 
 void OutfitButton::BuyDrag() {
     CloseAnimated(showBuyOutfit_UI);
     if (isUnlocked) return;  // a second press while the window shrinks
     if (outfitsHandler) outfitsHandler->BuyTheDrag(id, type, price);
-    SetBadge("Price", false);
+    SetBadge(ScenePaths::kPriceTag, false);
 }
 
 void OutfitButton::BuyBackground() {
     CloseAnimated(showBuyOutfit_UI);
     if (isUnlocked) return;  // a second press while the window shrinks
     if (outfitsHandler) outfitsHandler->BuyTheBackground(id, price);
-    SetBadge("Price", false);
+    SetBadge(ScenePaths::kPriceTag, false);
 }
 
 void OutfitButton::CloseAnimated(const Ref<SceneObject>& window) {
@@ -264,7 +264,7 @@ void OutfitButton::OnBought(const onOutfitBoughtEvent& e) {
 }
 
 bool OutfitButton::DropADBadge() {
-    SceneObject* badge = object().Find("AD");
+    SceneObject* badge = object().Find(ScenePaths::kAdBadge);
     if (!badge) {
         log().Warning("The Object didnt existed");
         return false;

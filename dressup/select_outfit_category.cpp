@@ -1,4 +1,5 @@
 #include "dressup/select_outfit_category.h"
+#include "catalogue/scene_paths.h"
 
 #include <array>
 
@@ -17,7 +18,7 @@ std::string_view DraggableTypeName(SetOutfit::DraggableTypes kind) {
 }  // namespace
 
 void SelectOutfitCategory::Start() {
-    if (SceneObject* handler = app().Find("TamagoHandler")) setOutfit = handler->GetComponent<SetOutfit>();
+    if (SceneObject* handler = app().Find(ScenePaths::kTamagoHandler)) setOutfit = handler->GetComponent<SetOutfit>();
 }
 
 void SelectOutfitCategory::Inspect(Json& state) const {

@@ -2,6 +2,7 @@
 
 #include "catalogue/clothe_parts.h"
 #include "catalogue/outfits_handler.h"
+#include "catalogue/scene_paths.h"
 #include "catalogue/unlock_outfit_ad.h"
 #include "dressup/html_color.h"
 #include "dressup/new_outfit.h"
@@ -144,7 +145,7 @@ Image* SetOutfit::Slot(std::string_view category, bool pet) const {
 }
 
 Image* SetOutfit::IconPicture(SceneObject& icon) {
-    if (SceneObject* picture = icon.Find("Icon"))
+    if (SceneObject* picture = icon.Find(ScenePaths::kItemPicture))
         if (auto* image = picture->GetComponent<Image>()) return image;
     return icon.GetComponent<Image>();
 }

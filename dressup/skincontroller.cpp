@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "catalogue/scene_paths.h"
 #include "dressup/set_outfit.h"
 #include "platform/assets/asset_catalogue.h"
 #include "platform/ui/button.h"
@@ -34,7 +35,7 @@ void Skincontroller::Inspect(Json& state) const {
 
 void Skincontroller::Start() {
     if (!setOutfit)
-        if (SceneObject* handler = app().Find("TamagoHandler")) setOutfit = handler->GetComponent<SetOutfit>();
+        if (SceneObject* handler = app().Find(ScenePaths::kTamagoHandler)) setOutfit = handler->GetComponent<SetOutfit>();
     if (!panelcontrol) return;
     for (SceneObject* child : panelcontrol->children()) app().Destroy(child);
     if (AssetCatalogue* assets = app().FindSystem<AssetCatalogue>()) skintone = assets->LoadResources(kToneFolder);
@@ -46,7 +47,7 @@ void Skincontroller::Start() {
         if (auto* button = entry.GetComponent<Button>()) {
             const int tone = ToneNumber(sprite);
             button->onClick.AddListener([this, tone] {
-                PlaySoundAt(app(), "EventHandler/Sounds/Click");
+                PlaySoundAt(app(), ScenePaths::kClickSoundPath);
                 SetSkinTone(tone);
             });
         }

@@ -81,12 +81,6 @@ class Builder {
 public:
     explicit Builder(Application& app) : app_(app), square_(RoundedSquare()) {}
 
-    SceneObject& Rect(const std::string& name, SceneObject& parent, Vec2 position, Vec2 size) {
-        return CreateUiObject(app_, name, parent, RectPlacement::At(position, size));
-    }
-    SceneObject& Stretch(const std::string& name, SceneObject& parent, Vec2 inset = {0, 0}) {
-        return CreateUiObject(app_, name, parent, RectPlacement::Stretch(inset));
-    }
     Image& Panel(SceneObject& o, Color colour, SpritePtr sprite = nullptr) {
         auto& image = o.AddComponent<Image>();
         image.sprite = sprite ? sprite : square_;
@@ -112,91 +106,91 @@ private:
 
 void BuildPictures(Builder& b, SceneObject& canvas) {
     const SpritePtr quadrants = Quadrants();
-    b.Panel(b.Rect("Tinted", canvas, {-400, 650}, {180, 180}), {0.2f, 0.6f, 1.0f, 1});
-    b.Panel(b.Rect("Plain", canvas, {-150, 650}, {180, 180}), Color::White(), quadrants);
-    SceneObject& mirrored = b.Rect("Mirrored", canvas, {100, 650}, {180, 180});
+    b.Panel(UiRect(canvas, "Tinted", {-400, 650}, {180, 180}), {0.2f, 0.6f, 1.0f, 1});
+    b.Panel(UiRect(canvas, "Plain", {-150, 650}, {180, 180}), Color::White(), quadrants);
+    SceneObject& mirrored = UiRect(canvas, "Mirrored", {100, 650}, {180, 180});
     mirrored.transform.localEulerAngles = {0, 180, 0};
     b.Panel(mirrored, Color::White(), quadrants);
-    SceneObject& flipped = b.Rect("Flipped", canvas, {350, 650}, {180, 180});
+    SceneObject& flipped = UiRect(canvas, "Flipped", {350, 650}, {180, 180});
     flipped.transform.localEulerAngles = {180, 0, 0};
     b.Panel(flipped, Color::White(), quadrants);
 
     // Canvas order beats sibling order: the first square has the higher sorting order.
-    SceneObject& high = b.Rect("HighOrder", canvas, {-420, 430}, {160, 160});
+    SceneObject& high = UiRect(canvas, "HighOrder", {-420, 430}, {160, 160});
     auto& highCanvas = high.AddComponent<Canvas>();
     highCanvas.overrideSorting = true;
     highCanvas.sortingOrder = 5;
     b.Panel(high, {0.85f, 0.3f, 0.75f, 1});
-    SceneObject& low = b.Rect("LowOrder", canvas, {-340, 390}, {160, 160});
+    SceneObject& low = UiRect(canvas, "LowOrder", {-340, 390}, {160, 160});
     auto& lowCanvas = low.AddComponent<Canvas>();
     lowCanvas.overrideSorting = true;
     lowCanvas.sortingOrder = 1;
     b.Panel(low, {0.2f, 0.7f, 0.7f, 1});
     // Within one canvas the later sibling is drawn on top.
-    b.Panel(b.Rect("SiblingFirst", canvas, {-120, 430}, {160, 160}), {0.95f, 0.6f, 0.2f, 1});
-    b.Panel(b.Rect("SiblingSecond", canvas, {-40, 390}, {160, 160}), {0.5f, 0.4f, 0.9f, 1});
+    b.Panel(UiRect(canvas, "SiblingFirst", {-120, 430}, {160, 160}), {0.95f, 0.6f, 0.2f, 1});
+    b.Panel(UiRect(canvas, "SiblingSecond", {-40, 390}, {160, 160}), {0.5f, 0.4f, 0.9f, 1});
 
-    SceneObject& raw = b.Rect("RawImage", canvas, {260, -650}, {300, 130});
+    SceneObject& raw = UiRect(canvas, "RawImage", {260, -650}, {300, 130});
     raw.AddComponent<RawImage>().texture = Gradient();
 }
 
 void BuildTexts(Builder& b, SceneObject& canvas) {
-    b.Label(b.Rect("Title", canvas, {0, 860}, {1000, 110}), "Twinkleling widgets ★", 64);
-    b.Label(b.Rect("Japanese", canvas, {0, 260}, {1000, 90}), "こんにちは、ドレスアップ!", 60);
-    b.Label(b.Rect("Korean", canvas, {0, 165}, {1000, 90}), "안녕하세요, 반가워요", 60);
+    b.Label(UiRect(canvas, "Title", {0, 860}, {1000, 110}), "Twinkleling widgets ★", 64);
+    b.Label(UiRect(canvas, "Japanese", {0, 260}, {1000, 90}), "こんにちは、ドレスアップ!", 60);
+    b.Label(UiRect(canvas, "Korean", {0, 165}, {1000, 90}), "안녕하세요, 반가워요", 60);
 }
 
 void BuildControls(Builder& b, SceneObject& canvas) {
-    SceneObject& buttonObject = b.Rect("Button", canvas, {-270, 20}, {420, 120});
+    SceneObject& buttonObject = UiRect(canvas, "Button", {-270, 20}, {420, 120});
     auto& buttonImage = b.Panel(buttonObject, kPink);
     auto& button = buttonObject.AddComponent<Button>();
     button.targetGraphic = &buttonImage;
-    b.Label(b.Stretch("Text", buttonObject), "Press me", 48);
+    b.Label(UiStretch(buttonObject, "Text"), "Press me", 48);
 
-    SceneObject& toggleObject = b.Rect("Toggle", canvas, {200, 20}, {360, 100});
+    SceneObject& toggleObject = UiRect(canvas, "Toggle", {200, 20}, {360, 100});
     auto& toggle = toggleObject.AddComponent<Toggle>();
-    SceneObject& box = b.Rect("Background", toggleObject, {-130, 0}, {90, 90});
+    SceneObject& box = UiRect(toggleObject, "Background", {-130, 0}, {90, 90});
     toggle.targetGraphic = &b.Panel(box, kPanel);
-    toggle.graphic = &b.Panel(b.Rect("Checkmark", box, {0, 0}, {56, 56}), kMint);
-    b.Label(b.Rect("Label", toggleObject, {50, 0}, {250, 90}), "Sparkles", 44, TextAnchor::MiddleLeft);
+    toggle.graphic = &b.Panel(UiRect(box, "Checkmark", {0, 0}, {56, 56}), kMint);
+    b.Label(UiRect(toggleObject, "Label", {50, 0}, {250, 90}), "Sparkles", 44, TextAnchor::MiddleLeft);
 
-    SceneObject& sliderObject = b.Rect("Slider", canvas, {0, -120}, {800, 40});
+    SceneObject& sliderObject = UiRect(canvas, "Slider", {0, -120}, {800, 40});
     auto& slider = sliderObject.AddComponent<Slider>();
-    b.Panel(b.Stretch("Background", sliderObject), {0.9f, 0.85f, 0.92f, 1});
-    SceneObject& fillArea = b.Stretch("Fill Area", sliderObject);
-    SceneObject& fill = b.Stretch("Fill", fillArea);
+    b.Panel(UiStretch(sliderObject, "Background"), {0.9f, 0.85f, 0.92f, 1});
+    SceneObject& fillArea = UiStretch(sliderObject, "Fill Area");
+    SceneObject& fill = UiStretch(fillArea, "Fill");
     b.Panel(fill, kPink);
-    SceneObject& handleArea = b.Stretch("Handle Slide Area", sliderObject);
-    SceneObject& handle = b.Rect("Handle", handleArea, {0, 0}, {70, 70});
+    SceneObject& handleArea = UiStretch(sliderObject, "Handle Slide Area");
+    SceneObject& handle = UiRect(handleArea, "Handle", {0, 0}, {70, 70});
     handle.rect()->anchorMin = handle.rect()->anchorMax = {0, 0.5f};
     slider.targetGraphic = &b.Panel(handle, {0.98f, 0.55f, 0.7f, 1});
     slider.fillRect = &fill;
     slider.handleRect = &handle;
     slider.SetValueWithoutNotify(0.35f);
 
-    SceneObject& dropdownObject = b.Rect("Dropdown", canvas, {-260, -260}, {420, 100});
+    SceneObject& dropdownObject = UiRect(canvas, "Dropdown", {-260, -260}, {420, 100});
     auto& dropdown = dropdownObject.AddComponent<Dropdown>();
     dropdown.targetGraphic = &b.Panel(dropdownObject, kPanel);
-    dropdown.captionText = &b.Label(b.Stretch("Label", dropdownObject, {24, 0}), "", 44, TextAnchor::MiddleLeft);
+    dropdown.captionText = &b.Label(UiStretch(dropdownObject, "Label", {24, 0}), "", 44, TextAnchor::MiddleLeft);
     dropdown.AddOptions({"Pink", "Mint", "Sky"});
 
-    SceneObject& fieldObject = b.Rect("InputField", canvas, {260, -260}, {420, 100});
+    SceneObject& fieldObject = UiRect(canvas, "InputField", {260, -260}, {420, 100});
     auto& field = fieldObject.AddComponent<InputField>();
     field.targetGraphic = &b.Panel(fieldObject, kPanel);
-    SceneObject& area = b.Stretch("Text Area", fieldObject, {24, 8});
-    auto& placeholder = b.Label(b.Stretch("Placeholder", area), "Name…", 44, TextAnchor::MiddleLeft);
+    SceneObject& area = UiStretch(fieldObject, "Text Area", {24, 8});
+    auto& placeholder = b.Label(UiStretch(area, "Placeholder"), "Name…", 44, TextAnchor::MiddleLeft);
     placeholder.color = {0.6f, 0.55f, 0.65f, 1};
     field.placeholder = &placeholder;
-    field.textComponent = &b.Label(b.Stretch("Text", area), "", 44, TextAnchor::MiddleLeft);
+    field.textComponent = &b.Label(UiStretch(area, "Text"), "", 44, TextAnchor::MiddleLeft);
 }
 
 void BuildLists(Builder& b, SceneObject& canvas) {
-    SceneObject& scrollObject = b.Rect("ScrollView", canvas, {-280, -520}, {400, 330});
+    SceneObject& scrollObject = UiRect(canvas, "ScrollView", {-280, -520}, {400, 330});
     b.Panel(scrollObject, kPanel);
     auto& scroll = scrollObject.AddComponent<ScrollRect>();
-    SceneObject& viewport = b.Stretch("Viewport", scrollObject, {10, 10});
+    SceneObject& viewport = UiStretch(scrollObject, "Viewport", {10, 10});
     viewport.AddComponent<RectMask2D>();
-    SceneObject& content = b.Rect("Content", viewport, {0, 0}, {0, 0});
+    SceneObject& content = UiRect(viewport, "Content", {0, 0}, {0, 0});
     RectTransform& c = *content.rect();
     c.anchorMin = {0, 1};
     c.anchorMax = {1, 1};
@@ -206,28 +200,28 @@ void BuildLists(Builder& b, SceneObject& canvas) {
     column.childControlWidth = true;
     content.AddComponent<ContentSizeFitter>();
     for (int i = 0; i < 12; ++i) {
-        SceneObject& item = b.Rect("Item " + std::to_string(i), content, {0, 0}, {0, 70});
+        SceneObject& item = UiRect(content, "Item " + std::to_string(i), {0, 0}, {0, 70});
         b.Panel(item, i % 2 ? kMint : kPink);
-        b.Label(b.Stretch("Text", item), "Row " + std::to_string(i + 1), 40);
+        b.Label(UiStretch(item, "Text"), "Row " + std::to_string(i + 1), 40);
     }
     scroll.content = &content;
     scroll.viewport = &viewport;
 
-    SceneObject& grid = b.Rect("Grid", canvas, {260, -460}, {420, 200});
+    SceneObject& grid = UiRect(canvas, "Grid", {260, -460}, {420, 200});
     auto& layout = grid.AddComponent<GridLayoutGroup>();
     layout.cellSize = {90, 90};
     layout.cellSpacing = {12, 12};
     layout.padding = {6, 6, 4, 4};
     const Rgba8 colours[] = {{255, 150, 180, 255}, {150, 210, 255, 255}, {255, 220, 120, 255}, {160, 230, 180, 255}};
     for (int i = 0; i < 8; ++i) {
-        auto& icon = b.Panel(b.Rect("Icon " + std::to_string(i), grid, {0, 0}, {90, 90}), Color::White(),
+        auto& icon = b.Panel(UiRect(grid, "Icon " + std::to_string(i), {0, 0}, {90, 90}), Color::White(),
                              Dot("Dot" + std::to_string(i % 4), colours[i % 4]));
         icon.preserveAspect = true;
     }
 }
 
 void BuildWheel(Builder& b, SceneObject& canvas) {
-    SceneObject& wheelObject = b.Rect("Wheel", canvas, {-280, -830}, {260, 260});
+    SceneObject& wheelObject = UiRect(canvas, "Wheel", {-280, -830}, {260, 260});
     auto& wheel = wheelObject.AddComponent<PrizeWheel>();
     wheel.radius = 125;
     const char* labels[] = {"10", "25", "50", "100", "5", "250"};
@@ -236,7 +230,7 @@ void BuildWheel(Builder& b, SceneObject& canvas) {
     for (int i = 0; i < 6; ++i)
         wheel.segments.push_back({Dot("Coin", {250, 200, 90, 255}), labels[i], amounts[i], chances[i]});
     wheel.Seed(7);
-    SceneObject& pointer = b.Rect("Pointer", wheelObject, {0, 135}, {36, 36});
+    SceneObject& pointer = UiRect(wheelObject, "Pointer", {0, 135}, {36, 36});
     b.Panel(pointer, kInk).raycastTarget = false;
 }
 
@@ -281,7 +275,7 @@ void RegisterShowcaseScene(Application& app) {
         SceneObject& canvas = a.CreateObject("Canvas");
         canvas.AddRect();
         canvas.AddComponent<Canvas>();
-        b.Panel(b.Stretch("Background", canvas), {1.0f, 0.95f, 0.97f, 1}, nullptr).sprite = nullptr;
+        b.Panel(UiStretch(canvas, "Background"), {1.0f, 0.95f, 0.97f, 1}, nullptr).sprite = nullptr;
         BuildPictures(b, canvas);
         BuildTexts(b, canvas);
         BuildControls(b, canvas);

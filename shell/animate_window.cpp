@@ -1,5 +1,6 @@
 #include "shell/animate_window.h"
 
+#include "catalogue/scene_paths.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "shell/play_sound.h"
@@ -25,7 +26,7 @@ void AnimateWindow::OnEnable() {
 void AnimateWindow::OpenWindow() {
     SetScale({0, 0, 0});
     animateIn = true;
-    PlaySoundAt(app(), kOpenSoundPath);
+    PlaySoundAt(app(), ScenePaths::kOpenWindowSoundPath);
     closing = false;
 }
 

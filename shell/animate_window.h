@@ -10,7 +10,6 @@ class Button;
 class AnimateWindow : public ComponentOf<AnimateWindow> {
 public:
     static constexpr const char* kTypeName = "AnimateWindow";
-    static constexpr const char* kOpenSoundPath = "EventHandler/Sounds/OpenWindow";
 
     static void RegisterOperations(OperationRegistry& r);
     void OnEnable() override;

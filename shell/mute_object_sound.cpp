@@ -1,12 +1,13 @@
 #include "shell/mute_object_sound.h"
 
+#include "catalogue/scene_paths.h"
 #include "platform/audio/audio_source.h"
 #include "shell/mute_game_sound.h"
 
 namespace tw {
 
 void MuteObjectSound::Start() {
-    SceneObject* sounds = app().Find(kSwitchPath);
+    SceneObject* sounds = app().Find(ScenePaths::kSoundsPath);
     muteGameSound = sounds ? sounds->GetComponent<MuteGameSound>() : nullptr;
     if (muteGameSound)
         muteGameSound->onSoundChange.Subscribe(*this, [this](Component*, const SoundChangeEvent& e) {

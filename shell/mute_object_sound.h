@@ -9,7 +9,6 @@ class MuteGameSound;
 class MuteObjectSound : public ComponentOf<MuteObjectSound> {
 public:
     static constexpr const char* kTypeName = "MuteObjectSound";
-    static constexpr const char* kSwitchPath = "EventHandler/Sounds";
 
     void Start() override;
     void Inspect(Json& state) const override { state["muteGameSound"] = InspectRef(muteGameSound); }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "catalogue/scene_paths.h"
 #include "platform/assets/asset_catalogue.h"
 #include "platform/render/png_codec.h"
 #include "platform/ui/button.h"
@@ -19,7 +20,6 @@ namespace {
 // Sliced sprites are made at half the canvas's reference resolution: exact on the phone-sized
 // window, and a quarter of the memory.
 constexpr float kPixelsPerUnit = 0.5f;
-constexpr const char* kClickSoundPath = "EventHandler/Sounds/Click";
 
 struct ShellSpriteCache {
     std::map<std::string, SpritePtr, std::less<>> sprites;
@@ -46,24 +46,6 @@ const PixelImage* PackPixels(Application& app, std::string_view address) {
 }
 
 }  // namespace
-
-SceneObject& UiRect(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size, Vec2 anchor) {
-    SceneObject& object = parent.app().CreateObject(name, &parent);
-    RectTransform& rect = object.AddRect();
-    rect.anchorMin = rect.anchorMax = anchor;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return object;
-}
-
-SceneObject& UiStretch(SceneObject& parent, const std::string& name, float inset) {
-    SceneObject& object = parent.app().CreateObject(name, &parent);
-    RectTransform& rect = object.AddRect();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {-2 * inset, -2 * inset};
-    return object;
-}
 
 SpritePtr PackSprite(Application& app, std::string_view address) {
     auto& cache = app.State<ShellSpriteCache>().sprites;
@@ -130,7 +112,7 @@ Text& MakeLabel(SceneObject& parent, const std::string& name, const std::string&
 
 void AddClickSound(Button& button) {
     Application& app = button.app();
-    button.onClick.AddListener([&app] { PlaySoundAt(app, kClickSoundPath); });
+    button.onClick.AddListener([&app] { PlaySoundAt(app, ScenePaths::kClickSoundPath); });
 }
 
 Button& MakePillButton(SceneObject& parent, const std::string& name, const std::string& caption, Vec2 position,

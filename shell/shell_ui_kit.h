@@ -1,7 +1,7 @@
 #pragma once
-// Building blocks of the shell's screens: rectangles, the pack's interface sprites (panels
-// and pill buttons nine-sliced to their size so corners stay round), labels, and buttons
-// that answer with the click sound.
+// The look of the game's screens on top of platform/ui's rectangles: the pack's interface
+// sprites (panels and pill buttons nine-sliced to their size so corners stay round), labels,
+// and buttons that answer with the click sound.
 #include <string>
 #include <string_view>
 
@@ -9,6 +9,7 @@
 #include "platform/core/runtime.h"
 #include "platform/render/sprite.h"
 #include "platform/render/text_style.h"
+#include "platform/ui/ui_object.h"
 
 namespace tw {
 
@@ -22,12 +23,6 @@ struct ShellColours {
     static constexpr Color kWhite{1, 1, 1, 1};
     static constexpr Color kDim{0.22f, 0.12f, 0.28f, 0.55f};   // behind an open window
 };
-
-// A rectangle of `size` at `position` from the anchor point in `parent` (centre by default).
-SceneObject& UiRect(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size,
-                    Vec2 anchor = {0.5f, 0.5f});
-// A rectangle that covers its parent, less `inset` on every side.
-SceneObject& UiStretch(SceneObject& parent, const std::string& name, float inset = 0);
 
 // A sprite of the pack, read once per application; null (with a warning) when missing.
 SpritePtr PackSprite(Application& app, std::string_view address);

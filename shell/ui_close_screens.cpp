@@ -1,10 +1,12 @@
 #include "shell/ui_close_screens.h"
 
+#include "catalogue/scene_paths.h"
+
 namespace tw {
 
 void UiCloseScreens::ShowCareMenu() {
-    SceneObject* canvas = app().Find("Canvas");
-    SceneObject* menu = canvas ? canvas->Find("TudoDentro") : nullptr;
+    SceneObject* canvas = app().Find(ScenePaths::kCanvas);
+    SceneObject* menu = canvas ? canvas->Find(ScenePaths::kCareMenu) : nullptr;
     if (!menu) {
         log().Warning("TudoDentro not found under Canvas");
         return;

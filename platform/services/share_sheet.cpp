@@ -105,17 +105,17 @@ void ShareRequest::Share() {
     };
     auto session = std::make_shared<Session>(Session{&app, files_, callback_, &sheet});
 
-    SceneObject& shade = CreateUiObject(app, "Shade", sheet, RectPlacement::Stretch());
+    SceneObject& shade = CreateUiObject(sheet, "Shade", RectPlacement::Stretch());
     shade.AddComponent<Image>().color = {0.2f, 0.1f, 0.25f, 0.45f};
     shade.AddComponent<Button>().onClick.AddListener([session] { session->Finish(ShareResult::NotShared, ""); });
 
-    SceneObject& panel = CreateUiObject(app, "Panel", sheet, {{0, 0}, {1, 0}, {0.5f, 0.5f}, {0, 330}, {-80, 620}});
+    SceneObject& panel = CreateUiObject(sheet, "Panel", {{0, 0}, {1, 0}, {0.5f, 0.5f}, {0, 330}, {-80, 620}});
     panel.AddComponent<Image>().color = {1, 0.97f, 0.99f, 1};
-    Label(CreateUiObject(app, "Title", panel, {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -70}, {0, 100}}), "Share", 56);
+    Label(CreateUiObject(panel, "Title", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -70}, {0, 100}}), "Share", 56);
     using Action = ShareResult (*)(Application&, const std::vector<std::string>&);
     const Action actions[] = {SaveToPictures, OpenFolder, CopyPath};
     for (int i = 0; i < 3; ++i) {
-        SceneObject& row = CreateUiObject(app, kShareActions[i], panel, {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -200.0f - 130.0f * i}, {-80, 110}});
+        SceneObject& row = CreateUiObject(panel, kShareActions[i], {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -200.0f - 130.0f * i}, {-80, 110}});
         auto& background = row.AddComponent<Image>();
         background.color = {1, 0.78f, 0.86f, 1};
         auto& button = row.AddComponent<Button>();
@@ -125,7 +125,7 @@ void ShareRequest::Share() {
         button.onClick.AddListener([session, name, action] {
             session->Finish(action(*session->app, session->files), name);
         });
-        Label(CreateUiObject(app, "Text", row, RectPlacement::Stretch()), name, 46);
+        Label(CreateUiObject(row, "Text", RectPlacement::Stretch()), name, 46);
     }
 }
 

@@ -86,11 +86,10 @@ void Dropdown::RefreshShownValue() {
 
 void Dropdown::Show() {
     if (IsExpanded() || !IsInteractable() || !object().rect()) return;
-    Application& a = app();
     // A blocker over the whole canvas closes the list on a click outside it.
     SceneObject* root = &object();
     while (root->parent() && root->parent()->rect()) root = root->parent();
-    SceneObject& blocker = CreateUiObject(a, "Blocker", *root, RectPlacement::Stretch());
+    SceneObject& blocker = CreateUiObject(*root, "Blocker", RectPlacement::Stretch());
     auto& blockerCanvas = blocker.AddComponent<Canvas>();
     blockerCanvas.overrideSorting = true;
     blockerCanvas.sortingOrder = kListSortingOrder - 1;
@@ -102,13 +101,13 @@ void Dropdown::Show() {
     blocker_ = &blocker;
 
     const float height = itemHeight * static_cast<float>(options.size());
-    SceneObject& list = CreateUiObject(a, "Dropdown List", object(), {{0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, height}});
+    SceneObject& list = CreateUiObject(object(), "Dropdown List", {{0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, height}});
     auto& listCanvas = list.AddComponent<Canvas>();
     listCanvas.overrideSorting = true;
     listCanvas.sortingOrder = kListSortingOrder;
     list.AddComponent<Image>().color = listColor;
     for (std::size_t i = 0; i < options.size(); ++i) {
-        SceneObject& item = CreateUiObject(a, "Item " + std::to_string(i) + ": " + options[i].text, list,
+        SceneObject& item = CreateUiObject(list, "Item " + std::to_string(i) + ": " + options[i].text,
                                            {{0, 1}, {1, 1}, {0.5f, 1}, {0, -itemHeight * static_cast<float>(i)}, {0, itemHeight}});
         auto& background = item.AddComponent<Image>();
         background.color = static_cast<int>(i) == value_ ? Color{0.93f, 0.86f, 0.95f, 1} : listColor;
@@ -120,7 +119,7 @@ void Dropdown::Show() {
             self->Hide();
             self->SetValue(index);
         });
-        SceneObject& label = CreateUiObject(a, "Item Label", item, RectPlacement::Stretch({20, 0}));
+        SceneObject& label = CreateUiObject(item, "Item Label", RectPlacement::Stretch({20, 0}));
         auto& text = label.AddComponent<Text>();
         text.text = options[i].text;
         text.fontSize = itemFontSize;

@@ -4,8 +4,8 @@
 
 namespace tw {
 
-SceneObject& CreateUiObject(Application& app, const std::string& name, SceneObject& parent, const RectPlacement& p) {
-    SceneObject& o = app.CreateObject(name, &parent);
+SceneObject& CreateUiObject(SceneObject& parent, const std::string& name, const RectPlacement& p) {
+    SceneObject& o = parent.app().CreateObject(name, &parent);
     RectTransform& r = o.AddRect();
     r.anchorMin = p.anchorMin;
     r.anchorMax = p.anchorMax;

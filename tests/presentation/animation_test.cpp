@@ -146,7 +146,7 @@ TEST_F(TweenTest, ParticlesBurstLiveTheirLifeAndStop) {
 
 TEST_F(TweenTest, ParticlesStayWhereTheyWereBornAndDrawAboveTheInterface) {
     SceneObject& canvas = MakeCanvas(*app);
-    SceneObject& button = MakeRect(*app, "Button", canvas, {0, 0}, {400, 400});
+    SceneObject& button = UiRect(canvas, "Button", {0, 0}, {400, 400});
     button.AddComponent<Image>().color = {0, 0, 1, 1};
     SceneObject& effect = app->CreateObject("Sparkle", &button);
     auto& particles = effect.AddComponent<ParticleSystem>();

@@ -14,7 +14,7 @@ protected:
 };
 
 TEST_F(BindingsTest, PersistentCallsRunWithTheirArgumentsBeforeListeners) {
-    Button& button = MakeButton(*app, "Button", canvas, {0, 0});
+    Button& button = MakeButton(canvas, "Button", {0, 0});
     auto& counter = canvas.AddComponent<ClickCounter>();
     std::vector<int> seen;
     button.onClick.AddPersistentCall(counter, "ClickCounter.AddAmount", {OpValue(5)});
@@ -56,7 +56,7 @@ TEST_F(BindingsTest, ClonesKeepPersistentCallsPointedAtTheirOwnCopies) {
 }
 
 TEST_F(BindingsTest, AGoneTargetIsSkippedQuietly) {
-    Button& button = MakeButton(*app, "Button", canvas, {0, 0});
+    Button& button = MakeButton(canvas, "Button", {0, 0});
     SceneObject& holder = app->CreateObject("Holder");
     button.onClick.AddPersistentCall(holder.AddComponent<ClickCounter>(), "ClickCounter.Count");
     auto& survivor = canvas.AddComponent<ClickCounter>();

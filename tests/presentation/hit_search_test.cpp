@@ -60,7 +60,7 @@ void BuildRandomInterface(Application& app, SceneObject& canvas, std::mt19937& r
         SceneObject& parent = *parents[std::uniform_int_distribution<std::size_t>(0, parents.size() - 1)(random)];
         const std::string name = "O" + std::to_string(i);
         SceneObject& o = chance(0.08) ? app.CreateObject(name, &parent)
-                                      : CreateUiObject(app, name, parent,
+                                      : CreateUiObject(parent, name,
                                                        RectPlacement::At({between(-350, 350), between(-600, 600)},
                                                                          {between(20, 500), between(20, 500)}));
         if (o.rect() && chance(0.15)) {
@@ -132,10 +132,10 @@ public:
 TEST(HitSearch, FollowsTargetsThroughTheirLives) {
     PresentationApp app;
     SceneObject& canvas = MakeCanvas(*app);
-    SceneObject& below = MakeRect(*app, "Below", canvas, {0, 0}, {400, 400});
+    SceneObject& below = UiRect(canvas, "Below", {0, 0}, {400, 400});
     below.AddComponent<Image>();
-    SceneObject& panel = MakeRect(*app, "Panel", canvas, {0, 0}, {400, 400});
-    SceneObject& above = MakeRect(*app, "Above", panel, {0, 0}, {200, 200});
+    SceneObject& panel = UiRect(canvas, "Panel", {0, 0}, {400, 400});
+    SceneObject& above = UiRect(panel, "Above", {0, 0}, {200, 200});
     auto& aboveImage = above.AddComponent<Image>();
     app->Step();
     const Vec2 centre = ScreenPointOf(*app, above);

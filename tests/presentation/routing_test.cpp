@@ -48,8 +48,8 @@ protected:
 };
 
 TEST_F(RoutingTest, AClickReachesTheTopmostButtonOnly) {
-    Button& below = MakeButton(*app, "Below", canvas, {0, 0});
-    Button& above = MakeButton(*app, "Above", canvas, {60, 20});
+    Button& below = MakeButton(canvas, "Below", {0, 0});
+    Button& above = MakeButton(canvas, "Above", {60, 20});
     int belowClicks = 0, aboveClicks = 0;
     below.onClick.AddListener([&] { ++belowClicks; });
     above.onClick.AddListener([&] { ++aboveClicks; });
@@ -65,8 +65,8 @@ TEST_F(RoutingTest, AClickReachesTheTopmostButtonOnly) {
 }
 
 TEST_F(RoutingTest, ANonInteractableButtonTakesTheClickAndIgnoresIt) {
-    Button& below = MakeButton(*app, "Below", canvas, {0, 0});
-    Button& above = MakeButton(*app, "Above", canvas, {0, 0});
+    Button& below = MakeButton(canvas, "Below", {0, 0});
+    Button& above = MakeButton(canvas, "Above", {0, 0});
     int belowClicks = 0, aboveClicks = 0;
     below.onClick.AddListener([&] { ++belowClicks; });
     above.onClick.AddListener([&] { ++aboveClicks; });
@@ -79,7 +79,7 @@ TEST_F(RoutingTest, ANonInteractableButtonTakesTheClickAndIgnoresIt) {
 }
 
 TEST_F(RoutingTest, AReleaseAwayFromThePressIsNoClick) {
-    Button& button = MakeButton(*app, "Button", canvas, {0, 0});
+    Button& button = MakeButton(canvas, "Button", {0, 0});
     int clicks = 0;
     button.onClick.AddListener([&] { ++clicks; });
     DragGesture(*app, ScreenPointOf(*app, button.object()), {0, 200}, 4);
@@ -87,7 +87,7 @@ TEST_F(RoutingTest, AReleaseAwayFromThePressIsNoClick) {
 }
 
 TEST_F(RoutingTest, DragDeltasAddUpToTheGesture) {
-    SceneObject& target = MakeRect(*app, "Target", canvas, {0, 0}, {300, 300});
+    SceneObject& target = UiRect(canvas, "Target", {0, 0}, {300, 300});
     target.AddComponent<Image>();
     auto& probe = target.AddComponent<DragProbe>();
     // Each step moves past the drag threshold, so every move is a drag event.
@@ -99,7 +99,7 @@ TEST_F(RoutingTest, DragDeltasAddUpToTheGesture) {
 }
 
 TEST_F(RoutingTest, SmallMovesStayBelowTheDragThreshold) {
-    SceneObject& target = MakeRect(*app, "Target", canvas, {0, 0}, {300, 300});
+    SceneObject& target = UiRect(canvas, "Target", {0, 0}, {300, 300});
     target.AddComponent<Image>();
     auto& probe = target.AddComponent<DragProbe>();
     DragGesture(*app, ScreenPointOf(*app, target), {4, 3}, 2);
@@ -108,8 +108,8 @@ TEST_F(RoutingTest, SmallMovesStayBelowTheDragThreshold) {
 }
 
 TEST_F(RoutingTest, EventsBubbleToTheHandlingParent) {
-    Button& button = MakeButton(*app, "Button", canvas, {0, 0});
-    SceneObject& label = MakeRect(*app, "Label", button.object(), {0, 0}, {200, 80});
+    Button& button = MakeButton(canvas, "Button", {0, 0});
+    SceneObject& label = UiRect(button.object(), "Label", {0, 0}, {200, 80});
     label.AddComponent<Image>();  // a raycast target without handlers of its own
     int clicks = 0;
     button.onClick.AddListener([&] { ++clicks; });

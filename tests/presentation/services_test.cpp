@@ -78,7 +78,7 @@ TEST_F(ServicesTest, AFileUrlLoadsAPictureOnALaterFrame) {
 
 TEST_F(ServicesTest, ACameraDrawsIntoATargetOfAnySizeAndTheScreenCaptureFollowsTheFrame) {
     SceneObject& canvas = MakeCanvas(*app);
-    MakeRect(*app, "Red", canvas, {0, 0}, {4000, 4000}).AddComponent<Image>().color = {1, 0, 0, 1};
+    UiRect(canvas, "Red", {0, 0}, {4000, 4000}).AddComponent<Image>().color = {1, 0, 0, 1};
     Camera& camera = *app->Find("Camera")->GetComponent<Camera>();
     camera.targetTexture = std::make_shared<RenderTexture>(123, 77);
     app->Step();

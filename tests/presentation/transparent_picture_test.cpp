@@ -29,7 +29,7 @@ TEST_P(TransparentPicture, ShowsItsCornerWhereTheWholePictureWouldBe) {
     const Rgba8 red{230, 60, 80, 255};
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x) pixels.Set(x, y, red);
-    SceneObject& o = MakeRect(*app, "Picture", canvas, {0, 0}, {400, 400});  // 200 screen pixels
+    SceneObject& o = UiRect(canvas, "Picture", {0, 0}, {400, 400});  // 200 screen pixels
     o.transform.localEulerAngles = turn.euler;
     o.transform.localScale = turn.scale;
     o.AddComponent<Image>().sprite = MakeSprite("corner", std::move(pixels));

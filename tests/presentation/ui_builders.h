@@ -21,10 +21,6 @@ inline SceneObject& MakeCanvas(Application& app, const std::string& name = "Canv
     return canvas;
 }
 
-inline SceneObject& MakeRect(Application& app, const std::string& name, SceneObject& parent, Vec2 position, Vec2 size) {
-    return CreateUiObject(app, name, parent, RectPlacement::At(position, size));
-}
-
 // Counts calls of its operation; a target for persistent button calls.
 class ClickCounter : public ComponentOf<ClickCounter> {
 public:
@@ -39,9 +35,8 @@ public:
     int count = 0;
 };
 
-inline Button& MakeButton(Application& app, const std::string& name, SceneObject& parent, Vec2 position,
-                          Vec2 size = {300, 120}) {
-    SceneObject& o = MakeRect(app, name, parent, position, size);
+inline Button& MakeButton(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size = {300, 120}) {
+    SceneObject& o = UiRect(parent, name, position, size);
     auto& image = o.AddComponent<Image>();
     auto& button = o.AddComponent<Button>();
     button.targetGraphic = &image;
