@@ -1,178 +1,26 @@
 #include "scenes/play_scene.h"
 
-#include <array>
-#include <string>
-
+#include "catalogue/scene_paths.h"
+#include "platform/core/application.h"
 #include "platform/render/camera.h"
-#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/image.h"
-#include "platform/ui/text.h"
-#include "platform/ui/toggle.h"
-#include "scenes/shell_objects.h"
-#include "shell/animate_window.h"
-#include "shell/link_buttons.h"
-#include "shell/news_screen_handler.h"
-#include "shell/pack_image.h"
-#include "shell/play_sound.h"
-#include "shell/scene_buttons.h"
-#include "shell/shell_settings.h"
-#include "shell/shell_ui_kit.h"
+#include "platform/ui/ui_object.h"
+#include "shell/build/play_screen.h"
+#include "shell/build/shell_objects.h"
 
 namespace tw {
-
-namespace {
-
-constexpr Color kHairTint{1.0f, 0.69f, 0.55f, 1};  // the default hair colour FFB08D
-
-struct Layer {
-    const char* slot;
-    int number;
-    bool tinted;
-};
-
-// A character drawn from its pieces, which share one canvas so they line up.
-void BuildCharacter(SceneObject& parent, const std::string& name, const std::string& folder, Vec2 position,
-                    Vec2 size, const std::array<Layer, 10>& layers) {
-    SceneObject& character = UiRect(parent, name, position, size);
-    for (const Layer& layer : layers) {
-        SceneObject& piece = UiStretch(character, layer.slot);
-        AddImage(piece, nullptr, layer.tinted ? kHairTint : ShellColours::kWhite).raycastTarget = false;
-        piece.AddComponent<PackImage>().address = folder + layer.slot + "/" + std::to_string(layer.number) + ".png";
-    }
-}
-
-void BuildTitle(SceneObject& ui) {
-    Application& app = ui.app();
-    constexpr Vec2 kRibbon{860, 230};
-    SceneObject& logo = UiRect(ui, "Logo", {0, 680}, kRibbon);
-    AddImage(logo, PillSprite(app, "UI/Button.png", kRibbon));
-    SceneObject& title = UiStretch(logo, "Title");
-    title.rect()->anchoredPosition = {0, 8};
-    AddLabel(title, "Twinkleling", 128, TextAnchor::MiddleCenter, ShellColours::kWhite, FontStyle::Bold);
-    constexpr Vec2 kTag{520, 96};
-    SceneObject& tag = UiRect(ui, "Subtitle", {0, 530}, kTag);
-    AddImage(tag, PillSprite(app, "UI/ButtonLilac.png", kTag));
-    AddLabel(UiStretch(tag, "Text"), "dress-up studio", 50, TextAnchor::MiddleCenter, ShellColours::kWhite, FontStyle::Bold);
-}
-
-void BuildCharacters(SceneObject& ui) {
-    BuildCharacter(ui, "Doll", "Assets/Clothes/Doll/", {-150, -40}, {640, 960},
-                   {{{"Body", 1, false}, {"Head", 1, false}, {"Blush", 1, false}, {"Eyes", 7, false},
-                     {"Eyebrows", 1, true}, {"Mouth", 1, false}, {"Shoes", 3, false}, {"Pants", 1, false},
-                     {"FullOutfit", 5, false}, {"Hair", 12, true}}});
-    BuildCharacter(ui, "Pet", "Assets/Clothes/BabyDoll/", {260, -180}, {480, 720},
-                   {{{"Body", 1, false}, {"Head", 1, false}, {"Blush", 1, false}, {"Eyes", 1, false},
-                     {"Eyebrows", 1, true}, {"Mouth", 1, false}, {"Shoes", 27, false}, {"Pants", 2, false},
-                     {"Shirt", 1, false}, {"Hair", 1, true}}});
-}
-
-// A caption under a button named after its text key, so the text store can bind it.
-void NameCaption(Button& button, const std::string& key) {
-    if (SceneObject* caption = button.object().Find("Text")) caption->SetName(key);
-}
-
-void BuildStartButtons(SceneObject& ui) {
-    Application& app = ui.app();
-    constexpr Vec2 kHint{720, 86};
-    SceneObject& hint = UiRect(ui, "TouchTheButton", {0, -560}, kHint);
-    AddImage(hint, SlicedPackSprite(app, "UI/Panel.png", kHint, 40), {1, 1, 1, 0.9f});
-    AddLabel(UiStretch(hint, "touchTheButton_TEXT"), "Touch the button to start!", 44);
-
-    Button& studio = MakePillButton(ui, "StudioButton", "Play", {0, -700}, {600, 180}, "UI/ButtonMint.png");
-    auto& scene = studio.object().AddComponent<PlayButton>();
-    studio.onClick.AddPersistentCall(scene, "PlayButton.ChanToScene", {std::string("Studio")});
-
-    Button& team = MakePillButton(ui, "OurTeamButton", "Our team", {-235, -860}, {430, 116}, "UI/ButtonLilac.png");
-    NameCaption(team, "ourTeam_TEXT");
-    Button& privacy = MakePillButton(ui, "PrivacyButton", "Privacy policy", {235, -860}, {430, 116}, "UI/ButtonSky.png");
-    NameCaption(privacy, "privacyPolicie_TEXT");
-    auto& policy = privacy.object().AddComponent<PrivacyPolicy>();
-    privacy.onClick.AddPersistentCall(policy, "PrivacyPolicy.ShowPrivacy");
-}
-
-void BuildTeamScreen(SceneObject& ui) {
-    PopUpWindow window = BuildPopUpWindow(ui, "OurTeamScreen", {900, 1240}, "Our team");
-    window.title->SetName("ourTeamSreen_Title_TEXT");
-    SceneObject& panel = *window.panel;
-    struct Row {
-        const char* key;
-        const char* role;
-        const char* names;
-    };
-    float y = 330;
-    for (const Row& row : {Row{"ourTeamSreen_Developer_TEXT", "Developer", "Noa Ferreira"},
-                           Row{"ourTeamSreen_Designer_TEXT", "Designer", "Lina Park"},
-                           Row{"ourTeamSreen_Artists_TEXT", "Artists", "Ari Okafor, Sam Reyes"}}) {
-        MakeLabel(panel, row.key, row.role, {0, y}, {760, 70}, 50, TextAnchor::MiddleCenter, ShellColours::kTitle,
-                  FontStyle::Bold);
-        MakeLabel(panel, std::string(row.role) + "Names", row.names, {0, y - 70}, {760, 70}, 46);
-        y -= 180;
-    }
-    MakeLabel(panel, "ourTeamSreen_Bugs_TEXT", "Found a bug? Tell us, we read every message.", {0, -240},
-              {760, 130}, 42);
-    Button& follow = MakePillButton(panel, "FollowUsButton", "Follow us", {0, -430}, {480, 130}, "UI/Button.png");
-    NameCaption(follow, "ourTeamSreen_FollowUS_TEXT");
-    auto& social = follow.object().AddComponent<SocialMedia>();
-    follow.onClick.AddPersistentCall(social, "SocialMedia.OpenWebsite", {std::string(ShellSettings::kStudioWebsite)});
-
-    Button* team = nullptr;
-    if (SceneObject* button = ui.Find("OurTeamButton")) team = button->GetComponent<Button>();
-    if (team) OpenOnClick(*team, *window.window);
-}
-
-void BuildNewsScreen(SceneObject& ui) {
-    Application& app = ui.app();
-    PopUpWindow window = BuildPopUpWindow(ui, "NewsScreen", {900, 1180}, "What's new");
-    SceneObject& panel = *window.panel;
-    SceneObject& picture = UiRect(panel, "Picture", {0, 300}, {260, 260});
-    AddImage(picture, PackSprite(app, "UI/Icons/Gift.png")).preserveAspect = true;
-    MakeLabel(panel, "news_TEXT", "New this season: cosy winter coats, hats and scarves, and a whole baby pack "
-                                  "for the pet. Come and try them on!",
-              {0, 20}, {760, 260}, 46);
-
-    Button& ok = MakePillButton(panel, "OkButton", "OK", {0, -390}, {420, 130}, "UI/ButtonMint.png");
-    ok.onClick.AddPersistentCall(*window.animateWindow, "AnimateWindow.CloseWindow");
-
-    SceneObject& row = UiRect(panel, "DontShowAgainRow", {0, -210}, {700, 110});
-    SceneObject& box = UiRect(row, "DontShowAgain", {-290, 0}, {100, 100});
-    Image& boxImage = AddImage(box, SlicedPackSprite(app, "UI/Panel.png", {100, 100}, 56, 26));
-    SceneObject& check = UiStretch(box, "Checkmark", -6);
-    Image& checkImage = AddImage(check, PackSprite(app, "UI/Icons/Check.png"));
-    checkImage.raycastTarget = false;
-    auto& toggle = box.AddComponent<Toggle>();
-    toggle.targetGraphic = &boxImage;
-    toggle.graphic = &checkImage;
-    toggle.isOn = false;
-    toggle.onValueChanged.AddListener([&app](bool) { PlaySoundAt(app, "EventHandler/Sounds/Click"); });
-    MakeLabel(row, "dontShowAgain_TEXT", "Don't show this again", {70, 0}, {520, 100}, 44, TextAnchor::MiddleLeft);
-
-    SceneObject& holder = app.CreateObject("NewsHandler", &ui);
-    holder.AddRect();
-    auto& handler = holder.AddComponent<NewsScreenHandler>();
-    handler.newsScreen = window.window;
-    handler.dontShowAgain_Toggle = &toggle;
-    ok.onClick.AddPersistentCall(handler, "NewsScreenHandler.SetDontShowAgain");
-    window.closeButton->onClick.AddPersistentCall(handler, "NewsScreenHandler.SetDontShowAgain");
-}
-
-}  // namespace
 
 void RegisterPlayScene(Application& app) { app.scenes().Register("Play", BuildPlayScene); }
 
 void BuildPlayScene(Application& app) {
-    app.CreateObject("Camera").AddComponent<Camera>();
+    app.CreateObject(ScenePaths::kCamera).AddComponent<Camera>();
     EventHandlerObjects events = BuildEventHandler(app, kMenuMusic);
 
-    SceneObject& canvas = app.CreateObject("Canvas");
+    SceneObject& canvas = app.CreateObject(ScenePaths::kCanvas);
     canvas.AddComponent<Canvas>();
-    SceneObject& ui = UiStretch(canvas, "UI");
-    SceneObject& background = UiStretch(ui, "Background");
-    AddImage(background, nullptr).raycastTarget = false;
-    background.AddComponent<PackImage>().address = "Assets/Clothes/Background/1.png";
-    BuildTitle(ui);
-    BuildCharacters(ui);
-    BuildStartButtons(ui);
+    // Sibling order is drawing order: the settings sit over the start screen, the windows over both.
+    SceneObject& ui = UiStretch(canvas, ScenePaths::kUi);
+    BuildStartScreen(ui);
     BuildConfigMenu(ui, *events.muteGameSound, *events.uiObjects);
     BuildTeamScreen(ui);
     BuildNewsScreen(ui);

@@ -11,6 +11,7 @@
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
 #include "catalogue/save_script.h"
+#include "catalogue/scene_paths.h"
 #include "catalogue/unlock_outfit_ad.h"
 #include "dressup/set_outfit.h"
 #include "platform/ads_sdk/simulated_ad_network.h"
@@ -32,11 +33,11 @@ void RegisterStudioScene(Application& app) {
 }
 
 void BuildStudioScene(Application& app) {
-    SceneObject& canvas = app.CreateObject("Canvas");
+    SceneObject& canvas = app.CreateObject(ScenePaths::kCanvas);
     canvas.AddComponent<Canvas>();
-    SceneObject& ui = app.CreateObject("UI", &canvas);
+    SceneObject& ui = app.CreateObject(ScenePaths::kUi, &canvas);
     ui.AddRect();
-    SceneObject& coins = app.CreateObject("Coins", &ui);
+    SceneObject& coins = app.CreateObject(ScenePaths::kCoins, &ui);
     coins.AddRect().sizeDelta = {300, 90};
     auto& coinLabel = coins.AddComponent<Text>();
     coinLabel.fontSize = 60;
@@ -49,7 +50,7 @@ void BuildStudioScene(Application& app) {
     // Creation runs in the order the components are added. Everything that listens to the
     // save game's load (catalogue, wallet, daily tasks) and the update check that the wallet's
     // catch-up reads come before the save game, which loads within its own creation.
-    SceneObject& handler = app.CreateObject("TamagoHandler");
+    SceneObject& handler = app.CreateObject(ScenePaths::kTamagoHandler);
     auto& updateCheck = handler.AddComponent<CheckIfIsUpdate>();
     (void)updateCheck;
     handler.AddComponent<GameStateHandler>();

@@ -3,13 +3,14 @@
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
 #include "catalogue/save_script.h"
+#include "catalogue/scene_paths.h"
 #include "catalogue/unlock_outfit_ad.h"
+#include "dressup/build/studio_screen_parts.h"
 #include "dressup/new_outfit.h"
 #include "dressup/set_outfit.h"
 #include "platform/core/application.h"
 #include "platform/ui/canvas.h"
-#include "scenes/shell_objects.h"
-#include "scenes/studio_screen_parts.h"
+#include "shell/build/shell_objects.h"
 #include "shell/ui_objects.h"
 
 namespace tw {
@@ -53,9 +54,9 @@ void BuildShellObjects(StudioScreenParts& parts, const EventHandlerObjects& even
 void BuildStudioScreen(Application& app) {
     StudioScreenParts parts;
     parts.app = &app;
-    parts.canvas = app.Find("Canvas");
-    parts.ui = app.Find("Canvas/UI");
-    parts.handler = app.Find("TamagoHandler");
+    parts.canvas = app.Find(ScenePaths::kCanvas);
+    parts.ui = app.Find(ScenePaths::kUiPath);
+    parts.handler = app.Find(ScenePaths::kTamagoHandler);
     parts.setOutfit = parts.handler ? parts.handler->GetComponent<SetOutfit>() : nullptr;
     if (!parts.canvas || !parts.ui || !parts.setOutfit) {
         app.log().Error("The Studio has no Canvas/UI or TamagoHandler to build the dress-up screen in");

@@ -1,12 +1,14 @@
-// The tutorial window: four pages of English texts (the text store replaces them with the
-// chosen language), page numbers, and the buttons that turn the pages.
+// The tutorial window: four pages of texts (the text store replaces them with the chosen
+// language), page numbers, and the buttons that turn the pages.
 #include <array>
 
+#include "catalogue/scene_paths.h"
+#include "localisation/scene_texts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "scenes/shell_objects.h"
 #include "shell/animate_window.h"
+#include "shell/build/shell_objects.h"
 #include "shell/shell_ui_kit.h"
 #include "shell/tutorial_window.h"
 
@@ -18,22 +20,14 @@ constexpr Vec2 kWindowSize{940, 1560};
 
 struct TutorialPage {
     const char* picture;
-    std::array<const char*, 4> texts;  // page 1 has three
+    int lines;  // texts "tutorialText_<line>_PAGE<page>", from 1
 };
 
 constexpr std::array<TutorialPage, 4> kPages{{
-    {"UI/Icons/Doll.png",
-     {"Welcome to the studio!", "Dress the doll or the pet, piece by piece.",
-      "Tap a category below to see all of its pieces.", nullptr}},
-    {"UI/Coin.png",
-     {"Tap a piece to put it on.", "Pieces with a price tag cost coins.",
-      "Pieces marked AD unlock after a short video.", "Fresh pieces wear a NEW badge."}},
-    {"UI/Icons/Palette.png",
-     {"Tint the hair and brows with the colour button.", "Zoom in to see every detail.",
-      "The layer button brings a coat or an outfit to the front.", "Reset puts the first look back."}},
-    {"UI/Icons/Gift.png",
-     {"Collect coins every day.", "Spin the prize wheel once a day for free.",
-      "Everything you buy is kept for your next visit.", "Have fun dressing up!"}},
+    {"UI/Icons/Doll.png", 3},
+    {"UI/Coin.png", 4},
+    {"UI/Icons/Palette.png", 4},
+    {"UI/Icons/Gift.png", 4},
 }};
 
 // The label slots of the window for page `page` (0-based), line `line`.
@@ -54,12 +48,11 @@ SceneObject& BuildPage(SceneObject& panel, TutorialWindow& tutorial, int index) 
     SceneObject& picture = UiRect(page, "Picture", {0, 430}, {260, 260});
     AddImage(picture, PackSprite(app, content.picture)).preserveAspect = true;
     float y = 200;
-    for (int line = 0; line < 4; ++line) {
-        const char* text = content.texts[static_cast<std::size_t>(line)];
-        if (!text) continue;
-        const std::string name = "tutorialText_" + std::to_string(line + 1) + "_PAGE" + std::to_string(index + 1);
+    for (int line = 0; line < content.lines; ++line) {
+        // The label is named after its text's key, which the text store binds by name.
+        const std::string key = "tutorialText_" + std::to_string(line + 1) + "_PAGE" + std::to_string(index + 1);
         const bool headline = index == 0 && line == 0;
-        Text& label = MakeLabel(page, name, text, {0, y}, {780, 130}, headline ? 60 : 48, TextAnchor::MiddleCenter,
+        Text& label = MakeLabel(page, key, SceneText(app, key), {0, y}, {780, 130}, headline ? 60 : 48, TextAnchor::MiddleCenter,
                                 headline ? ShellColours::kTitle : ShellColours::kInk,
                                 headline ? FontStyle::Bold : FontStyle::Normal);
         *PageLabel(tutorial, index, line) = &label;
@@ -77,10 +70,10 @@ TutorialWindow& BuildTutorialWindow(SceneObject& ui) {
     holder.AddRect();
     auto& tutorial = holder.AddComponent<TutorialWindow>();
 
-    PopUpWindow window = BuildPopUpWindow(ui, "TutorialWindow", kWindowSize, "How to play");
+    PopUpWindow window = BuildPopUpWindow(ui, "TutorialWindow", kWindowSize, SceneText(app, "tutorialText_Title"));
     tutorial.tutorialWindowObject = window.window;
     tutorial.tutorialText_Title = window.title->GetComponent<Text>();
-    tutorial.translationHandler = app.Find("EventHandler/Translation");
+    tutorial.translationHandler = app.Find(ScenePaths::kTranslationPath);
     SceneObject& panel = *window.panel;
     for (int i = 0; i < 4; ++i) tutorial.tutorialScreens.push_back(&BuildPage(panel, tutorial, i));
 
@@ -96,7 +89,7 @@ TutorialWindow& BuildTutorialWindow(SceneObject& ui) {
     tutorial.returnButton = &MakeIconButton(panel, "ReturnButton", "UI/Icons/Back.png", {-330, -580}, 140);
     tutorial.advanceButton = &MakeIconButton(panel, "AdvanceButton", "UI/Icons/Next.png", {330, -580}, 140);
 
-    Button& play = MakePillButton(*tutorial.tutorialScreens.back(), "StartButton", "Let's play!", {0, -390},
+    Button& play = MakePillButton(*tutorial.tutorialScreens.back(), "StartButton", SceneText(app, "tutorialText_Start_PAGE4"), {0, -390},
                                   {520, 140}, "UI/ButtonMint.png");
     play.onClick.AddPersistentCall(*window.animateWindow, "AnimateWindow.CloseWindow");
     return tutorial;

@@ -1,6 +1,8 @@
-#include "scenes/shell_objects.h"
+#include "shell/build/shell_objects.h"
 
 #include "catalogue/save_script.h"
+#include "catalogue/scene_paths.h"
+#include "localisation/scene_texts.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/button.h"
@@ -50,19 +52,19 @@ AnimatorControllerPtr LoadingController() {
 }  // namespace
 
 EventHandlerObjects BuildEventHandler(Application& app, const std::string& musicAddress) {
-    SceneObject& handler = app.CreateObject("EventHandler");
+    SceneObject& handler = app.CreateObject(ScenePaths::kEventHandler);
     handler.AddComponent<TargetFrames>();
     EventHandlerObjects out;
     out.eventHandler = &handler;
     out.uiObjects = &handler.AddComponent<UIObjects>();
-    app.CreateObject("Translation", &handler);  // the text store joins it with the languages
+    app.CreateObject(ScenePaths::kTranslation, &handler);  // the text store joins it with the languages
 
-    SceneObject& sounds = app.CreateObject("Sounds", &handler);
+    SceneObject& sounds = app.CreateObject(ScenePaths::kSounds, &handler);
     out.muteGameSound = &sounds.AddComponent<MuteGameSound>();
     out.muteGameSound->soundOff = PackSprite(app, "UI/Icons/SoundOff.png");
     out.muteGameSound->soundOn = PackSprite(app, "UI/Icons/SoundOn.png");
-    AddSound(app.CreateObject("Click", &sounds), app, "Sounds/Click.wav", false);
-    AddSound(app.CreateObject("OpenWindow", &sounds), app, "Sounds/OpenWindow.wav", false);
+    AddSound(app.CreateObject(ScenePaths::kClick, &sounds), app, "Sounds/Click.wav", false);
+    AddSound(app.CreateObject(ScenePaths::kOpenWindow, &sounds), app, "Sounds/OpenWindow.wav", false);
     AddSound(handler, app, musicAddress.c_str(), true);
     return out;
 }
@@ -119,9 +121,9 @@ LoadingAnimation& BuildLoadingScreen(Application& app, SaveScript* saveScript) {
 
     SceneObject& heart = UiRect(screen, "Heart", {0, 260}, {300, 300});
     AddImage(heart, PackSprite(app, "UI/RateUsTag.png")).preserveAspect = true;
-    MakeLabel(screen, "Title", "Twinkleling", {0, 0}, {1000, 170}, 130, TextAnchor::MiddleCenter,
+    MakeLabel(screen, "Title", SceneText(app, "gameTitle_TEXT"), {0, 0}, {1000, 170}, 130, TextAnchor::MiddleCenter,
               ShellColours::kWhite, FontStyle::Bold);
-    MakeLabel(screen, "Subtitle", "dress-up studio", {0, -120}, {1000, 90}, 60, TextAnchor::MiddleCenter,
+    MakeLabel(screen, "Subtitle", SceneText(app, "gameSubtitle_TEXT"), {0, -120}, {1000, 90}, 60, TextAnchor::MiddleCenter,
               {1.0f, 0.86f, 0.93f, 1});
 
     constexpr Vec2 kBar{760, 84};
@@ -131,7 +133,7 @@ LoadingAnimation& BuildLoadingScreen(Application& app, SaveScript* saveScript) {
     Image& fillImage = AddImage(fill, SlicedPackSprite(app, "UI/Button.png", {kBar.x - 20, kBar.y - 20}, 52));
     fillImage.type = Image::Type::Filled;
     fillImage.fillAmount = 0;
-    MakeLabel(screen, "LoadingText", "Loading...", {0, -520}, {800, 80}, 52, TextAnchor::MiddleCenter,
+    MakeLabel(screen, "LoadingText", SceneText(app, "loading_TEXT"), {0, -520}, {800, 80}, 52, TextAnchor::MiddleCenter,
               ShellColours::kWhite);
 
     auto& animator = screen.AddComponent<Animator>();

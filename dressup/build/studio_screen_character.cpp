@@ -2,13 +2,14 @@
 // editor's layers.
 #include <array>
 
+#include "catalogue/scene_paths.h"
+#include "dressup/build/studio_screen_parts.h"
 #include "dressup/default_look.h"
 #include "dressup/default_pieces.h"
 #include "dressup/set_outfit.h"
 #include "platform/core/application.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "scenes/studio_screen_parts.h"
 #include "shell/shell_ui_kit.h"
 
 namespace tw {
@@ -25,8 +26,8 @@ struct BodyShape {
     float y;           // the zoom's resting height
 };
 constexpr float kArtWidth = 512, kArtHeight = 768;
-constexpr BodyShape kDollShape{"BodyControllerDoll", 1.67f, {0.5f, 0.431f}, 181};
-constexpr BodyShape kPetShape{"BodyControllerBabyDoll", 0.91f, {0.5f, 0.04f}, -364};
+constexpr BodyShape kDollShape{ScenePaths::kBodyControllerDoll, 1.67f, {0.5f, 0.431f}, 181};
+constexpr BodyShape kPetShape{ScenePaths::kBodyControllerBabyDoll, 0.91f, {0.5f, 0.04f}, -364};
 
 // Where each slot sits inside a body, in drawing order (later is in front). Layers with a
 // canvas of their own: the hair over everything (7), and the coat and the outfit under the
@@ -87,7 +88,7 @@ void BuildStudioCharacter(StudioScreenParts& parts) {
     setOutfit.boyBodyController = &BuildBody(parts, kDollShape, false);
     setOutfit.girlBodyController = &BuildBody(parts, kPetShape, true);
     setOutfit.girlBodyController->SetActive(false);
-    SceneObject& spawnCopies = UiStretch(*parts.canvas, "SpawnCopies");
+    SceneObject& spawnCopies = UiStretch(*parts.canvas, ScenePaths::kSpawnCopies);
     spawnCopies.SetActive(false);
     setOutfit.spawnCopiesPlace = &spawnCopies;
     Image& frame = FullScreenImage(*parts.canvas, "ComicFrame");

@@ -2,17 +2,18 @@
 // editor's prop-colour strip, and the skin-tone palette.
 #include <array>
 
+#include "dressup/build/studio_screen_parts.h"
 #include "dressup/colors.h"
 #include "dressup/html_color.h"
 #include "dressup/set_draggable_color.h"
 #include "dressup/set_outfit.h"
 #include "dressup/skincontroller.h"
+#include "localisation/scene_texts.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/toggle.h"
-#include "scenes/studio_screen_parts.h"
 #include "shell/animate_window.h"
 #include "shell/shell_ui_kit.h"
 #include "shell/ui_objects.h"
@@ -85,7 +86,7 @@ Toggle& MakeAllHairToggle(SceneObject& strip) {
     toggle.targetGraphic = &box;
     toggle.graphic = &mark;
     toggle.isOn = false;
-    AddLabel(UiRect(toggleObject, "Label", {0, -60}, {170, 34}), "All hair", 27, TextAnchor::MiddleCenter,
+    AddLabel(UiRect(toggleObject, "Label", {0, -60}, {170, 34}), SceneText(app, "allHair_TEXT"), 27, TextAnchor::MiddleCenter,
              ShellColours::kInk, FontStyle::Bold);
     return toggle;
 }

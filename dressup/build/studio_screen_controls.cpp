@@ -3,15 +3,17 @@
 #include <filesystem>
 
 #include "catalogue/player_character.h"
+#include "catalogue/scene_paths.h"
+#include "dressup/build/studio_screen_parts.h"
 #include "dressup/change_outfit_order.h"
 #include "dressup/character_zoom.h"
 #include "dressup/reset.h"
 #include "dressup/set_outfit.h"
+#include "localisation/scene_texts.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "scenes/studio_screen_parts.h"
 #include "shell/shell_ui_kit.h"
 #include "shell/ui_objects.h"
 
@@ -22,11 +24,11 @@ namespace {
 using Layout = StudioLayout;
 
 // A side button with its caption underneath.
-Button& SideButton(SceneObject& column, const std::string& name, const std::string& icon, const std::string& caption,
+Button& SideButton(SceneObject& column, const std::string& name, const std::string& icon, const char* captionKey,
                    float y, Component& target, const std::string& operation, std::vector<OpValue> arguments = {}) {
     Button& button = MakeBoundIconButton(column, name, icon, {0, y}, Layout::kSideButton, target, operation,
                                          std::move(arguments));
-    MakeLabel(button.object(), "Caption", caption, {0, -Layout::kSideButton / 2 - 16}, {190, 34}, 27,
+    MakeLabel(button.object(), "Caption", SceneText(column.app(), captionKey), {0, -Layout::kSideButton / 2 - 16}, {190, 34}, 27,
               TextAnchor::MiddleCenter, ShellColours::kInk, FontStyle::Bold);
     return button;
 }
@@ -40,7 +42,7 @@ void BuildCoinDisplay(StudioScreenParts& parts) {
     coin.raycastTarget = false;
     coin.preserveAspect = true;
     // The wallet's label, made with the wardrobe, sits on the backdrop.
-    if (SceneObject* coins = parts.ui->Find("Coins")) {
+    if (SceneObject* coins = parts.ui->Find(ScenePaths::kCoins)) {
         coins->SetParent(&place);
         RectTransform& rect = *coins->rect();
         rect.anchorMin = rect.anchorMax = {0, 0.5f};
@@ -61,8 +63,8 @@ void BuildCoinDisplay(StudioScreenParts& parts) {
 void BuildCharacterSwitch(StudioScreenParts& parts) {
     SetOutfit& setOutfit = *parts.setOutfit;
     SceneObject& column = UiRect(*parts.ui, "GenderButtons", {100, -290}, {170, 310}, {0, 1});
-    setOutfit.boyChangeButton = &SideButton(column, "DollButton", "Doll", "Idol", 80, setOutfit, "SetOutfit.SetAsDoll").object();
-    setOutfit.girlChangeButton = &SideButton(column, "PetButton", "Pet", "Baby", -76, setOutfit, "SetOutfit.SetAsPet").object();
+    setOutfit.boyChangeButton = &SideButton(column, "DollButton", "Doll", "button_Doll_TEXT", 80, setOutfit, "SetOutfit.SetAsDoll").object();
+    setOutfit.girlChangeButton = &SideButton(column, "PetButton", "Pet", "button_Pet_TEXT", -76, setOutfit, "SetOutfit.SetAsPet").object();
     setOutfit.genderButtonsPlace = &column;
 }
 
@@ -79,14 +81,14 @@ void BuildViewButtons(StudioScreenParts& parts) {
     reset.setOutfit = &setOutfit;
 
     const float step = Layout::kSideSpacing;
-    SideButton(column, "ZoomButton", "Zoom", "Zoom", 1.5f * step, zoom, "CharacterZoom.DoZoom");
-    SideButton(column, "CoatFrontButton", "LayerUp", "Coat", 0.5f * step, order, "ChangeOutfitOrder.ChangerOrder", {1});
-    SideButton(column, "OutfitFrontButton", "LayerDown", "Outfit", -0.5f * step, order, "ChangeOutfitOrder.ChangerOrder", {2});
+    SideButton(column, "ZoomButton", "Zoom", "button_Zoom_TEXT", 1.5f * step, zoom, "CharacterZoom.DoZoom");
+    SideButton(column, "CoatFrontButton", "LayerUp", "button_CoatFront_TEXT", 0.5f * step, order, "ChangeOutfitOrder.ChangerOrder", {1});
+    SideButton(column, "OutfitFrontButton", "LayerDown", "button_OutfitFront_TEXT", -0.5f * step, order, "ChangeOutfitOrder.ChangerOrder", {2});
     parts.uiObjects->resetCharacter =
-        &SideButton(column, "ResetButton", "Reset", "Reset", -1.5f * step, reset, "Reset.resetAllClothes").object();
+        &SideButton(column, "ResetButton", "Reset", "button_Reset_TEXT", -1.5f * step, reset, "Reset.resetAllClothes").object();
 }
 
-Button& ChoiceCard(SceneObject& panel, const std::string& name, const std::string& icon, const std::string& caption,
+Button& ChoiceCard(SceneObject& panel, const std::string& name, const std::string& icon, const char* captionKey,
                    float x, SetOutfit& setOutfit, const std::string& operation) {
     Application& app = panel.app();
     const Vec2 size{330, 460};
@@ -99,7 +101,7 @@ Button& ChoiceCard(SceneObject& panel, const std::string& name, const std::strin
     Image& picture = AddImage(UiRect(card, "Picture", {0, 50}, {240, 240}), PackSprite(app, "UI/Icons/" + icon + ".png"));
     picture.raycastTarget = false;
     picture.preserveAspect = true;
-    MakeLabel(card, "Caption", caption, {0, -150}, {300, 70}, 52, TextAnchor::MiddleCenter, ShellColours::kTitle,
+    MakeLabel(card, "Caption", SceneText(app, captionKey), {0, -150}, {300, 70}, 52, TextAnchor::MiddleCenter, ShellColours::kTitle,
               FontStyle::Bold);
     return button;
 }
@@ -113,10 +115,10 @@ void BuildChoiceScreen(StudioScreenParts& parts) {
     const Vec2 size{860, 820};
     SceneObject& panel = UiRect(screen, "Panel", {0, 60}, size);
     AddImage(panel, SlicedPackSprite(app, "UI/Panel.png", size, 60));
-    MakeLabel(panel, "Title", "Who will you dress up?", {0, 320}, {780, 90}, 60, TextAnchor::MiddleCenter,
+    MakeLabel(panel, "Title", SceneText(app, "chooseCharacter_Title_TEXT"), {0, 320}, {780, 90}, 60, TextAnchor::MiddleCenter,
               ShellColours::kTitle, FontStyle::Bold);
-    ChoiceCard(panel, "DollCard", "Doll", "Idol", -190, setOutfit, "SetOutfit.SetAsDoll");
-    ChoiceCard(panel, "PetCard", "Pet", "Baby", 190, setOutfit, "SetOutfit.SetAsPet");
+    ChoiceCard(panel, "DollCard", "Doll", "button_Doll_TEXT", -190, setOutfit, "SetOutfit.SetAsDoll");
+    ChoiceCard(panel, "PetCard", "Pet", "button_Pet_TEXT", 190, setOutfit, "SetOutfit.SetAsPet");
     const auto saveFile = app.options().paths.persistentData / "SaveGame" / "savegame.save";
     std::error_code error;
     screen.SetActive(!std::filesystem::exists(saveFile, error));

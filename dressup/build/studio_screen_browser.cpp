@@ -2,12 +2,15 @@
 // the scene editor's bar and prop grid, and the templates the listing copies.
 #include <array>
 
+#include "catalogue/scene_paths.h"
+#include "dressup/build/studio_screen_parts.h"
 #include "dressup/draggable_info.h"
 #include "dressup/empty_list_hint.h"
 #include "dressup/open_category_mark.h"
 #include "dressup/outfit_button.h"
 #include "dressup/select_outfit_category.h"
 #include "dressup/set_outfit.h"
+#include "localisation/scene_texts.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -15,7 +18,6 @@
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
-#include "scenes/studio_screen_parts.h"
 #include "shell/shell_ui_kit.h"
 
 namespace tw {
@@ -75,12 +77,7 @@ SceneObject& MakeIconGrid(SceneObject& object) {
 
 // A row of category buttons that grows to the right.
 SceneObject& MakeBar(SceneObject& parent, const std::string& name) {
-    SceneObject& bar = parent.app().CreateObject(name, &parent);
-    RectTransform& rect = bar.AddRect();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {0, 1};
-    rect.pivot = {0, 0.5f};
-    rect.sizeDelta = {0, 0};
+    SceneObject& bar = CreateUiObject(parent, name, {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}});
     auto& row = bar.AddComponent<HorizontalLayoutGroup>();
     row.spacing = 14;
     row.padding = {12, 12, 9, 9};
@@ -144,12 +141,12 @@ SceneObject& MakeIconTemplate(Application& app) {
     auto& button = icon.AddComponent<Button>();
     button.targetGraphic = &tile;
     icon.AddComponent<OutfitButton>();
-    Image& picture = AddImage(UiStretch(icon, "Icon", 14), nullptr);
+    Image& picture = AddImage(UiStretch(icon, ScenePaths::kItemPicture, 14), nullptr);
     picture.raycastTarget = false;
     picture.preserveAspect = true;
-    BadgeImage(icon, "AD", "UI/BadgeAD.png", {36, -20}, {66, 42}, {0, 1}).object().SetActive(false);
-    BadgeImage(icon, "NEW", "UI/BadgeNEW.png", {-30, -20}, {70, 52}, {1, 1}).object().SetActive(false);
-    SceneObject& price = BadgeImage(icon, "Price", "UI/PriceTag.png", {0, 22}, {118, 53}, {0.5f, 0}).object();
+    BadgeImage(icon, ScenePaths::kAdBadge, "UI/BadgeAD.png", {36, -20}, {66, 42}, {0, 1}).object().SetActive(false);
+    BadgeImage(icon, ScenePaths::kNewBadge, "UI/BadgeNEW.png", {-30, -20}, {70, 52}, {1, 1}).object().SetActive(false);
+    SceneObject& price = BadgeImage(icon, ScenePaths::kPriceTag, "UI/PriceTag.png", {0, 22}, {118, 53}, {0.5f, 0}).object();
     price.SetActive(false);
     MakeLabel(price, "Text", "0", {14, 1}, {78, 44}, 30, TextAnchor::MiddleCenter, ShellColours::kInk, FontStyle::Bold);
     return icon;
@@ -175,24 +172,24 @@ SceneObject& MakeDraggableTemplate(Application& app) {
 }
 
 // A small caption button of a speech balloon; its editing tools come with the scene editor.
-void BalloonTool(SceneObject& balloon, const std::string& name, const std::string& caption, float x) {
+void BalloonTool(SceneObject& balloon, const std::string& name, const char* captionKey, float x) {
     Application& app = balloon.app();
     SceneObject& tool = UiRect(balloon, name, {x, 30}, {150, 60}, {0.5f, 0});
     Image& image = AddImage(tool, SlicedPackSprite(app, "UI/ButtonLilac.png", {150, 60}, 40));
     tool.AddComponent<Button>().targetGraphic = &image;
     SceneObject& label = UiStretch(tool, "Text", 4);
-    AddLabel(label, caption, 30, TextAnchor::MiddleCenter, ShellColours::kWhite, FontStyle::Bold);
+    AddLabel(label, SceneText(app, captionKey), 30, TextAnchor::MiddleCenter, ShellColours::kWhite, FontStyle::Bold);
 }
 
 SceneObject& MakeSpeechBalloonTemplate(Application& app) {
     SceneObject& balloon = app.CreateTemplate("SpeechBalloon");
     balloon.AddRect().sizeDelta = {440, 330};
     balloon.SetActive(false);
-    SceneObject& picture = UiStretch(balloon, "SpeechBalloonImage");
+    SceneObject& picture = UiStretch(balloon, ScenePaths::kSpeechBalloonImage);
     AddImage(picture, nullptr).preserveAspect = true;
-    AddLabel(UiStretch(balloon, "Text", 70), "Hello!", 44);
-    BalloonTool(balloon, "ChangeText", "Edit", -85);
-    BalloonTool(balloon, "Flip", "Flip", 85);
+    AddLabel(UiStretch(balloon, "Text", 70), SceneText(app, "defaultText_SpeechBalloon"), 44);
+    BalloonTool(balloon, "ChangeText", "changeText_SpeechBalloon", -85);
+    BalloonTool(balloon, "Flip", "fliSide_SpeechBalloon", 85);
     return balloon;
 }
 
@@ -230,7 +227,7 @@ void BuildStudioBrowser(StudioScreenParts& parts) {
     const Vec2 gridSize{Layout::kPanelInner, Layout::kGridHeight};
     ScrollView items = MakeScrollView(panel, "ItemScroll", gridPosition, gridSize, false);
     // Behind the icons: what an empty grid says.
-    SceneObject& hint = MakeLabel(*items.viewport, "Hint", "Tap a category to see its pieces", {0, 0}, {900, 80}, 40,
+    SceneObject& hint = MakeLabel(*items.viewport, "Hint", SceneText(app, "categoryHint_TEXT"), {0, 0}, {900, 80}, 40,
                                   TextAnchor::MiddleCenter, ShellColours::kInk).object();
     hint.SetSiblingIndex(0);
     SceneObject& icons = MakeIconGrid(UiStretch(*items.content, "Icons"));

@@ -1,13 +1,15 @@
 // The three windows an item button opens: watch an advert, buy with coins, or not enough
 // coins. Each grows open and shrinks shut; a window's confirm button is "Logic/Yes".
+#include "catalogue/scene_paths.h"
+#include "dressup/build/studio_screen_parts.h"
 #include "dressup/set_outfit.h"
+#include "localisation/scene_texts.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "scenes/shell_objects.h"
-#include "scenes/studio_screen_parts.h"
 #include "shell/animate_window.h"
+#include "shell/build/shell_objects.h"
 #include "shell/shell_ui_kit.h"
 
 namespace tw {
@@ -18,24 +20,25 @@ constexpr Vec2 kWindowSize{820, 640};
 
 struct WindowText {
     const char* name;
-    const char* title;
-    const char* message;
+    const char* titleKey;
+    const char* messageKey;
     const char* picture;  // under the title
 };
 
 PopUpWindow MakeWindow(SceneObject& ui, const WindowText& text) {
-    PopUpWindow window = BuildPopUpWindow(ui, text.name, kWindowSize, text.title);
+    Application& app = ui.app();
+    PopUpWindow window = BuildPopUpWindow(ui, text.name, kWindowSize, SceneText(app, text.titleKey));
     SceneObject& panel = *window.panel;
-    Image& picture = AddImage(UiRect(panel, "Picture", {0, 80}, {140, 140}), PackSprite(ui.app(), text.picture));
+    Image& picture = AddImage(UiRect(panel, "Picture", {0, 80}, {140, 140}), PackSprite(app, text.picture));
     picture.raycastTarget = false;
     picture.preserveAspect = true;
-    MakeLabel(panel, "Message", text.message, {0, -40}, {700, 110}, 40);
+    MakeLabel(panel, "Message", SceneText(app, text.messageKey), {0, -40}, {700, 110}, 40);
     return window;
 }
 
-Button& CloseButton(SceneObject& parent, const std::string& name, const std::string& caption, Vec2 position,
+Button& CloseButton(SceneObject& parent, const std::string& name, const char* captionKey, Vec2 position,
                     const PopUpWindow& window, std::string_view pill) {
-    Button& button = MakePillButton(parent, name, caption, position, {300, 110}, pill);
+    Button& button = MakePillButton(parent, name, SceneText(parent.app(), captionKey), position, {300, 110}, pill);
     if (window.animateWindow) button.onClick.AddPersistentCall(*window.animateWindow, "AnimateWindow.CloseWindow");
     return button;
 }
@@ -43,38 +46,37 @@ Button& CloseButton(SceneObject& parent, const std::string& name, const std::str
 // "Logic" with the confirm button "Yes", which the item buttons wire at each tap, and "No".
 // An item button clears the confirm's run-time listeners, so its click sound is part of the
 // scene instead.
-void AddChoice(const PopUpWindow& window, const std::string& yes, const std::string& no) {
+void AddChoice(const PopUpWindow& window, const char* yesKey, const char* noKey) {
     Application& app = window.panel->app();
     SceneObject& logic = UiRect(*window.panel, "Logic", {0, -210}, {760, 130});
-    Button& confirm = MakePillButton(logic, "Yes", yes, {170, 0}, {300, 110}, "UI/ButtonMint.png");
+    Button& confirm = MakePillButton(logic, "Yes", SceneText(app, yesKey), {170, 0}, {300, 110}, "UI/ButtonMint.png");
     confirm.onClick.RemoveAllListeners();
-    if (SceneObject* click = app.Find("EventHandler/Sounds/Click"))
+    if (SceneObject* click = app.Find(ScenePaths::kClickSoundPath))
         if (auto* sound = click->GetComponent<AudioSource>()) confirm.onClick.AddPersistentCall(*sound, "AudioSource.Play");
-    CloseButton(logic, "No", no, {-170, 0}, window, "UI/ButtonGrey.png");
+    CloseButton(logic, "No", noKey, {-170, 0}, window, "UI/ButtonGrey.png");
 }
 
 }  // namespace
 
 void BuildStudioWindows(StudioScreenParts& parts) {
     SetOutfit& setOutfit = *parts.setOutfit;
-    PopUpWindow advert = MakeWindow(*parts.ui, {"ShowADToUnlockOutfit", "Free piece!",
-                                                "Watch a short video to unlock it for good.", "UI/BadgeAD.png"});
-    AddChoice(advert, "Watch", "Not now");
+    PopUpWindow advert =
+        MakeWindow(*parts.ui, {"ShowADToUnlockOutfit", "watchAD_Title_TEXT", "watchAD_TEXT", "UI/BadgeAD.png"});
+    AddChoice(advert, "yes_TEXT", "no_TEXT");
     setOutfit.showADToUnlockOutfit_UI = advert.window;
 
-    PopUpWindow buy = MakeWindow(*parts.ui, {"ShowBuyOutfit", "Buy this piece?", "It is yours to wear forever.",
-                                             "UI/Coin.png"});
+    PopUpWindow buy = MakeWindow(*parts.ui, {"ShowBuyOutfit", "buyWindow_TEXT", "buyWindow_Desc_TEXT", "UI/Coin.png"});
     // The coin with the piece's price beside it, filled in by the tapped item button.
     SceneObject& picture = *buy.panel->Find("Picture");
     picture.rect()->anchoredPosition.x = -60;
-    MakeLabel(*buy.panel, "PriceText", "", {112, 80}, {200, 110}, 80, TextAnchor::MiddleLeft, ShellColours::kInk,
+    MakeLabel(*buy.panel, ScenePaths::kWindowPrice, "", {112, 80}, {200, 110}, 80, TextAnchor::MiddleLeft, ShellColours::kInk,
               FontStyle::Bold);
-    AddChoice(buy, "Buy", "Not now");
+    AddChoice(buy, "buyWindow_YES_TEXT", "buyWindow_NO_TEXT");
     setOutfit.showBuyOutfit_UI = buy.window;
 
-    PopUpWindow poor = MakeWindow(*parts.ui, {"ShowNotEnoughCoins", "Not enough coins",
-                                              "Spin the wheel and finish daily tasks to earn more.", "UI/Coin.png"});
-    CloseButton(*poor.panel, "Ok", "OK", {0, -210}, poor, "UI/Button.png");
+    PopUpWindow poor = MakeWindow(*parts.ui, {"ShowNotEnoughCoins", "buyWindow_NotEnoughCash_TEXT",
+                                              "buyWindow_NotEnoughCash_Desc_TEXT", "UI/Coin.png"});
+    CloseButton(*poor.panel, "Ok", "ok_TEXT", {0, -210}, poor, "UI/Button.png");
     setOutfit.showNotEnoughCoins_UI = poor.window;
 }
 
