@@ -12,7 +12,8 @@ void InterstitialAd::RegisterOperations(OperationRegistry& registry) {
 }
 
 void InterstitialAd::Awake() {
-    if (SceneObject* handler = app().Find(ScenePaths::kTamagoHandler)) outfitsHandler = handler->GetComponent<OutfitsHandler>();
+    if (SceneObject* handler = app().Find(ScenePaths::kTamagoHandler))
+        outfitsHandler = handler->GetComponent<OutfitsHandler>();
 }
 
 void InterstitialAd::Start() {

@@ -76,7 +76,8 @@ void OutfitButton::VisitRefs(RefVisitor& v) {
 }
 
 void OutfitButton::Start() {
-    if (SceneObject* handler = app().Find(ScenePaths::kTamagoHandler)) playerCharacter = handler->GetComponent<PlayerCharacter>();
+    if (SceneObject* handler = app().Find(ScenePaths::kTamagoHandler))
+        playerCharacter = handler->GetComponent<PlayerCharacter>();
     if (auto* button = GetComponent<Button>()) button->onClick.AddListener([this] { DoTheClick(); });
     if (outfitsHandler && !isUnlocked) {
         unlockedSubscription_ = outfitsHandler->onOutfitUnlockedAD.Subscribe(

@@ -35,7 +35,8 @@ void Skincontroller::Inspect(Json& state) const {
 
 void Skincontroller::Start() {
     if (!setOutfit)
-        if (SceneObject* handler = app().Find(ScenePaths::kTamagoHandler)) setOutfit = handler->GetComponent<SetOutfit>();
+        if (SceneObject* handler = app().Find(ScenePaths::kTamagoHandler))
+            setOutfit = handler->GetComponent<SetOutfit>();
     if (!panelcontrol) return;
     for (SceneObject* child : panelcontrol->children()) app().Destroy(child);
     if (AssetCatalogue* assets = app().FindSystem<AssetCatalogue>()) skintone = assets->LoadResources(kToneFolder);

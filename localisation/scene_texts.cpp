@@ -19,7 +19,8 @@ struct SceneTextTables {
 
 // The name becomes part of a file path, so only a plain word is taken.
 bool IsLanguageName(std::string_view language) {
-    return !language.empty() && std::all_of(language.begin(), language.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    return !language.empty() &&
+           std::all_of(language.begin(), language.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 TextTable ReadTable(Application& app, std::string_view language) {

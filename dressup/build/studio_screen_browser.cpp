@@ -146,7 +146,8 @@ SceneObject& MakeIconTemplate(Application& app) {
     picture.preserveAspect = true;
     BadgeImage(icon, ScenePaths::kAdBadge, "UI/BadgeAD.png", {36, -20}, {66, 42}, {0, 1}).object().SetActive(false);
     BadgeImage(icon, ScenePaths::kNewBadge, "UI/BadgeNEW.png", {-30, -20}, {70, 52}, {1, 1}).object().SetActive(false);
-    SceneObject& price = BadgeImage(icon, ScenePaths::kPriceTag, "UI/PriceTag.png", {0, 22}, {118, 53}, {0.5f, 0}).object();
+    SceneObject& price =
+        BadgeImage(icon, ScenePaths::kPriceTag, "UI/PriceTag.png", {0, 22}, {118, 53}, {0.5f, 0}).object();
     price.SetActive(false);
     MakeLabel(price, "Text", "0", {14, 1}, {78, 44}, 30, TextAnchor::MiddleCenter, ShellColours::kInk, FontStyle::Bold);
     return icon;

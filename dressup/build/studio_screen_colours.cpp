@@ -86,8 +86,8 @@ Toggle& MakeAllHairToggle(SceneObject& strip) {
     toggle.targetGraphic = &box;
     toggle.graphic = &mark;
     toggle.isOn = false;
-    AddLabel(UiRect(toggleObject, "Label", {0, -60}, {170, 34}), SceneText(app, "allHair_TEXT"), 27, TextAnchor::MiddleCenter,
-             ShellColours::kInk, FontStyle::Bold);
+    AddLabel(UiRect(toggleObject, "Label", {0, -60}, {170, 34}), SceneText(app, "allHair_TEXT"), 27,
+             TextAnchor::MiddleCenter, ShellColours::kInk, FontStyle::Bold);
     return toggle;
 }
 

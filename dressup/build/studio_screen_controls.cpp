@@ -28,8 +28,8 @@ Button& SideButton(SceneObject& column, const std::string& name, const std::stri
                    float y, Component& target, const std::string& operation, std::vector<OpValue> arguments = {}) {
     Button& button = MakeBoundIconButton(column, name, icon, {0, y}, Layout::kSideButton, target, operation,
                                          std::move(arguments));
-    MakeLabel(button.object(), "Caption", SceneText(column.app(), captionKey), {0, -Layout::kSideButton / 2 - 16}, {190, 34}, 27,
-              TextAnchor::MiddleCenter, ShellColours::kInk, FontStyle::Bold);
+    MakeLabel(button.object(), "Caption", SceneText(column.app(), captionKey), {0, -Layout::kSideButton / 2 - 16},
+              {190, 34}, 27, TextAnchor::MiddleCenter, ShellColours::kInk, FontStyle::Bold);
     return button;
 }
 
@@ -63,8 +63,10 @@ void BuildCoinDisplay(StudioScreenParts& parts) {
 void BuildCharacterSwitch(StudioScreenParts& parts) {
     SetOutfit& setOutfit = *parts.setOutfit;
     SceneObject& column = UiRect(*parts.ui, "GenderButtons", {100, -290}, {170, 310}, {0, 1});
-    setOutfit.boyChangeButton = &SideButton(column, "DollButton", "Doll", "button_Doll_TEXT", 80, setOutfit, "SetOutfit.SetAsDoll").object();
-    setOutfit.girlChangeButton = &SideButton(column, "PetButton", "Pet", "button_Pet_TEXT", -76, setOutfit, "SetOutfit.SetAsPet").object();
+    setOutfit.boyChangeButton =
+        &SideButton(column, "DollButton", "Doll", "button_Doll_TEXT", 80, setOutfit, "SetOutfit.SetAsDoll").object();
+    setOutfit.girlChangeButton =
+        &SideButton(column, "PetButton", "Pet", "button_Pet_TEXT", -76, setOutfit, "SetOutfit.SetAsPet").object();
     setOutfit.genderButtonsPlace = &column;
 }
 
@@ -82,10 +84,13 @@ void BuildViewButtons(StudioScreenParts& parts) {
 
     const float step = Layout::kSideSpacing;
     SideButton(column, "ZoomButton", "Zoom", "button_Zoom_TEXT", 1.5f * step, zoom, "CharacterZoom.DoZoom");
-    SideButton(column, "CoatFrontButton", "LayerUp", "button_CoatFront_TEXT", 0.5f * step, order, "ChangeOutfitOrder.ChangerOrder", {1});
-    SideButton(column, "OutfitFrontButton", "LayerDown", "button_OutfitFront_TEXT", -0.5f * step, order, "ChangeOutfitOrder.ChangerOrder", {2});
+    SideButton(column, "CoatFrontButton", "LayerUp", "button_CoatFront_TEXT", 0.5f * step, order,
+               "ChangeOutfitOrder.ChangerOrder", {1});
+    SideButton(column, "OutfitFrontButton", "LayerDown", "button_OutfitFront_TEXT", -0.5f * step, order,
+               "ChangeOutfitOrder.ChangerOrder", {2});
     parts.uiObjects->resetCharacter =
-        &SideButton(column, "ResetButton", "Reset", "button_Reset_TEXT", -1.5f * step, reset, "Reset.resetAllClothes").object();
+        &SideButton(column, "ResetButton", "Reset", "button_Reset_TEXT", -1.5f * step, reset, "Reset.resetAllClothes")
+             .object();
 }
 
 Button& ChoiceCard(SceneObject& panel, const std::string& name, const std::string& icon, const char* captionKey,
@@ -101,8 +106,8 @@ Button& ChoiceCard(SceneObject& panel, const std::string& name, const std::strin
     Image& picture = AddImage(UiRect(card, "Picture", {0, 50}, {240, 240}), PackSprite(app, "UI/Icons/" + icon + ".png"));
     picture.raycastTarget = false;
     picture.preserveAspect = true;
-    MakeLabel(card, "Caption", SceneText(app, captionKey), {0, -150}, {300, 70}, 52, TextAnchor::MiddleCenter, ShellColours::kTitle,
-              FontStyle::Bold);
+    MakeLabel(card, "Caption", SceneText(app, captionKey), {0, -150}, {300, 70}, 52, TextAnchor::MiddleCenter,
+              ShellColours::kTitle, FontStyle::Bold);
     return button;
 }
 
@@ -115,8 +120,8 @@ void BuildChoiceScreen(StudioScreenParts& parts) {
     const Vec2 size{860, 820};
     SceneObject& panel = UiRect(screen, "Panel", {0, 60}, size);
     AddImage(panel, SlicedPackSprite(app, "UI/Panel.png", size, 60));
-    MakeLabel(panel, "Title", SceneText(app, "chooseCharacter_Title_TEXT"), {0, 320}, {780, 90}, 60, TextAnchor::MiddleCenter,
-              ShellColours::kTitle, FontStyle::Bold);
+    MakeLabel(panel, "Title", SceneText(app, "chooseCharacter_Title_TEXT"), {0, 320}, {780, 90}, 60,
+              TextAnchor::MiddleCenter, ShellColours::kTitle, FontStyle::Bold);
     ChoiceCard(panel, "DollCard", "Doll", "button_Doll_TEXT", -190, setOutfit, "SetOutfit.SetAsDoll");
     ChoiceCard(panel, "PetCard", "Pet", "button_Pet_TEXT", 190, setOutfit, "SetOutfit.SetAsPet");
     const auto saveFile = app.options().paths.persistentData / "SaveGame" / "savegame.save";

@@ -69,8 +69,8 @@ void BuildStudioWindows(StudioScreenParts& parts) {
     // The coin with the piece's price beside it, filled in by the tapped item button.
     SceneObject& picture = *buy.panel->Find("Picture");
     picture.rect()->anchoredPosition.x = -60;
-    MakeLabel(*buy.panel, ScenePaths::kWindowPrice, "", {112, 80}, {200, 110}, 80, TextAnchor::MiddleLeft, ShellColours::kInk,
-              FontStyle::Bold);
+    MakeLabel(*buy.panel, ScenePaths::kWindowPrice, "", {112, 80}, {200, 110}, 80, TextAnchor::MiddleLeft,
+              ShellColours::kInk, FontStyle::Bold);
     AddChoice(buy, "buyWindow_YES_TEXT", "buyWindow_NO_TEXT");
     setOutfit.showBuyOutfit_UI = buy.window;
 

@@ -115,7 +115,8 @@ void ShareRequest::Share() {
     using Action = ShareResult (*)(Application&, const std::vector<std::string>&);
     const Action actions[] = {SaveToPictures, OpenFolder, CopyPath};
     for (int i = 0; i < 3; ++i) {
-        SceneObject& row = CreateUiObject(panel, kShareActions[i], {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -200.0f - 130.0f * i}, {-80, 110}});
+        SceneObject& row = CreateUiObject(panel, kShareActions[i],
+                                          {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -200.0f - 130.0f * i}, {-80, 110}});
         auto& background = row.AddComponent<Image>();
         background.color = {1, 0.78f, 0.86f, 1};
         auto& button = row.AddComponent<Button>();

@@ -74,16 +74,19 @@ void PrizeWheel::BuildSegments() {
     disc.sprite = MakeSprite("WheelDisc", WheelDisc(static_cast<int>(segments.size()), 384));
     disc.raycastTarget = false;
     for (std::size_t i = 0; i < segments.size(); ++i) {
-        SceneObject& spoke = CreateUiObject(wheel, "Segment " + std::to_string(i), RectPlacement::At({0, 0}, {radius * 2, radius * 2}));
+        SceneObject& spoke =
+            CreateUiObject(wheel, "Segment " + std::to_string(i), RectPlacement::At({0, 0}, {radius * 2, radius * 2}));
         spoke.transform.localEulerAngles = {0, 0, -SegmentAngle() * static_cast<float>(i)};
         if (segments[i].icon) {
-            SceneObject& icon = CreateUiObject(spoke, "Icon", RectPlacement::At({0, radius * 0.62f}, {radius * 0.36f, radius * 0.36f}));
+            SceneObject& icon =
+                CreateUiObject(spoke, "Icon", RectPlacement::At({0, radius * 0.62f}, {radius * 0.36f, radius * 0.36f}));
             auto& image = icon.AddComponent<Image>();
             image.sprite = segments[i].icon;
             image.preserveAspect = true;
             image.raycastTarget = false;
         }
-        SceneObject& label = CreateUiObject(spoke, "Label", RectPlacement::At({0, radius * 0.32f}, {radius * 0.7f, radius * 0.26f}));
+        SceneObject& label =
+            CreateUiObject(spoke, "Label", RectPlacement::At({0, radius * 0.32f}, {radius * 0.7f, radius * 0.26f}));
         auto& text = label.AddComponent<Text>();
         text.text = segments[i].label;
         text.fontSize = radius * 0.2f;

@@ -49,11 +49,13 @@ void BuildTitle(SceneObject& ui) {
     AddImage(logo, PillSprite(app, "UI/Button.png", kRibbon));
     SceneObject& title = UiStretch(logo, "Title");
     title.rect()->anchoredPosition = {0, 8};
-    AddLabel(title, SceneText(app, "gameTitle_TEXT"), 128, TextAnchor::MiddleCenter, ShellColours::kWhite, FontStyle::Bold);
+    AddLabel(title, SceneText(app, "gameTitle_TEXT"), 128, TextAnchor::MiddleCenter, ShellColours::kWhite,
+             FontStyle::Bold);
     constexpr Vec2 kTag{520, 96};
     SceneObject& tag = UiRect(ui, "Subtitle", {0, 530}, kTag);
     AddImage(tag, PillSprite(app, "UI/ButtonLilac.png", kTag));
-    AddLabel(UiStretch(tag, "Text"), SceneText(app, "gameSubtitle_TEXT"), 50, TextAnchor::MiddleCenter, ShellColours::kWhite, FontStyle::Bold);
+    AddLabel(UiStretch(tag, "Text"), SceneText(app, "gameSubtitle_TEXT"), 50, TextAnchor::MiddleCenter,
+             ShellColours::kWhite, FontStyle::Bold);
 }
 
 void BuildCharacters(SceneObject& ui) {
@@ -79,13 +81,16 @@ void BuildStartButtons(SceneObject& ui) {
     AddImage(hint, SlicedPackSprite(app, "UI/Panel.png", kHint, 40), {1, 1, 1, 0.9f});
     AddLabel(UiStretch(hint, "touchTheButton_TEXT"), SceneText(app, "touchTheButton_TEXT"), 44);
 
-    Button& studio = MakePillButton(ui, "StudioButton", SceneText(app, "button_Play_TEXT"), {0, -700}, {600, 180}, "UI/ButtonMint.png");
+    Button& studio = MakePillButton(ui, "StudioButton", SceneText(app, "button_Play_TEXT"), {0, -700}, {600, 180},
+                                    "UI/ButtonMint.png");
     auto& scene = studio.object().AddComponent<PlayButton>();
     studio.onClick.AddPersistentCall(scene, "PlayButton.ChanToScene", {std::string("Studio")});
 
-    Button& team = MakePillButton(ui, "OurTeamButton", SceneText(app, "ourTeam_TEXT"), {-235, -860}, {430, 116}, "UI/ButtonLilac.png");
+    Button& team = MakePillButton(ui, "OurTeamButton", SceneText(app, "ourTeam_TEXT"), {-235, -860}, {430, 116},
+                                  "UI/ButtonLilac.png");
     NameCaption(team, "ourTeam_TEXT");
-    Button& privacy = MakePillButton(ui, "PrivacyButton", SceneText(app, "privacyPolicie_TEXT"), {235, -860}, {430, 116}, "UI/ButtonSky.png");
+    Button& privacy = MakePillButton(ui, "PrivacyButton", SceneText(app, "privacyPolicie_TEXT"), {235, -860},
+                                     {430, 116}, "UI/ButtonSky.png");
     NameCaption(privacy, "privacyPolicie_TEXT");
     auto& policy = privacy.object().AddComponent<PrivacyPolicy>();
     privacy.onClick.AddPersistentCall(policy, "PrivacyPolicy.ShowPrivacy");
@@ -123,7 +128,8 @@ void BuildTeamScreen(SceneObject& ui) {
         y -= 180;
     }
     MakeLabel(panel, "ourTeamSreen_Bugs_TEXT", SceneText(app, "ourTeamSreen_Bugs_TEXT"), {0, -240}, {760, 130}, 42);
-    Button& follow = MakePillButton(panel, "FollowUsButton", SceneText(app, "ourTeamSreen_FollowUS_TEXT"), {0, -430}, {480, 130}, "UI/Button.png");
+    Button& follow = MakePillButton(panel, "FollowUsButton", SceneText(app, "ourTeamSreen_FollowUS_TEXT"), {0, -430},
+                                    {480, 130}, "UI/Button.png");
     NameCaption(follow, "ourTeamSreen_FollowUS_TEXT");
     auto& social = follow.object().AddComponent<SocialMedia>();
     follow.onClick.AddPersistentCall(social, "SocialMedia.OpenWebsite", {std::string(ShellSettings::kStudioWebsite)});
@@ -141,7 +147,8 @@ void BuildNewsScreen(SceneObject& ui) {
     AddImage(picture, PackSprite(app, "UI/Icons/Gift.png")).preserveAspect = true;
     MakeLabel(panel, "news_TEXT", SceneText(app, "news_TEXT"), {0, 20}, {760, 260}, 46);
 
-    Button& ok = MakePillButton(panel, "OkButton", SceneText(app, "ok_TEXT"), {0, -390}, {420, 130}, "UI/ButtonMint.png");
+    Button& ok =
+        MakePillButton(panel, "OkButton", SceneText(app, "ok_TEXT"), {0, -390}, {420, 130}, "UI/ButtonMint.png");
     ok.onClick.AddPersistentCall(*window.animateWindow, "AnimateWindow.CloseWindow");
 
     SceneObject& row = UiRect(panel, "DontShowAgainRow", {0, -210}, {700, 110});
@@ -155,7 +162,8 @@ void BuildNewsScreen(SceneObject& ui) {
     toggle.graphic = &checkImage;
     toggle.isOn = false;
     toggle.onValueChanged.AddListener([&app](bool) { PlaySoundAt(app, ScenePaths::kClickSoundPath); });
-    MakeLabel(row, "dontShowAgain_TEXT", SceneText(app, "dontShowAgain_TEXT"), {70, 0}, {520, 100}, 44, TextAnchor::MiddleLeft);
+    MakeLabel(row, "dontShowAgain_TEXT", SceneText(app, "dontShowAgain_TEXT"), {70, 0}, {520, 100}, 44,
+              TextAnchor::MiddleLeft);
 
     SceneObject& holder = app.CreateObject("NewsHandler", &ui);
     holder.AddRect();

@@ -123,8 +123,8 @@ LoadingAnimation& BuildLoadingScreen(Application& app, SaveScript* saveScript) {
     AddImage(heart, PackSprite(app, "UI/RateUsTag.png")).preserveAspect = true;
     MakeLabel(screen, "Title", SceneText(app, "gameTitle_TEXT"), {0, 0}, {1000, 170}, 130, TextAnchor::MiddleCenter,
               ShellColours::kWhite, FontStyle::Bold);
-    MakeLabel(screen, "Subtitle", SceneText(app, "gameSubtitle_TEXT"), {0, -120}, {1000, 90}, 60, TextAnchor::MiddleCenter,
-              {1.0f, 0.86f, 0.93f, 1});
+    MakeLabel(screen, "Subtitle", SceneText(app, "gameSubtitle_TEXT"), {0, -120}, {1000, 90}, 60,
+              TextAnchor::MiddleCenter, {1.0f, 0.86f, 0.93f, 1});
 
     constexpr Vec2 kBar{760, 84};
     SceneObject& bar = UiRect(screen, "LoadingBar", {0, -420}, kBar);

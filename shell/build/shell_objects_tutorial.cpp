@@ -52,8 +52,8 @@ SceneObject& BuildPage(SceneObject& panel, TutorialWindow& tutorial, int index) 
         // The label is named after its text's key, which the text store binds by name.
         const std::string key = "tutorialText_" + std::to_string(line + 1) + "_PAGE" + std::to_string(index + 1);
         const bool headline = index == 0 && line == 0;
-        Text& label = MakeLabel(page, key, SceneText(app, key), {0, y}, {780, 130}, headline ? 60 : 48, TextAnchor::MiddleCenter,
-                                headline ? ShellColours::kTitle : ShellColours::kInk,
+        Text& label = MakeLabel(page, key, SceneText(app, key), {0, y}, {780, 130}, headline ? 60 : 48,
+                                TextAnchor::MiddleCenter, headline ? ShellColours::kTitle : ShellColours::kInk,
                                 headline ? FontStyle::Bold : FontStyle::Normal);
         *PageLabel(tutorial, index, line) = &label;
         y -= 135;
@@ -89,8 +89,9 @@ TutorialWindow& BuildTutorialWindow(SceneObject& ui) {
     tutorial.returnButton = &MakeIconButton(panel, "ReturnButton", "UI/Icons/Back.png", {-330, -580}, 140);
     tutorial.advanceButton = &MakeIconButton(panel, "AdvanceButton", "UI/Icons/Next.png", {330, -580}, 140);
 
-    Button& play = MakePillButton(*tutorial.tutorialScreens.back(), "StartButton", SceneText(app, "tutorialText_Start_PAGE4"), {0, -390},
-                                  {520, 140}, "UI/ButtonMint.png");
+    Button& play =
+        MakePillButton(*tutorial.tutorialScreens.back(), "StartButton", SceneText(app, "tutorialText_Start_PAGE4"),
+                       {0, -390}, {520, 140}, "UI/ButtonMint.png");
     play.onClick.AddPersistentCall(*window.animateWindow, "AnimateWindow.CloseWindow");
     return tutorial;
 }

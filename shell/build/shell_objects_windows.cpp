@@ -29,7 +29,8 @@ void BuildSoundSwitch(SceneObject& parent, MuteGameSound& muteGameSound) {
     AddImage(on, PackSprite(app, "UI/Icons/SoundOn.png")).raycastTarget = false;
     on.SetActive(!StoredSoundMuted(app));
     button.onClick.AddPersistentCall(muteGameSound, "MuteGameSound.MuteSound");
-    MakeLabel(parent, "SoundLabel", SceneText(app, "soundTitle_ConfigurationMenu"), {110, 170}, {480, 100}, 50, TextAnchor::MiddleLeft);
+    MakeLabel(parent, "SoundLabel", SceneText(app, "soundTitle_ConfigurationMenu"), {110, 170}, {480, 100}, 50,
+              TextAnchor::MiddleLeft);
 }
 
 }  // namespace
@@ -48,13 +49,15 @@ ConfigMenuObjects BuildConfigMenu(SceneObject& ui, MuteGameSound& muteGameSound,
     SceneObject& panel = *out.menu.panel;
     BuildSoundSwitch(panel, muteGameSound);
 
-    Button& privacy = MakePillButton(panel, "PrivacyButton", SceneText(app, "privacyPolicie_ConfigurationMenu"), {0, -60}, {600, 130}, "UI/ButtonSky.png");
+    Button& privacy = MakePillButton(panel, "PrivacyButton", SceneText(app, "privacyPolicie_ConfigurationMenu"),
+                                     {0, -60}, {600, 130}, "UI/ButtonSky.png");
     auto& policy = privacy.object().AddComponent<PrivacyPolicy>();
     privacy.onClick.AddPersistentCall(policy, "PrivacyPolicy.ShowPrivacy");
-    Button& done = MakePillButton(panel, "DoneButton", SceneText(app, "done_ConfigurationMenu"), {0, -270}, {460, 130}, "UI/ButtonMint.png");
+    Button& done = MakePillButton(panel, "DoneButton", SceneText(app, "done_ConfigurationMenu"), {0, -270}, {460, 130},
+                                  "UI/ButtonMint.png");
     done.onClick.AddPersistentCall(*out.menu.animateWindow, "AnimateWindow.CloseWindow");
-    MakeLabel(panel, "Version", SceneText(app, "version_ConfigurationMenu") + " " + AppInfo::Version(app), {0, -420}, {600, 60}, 34,
-              TextAnchor::MiddleCenter, {0.55f, 0.47f, 0.60f, 1});
+    MakeLabel(panel, "Version", SceneText(app, "version_ConfigurationMenu") + " " + AppInfo::Version(app), {0, -420},
+              {600, 60}, 34, TextAnchor::MiddleCenter, {0.55f, 0.47f, 0.60f, 1});
     return out;
 }
 
@@ -75,9 +78,11 @@ RateUs& BuildRateUsWindow(SceneObject& ui, PlayerCharacter* playerCharacter, UIO
     }
     MakeLabel(panel, "Message", SceneText(app, "rateUS_TEXT"), {0, -140}, {720, 220}, 46);
 
-    Button& rate = MakePillButton(panel, "RateButton", SceneText(app, "rateUS_yes_TEXT"), {0, -330}, {520, 140}, "UI/Button.png");
+    Button& rate =
+        MakePillButton(panel, "RateButton", SceneText(app, "rateUS_yes_TEXT"), {0, -330}, {520, 140}, "UI/Button.png");
     rate.onClick.AddPersistentCall(*window.animateWindow, "AnimateWindow.CloseWindow");
-    Button& later = MakePillButton(panel, "LaterButton", SceneText(app, "rateUS_no_TEXT"), {0, -480}, {440, 110}, "UI/ButtonLilac.png");
+    Button& later = MakePillButton(panel, "LaterButton", SceneText(app, "rateUS_no_TEXT"), {0, -480}, {440, 110},
+                                   "UI/ButtonLilac.png");
     later.onClick.AddPersistentCall(*window.animateWindow, "AnimateWindow.CloseWindow");
 
     SceneObject& holder = app.CreateObject("RateUs", &ui);
