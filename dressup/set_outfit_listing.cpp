@@ -165,7 +165,8 @@ void SetOutfit::MakeClothingIcons(const std::string& category, Ref<Image> slot) 
     AssetCatalogue* assets = app().FindSystem<AssetCatalogue>();
     if (!parent) return;
     std::vector<OutfitButton*> icons;
-    if (category != "Head" && category != "Body" && category != "Pants")
+    const ClotheCategory* row = FindClotheCategory(category);
+    if (row && row->removable)
         if (OutfitButton* remove = MakeRemoveItemIcon(*parent, category, slot)) icons.push_back(remove);
     if (!assets) return;
 
@@ -173,8 +174,7 @@ void SetOutfit::MakeClothingIcons(const std::string& category, Ref<Image> slot) 
     const std::string iconFolder = PieceIconFolder(category, isPet);
     const bool rated = app().prefs().HasKey(std::string(kRateUsKey));
     // Hair and brow pieces are drawn white to take their tint; their icons show the current one.
-    const bool tinted = category == "Hair" || category == "BackHair" || category == "Eyebrows";
-    const Color iconTint = tinted && slot ? slot->color : Color::White();
+    const Color iconTint = row && row->tinted && slot ? slot->color : Color::White();
     NumberedAddress address(folder);
     for (int id = 0; id <= kHighestNumber; ++id) {
         if (!assets->Exists(address(id))) continue;

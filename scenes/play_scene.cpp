@@ -144,7 +144,7 @@ void BuildNewsScreen(SceneObject& ui) {
     toggle.targetGraphic = &boxImage;
     toggle.graphic = &checkImage;
     toggle.isOn = false;
-    toggle.onValueChanged.AddListener([&app](bool) { PlaySoundAt(app, "EventHandler/Sounds/Click"); });
+    toggle.onValueChanged.AddListener(toggle, [&app](bool) { PlaySoundAt(app, "EventHandler/Sounds/Click"); });
     MakeLabel(row, "dontShowAgain_TEXT", "Don't show this again", {70, 0}, {520, 100}, 44, TextAnchor::MiddleLeft);
 
     SceneObject& holder = app.CreateObject("NewsHandler", &ui);

@@ -130,7 +130,7 @@ Text& MakeLabel(SceneObject& parent, const std::string& name, const std::string&
 
 void AddClickSound(Button& button) {
     Application& app = button.app();
-    button.onClick.AddListener([&app] { PlaySoundAt(app, kClickSoundPath); });
+    button.onClick.AddListener(button, [&app] { PlaySoundAt(app, kClickSoundPath); });
 }
 
 Button& MakePillButton(SceneObject& parent, const std::string& name, const std::string& caption, Vec2 position,
