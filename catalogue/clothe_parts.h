@@ -123,10 +123,12 @@ constexpr bool InEnumerationOrder() {
     return true;
 }
 
-constexpr const ClotheCategory* Find(std::string_view name) {
-    for (const ClotheCategory& row : kClotheCategories)
-        if (row.name == name) return &row;
-    return nullptr;
+// An index, not a pointer: g++ 12 with the undefined-behaviour sanitizer cannot compare a
+// pointer into the table with null at compile time.
+constexpr int IndexOf(std::string_view name) {
+    for (std::size_t i = 0; i < kClotheCategories.size(); ++i)
+        if (kClotheCategories[i].name == name) return static_cast<int>(i);
+    return -1;
 }
 
 // A slot is built after the slot it is nested in.
@@ -135,8 +137,9 @@ constexpr bool NestedAfterTheirParents() {
         if (row.layer.inside.empty()) continue;
         const std::size_t slash = row.layer.inside.rfind('/');
         const auto parentName = slash == std::string_view::npos ? row.layer.inside : row.layer.inside.substr(slash + 1);
-        const ClotheCategory* parent = Find(parentName);
-        if (!parent || parent->layer.order >= row.layer.order) return false;
+        const int parent = IndexOf(parentName);
+        if (parent < 0 || kClotheCategories[static_cast<std::size_t>(parent)].layer.order >= row.layer.order)
+            return false;
     }
     return true;
 }
@@ -154,7 +157,10 @@ inline constexpr auto kClotheBarOrder = clothe_parts_detail::SortedBy(clothe_par
 inline constexpr auto kClotheLayerOrder = clothe_parts_detail::SortedBy(clothe_parts_detail::LayerOrder);
 
 // The row of that exact (case-sensitive) name; null for "NONE" and anything else.
-constexpr const ClotheCategory* FindClotheCategory(std::string_view name) { return clothe_parts_detail::Find(name); }
+constexpr const ClotheCategory* FindClotheCategory(std::string_view name) {
+    const int index = clothe_parts_detail::IndexOf(name);
+    return index < 0 ? nullptr : &kClotheCategories[static_cast<std::size_t>(index)];
+}
 
 inline constexpr std::string_view DollClothePartName(DollClotheParts part) {
     const auto value = static_cast<int>(part);
@@ -164,8 +170,9 @@ inline constexpr std::string_view DollClothePartName(DollClotheParts part) {
 
 // The member of that exact (case-sensitive) name; nullopt for "NONE" and anything else.
 inline constexpr std::optional<DollClotheParts> ParseDollClothePart(std::string_view name) {
-    if (const ClotheCategory* row = FindClotheCategory(name)) return row->part;
-    return std::nullopt;
+    const int index = clothe_parts_detail::IndexOf(name);
+    if (index < 0) return std::nullopt;
+    return kClotheCategories[static_cast<std::size_t>(index)].part;
 }
 
 // The category names in save order.
