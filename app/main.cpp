@@ -36,7 +36,7 @@ int RunGame(tw::Application& app, const std::string& firstScene) {
         const auto frameStart = clock::now();
         const double dt = std::chrono::duration<double>(frameStart - last).count();
         last = frameStart;
-        app.Step(app.options().deterministic ? 1.0 / 30.0 : dt);
+        app.Step(app.options().deterministic ? tw::GameClock::kDeterministicFrame : dt);
         const int rate = app.clock().targetFrameRate > 0 ? app.clock().targetFrameRate : 30;
         std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / rate));
     }

@@ -1,7 +1,10 @@
 #pragma once
-// The clothing categories of both characters and the prop kinds, by the names that travel
-// as text (list names, save members, offers).
+// The clothing categories of both characters, one row each, and the prop kinds, by the names
+// that travel as text (list names, save members, offers). Every list of categories in the game
+// reads the table; the tables of members named after the categories (the save record, the
+// catalogue's lists, the screen's slots) are checked against it when they compile.
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -33,28 +36,188 @@ enum class DollClotheParts {
 
 inline constexpr int kClotheCategoryCount = 20;
 
-// Member names indexed by value (index 0 is "NONE").
-inline constexpr std::array<std::string_view, kClotheCategoryCount + 1> kDollClothePartNames = {
-    "NONE", "BackHair", "Blush", "Body", "Coat", "Eyes", "FaceProp", "FullOutfit",
-    "Glasses", "Hair", "Head", "Mouth", "Neck", "Outfit", "Pants", "PropHair",
-    "Shirt", "Shoes", "Socks", "Tail", "Eyebrows"};
+// Piece numbers of the doll and of the pet; 0 is the empty slot.
+struct ClothePieceNumbers {
+    int doll;
+    int pet;
+};
 
-// The order of the catalogue's lists and of the save file's members (Eyebrows after Eyes).
-inline constexpr std::array<std::string_view, kClotheCategoryCount> kClotheListOrder = {
-    "BackHair", "Blush", "Body", "Coat", "Eyes", "Eyebrows", "FaceProp", "FullOutfit",
-    "Glasses", "Hair", "Head", "Mouth", "Neck", "Outfit", "Pants", "PropHair",
-    "Shirt", "Shoes", "Socks", "Tail"};
+// Where a category's slot is drawn in each body.
+struct ClotheLayer {
+    int order;                // among the body's 20 slots; later is in front
+    std::string_view inside;  // path of the slot it moves with, inside the body; "" for the body
+    int sortingOrder;         // a canvas of its own over the body's order; 0 for none
+};
+
+struct ClotheCategory {
+    DollClotheParts part;
+    std::string_view name;  // the DollClotheParts member name
+    int saveOrder;          // the catalogue's lists and the save file's members (Eyebrows after Eyes)
+    int barOrder;           // the studio's category bars: face and hair, then clothes, then extras
+    bool tinted;            // drawn white to take the hair or brow colour
+    bool removable;         // its list starts with the remove-item icon
+    bool marksNew;          // has lists of new pieces (the brows never had any)
+    ClothePieceNumbers defaultPiece;  // worn after a reset (pants, shirt, shoes, body: also after an outfit)
+    ClotheLayer layer;
+};
+
+// The member and its exact spelling, so the name cannot drift from the enumeration.
+#define TW_CLOTHE_PART(member) DollClotheParts::member, #member
+
+// In enumeration order.
+inline constexpr std::array<ClotheCategory, kClotheCategoryCount> kClotheCategories{{
+    // part, name              save bar  tinted removable new    default    layer
+    {TW_CLOTHE_PART(BackHair),   0,  1,  true,  true,  true,  {0, 0},   {1, "", 0}},
+    {TW_CLOTHE_PART(Blush),      1,  6,  false, true,  true,  {1, 1},   {4, "Body/Head", 0}},
+    {TW_CLOTHE_PART(Body),       2,  19, false, false, true,  {1, 1},   {2, "", 0}},
+    {TW_CLOTHE_PART(Coat),       3,  11, false, true,  true,  {0, 0},   {13, "Shirt", 6}},
+    {TW_CLOTHE_PART(Eyes),       4,  3,  false, true,  true,  {7, 1},   {5, "Body/Head", 0}},
+    {TW_CLOTHE_PART(FaceProp),   6,  17, false, true,  true,  {0, 0},   {8, "Body/Head", 0}},
+    {TW_CLOTHE_PART(FullOutfit), 7,  10, false, true,  true,  {0, 0},   {14, "", 0}},
+    {TW_CLOTHE_PART(Glasses),    8,  15, false, true,  true,  {0, 0},   {18, "Hair", 0}},
+    {TW_CLOTHE_PART(Hair),       9,  0,  true,  true,  true,  {49, 1},  {17, "", 7}},
+    {TW_CLOTHE_PART(Head),       10, 2,  false, false, true,  {1, 1},   {3, "Body", 0}},
+    {TW_CLOTHE_PART(Mouth),      11, 5,  false, true,  true,  {1, 1},   {7, "Body/Head", 0}},
+    {TW_CLOTHE_PART(Neck),       12, 14, false, true,  true,  {0, 0},   {16, "", 0}},
+    {TW_CLOTHE_PART(Outfit),     13, 9,  false, true,  true,  {0, 0},   {15, "", 6}},
+    {TW_CLOTHE_PART(Pants),      14, 8,  false, false, true,  {1, 2},   {10, "Socks", 0}},
+    {TW_CLOTHE_PART(PropHair),   15, 16, false, true,  true,  {0, 0},   {19, "Hair", 0}},
+    {TW_CLOTHE_PART(Shirt),      16, 7,  false, true,  true,  {53, 1},  {12, "", 0}},
+    {TW_CLOTHE_PART(Shoes),      17, 12, false, true,  true,  {1, 27},  {11, "Socks", 0}},
+    {TW_CLOTHE_PART(Socks),      18, 13, false, true,  true,  {0, 0},   {9, "", 0}},
+    {TW_CLOTHE_PART(Tail),       19, 18, false, true,  true,  {0, 0},   {0, "", 0}},
+    {TW_CLOTHE_PART(Eyebrows),   5,  4,  true,  true,  false, {1, 1},   {6, "Body/Head", 0}},
+}};
+
+#undef TW_CLOTHE_PART
+
+namespace clothe_parts_detail {
+
+using OrderColumn = int (*)(const ClotheCategory&);
+constexpr int SaveOrder(const ClotheCategory& c) { return c.saveOrder; }
+constexpr int BarOrder(const ClotheCategory& c) { return c.barOrder; }
+constexpr int LayerOrder(const ClotheCategory& c) { return c.layer.order; }
+
+// The rows sorted by one of the order columns.
+constexpr std::array<ClotheCategory, kClotheCategoryCount> SortedBy(OrderColumn key) {
+    std::array<ClotheCategory, kClotheCategoryCount> rows = kClotheCategories;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        for (const ClotheCategory& row : kClotheCategories)
+            if (key(row) == static_cast<int>(i)) rows[i] = row;
+    return rows;
+}
+
+// Every position 0..19 taken exactly once.
+constexpr bool IsPermutation(OrderColumn key) {
+    for (int position = 0; position < kClotheCategoryCount; ++position) {
+        int count = 0;
+        for (const ClotheCategory& row : kClotheCategories) count += key(row) == position ? 1 : 0;
+        if (count != 1) return false;
+    }
+    return true;
+}
+
+constexpr bool InEnumerationOrder() {
+    for (std::size_t i = 0; i < kClotheCategories.size(); ++i)
+        if (static_cast<int>(kClotheCategories[i].part) != static_cast<int>(i) + 1) return false;
+    return true;
+}
+
+// An index, not a pointer: g++ 12 with the undefined-behaviour sanitizer cannot compare a
+// pointer into the table with null at compile time.
+constexpr int IndexOf(std::string_view name) {
+    for (std::size_t i = 0; i < kClotheCategories.size(); ++i)
+        if (kClotheCategories[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+// A slot is built after the slot it is nested in.
+constexpr bool NestedAfterTheirParents() {
+    for (const ClotheCategory& row : kClotheCategories) {
+        if (row.layer.inside.empty()) continue;
+        const std::size_t slash = row.layer.inside.rfind('/');
+        const auto parentName = slash == std::string_view::npos ? row.layer.inside : row.layer.inside.substr(slash + 1);
+        const int parent = IndexOf(parentName);
+        if (parent < 0 || kClotheCategories[static_cast<std::size_t>(parent)].layer.order >= row.layer.order)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace clothe_parts_detail
+
+static_assert(clothe_parts_detail::InEnumerationOrder());
+static_assert(clothe_parts_detail::IsPermutation(clothe_parts_detail::SaveOrder));
+static_assert(clothe_parts_detail::IsPermutation(clothe_parts_detail::BarOrder));
+static_assert(clothe_parts_detail::IsPermutation(clothe_parts_detail::LayerOrder));
+static_assert(clothe_parts_detail::NestedAfterTheirParents());
+
+inline constexpr auto kClotheSaveOrder = clothe_parts_detail::SortedBy(clothe_parts_detail::SaveOrder);
+inline constexpr auto kClotheBarOrder = clothe_parts_detail::SortedBy(clothe_parts_detail::BarOrder);
+inline constexpr auto kClotheLayerOrder = clothe_parts_detail::SortedBy(clothe_parts_detail::LayerOrder);
+
+// The row of that exact (case-sensitive) name; null for "NONE" and anything else.
+constexpr const ClotheCategory* FindClotheCategory(std::string_view name) {
+    const int index = clothe_parts_detail::IndexOf(name);
+    return index < 0 ? nullptr : &kClotheCategories[static_cast<std::size_t>(index)];
+}
 
 inline constexpr std::string_view DollClothePartName(DollClotheParts part) {
-    const auto index = static_cast<int>(part);
-    return index >= 0 && index <= kClotheCategoryCount ? kDollClothePartNames[index] : std::string_view{};
+    const auto value = static_cast<int>(part);
+    if (value == 0) return "NONE";
+    return value > 0 && value <= kClotheCategoryCount ? kClotheCategories[value - 1].name : std::string_view{};
 }
 
 // The member of that exact (case-sensitive) name; nullopt for "NONE" and anything else.
 inline constexpr std::optional<DollClotheParts> ParseDollClothePart(std::string_view name) {
-    for (int i = 1; i <= kClotheCategoryCount; ++i)
-        if (kDollClothePartNames[i] == name) return static_cast<DollClotheParts>(i);
-    return std::nullopt;
+    const int index = clothe_parts_detail::IndexOf(name);
+    if (index < 0) return std::nullopt;
+    return kClotheCategories[static_cast<std::size_t>(index)].part;
+}
+
+// The category names in save order.
+inline constexpr auto kClotheListOrder = [] {
+    std::array<std::string_view, kClotheCategoryCount> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = kClotheSaveOrder[i].name;
+    return names;
+}();
+
+// A doll member and a pet member of `Owner` named after one category ("Coat", "BabyCoat").
+template <class Owner, class Value>
+struct ClotheMembers {
+    std::string_view category;
+    std::string_view petName;
+    Value Owner::*doll;
+    Value Owner::*pet;
+};
+
+// The members of `Owner` named after the 20 categories, in save order. The names are the
+// members' own spellings; check them with FollowsClotheSaveOrder next to each use.
+#define TW_CLOTHE_MEMBER(Owner, category) {#category, "Baby" #category, &Owner::category, &Owner::Baby##category}
+#define TW_CLOTHE_MEMBERS(Owner, Value)                                                                      \
+    std::array<::tw::ClotheMembers<Owner, Value>, ::tw::kClotheCategoryCount> {                             \
+        {                                                                                                    \
+            TW_CLOTHE_MEMBER(Owner, BackHair), TW_CLOTHE_MEMBER(Owner, Blush), TW_CLOTHE_MEMBER(Owner, Body), \
+                TW_CLOTHE_MEMBER(Owner, Coat), TW_CLOTHE_MEMBER(Owner, Eyes), TW_CLOTHE_MEMBER(Owner, Eyebrows), \
+                TW_CLOTHE_MEMBER(Owner, FaceProp), TW_CLOTHE_MEMBER(Owner, FullOutfit),                      \
+                TW_CLOTHE_MEMBER(Owner, Glasses), TW_CLOTHE_MEMBER(Owner, Hair), TW_CLOTHE_MEMBER(Owner, Head), \
+                TW_CLOTHE_MEMBER(Owner, Mouth), TW_CLOTHE_MEMBER(Owner, Neck), TW_CLOTHE_MEMBER(Owner, Outfit), \
+                TW_CLOTHE_MEMBER(Owner, Pants), TW_CLOTHE_MEMBER(Owner, PropHair), TW_CLOTHE_MEMBER(Owner, Shirt), \
+                TW_CLOTHE_MEMBER(Owner, Shoes), TW_CLOTHE_MEMBER(Owner, Socks), TW_CLOTHE_MEMBER(Owner, Tail), \
+        }                                                                                                    \
+    }
+
+// True when the rows' names (`category`, and `petName` as "Baby" + category) follow the save order.
+template <class Row, std::size_t N>
+constexpr bool FollowsClotheSaveOrder(const std::array<Row, N>& rows) {
+    if (N != kClotheSaveOrder.size()) return false;
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::string_view petName = rows[i].petName;
+        if (rows[i].category != kClotheSaveOrder[i].name || !petName.starts_with("Baby") ||
+            petName.substr(4) != kClotheSaveOrder[i].name)
+            return false;
+    }
+    return true;
 }
 
 // Prop kinds, as the dress-up screen's DraggableTypes names them (NONE excluded), in the

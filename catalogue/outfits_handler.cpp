@@ -14,22 +14,20 @@ namespace {
 using ClotheMember = OutfitList OutfitsHandler::*;
 using DragMember = DragList OutfitsHandler::*;
 
-// In the order of kClotheListOrder.
-constexpr std::array<ClotheMember, kClotheCategoryCount> kDollLists = {
-    &OutfitsHandler::BackHair, &OutfitsHandler::Blush, &OutfitsHandler::Body, &OutfitsHandler::Coat,
-    &OutfitsHandler::Eyes, &OutfitsHandler::Eyebrows, &OutfitsHandler::FaceProp, &OutfitsHandler::FullOutfit,
-    &OutfitsHandler::Glasses, &OutfitsHandler::Hair, &OutfitsHandler::Head, &OutfitsHandler::Mouth,
-    &OutfitsHandler::Neck, &OutfitsHandler::Outfit, &OutfitsHandler::Pants, &OutfitsHandler::PropHair,
-    &OutfitsHandler::Shirt, &OutfitsHandler::Shoes, &OutfitsHandler::Socks, &OutfitsHandler::Tail};
+constexpr auto kClotheLists = TW_CLOTHE_MEMBERS(OutfitsHandler, OutfitList);
+static_assert(FollowsClotheSaveOrder(kClotheLists), "the catalogue's clothing lists follow the category table");
 
-constexpr std::array<ClotheMember, kClotheCategoryCount> kPetLists = {
-    &OutfitsHandler::BabyBackHair, &OutfitsHandler::BabyBlush, &OutfitsHandler::BabyBody,
-    &OutfitsHandler::BabyCoat, &OutfitsHandler::BabyEyes, &OutfitsHandler::BabyEyebrows,
-    &OutfitsHandler::BabyFaceProp, &OutfitsHandler::BabyFullOutfit, &OutfitsHandler::BabyGlasses,
-    &OutfitsHandler::BabyHair, &OutfitsHandler::BabyHead, &OutfitsHandler::BabyMouth,
-    &OutfitsHandler::BabyNeck, &OutfitsHandler::BabyOutfit, &OutfitsHandler::BabyPants,
-    &OutfitsHandler::BabyPropHair, &OutfitsHandler::BabyShirt, &OutfitsHandler::BabyShoes,
-    &OutfitsHandler::BabySocks, &OutfitsHandler::BabyTail};
+// In the order of kClotheListOrder.
+constexpr auto kDollLists = [] {
+    std::array<ClotheMember, kClotheCategoryCount> lists{};
+    for (std::size_t i = 0; i < lists.size(); ++i) lists[i] = kClotheLists[i].doll;
+    return lists;
+}();
+constexpr auto kPetLists = [] {
+    std::array<ClotheMember, kClotheCategoryCount> lists{};
+    for (std::size_t i = 0; i < lists.size(); ++i) lists[i] = kClotheLists[i].pet;
+    return lists;
+}();
 
 constexpr std::array<DragMember, 5> kDragLists = {&OutfitsHandler::Food, &OutfitsHandler::Furniture,
                                                   &OutfitsHandler::SmallFurniture, &OutfitsHandler::SpeechBalloon,

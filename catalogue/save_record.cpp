@@ -10,26 +10,11 @@ namespace {
 
 using Member = std::string Save::*;
 
-constexpr std::array<Member, kClotheCategoryCount> kDollMembers = {
-    &Save::BackHair, &Save::Blush, &Save::Body, &Save::Coat, &Save::Eyes, &Save::Eyebrows,
-    &Save::FaceProp, &Save::FullOutfit, &Save::Glasses, &Save::Hair, &Save::Head, &Save::Mouth,
-    &Save::Neck, &Save::Outfit, &Save::Pants, &Save::PropHair, &Save::Shirt, &Save::Shoes,
-    &Save::Socks, &Save::Tail};
-
-constexpr std::array<Member, kClotheCategoryCount> kPetMembers = {
-    &Save::BabyBackHair, &Save::BabyBlush, &Save::BabyBody, &Save::BabyCoat, &Save::BabyEyes,
-    &Save::BabyEyebrows, &Save::BabyFaceProp, &Save::BabyFullOutfit, &Save::BabyGlasses,
-    &Save::BabyHair, &Save::BabyHead, &Save::BabyMouth, &Save::BabyNeck, &Save::BabyOutfit,
-    &Save::BabyPants, &Save::BabyPropHair, &Save::BabyShirt, &Save::BabyShoes, &Save::BabySocks,
-    &Save::BabyTail};
+constexpr auto kClotheMembers = TW_CLOTHE_MEMBERS(Save, std::string);
+static_assert(FollowsClotheSaveOrder(kClotheMembers), "the save file's clothing members follow the category table");
 
 constexpr std::array<Member, 5> kDragMembers = {&Save::Food, &Save::Furniture, &Save::SmallFurniture,
                                                 &Save::SpeechBalloon, &Save::DraggableShape};
-
-constexpr std::array<std::string_view, kClotheCategoryCount> kPetMemberNames = {
-    "BabyBackHair", "BabyBlush", "BabyBody", "BabyCoat", "BabyEyes", "BabyEyebrows", "BabyFaceProp",
-    "BabyFullOutfit", "BabyGlasses", "BabyHair", "BabyHead", "BabyMouth", "BabyNeck", "BabyOutfit",
-    "BabyPants", "BabyPropHair", "BabyShirt", "BabyShoes", "BabySocks", "BabyTail"};
 
 std::vector<SaveField> BuildFields() {
     std::vector<SaveField> fields = {
@@ -39,8 +24,8 @@ std::vector<SaveField> BuildFields() {
         {"executeOnce", &Save::executeOnce},
         {"saveId", &Save::saveId},
     };
-    for (int i = 0; i < kClotheCategoryCount; ++i) fields.push_back({kClotheListOrder[i], kDollMembers[i]});
-    for (int i = 0; i < kClotheCategoryCount; ++i) fields.push_back({kPetMemberNames[i], kPetMembers[i]});
+    for (const auto& members : kClotheMembers) fields.push_back({members.category, members.doll});
+    for (const auto& members : kClotheMembers) fields.push_back({members.petName, members.pet});
     for (std::size_t i = 0; i < kDragMembers.size(); ++i) fields.push_back({kDraggableKindNames[i], kDragMembers[i]});
     fields.push_back({"backgroundDatas", &Save::backgroundDatas});
     for (const auto& counter : DailyTasksValues::kCounters)
@@ -72,8 +57,8 @@ const std::vector<SaveField>& SaveFields() {
 }
 
 std::string Save::*SaveClotheMember(std::string_view category, bool isPet) {
-    for (int i = 0; i < kClotheCategoryCount; ++i)
-        if (kClotheListOrder[i] == category) return isPet ? kPetMembers[i] : kDollMembers[i];
+    for (const auto& members : kClotheMembers)
+        if (members.category == category) return isPet ? members.pet : members.doll;
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "catalogue/clothe_parts.h"
 #include "catalogue/list_text.h"
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
@@ -79,14 +80,10 @@ void SaveScript::ApplySave(const Save& save) {
         playerCharacter->SetGachaRounds(save.rollsAmmount);
     }
     if (outfitsHandler) {
-        for (int part = 1; part <= kClotheCategoryCount; ++part) {
-            const auto category = kDollClothePartNames[part];
-            outfitsHandler->SetList(category, ConvertToOutfitInfo(save.*SaveClotheMember(category, false)), false);
-        }
-        for (int part = 1; part <= kClotheCategoryCount; ++part) {
-            const auto category = kDollClothePartNames[part];
-            outfitsHandler->SetList(category, ConvertToOutfitInfo(save.*SaveClotheMember(category, true)), true);
-        }
+        for (const ClotheCategory& category : kClotheCategories)
+            outfitsHandler->SetList(category.name, ConvertToOutfitInfo(save.*SaveClotheMember(category.name, false)), false);
+        for (const ClotheCategory& category : kClotheCategories)
+            outfitsHandler->SetList(category.name, ConvertToOutfitInfo(save.*SaveClotheMember(category.name, true)), true);
         for (const auto kind : kDragLoadOrder)
             outfitsHandler->SetDragList(kind, ConvertToDragData(save.*SaveDragMember(kind)));
         outfitsHandler->UpdateBackgroundList(ConvertToBackgroundData(save.backgroundDatas));

@@ -1,5 +1,6 @@
 #include "dressup/colors.h"
 
+#include "catalogue/clothe_parts.h"
 #include "catalogue/scene_paths.h"
 #include "dressup/html_color.h"
 #include "dressup/outfit_button.h"
@@ -38,8 +39,8 @@ void Colors::Start() {
 
 void Colors::GetTheCateogry_Event(Component*, const onCategoryChangeEvent& e) {
     currentCategory = e.type;
-    const bool hairOrBrows = e.type == "Eyebrows" || e.type == "Hair" || e.type == "BackHair";
-    if (colorsWindow) colorsWindow->SetActive(hairOrBrows);
+    const ClotheCategory* category = FindClotheCategory(e.type);
+    if (colorsWindow) colorsWindow->SetActive(category && category->tinted);
 }
 
 void Colors::SetHairColor() {

@@ -21,9 +21,7 @@ void DefaultLook::Awake() {
     const auto hair = ParseHtmlColor("#" + hairColor);
     const auto brows = ParseHtmlColor("#" + browColor);
     for (bool pet : {false, true}) {
-        for (const DefaultPiece& piece : kDefaultPieces)
-            setOutfit->LoadImage(pet ? piece.pet : piece.doll, setOutfit->Slot(piece.slot, pet),
-                                 SetOutfit::PieceFolder(piece.slot, pet));
+        WearDefaultPieces(*setOutfit, pet);
         for (const char* slot : {"Hair", "BackHair"})
             if (Image* image = setOutfit->Slot(slot, pet); image && hair) image->color = *hair;
         if (Image* image = setOutfit->Slot("Eyebrows", pet); image && brows) image->color = *brows;

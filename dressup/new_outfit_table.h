@@ -2,19 +2,32 @@
 // The built-in table of new pieces (data/new_outfits.json): list name ("Coat", "BabyCoat")
 // and piece number, one record per piece. Read once per application.
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "catalogue/clothe_parts.h"
+
 namespace tw {
 
 class Application;
 
-// The 19 doll lists (every category but Eyebrows); the pet's carry the prefix "Baby".
-inline constexpr std::array<std::string_view, 19> kNewOutfitCategories = {
-    "BackHair", "Blush", "Body", "Coat", "Eyes", "FaceProp", "FullOutfit", "Glasses", "Hair", "Head",
-    "Mouth", "Neck", "Outfit", "Pants", "PropHair", "Shirt", "Shoes", "Socks", "Tail"};
+// The 19 doll lists (every category but Eyebrows), in enumeration order; the pet's carry the
+// prefix "Baby".
+inline constexpr std::size_t kNewOutfitCategoryCount = [] {
+    std::size_t count = 0;
+    for (const ClotheCategory& category : kClotheCategories) count += category.marksNew ? 1 : 0;
+    return count;
+}();
+inline constexpr auto kNewOutfitCategories = [] {
+    std::array<std::string_view, kNewOutfitCategoryCount> names{};
+    std::size_t next = 0;
+    for (const ClotheCategory& category : kClotheCategories)
+        if (category.marksNew) names[next++] = category.name;
+    return names;
+}();
 
 // One of the 38 list names: a category above, or "Baby" and one of them.
 bool IsNewOutfitListName(std::string_view name);

@@ -78,7 +78,7 @@ void OutfitButton::VisitRefs(RefVisitor& v) {
 void OutfitButton::Start() {
     if (SceneObject* handler = app().Find(ScenePaths::kTamagoHandler))
         playerCharacter = handler->GetComponent<PlayerCharacter>();
-    if (auto* button = GetComponent<Button>()) button->onClick.AddListener([this] { DoTheClick(); });
+    if (auto* button = GetComponent<Button>()) button->onClick.AddListener(*this, [this] { DoTheClick(); });
     if (outfitsHandler && !isUnlocked) {
         unlockedSubscription_ = outfitsHandler->onOutfitUnlockedAD.Subscribe(
             *this, [this](Component*, const onOutfitUnlockedADEvent& e) { OnUnlockedAD(e); });
@@ -173,12 +173,10 @@ void OutfitButton::OfferUnlock() {
         showADToUnlockOutfit_UI->SetActive(true);
         if (Button* yes = ConfirmButton(showADToUnlockOutfit_UI)) {
             yes->onClick.RemoveAllListeners();
-            Ref<OutfitButton> self = this;
             const bool interstitial = isDraggable || type == "Background";
-            yes->onClick.AddListener([self, interstitial] {
-                if (!self) return;
-                if (interstitial) self->UnlockTroughIntersticialAD();
-                else self->UnlockTroughAD();
+            yes->onClick.AddListener(*this, [this, interstitial] {
+                if (interstitial) UnlockTroughIntersticialAD();
+                else UnlockTroughAD();
             });
         }
     }
@@ -190,14 +188,12 @@ void OutfitButton::OfferUnlock() {
     }
     if (Button* yes = ConfirmButton(showBuyOutfit_UI)) {
         yes->onClick.RemoveAllListeners();
-        Ref<OutfitButton> self = this;
         const bool prop = isDraggable;
         const bool background = type == "Background";
-        yes->onClick.AddListener([self, prop, background] {
-            if (!self) return;
-            if (prop) self->BuyDrag();
-            else if (background) self->BuyBackground();
-            else self->BuyOufit();
+        yes->onClick.AddListener(*this, [this, prop, background] {
+            if (prop) BuyDrag();
+            else if (background) BuyBackground();
+            else BuyOufit();
         });
     }
     ShowPrice(showBuyOutfit_UI, price);

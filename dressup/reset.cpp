@@ -19,9 +19,7 @@ void Reset::resetAllClothes() {
         for (SceneObject* child : decosPlace->children()) app().Destroy(child);
     if (!setOutfit) return;
     const bool pet = setOutfit->isPet;
-    for (const DefaultPiece& piece : kDefaultPieces)
-        setOutfit->LoadImage(pet ? piece.pet : piece.doll, setOutfit->Slot(piece.slot, pet),
-                             SetOutfit::PieceFolder(piece.slot, pet));
+    WearDefaultPieces(*setOutfit, pet);
     setOutfit->SetHairColors(setOutfit->Slot("Hair", pet), setOutfit->Slot("BackHair", pet), kDefaultHairColor,
                              kDefaultHairColor);
 }

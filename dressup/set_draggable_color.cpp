@@ -12,7 +12,7 @@ void SetDraggableColor::Start() {
         auto* button = child->GetComponent<Button>();
         if (!button) continue;
         Ref<SceneObject> swatch = child;
-        button->onClick.AddListener([this, swatch] {
+        button->onClick.AddListener(*this, [this, swatch] {
             if (swatch) SetDraggableColorListener(*swatch);
         });
     }

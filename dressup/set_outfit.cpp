@@ -15,35 +15,11 @@ namespace tw {
 
 namespace {
 
-struct SlotMembers {
-    std::string_view category;
-    Ref<Image> SetOutfit::*doll;
-    Ref<Image> SetOutfit::*pet;
-};
+using SlotMembers = ClotheMembers<SetOutfit, Ref<Image>>;
 
 // The 20 slots in the order the screen declares them.
-constexpr std::array<SlotMembers, 20> kSlots{{
-    {"BackHair", &SetOutfit::BackHair, &SetOutfit::BabyBackHair},
-    {"Blush", &SetOutfit::Blush, &SetOutfit::BabyBlush},
-    {"Body", &SetOutfit::Body, &SetOutfit::BabyBody},
-    {"Coat", &SetOutfit::Coat, &SetOutfit::BabyCoat},
-    {"Eyes", &SetOutfit::Eyes, &SetOutfit::BabyEyes},
-    {"Eyebrows", &SetOutfit::Eyebrows, &SetOutfit::BabyEyebrows},
-    {"FaceProp", &SetOutfit::FaceProp, &SetOutfit::BabyFaceProp},
-    {"FullOutfit", &SetOutfit::FullOutfit, &SetOutfit::BabyFullOutfit},
-    {"Glasses", &SetOutfit::Glasses, &SetOutfit::BabyGlasses},
-    {"Hair", &SetOutfit::Hair, &SetOutfit::BabyHair},
-    {"Head", &SetOutfit::Head, &SetOutfit::BabyHead},
-    {"Mouth", &SetOutfit::Mouth, &SetOutfit::BabyMouth},
-    {"Neck", &SetOutfit::Neck, &SetOutfit::BabyNeck},
-    {"Outfit", &SetOutfit::Outfit, &SetOutfit::BabyOutfit},
-    {"Pants", &SetOutfit::Pants, &SetOutfit::BabyPants},
-    {"PropHair", &SetOutfit::PropHair, &SetOutfit::BabyPropHair},
-    {"Shirt", &SetOutfit::Shirt, &SetOutfit::BabyShirt},
-    {"Shoes", &SetOutfit::Shoes, &SetOutfit::BabyShoes},
-    {"Socks", &SetOutfit::Socks, &SetOutfit::BabySocks},
-    {"Tail", &SetOutfit::Tail, &SetOutfit::BabyTail},
-}};
+constexpr auto kSlots = TW_CLOTHE_MEMBERS(SetOutfit, Ref<Image>);
+static_assert(FollowsClotheSaveOrder(kSlots), "the screen's slots follow the category table");
 
 std::string Join(std::initializer_list<std::string_view> parts) {
     std::string out;

@@ -4,6 +4,8 @@
 
 #include "catalogue/clothe_parts.h"
 #include "catalogue/outfits_handler.h"
+#include "catalogue/preference_key_names.h"
+#include "catalogue/rate_us_rewards.h"
 #include "dressup/new_outfit.h"
 #include "dressup/outfit_button.h"
 #include "dressup/set_outfit.h"
@@ -15,8 +17,6 @@
 namespace tw {
 
 namespace {
-
-constexpr std::string_view kRateUsKey = "rateUS";
 
 // Addresses of one folder by number, without rebuilding the folder part each time.
 class NumberedAddress {
@@ -165,16 +165,16 @@ void SetOutfit::MakeClothingIcons(const std::string& category, Ref<Image> slot) 
     AssetCatalogue* assets = app().FindSystem<AssetCatalogue>();
     if (!parent) return;
     std::vector<OutfitButton*> icons;
-    if (category != "Head" && category != "Body" && category != "Pants")
+    const ClotheCategory* row = FindClotheCategory(category);
+    if (row && row->removable)
         if (OutfitButton* remove = MakeRemoveItemIcon(*parent, category, slot)) icons.push_back(remove);
     if (!assets) return;
 
     const std::string folder = PieceFolder(category, isPet);
     const std::string iconFolder = PieceIconFolder(category, isPet);
-    const bool rated = app().prefs().HasKey(std::string(kRateUsKey));
+    const bool rated = app().prefs().HasKey(PreferenceKeyNames::ratedUs);
     // Hair and brow pieces are drawn white to take their tint; their icons show the current one.
-    const bool tinted = category == "Hair" || category == "BackHair" || category == "Eyebrows";
-    const Color iconTint = tinted && slot ? slot->color : Color::White();
+    const Color iconTint = row && row->tinted && slot ? slot->color : Color::White();
     NumberedAddress address(folder);
     for (int id = 0; id <= kHighestNumber; ++id) {
         if (!assets->Exists(address(id))) continue;
@@ -189,7 +189,7 @@ void SetOutfit::MakeClothingIcons(const std::string& category, Ref<Image> slot) 
         }
         icon->isNew = newOutfit && newOutfit->CheckIfIsNew(id, category, isPet);
         // The two rate-us outfits stay locked until the player has opened the store page.
-        if (category == "FullOutfit" && (id == 998 || id == 999)) {
+        if (IsRateUsReward(category, id)) {
             icon->isUnlocked = rated;
             if (!rated && rateUsTag) app().Instantiate(*rateUsTag, &icon->object());
         }

@@ -47,7 +47,7 @@ void Skincontroller::Start() {
         if (auto* image = entry.GetComponent<Image>()) image->sprite = sprite;
         if (auto* button = entry.GetComponent<Button>()) {
             const int tone = ToneNumber(sprite);
-            button->onClick.AddListener([this, tone] {
+            button->onClick.AddListener(*this, [this, tone] {
                 PlaySoundAt(app(), ScenePaths::kClickSoundPath);
                 SetSkinTone(tone);
             });

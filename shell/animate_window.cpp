@@ -16,9 +16,7 @@ void AnimateWindow::RegisterOperations(OperationRegistry& r) {
 void AnimateWindow::OnEnable() {
     OpenWindow();
     if (closeButton && !(bound_.button == closeButton)) {
-        closeButton->onClick.AddListener([self = Ref<AnimateWindow>(this)] {
-            if (self) self->CloseWindow();
-        });
+        closeButton->onClick.AddListener(*this, [this] { CloseWindow(); });
         bound_.button = closeButton;
     }
 }

@@ -5,7 +5,7 @@
 namespace tw {
 
 void HideUi::Start() {
-    if (showUI) showUI->onClick.AddListener([this] { HideAllUi(); });
+    if (showUI) showUI->onClick.AddListener(*this, [this] { HideAllUi(); });
 }
 
 void HideUi::HideAllUi() {

@@ -6,8 +6,6 @@
 
 namespace tw {
 
-void OpenLink::OpenTheLink(std::string link) { UrlOpener::OpenURL(app(), link); }
-
 void SocialMedia::OpenWebsite(std::string url) { UrlOpener::OpenURL(app(), url); }
 
 void SocialMedia::OpenPolitics(std::string url) { UrlOpener::OpenURL(app(), url); }

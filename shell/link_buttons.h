@@ -1,18 +1,11 @@
 #pragma once
-// Buttons that open web pages: a link set on the button, the studio's social pages, the
-// privacy policy (a window on iOS, the web page elsewhere).
+// Buttons that open web pages: the studio's social pages and the privacy policy (a window on
+// iOS, the web page elsewhere).
 #include <string>
 
 #include "platform/core/runtime.h"
 
 namespace tw {
-
-class OpenLink : public ComponentOf<OpenLink> {
-public:
-    static constexpr const char* kTypeName = "OpenLink";
-    static void RegisterOperations(OperationRegistry& r) { r.Add("OpenTheLink", &OpenLink::OpenTheLink); }
-    void OpenTheLink(std::string link);
-};
 
 class SocialMedia : public ComponentOf<SocialMedia> {
 public:

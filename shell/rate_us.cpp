@@ -15,9 +15,7 @@ void RateUs::RegisterOperations(OperationRegistry& r) {
 
 void RateUs::Start() {
     ReadKeys();
-    if (goRate) goRate->onClick.AddListener([self = Ref<RateUs>(this)] {
-        if (self) self->RateButton();
-    });
+    if (goRate) goRate->onClick.AddListener(*this, [this] { RateButton(); });
     if (playerCharacter)
         playerCharacter->onDayPassedEvent.Subscribe(*this, [this](Component*, const onDayPassed& e) {
             if (!e.dayPassed) return;

@@ -18,12 +18,4 @@ public:
     void backtomenu() { app().LoadScene("Play"); }
 };
 
-// The start screen's button into the studio.
-class PlayGame : public ComponentOf<PlayGame> {
-public:
-    static constexpr const char* kTypeName = "PlayGame";
-    static void RegisterOperations(OperationRegistry& r) { r.Add("ChangeScene", &PlayGame::ChangeScene); }
-    void ChangeScene() { app().LoadScene("Studio"); }
-};
-
 }  // namespace tw

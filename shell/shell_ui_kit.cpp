@@ -112,7 +112,7 @@ Text& MakeLabel(SceneObject& parent, const std::string& name, const std::string&
 
 void AddClickSound(Button& button) {
     Application& app = button.app();
-    button.onClick.AddListener([&app] { PlaySoundAt(app, ScenePaths::kClickSoundPath); });
+    button.onClick.AddListener(button, [&app] { PlaySoundAt(app, ScenePaths::kClickSoundPath); });
 }
 
 Button& MakePillButton(SceneObject& parent, const std::string& name, const std::string& caption, Vec2 position,

@@ -15,8 +15,8 @@ void TutorialWindow::RegisterOperations(OperationRegistry& r) {
 void TutorialWindow::Start() {
     if (tutorialWindowObject) tutorialWindowObject->SetActive(!app().prefs().HasKey(kSawTutorialKey));
     currentIndex = 0;
-    if (advanceButton) advanceButton->onClick.AddListener([this] { NextPage(); });
-    if (returnButton) returnButton->onClick.AddListener([this] { PreviousPage(); });
+    if (advanceButton) advanceButton->onClick.AddListener(*this, [this] { NextPage(); });
+    if (returnButton) returnButton->onClick.AddListener(*this, [this] { PreviousPage(); });
     SetPageNumbersToTransparent();
     SetCurrentNumberToNONTransparent(0);
 }

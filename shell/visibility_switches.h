@@ -1,44 +1,8 @@
 #pragma once
-// One-line buttons that show or hide parts of a screen.
-#include <vector>
-
+// A one-line button that shows a screen.
 #include "platform/core/runtime.h"
 
 namespace tw {
-
-// Shows one panel in place of another.
-class CloseUIShowUI : public ComponentOf<CloseUIShowUI> {
-public:
-    static constexpr const char* kTypeName = "CloseUIShowUI";
-    static void RegisterOperations(OperationRegistry& r) { r.Add("ShowHide", &CloseUIShowUI::ShowHide); }
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override { RemapRefs(v, uiToShow, uiToHide); }
-    void ShowHide();
-
-    Ref<SceneObject> uiToShow;
-    Ref<SceneObject> uiToHide;
-};
-
-// Hides its own object.
-class HideThis : public ComponentOf<HideThis> {
-public:
-    static constexpr const char* kTypeName = "HideThis";
-    static void RegisterOperations(OperationRegistry& r) { r.Add("HideNow", &HideThis::HideNow); }
-    void HideNow() { object().SetActive(false); }
-};
-
-// Shows `objectToHide` exactly when `active` is false: with the default it closes the credits.
-class HideCredits : public ComponentOf<HideCredits> {
-public:
-    static constexpr const char* kTypeName = "HideCredits";
-    static void RegisterOperations(OperationRegistry& r) { r.Add("HideAllUi", &HideCredits::HideAllUi); }
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override { RemapRefs(v, objectToHide); }
-    void HideAllUi();
-
-    Ref<SceneObject> objectToHide;
-    bool active = true;
-};
 
 // Shows `objectToHide` exactly when `active` is false: with the default it opens the screen.
 class LockedScreen : public ComponentOf<LockedScreen> {
@@ -51,37 +15,6 @@ public:
 
     Ref<SceneObject> objectToHide;
     bool active = false;
-};
-
-// Closes (while `active`) or opens every object of the news tab's list.
-class NewsInTheGameCloseTab : public ComponentOf<NewsInTheGameCloseTab> {
-public:
-    static constexpr const char* kTypeName = "NewsInTheGameCloseTab";
-    static void RegisterOperations(OperationRegistry& r) {
-        r.Add("ShowHidePreview", &NewsInTheGameCloseTab::ShowHidePreview);
-    }
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override { RemapRefs(v, objectToHide); }
-    void ShowHidePreview();
-
-    std::vector<Ref<SceneObject>> objectToHide;
-    bool active = true;
-};
-
-// The "no" of a confirmation box.
-class CloseConfirmationBox : public ComponentOf<CloseConfirmationBox> {
-public:
-    static constexpr const char* kTypeName = "CloseConfirmationBox";
-    static void RegisterOperations(OperationRegistry& r) {
-        r.Add("HideConfirmationBox", &CloseConfirmationBox::HideConfirmationBox);
-    }
-    void Inspect(Json& state) const override { state["objectToHide"] = InspectRef(objectToHide); }
-    void VisitRefs(RefVisitor& v) override { RemapRefs(v, objectToHide); }
-    void HideConfirmationBox() {
-        if (objectToHide) objectToHide->SetActive(false);
-    }
-
-    Ref<SceneObject> objectToHide;
 };
 
 }  // namespace tw

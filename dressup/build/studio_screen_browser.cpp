@@ -2,6 +2,7 @@
 // the scene editor's bar and prop grid, and the templates the listing copies.
 #include <array>
 
+#include "catalogue/clothe_parts.h"
 #include "catalogue/scene_paths.h"
 #include "dressup/build/studio_screen_parts.h"
 #include "dressup/draggable_info.h"
@@ -25,15 +26,6 @@ namespace tw {
 namespace {
 
 using Layout = StudioLayout;
-
-// The order a player looks for things in: face and hair first, then clothes, then extras.
-constexpr std::array<DollClotheParts, 20> kBarOrder = {
-    DollClotheParts::Hair,     DollClotheParts::BackHair,  DollClotheParts::Head,    DollClotheParts::Eyes,
-    DollClotheParts::Eyebrows, DollClotheParts::Mouth,     DollClotheParts::Blush,   DollClotheParts::Shirt,
-    DollClotheParts::Pants,    DollClotheParts::Outfit,    DollClotheParts::FullOutfit, DollClotheParts::Coat,
-    DollClotheParts::Shoes,    DollClotheParts::Socks,     DollClotheParts::Neck,    DollClotheParts::Glasses,
-    DollClotheParts::PropHair, DollClotheParts::FaceProp,  DollClotheParts::Tail,    DollClotheParts::Body,
-};
 
 // A scroll view: the view with its mask "Viewport" and, inside it, "Content".
 struct ScrollView {
@@ -99,10 +91,10 @@ Button& MakeCategoryButton(SceneObject& bar, std::string_view name) {
 }
 
 void MakeClothingBar(SceneObject& bar, bool pet) {
-    for (DollClotheParts part : kBarOrder) {
-        Button& button = MakeCategoryButton(bar, DollClothePartName(part));
+    for (const ClotheCategory& category : kClotheBarOrder) {
+        Button& button = MakeCategoryButton(bar, category.name);
         auto& select = button.object().AddComponent<SelectOutfitCategory>();
-        (pet ? select.babyParts : select.dollClotheParts) = part;
+        (pet ? select.babyParts : select.dollClotheParts) = category.part;
         button.onClick.AddPersistentCall(select, "SelectOutfitCategory.CallCategory");
     }
 }

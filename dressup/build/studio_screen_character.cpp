@@ -1,7 +1,8 @@
 // The dressed character of the Studio: its room, both bodies with their slots, and the scene
 // editor's layers.
-#include <array>
+#include <string>
 
+#include "catalogue/clothe_parts.h"
 #include "catalogue/scene_paths.h"
 #include "dressup/build/studio_screen_parts.h"
 #include "dressup/default_look.h"
@@ -29,37 +30,26 @@ constexpr float kArtWidth = 512, kArtHeight = 768;
 constexpr BodyShape kDollShape{ScenePaths::kBodyControllerDoll, 1.67f, {0.5f, 0.431f}, 181};
 constexpr BodyShape kPetShape{ScenePaths::kBodyControllerBabyDoll, 0.91f, {0.5f, 0.04f}, -364};
 
-// Where each slot sits inside a body, in drawing order (later is in front). Layers with a
-// canvas of their own: the hair over everything (7), and the coat and the outfit under the
-// hair (6) until the layer buttons bring them to the very front (8).
-struct SlotPlace {
-    const char* slot;
-    const char* parent;  // a path inside the body; "" for the body itself
-    int sortingOrder;    // 0: the body's own order
-};
-constexpr std::array<SlotPlace, 20> kSlotPlaces{{
-    {"Tail", "", 0},         {"BackHair", "", 0},     {"Body", "", 0},          {"Head", "Body", 0},
-    {"Blush", "Body/Head", 0}, {"Eyes", "Body/Head", 0}, {"Eyebrows", "Body/Head", 0}, {"Mouth", "Body/Head", 0},
-    {"FaceProp", "Body/Head", 0}, {"Socks", "", 0},   {"Pants", "Socks", 0},    {"Shoes", "Socks", 0},
-    {"Shirt", "", 0},        {"Coat", "Shirt", 6},    {"FullOutfit", "", 0},    {"Outfit", "", 6},
-    {"Neck", "", 0},         {"Hair", "", 7},         {"Glasses", "Hair", 0},   {"PropHair", "Hair", 0},
-}};
-
 SceneObject& BuildBody(StudioScreenParts& parts, const BodyShape& shape, bool pet) {
     SceneObject& body = UiRect(*parts.canvas, shape.name, {0, shape.y}, {kArtWidth * shape.pixelScale, kArtHeight * shape.pixelScale});
     body.rect()->pivot = shape.pivot;
-    for (const SlotPlace& place : kSlotPlaces) {
-        SceneObject* parent = *place.parent ? body.Find(place.parent) : &body;
-        SceneObject& slot = UiStretch(*parent, place.slot);
+    // In drawing order (later is in front), each slot inside the one it moves with. Layers
+    // with a canvas of their own: the hair over everything (7), and the coat and the outfit
+    // under the hair (6) until the layer buttons bring them to the very front (8).
+    for (const ClotheCategory& category : kClotheLayerOrder) {
+        const ClotheLayer& layer = category.layer;
+        SceneObject* parent = layer.inside.empty() ? &body : body.Find(layer.inside);
+        const std::string name(category.name);
+        SceneObject& slot = UiStretch(*parent, name);
         Image& image = AddImage(slot, nullptr);
         image.raycastTarget = false;
         parts.setOutfit->ChangeTheImage(&image, parts.setOutfit->removeItemImage);
-        if (place.sortingOrder != 0) {
+        if (layer.sortingOrder != 0) {
             auto& canvas = slot.AddComponent<Canvas>();
             canvas.overrideSorting = true;
-            canvas.sortingOrder = place.sortingOrder;
+            canvas.sortingOrder = layer.sortingOrder;
         }
-        *parts.setOutfit->SlotField(place.slot, pet) = &image;
+        *parts.setOutfit->SlotField(name, pet) = &image;
     }
     return body;
 }

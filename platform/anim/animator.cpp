@@ -68,7 +68,8 @@ void Animator::Inspect(Json& state) const {
 }
 
 void Animator::OnEnable() {
-    // As on the engine, an animator switched on starts again from its default state.
+    // An animator switched on starts again from its default state, so an object shown again
+    // plays its entry from the start instead of resuming where it was hidden.
     triggers_.clear();
     state_.clear();
     if (controller && !controller->states.empty()) Enter(controller->states.front());

@@ -1,6 +1,6 @@
 #pragma once
 // A sound source on a scene object: play, stop, mute, loop and volume. A muted source keeps
-// playing silently, as on the engine, so unmuting brings a looping tune back in place.
+// playing silently, so unmuting brings a looping tune back in place, not from its start.
 #include "platform/audio/audio_clip.h"
 #include "platform/core/runtime.h"
 

@@ -67,7 +67,7 @@ int AutomationDriver::Run(std::istream& script) {
 }
 
 int AutomationDriver::Frames(long long count) {
-    for (long long i = 0; i < count && !app_.quitRequested(); ++i) app_.Step(1.0 / 30.0);
+    for (long long i = 0; i < count && !app_.quitRequested(); ++i) app_.Step(GameClock::kDeterministicFrame);
     return kOk;
 }
 
@@ -89,7 +89,7 @@ int AutomationDriver::Execute(const std::vector<std::string>& words, std::string
     if (command == "wait") {
         auto s = argc == 1 ? Number(words[1]) : std::nullopt;
         if (!s || *s < 0) { error = "usage: wait SECONDS"; return kBadScript; }
-        return Frames(std::llround(*s * 30.0));
+        return Frames(std::llround(*s * GameClock::kDeterministicFrameRate));
     }
     if (command == "clock") return Clock(words, error);
     if (command == "dump") return Dump(words, error);

@@ -81,8 +81,8 @@ SceneObject& Application::Instantiate(const SceneObject& original, SceneObject* 
 
 SceneObject& Application::Instantiate(const SceneObject& original, SceneObject* parent,
                                       Vec3 worldPosition, Vec3 eulerAngles) {
-    // Place the copy before its creation hooks run, as the engine does: hold the hooks back
-    // while copying, then run them (or leave them to the scene builder's queue).
+    // Place the copy before its creation hooks run, so they see where it was put: hold the
+    // hooks back while copying, then run them (or leave them to the scene builder's queue).
     std::vector<Ref<Component>>* outerQueue = buildQueue_;
     std::vector<Ref<Component>> held;
     buildQueue_ = &held;

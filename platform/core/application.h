@@ -115,7 +115,7 @@ public:
     // One frame of `realDelta` seconds: fixed steps, input, Start, Update, tasks,
     // LateUpdate, render, OnPostRender, destroys, end-of-frame systems.
     void Step(double realDelta);
-    void Step() { Step(1.0 / 30.0); }
+    void Step() { Step(GameClock::kDeterministicFrame); }
     void StepFrames(int frames) { for (int i = 0; i < frames; ++i) Step(); }
     bool inFrame() const { return inFrame_; }
     void RequestQuit() { quitRequested_ = true; }

@@ -1,6 +1,6 @@
 #pragma once
-// A component: behaviour attached to a scene object. The runtime calls its hooks (named
-// after the engine the game was designed on); buttons and the driver call its operations.
+// A component: behaviour attached to a scene object. The runtime calls its hooks (Awake,
+// OnEnable, Start, Update, ...); buttons and the driver call its operations.
 //
 // Write a component as
 //   class Coins : public ComponentOf<Coins> {

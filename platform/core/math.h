@@ -22,7 +22,7 @@ struct Vec3 {
     friend bool operator==(Vec3, Vec3) = default;
 };
 
-// RGBA with components 0..1, as the engine's tint colours.
+// RGBA with components 0..1; as a tint it multiplies a picture's own colours.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     friend bool operator==(Color, Color) = default;
@@ -39,7 +39,8 @@ struct Mat4 {
     static Mat4 Identity() { return {}; }
     static Mat4 Translation(Vec3 t);
     static Mat4 Scale(Vec3 s);
-    // Euler angles in degrees, applied Z, then X, then Y (the engine's convention).
+    // Euler angles in degrees, applied Z, then X, then Y: the order the rotations stored in
+    // saved scenes were written in.
     static Mat4 RotationEuler(Vec3 degrees);
     static Mat4 TRS(Vec3 t, Vec3 eulerDegrees, Vec3 s);
 

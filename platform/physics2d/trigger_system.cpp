@@ -13,8 +13,8 @@ namespace {
 
 enum class Phase { Enter, Stay, Exit };
 
-// Calls the hook on every component of the collider's object, as the engine does (also on
-// components that are switched off, so they can switch themselves on).
+// Calls the hook on every component of the collider's object, also on components that are
+// switched off, so a contact can switch one on.
 void Notify(Collider2D* self, Collider2D* other, Phase phase) {
     if (!self || !other || self->object().destroyRequested()) return;
     std::vector<Ref<Component>> targets;

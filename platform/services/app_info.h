@@ -10,7 +10,7 @@ class Application;
 
 enum class RuntimePlatform { LinuxPlayer, Android, IPhonePlayer };
 
-// The languages the engine reports; the game tells its six apart from all the others.
+// The device's system language; the game tells its six languages apart from all the others.
 enum class SystemLanguage { English, Portuguese, Spanish, Italian, Japanese, Korean, French, German, Chinese, Unknown };
 
 struct AppInfo {

@@ -107,7 +107,7 @@ void ShareRequest::Share() {
 
     SceneObject& shade = CreateUiObject(sheet, "Shade", RectPlacement::Stretch());
     shade.AddComponent<Image>().color = {0.2f, 0.1f, 0.25f, 0.45f};
-    shade.AddComponent<Button>().onClick.AddListener([session] { session->Finish(ShareResult::NotShared, ""); });
+    shade.AddComponent<Button>().onClick.AddListener(sheet, [session] { session->Finish(ShareResult::NotShared, ""); });
 
     SceneObject& panel = CreateUiObject(sheet, "Panel", {{0, 0}, {1, 0}, {0.5f, 0.5f}, {0, 330}, {-80, 620}});
     panel.AddComponent<Image>().color = {1, 0.97f, 0.99f, 1};
@@ -123,7 +123,7 @@ void ShareRequest::Share() {
         button.targetGraphic = &background;
         const std::string name = kShareActions[i];
         const Action action = actions[i];
-        button.onClick.AddListener([session, name, action] {
+        button.onClick.AddListener(sheet, [session, name, action] {
             session->Finish(action(*session->app, session->files), name);
         });
         Label(CreateUiObject(row, "Text", RectPlacement::Stretch()), name, 46);

@@ -8,6 +8,10 @@ class GameClock {
 public:
     static constexpr double kFixedDeltaTime = 0.02;
     static constexpr double kMaximumDeltaTime = 1.0 / 3.0;
+    // The frame of repeatable runs (the driver, tests, a deterministic game): a whole number
+    // of frames per second keeps both clocks exact.
+    static constexpr int kDeterministicFrameRate = 30;
+    static constexpr double kDeterministicFrame = 1.0 / kDeterministicFrameRate;
 
     double time = 0;              // game seconds since start (scaled)
     double deltaTime = 0;         // game seconds of this frame

@@ -94,10 +94,7 @@ void Dropdown::Show() {
     blockerCanvas.overrideSorting = true;
     blockerCanvas.sortingOrder = kListSortingOrder - 1;
     blocker.AddComponent<Image>().color = {0, 0, 0, 0};
-    Ref<Dropdown> self(this);
-    blocker.AddComponent<Button>().onClick.AddListener([self] {
-        if (self) self->Hide();
-    });
+    blocker.AddComponent<Button>().onClick.AddListener(*this, [this] { Hide(); });
     blocker_ = &blocker;
 
     const float height = itemHeight * static_cast<float>(options.size());
@@ -114,10 +111,9 @@ void Dropdown::Show() {
         auto& button = item.AddComponent<Button>();
         button.targetGraphic = &background;
         const int index = static_cast<int>(i);
-        button.onClick.AddListener([self, index] {
-            if (!self) return;
-            self->Hide();
-            self->SetValue(index);
+        button.onClick.AddListener(*this, [this, index] {
+            Hide();
+            SetValue(index);
         });
         SceneObject& label = CreateUiObject(item, "Item Label", RectPlacement::Stretch({20, 0}));
         auto& text = label.AddComponent<Text>();

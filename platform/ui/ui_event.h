@@ -2,12 +2,16 @@
 // The click and value-changed actions of interface controls. Persistent calls name a target
 // component and one of its registered operations; they are part of the scene and are cloned
 // with the control (a target inside the cloned subtree becomes the copy). Listeners added at
-// run time are not cloned.
+// run time belong to an owner and end with its life, so a listener never runs on a destroyed
+// object; they are not cloned.
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/core/lifetime.h"
 #include "platform/core/operations.h"
 #include "platform/core/ref.h"
 #include "platform/storage/json.h"
@@ -54,23 +58,34 @@ public:
     }
 
     // --- run time ----------------------------------------------------------------------
-    int AddListener(Listener listener) {
-        listeners_.push_back({nextId_, std::move(listener)});
+    // Ends when `owner` (the component or scene object whose state the listener touches) is
+    // destroyed; the owner usually lives elsewhere than the control.
+    int AddListener(const Lifetime& owner, Listener listener) {
+        PruneEnded();
+        listeners_.push_back({nextId_, owner.lifeToken(), std::move(listener)});
         return nextId_++;
     }
     void RemoveListener(int id) {
         std::erase_if(listeners_, [&](const Entry& e) { return e.id == id; });
     }
-    // Removes the run-time listeners; the scene's persistent calls stay, as in the engine.
+    // Removes the run-time listeners only: the persistent calls are the scene's wiring, which
+    // code that rebinds a control at run time must not undo.
     void RemoveAllListeners() { listeners_.clear(); }
-    std::size_t listenerCount() const { return listeners_.size(); }
+    // Listeners whose owners are still alive.
+    std::size_t listenerCount() const {
+        return static_cast<std::size_t>(std::count_if(listeners_.begin(), listeners_.end(), Live));
+    }
 
     void Invoke(Args... args) {
         const std::vector<OpValue> value = EventValue(args...);
         const auto calls = persistent_;
         for (const auto& call : calls) InvokePersistentCall(call, value);
+        PruneEnded();
         const auto listeners = listeners_;  // a listener may add or remove listeners
-        for (const auto& entry : listeners) entry.listener(args...);
+        for (const auto& entry : listeners) {
+            // An earlier listener may have destroyed a later one's owner.
+            if (Live(entry)) entry.listener(args...);
+        }
     }
 
     Json Describe() const {
@@ -82,8 +97,13 @@ public:
 private:
     struct Entry {
         int id;
+        std::shared_ptr<LifeToken> owner;
         Listener listener;
     };
+    static bool Live(const Entry& e) { return e.owner->alive; }
+    void PruneEnded() {
+        std::erase_if(listeners_, [](const Entry& e) { return !Live(e); });
+    }
     template <class A>
     static OpValue ToOpValue(const A& a) {
         if constexpr (std::is_same_v<A, bool>) return OpValue(a);

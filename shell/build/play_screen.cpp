@@ -161,7 +161,7 @@ void BuildNewsScreen(SceneObject& ui) {
     toggle.targetGraphic = &boxImage;
     toggle.graphic = &checkImage;
     toggle.isOn = false;
-    toggle.onValueChanged.AddListener([&app](bool) { PlaySoundAt(app, ScenePaths::kClickSoundPath); });
+    toggle.onValueChanged.AddListener(toggle, [&app](bool) { PlaySoundAt(app, ScenePaths::kClickSoundPath); });
     MakeLabel(row, "dontShowAgain_TEXT", SceneText(app, "dontShowAgain_TEXT"), {70, 0}, {520, 100}, 44,
               TextAnchor::MiddleLeft);
 

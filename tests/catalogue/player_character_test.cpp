@@ -129,16 +129,17 @@ TEST(PlayerCharacter, TheLabelRollsToTheLatestTotalAndANewRollReplacesTheOld) {
 TEST(PlayerCharacter, RowTimerRefillsDuringPlayWithoutADayPassing) {
     Studio studio;
     PlayerCharacter& wallet = studio.wallet();
+    const auto frame = static_cast<float>(GameClock::kDeterministicFrame);
     wallet.gachaRounds = 0;
     wallet.timeForNextRounds = 0.01f;
     studio.app().StepFrames(2);
     EXPECT_EQ(wallet.gachaRounds, 1);
-    EXPECT_NEAR(wallet.timeForNextRounds, 86400.0f - 1.0f / 30.0f, 0.01f);
+    EXPECT_NEAR(wallet.timeForNextRounds, 86400.0f - frame, 0.01f);
     EXPECT_EQ(studio.probe().daysPassed, 0);
     wallet.pumpTheSpeed = 1000;
     const float before = wallet.timeForNextRounds;
     studio.app().Step();
-    EXPECT_NEAR(before - wallet.timeForNextRounds, 1000.0f / 30.0f, 0.1f);
+    EXPECT_NEAR(before - wallet.timeForNextRounds, 1000.0f * frame, 0.1f);
 }
 
 TEST(PlayerCharacter, AutosaveEveryFiveSeconds) {

@@ -96,7 +96,7 @@ public:
     void WriteSaveFile(const std::string& text) const { WriteFileAtomic(saveFile(), text); }
     std::string ReadSaveFile() const { return ReadFileText(saveFile()).value_or(""); }
 
-    void StepSeconds(double seconds) { app_->StepFrames(static_cast<int>(seconds * 30.0 + 0.5)); }
+    void StepSeconds(double seconds) { app_->StepFrames(static_cast<int>(seconds * GameClock::kDeterministicFrameRate + 0.5)); }
     void AdvanceClock(std::chrono::seconds by) {
         dynamic_cast<VirtualLocalClock&>(app_->localClock()).Advance(std::chrono::duration_cast<std::chrono::milliseconds>(by));
     }

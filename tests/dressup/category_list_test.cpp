@@ -2,6 +2,7 @@
 // in which order, with which badges.
 #include <numeric>
 
+#include "catalogue/rate_us_rewards.h"
 #include "dressup/draggable_info.h"
 #include "dressup/html_color.h"
 #include "dressup/set_draggable_color.h"
@@ -119,7 +120,7 @@ TEST(CategoryList, RateUsPiecesStayLockedUntilTheStorePageWasOpened) {
         studio.TapOn("Canvas/UI/GenderChooseScreen/Panel/DollCard");
         studio.OpenCategory("FullOutfit");
         studio.WaitForList();
-        for (int id : {998, 999}) {
+        for (int id : kRateUsRewardPieces) {
             OutfitButton* icon = studio.Icon(id);
             ASSERT_NE(icon, nullptr) << id;
             EXPECT_EQ(icon->isUnlocked, rated);

@@ -18,7 +18,7 @@ TEST_F(BindingsTest, PersistentCallsRunWithTheirArgumentsBeforeListeners) {
     auto& counter = canvas.AddComponent<ClickCounter>();
     std::vector<int> seen;
     button.onClick.AddPersistentCall(counter, "ClickCounter.AddAmount", {OpValue(5)});
-    button.onClick.AddListener([&] { seen.push_back(counter.count); });
+    button.onClick.AddListener(button, [&] { seen.push_back(counter.count); });
     Tap(*app, ScreenPointOf(*app, button.object()));
     EXPECT_EQ(counter.count, 5);
     EXPECT_EQ(seen, std::vector<int>{5});
@@ -39,7 +39,7 @@ TEST_F(BindingsTest, ClonesKeepPersistentCallsPointedAtTheirOwnCopies) {
     auto& outside = canvas.AddComponent<ClickCounter>();
     button.onClick.AddPersistentCall(outside, "ClickCounter.Count");
     int listenerCalls = 0;
-    button.onClick.AddListener([&] { ++listenerCalls; });
+    button.onClick.AddListener(button, [&] { ++listenerCalls; });
 
     SceneObject& left = app->Instantiate(tile, &canvas);
     left.rect()->anchoredPosition = {-250, 0};
@@ -65,6 +65,26 @@ TEST_F(BindingsTest, AGoneTargetIsSkippedQuietly) {
     app->Step();
     Tap(*app, ScreenPointOf(*app, button.object()));
     EXPECT_EQ(survivor.count, 1);
+}
+
+// The listener reaches into its owner, which lives on another object than the button: once
+// the owner is destroyed a click must not run it.
+TEST_F(BindingsTest, AListenerEndsWithItsOwner) {
+    Button& button = MakeButton(*app, "Button", canvas, {0, 0});
+    SceneObject& holder = app->CreateObject("Holder");
+    auto& owner = holder.AddComponent<ClickCounter>();
+    ClickCounter* counter = &owner;
+    button.onClick.AddListener(owner, [counter] { counter->Count(); });
+    auto& survivor = canvas.AddComponent<ClickCounter>();
+    button.onClick.AddListener(survivor, [&survivor] { survivor.Count(); });
+    button.Press();
+    EXPECT_EQ(owner.count, 1);
+
+    app->Destroy(&holder);
+    app->Step();
+    button.Press();
+    EXPECT_EQ(survivor.count, 2);
+    EXPECT_EQ(button.onClick.listenerCount(), 1u);
 }
 
 }  // namespace

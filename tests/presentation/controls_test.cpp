@@ -35,7 +35,7 @@ protected:
 TEST_F(ControlsTest, AToggleFlipsOnEachTapAndReports) {
     auto& toggle = Get<Toggle>("Canvas/Toggle");
     std::vector<bool> heard;
-    toggle.onValueChanged.AddListener([&](bool on) { heard.push_back(on); });
+    toggle.onValueChanged.AddListener(toggle, [&](bool on) { heard.push_back(on); });
     Tap(*app, Centre("Canvas/Toggle/Background"));
     Tap(*app, Centre("Canvas/Toggle/Background"));
     EXPECT_EQ(heard, (std::vector<bool>{false, true}));
@@ -45,7 +45,7 @@ TEST_F(ControlsTest, AToggleFlipsOnEachTapAndReports) {
 TEST_F(ControlsTest, ASliderFollowsThePointer) {
     auto& slider = Get<Slider>("Canvas/Slider");
     std::vector<float> heard;
-    slider.onValueChanged.AddListener([&](float v) { heard.push_back(v); });
+    slider.onValueChanged.AddListener(slider, [&](float v) { heard.push_back(v); });
     SceneObject& track = *app->Find("Canvas/Slider");
     const Rect r = track.LocalRect();
     const Vec2 quarter = ScreenPointOf(*app, track) - Vec2{r.width / 4 * 0.5f, 0};  // 0.5 px per reference unit
@@ -62,7 +62,7 @@ TEST_F(ControlsTest, ASliderFollowsThePointer) {
 TEST_F(ControlsTest, AnInputFieldTakesTypedUtf8) {
     auto& field = Get<InputField>("Canvas/InputField");
     std::string ended;
-    field.onEndEdit.AddListener([&](const std::string& t) { ended = t; });
+    field.onEndEdit.AddListener(field, [&](const std::string& t) { ended = t; });
     Tap(*app, Centre("Canvas/InputField"));
     EXPECT_TRUE(field.isFocused());
     TypeText(*app, "Mimi ");
@@ -100,7 +100,7 @@ TEST_F(ControlsTest, AScrollViewMovesWithDragAndWheelWithinItsContent) {
     auto& scroll = Get<ScrollRect>("Canvas/ScrollView");
     EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1.0f, 1e-3);  // starts at the top
     int changes = 0;
-    scroll.onValueChanged.AddListener([&](float, float) { ++changes; });
+    scroll.onValueChanged.AddListener(scroll, [&](float, float) { ++changes; });
     DragGesture(*app, Centre("Canvas/ScrollView"), {0, 60}, 3);
     const float afterDrag = scroll.verticalNormalizedPosition();
     EXPECT_LT(afterDrag, 1.0f);
@@ -182,7 +182,7 @@ TEST_F(ControlsTest, AFlickStopsAtTheEnd) {
 TEST_F(ControlsTest, ADropdownOpensAndPicks) {
     auto& dropdown = Get<Dropdown>("Canvas/Dropdown");
     int heard = -1;
-    dropdown.onValueChanged.AddListener([&](int v) { heard = v; });
+    dropdown.onValueChanged.AddListener(dropdown, [&](int v) { heard = v; });
     Tap(*app, Centre("Canvas/Dropdown"));
     ASSERT_TRUE(dropdown.IsExpanded());
     Tap(*app, Centre("Canvas/Dropdown/Dropdown List/Item 2: Sky"));

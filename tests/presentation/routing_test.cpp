@@ -51,8 +51,8 @@ TEST_F(RoutingTest, AClickReachesTheTopmostButtonOnly) {
     Button& below = MakeButton(canvas, "Below", {0, 0});
     Button& above = MakeButton(canvas, "Above", {60, 20});
     int belowClicks = 0, aboveClicks = 0;
-    below.onClick.AddListener([&] { ++belowClicks; });
-    above.onClick.AddListener([&] { ++aboveClicks; });
+    below.onClick.AddListener(below, [&] { ++belowClicks; });
+    above.onClick.AddListener(above, [&] { ++aboveClicks; });
     app->Step();
 
     Tap(*app, ScreenPointOf(*app, below.object()) + Vec2{20, 0});  // inside both
@@ -68,8 +68,8 @@ TEST_F(RoutingTest, ANonInteractableButtonTakesTheClickAndIgnoresIt) {
     Button& below = MakeButton(canvas, "Below", {0, 0});
     Button& above = MakeButton(canvas, "Above", {0, 0});
     int belowClicks = 0, aboveClicks = 0;
-    below.onClick.AddListener([&] { ++belowClicks; });
-    above.onClick.AddListener([&] { ++aboveClicks; });
+    below.onClick.AddListener(below, [&] { ++belowClicks; });
+    above.onClick.AddListener(above, [&] { ++aboveClicks; });
     above.SetInteractable(false);
     Tap(*app, ScreenPointOf(*app, above.object()));
     EXPECT_EQ(aboveClicks, 0);
@@ -81,7 +81,7 @@ TEST_F(RoutingTest, ANonInteractableButtonTakesTheClickAndIgnoresIt) {
 TEST_F(RoutingTest, AReleaseAwayFromThePressIsNoClick) {
     Button& button = MakeButton(canvas, "Button", {0, 0});
     int clicks = 0;
-    button.onClick.AddListener([&] { ++clicks; });
+    button.onClick.AddListener(button, [&] { ++clicks; });
     DragGesture(*app, ScreenPointOf(*app, button.object()), {0, 200}, 4);
     EXPECT_EQ(clicks, 0);
 }
@@ -112,7 +112,7 @@ TEST_F(RoutingTest, EventsBubbleToTheHandlingParent) {
     SceneObject& label = UiRect(button.object(), "Label", {0, 0}, {200, 80});
     label.AddComponent<Image>();  // a raycast target without handlers of its own
     int clicks = 0;
-    button.onClick.AddListener([&] { ++clicks; });
+    button.onClick.AddListener(button, [&] { ++clicks; });
     Tap(*app, ScreenPointOf(*app, label));
     EXPECT_EQ(clicks, 1);
 }

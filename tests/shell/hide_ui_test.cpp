@@ -59,6 +59,15 @@ TEST_F(HideUiTest, PresetsPanelReturnsOnlyWhenItWasOpen) {
     }
 }
 
+TEST_F(HideUiTest, TheShowButtonOutlivingTheComponentDoesNothing) {
+    hide->HideAllUi();
+    app->Destroy(&hide->object());
+    app->Step();
+    showButton->GetComponent<Button>()->Press();
+    EXPECT_TRUE(showButton->activeSelf());
+    EXPECT_FALSE(items[2]->activeSelf());
+}
+
 TEST_F(HideUiTest, ShortListsAreSafe) {
     hide->objectToHide.resize(1);
     hide->HideAllUi();

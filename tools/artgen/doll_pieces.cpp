@@ -1,5 +1,6 @@
 // The doll's 20 categories at "Assets/Clothes/Doll/". The counts reach the
 // highest number the catalogue, the new-piece table and the defaults name.
+#include "catalogue/rate_us_rewards.h"
 #include "piece_jobs.h"
 
 namespace artgen {
@@ -15,9 +16,9 @@ void AddDollPieces(WorkList& list) {
       {"Socks", 12, DrawSocks},       {"Tail", 24, DrawTail},
   };
   for (const PieceCategory& category : kCategories) {
-    // FullOutfit 998 and 999 are the two rate-us rewards.
-    const std::vector<int> extra = std::string_view(category.name) == "FullOutfit" ? std::vector<int>{998, 999}
-                                                                                    : std::vector<int>{};
+    const bool rewards = std::string_view(category.name) == tw::DollClothePartName(tw::kRateUsRewardCategory);
+    const std::vector<int> extra = rewards ? std::vector<int>(tw::kRateUsRewardPieces.begin(), tw::kRateUsRewardPieces.end())
+                                           : std::vector<int>{};
     AddPieceJobs(list, "Assets/Clothes/Doll/", "Doll", "doll", DollFigure(), category, extra);
   }
 }

@@ -1,7 +1,9 @@
 // FullOutfit pieces: costumes that replace the bare body too, so they cover
-// neck, arms and legs; 998 and 999 are the rate-us rewards.
+// neck, arms and legs; two of them are the rate-us rewards.
+#include <cstdint>
 #include <string_view>
 
+#include "catalogue/rate_us_rewards.h"
 #include "garment.h"
 #include "look.h"
 #include "outfit_parts.h"
@@ -14,7 +16,8 @@ namespace artgen {
 namespace {
 
 // The rate-us rewards: a golden star stage dress and a rainbow heart gown.
-void RateUsOutfit(cairo_t* cr, const Figure& f, bool rainbow) {
+void RateUsOutfit(cairo_t* cr, const Figure& f, int number) {
+  const bool rainbow = number == tw::kRateUsRewardPieces[1];
   const Rgb gold = Hex(0xFFD56B), cream = Hex(0xFFF6DA);
   const Rgb main = rainbow ? Hex(0xFFB8D8) : gold;
   Tights(cr, f, rainbow ? Hex(0xFFF0F7) : cream);
@@ -45,7 +48,7 @@ void RateUsOutfit(cairo_t* cr, const Figure& f, bool rainbow) {
     DrawShape(cr, Plain(Hex(0xFFE899), 2.5));
   }
   // glitter around the hem
-  Rng sparkle(rainbow ? 999 : 998);
+  Rng sparkle(static_cast<std::uint64_t>(number));
   for (int i = 0; i < 14; ++i) {
     Sparkle(cr, f.cx + sparkle.Range(-f.hipHalf - 50, f.hipHalf + 50), sparkle.Range(top + 40, bottom), sparkle.Range(5, 11));
     SetColour(cr, Hex(0xFFFFFF), 0.95);
@@ -56,8 +59,8 @@ void RateUsOutfit(cairo_t* cr, const Figure& f, bool rainbow) {
 }  // namespace
 
 void DrawFullOutfit(cairo_t* cr, const Figure& f, std::string_view key, int number) {
-  if (number == 998 || number == 999) {
-    RateUsOutfit(cr, f, number == 999);
+  if (tw::IsRateUsRewardNumber(number)) {
+    RateUsOutfit(cr, f, number);
     return;
   }
   Look look = LookFor(key, number, 10);

@@ -1,5 +1,6 @@
 #include "piece_jobs.h"
 
+#include "catalogue/clothe_parts.h"
 #include "sprite_jobs.h"
 
 namespace artgen {
@@ -13,8 +14,8 @@ void AddPieceJobs(WorkList& list, const std::string& folder, const std::string& 
   for (int n : numbers) {
     PictureJob job = NumberedPicture(folder + category.name + "/", folder + "Icons/" + category.name + "/", n,
                                      sheetPrefix + " " + category.name, figure.width, figure.height, IconStyle::Crop);
-    const std::string_view name = category.name;
-    job.tintOnSheet = name == "Hair" || name == "BackHair" || name == "Eyebrows";
+    const tw::ClotheCategory* row = tw::FindClotheCategory(category.name);
+    job.tintOnSheet = row && row->tinted;
     const PieceDrawer draw = category.draw;
     const Figure* f = &figure;
     job.draw = [draw, f, key, n](cairo_t* cr) { draw(cr, *f, key, n); };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/rate_us_rewards.h"
 #include "canvas.h"
 #include "colour.h"
 #include "pieces.h"
@@ -130,6 +131,7 @@ void AddPreviews(WorkList& list) {
                          {0, 5, 12, 6, 2, 8, 0, 0, 1, 5, 4, 24, 8, 4, 3, 14, 0, 0, 0, 2, "more"},
                      });
 
+  constexpr int kGoldDress = tw::kRateUsRewardPieces[0], kRainbowGown = tw::kRateUsRewardPieces[1];
   //                backH tail body blush eyes brows mouth fprop socks pants shoes shirt coat outf full neck hair glas prop tint
   AddLooks(list, "doll", DollFigure(),
            {
@@ -138,9 +140,9 @@ void AddPreviews(WorkList& list) {
                {17, 3, 5, 1, 19, 2, 2, 3, 3, 21, 12, 22, 45, 0, 0, 0, 12, 2, 7, 0xA7C7F2},
                {4, 0, 2, 3, 24, 5, 6, 0, 0, 0, 0, 0, 0, 11, 0, 5, 24, 0, 23, 0xFFE08A},
                {0, 0, 7, 4, 50, 4, 3, 0, 0, 0, 0, 0, 0, 0, 27, 0, 69, 0, 49, 0xC9A0E8},
-               {3, 1, 9, 5, 31, 6, 5, 1, 0, 0, 0, 0, 0, 0, 998, 0, 60, 0, 0, 0xFFD1A8},
+               {3, 1, 9, 5, 31, 6, 5, 1, 0, 0, 0, 0, 0, 0, kGoldDress, 0, 60, 0, 0, 0xFFD1A8},
                {0, 0, 8, 2, 10, 7, 7, 0, 4, 32, 18, 41, 0, 0, 0, 7, 34, 4, 0, 0x8A6A5A},
-               {5, 0, 4, 6, 56, 8, 8, 0, 0, 0, 0, 0, 0, 0, 999, 0, 43, 0, 12, 0xFFC4DA},
+               {5, 0, 4, 6, 56, 8, 8, 0, 0, 0, 0, 0, 0, 0, kRainbowGown, 0, 43, 0, 12, 0xFFC4DA},
            });
   AddLooks(list, "pet", PetFigure(),
            {
