@@ -10,9 +10,9 @@ constexpr const char* kCoinsKey = "Coins";
 
 void DebugPersistentData::Start() { coins = app().prefs().GetInt(kCoinsKey, coins) + 10; }
 
-void DebugPersistentData::Inspect(Json& state) const {
-    state["coins"] = coins;
-    state["savedCoins"] = savedCoins;
+void DebugPersistentData::Fields(FieldVisitor& f) {
+    f("coins", coins);
+    f("savedCoins", savedCoins);
 }
 
 bool DebugPersistentData::setCoins(int amount) {
@@ -25,11 +25,9 @@ void UpdateCoinAmount::FixedUpdate() {
     if (text && coinsSettler) text->text = std::to_string(coinsSettler->coins);
 }
 
-void UpdateCoinAmount::Inspect(Json& state) const {
-    state["text"] = InspectRef(text);
-    state["coinsSettler"] = InspectRef(coinsSettler);
+void UpdateCoinAmount::Fields(FieldVisitor& f) {
+    f("text", text);
+    f("coinsSettler", coinsSettler);
 }
-
-void UpdateCoinAmount::VisitRefs(RefVisitor& visitor) { RemapRefs(visitor, text, coinsSettler); }
 
 }  // namespace tw

@@ -12,7 +12,7 @@ class DebugPersistentData : public ComponentOf<DebugPersistentData> {
 public:
     static constexpr const char* kTypeName = "DebugPersistentData";
     void Start() override;
-    void Inspect(Json& state) const override;
+    void Fields(FieldVisitor& f) override;
 
     // Adds, stores the result; always true.
     bool setCoins(int amount);
@@ -27,8 +27,7 @@ class UpdateCoinAmount : public ComponentOf<UpdateCoinAmount> {
 public:
     static constexpr const char* kTypeName = "UpdateCoinAmount";
     void FixedUpdate() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override;
+    void Fields(FieldVisitor& f) override;
 
     Ref<Text> text;
     Ref<DebugPersistentData> coinsSettler;

@@ -10,9 +10,7 @@ public:
     static void RegisterOperations(OperationRegistry& registry) {
         registry.Add("ChangePanelState", &ToggleBrowns::ChangePanelState);
     }
-    void Inspect(Json& state) const override { state["panel"] = InspectRef(panel); }
-    void VisitRefs(RefVisitor& visitor) override { RemapRefs(visitor, panel); }
-
+    void Fields(FieldVisitor& f) override { f("panel", panel); }
     void ChangePanelState(bool state) {
         if (panel) panel->SetActive(state);
     }
@@ -26,9 +24,7 @@ public:
     static void RegisterOperations(OperationRegistry& registry) {
         registry.Add("ChangePanelState", &ToggleHairFront::ChangePanelState);
     }
-    void Inspect(Json& state) const override { state["panel"] = InspectRef(panel); }
-    void VisitRefs(RefVisitor& visitor) override { RemapRefs(visitor, panel); }
-
+    void Fields(FieldVisitor& f) override { f("panel", panel); }
     void ChangePanelState(bool state) {
         if (panel) panel->SetActive(state);
     }

@@ -20,11 +20,11 @@ void SelectOutfitCategory::Start() {
     if (SceneObject* handler = app().Find("TamagoHandler")) setOutfit = handler->GetComponent<SetOutfit>();
 }
 
-void SelectOutfitCategory::Inspect(Json& state) const {
-    state["dollClotheParts"] = DollClothePartName(dollClotheParts);
-    state["babyParts"] = DollClothePartName(babyParts);
-    state["draggableTypes"] = DraggableTypeName(draggableTypes);
-    state["setOutfit"] = InspectRef(setOutfit);
+void SelectOutfitCategory::Fields(FieldVisitor& f) {
+    f.Computed("dollClotheParts", [&] { return DollClothePartName(dollClotheParts); });
+    f.Computed("babyParts", [&] { return DollClothePartName(babyParts); });
+    f.Computed("draggableTypes", [&] { return DraggableTypeName(draggableTypes); });
+    f("setOutfit", setOutfit);
 }
 
 void SelectOutfitCategory::CallCategory() {

@@ -19,6 +19,4 @@ void MuteObjectSound::SetMuted(bool muted) {
     if (AudioSource* source = GetComponent<AudioSource>()) source->SetMute(muted);
 }
 
-void MuteObjectSound::VisitRefs(RefVisitor& v) { RemapRefs(v, muteGameSound); }
-
 }  // namespace tw

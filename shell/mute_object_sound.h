@@ -12,8 +12,7 @@ public:
     static constexpr const char* kSwitchPath = "EventHandler/Sounds";
 
     void Start() override;
-    void Inspect(Json& state) const override { state["muteGameSound"] = InspectRef(muteGameSound); }
-    void VisitRefs(RefVisitor& v) override;
+    void Fields(FieldVisitor& f) override { f("muteGameSound", muteGameSound); }
 
     Ref<MuteGameSound> muteGameSound;
 

@@ -7,27 +7,27 @@ void CloseUIShowUI::ShowHide() {
     if (uiToHide) uiToHide->SetActive(false);
 }
 
-void CloseUIShowUI::Inspect(Json& state) const {
-    state["uiToShow"] = InspectRef(uiToShow);
-    state["uiToHide"] = InspectRef(uiToHide);
+void CloseUIShowUI::Fields(FieldVisitor& f) {
+    f("uiToShow", uiToShow);
+    f("uiToHide", uiToHide);
 }
 
 void HideCredits::HideAllUi() {
     if (objectToHide) objectToHide->SetActive(!active);
 }
 
-void HideCredits::Inspect(Json& state) const {
-    state["objectToHide"] = InspectRef(objectToHide);
-    state["active"] = active;
+void HideCredits::Fields(FieldVisitor& f) {
+    f("objectToHide", objectToHide);
+    f("active", active);
 }
 
 void LockedScreen::ShowAllUi() {
     if (objectToHide) objectToHide->SetActive(!active);
 }
 
-void LockedScreen::Inspect(Json& state) const {
-    state["objectToHide"] = InspectRef(objectToHide);
-    state["active"] = active;
+void LockedScreen::Fields(FieldVisitor& f) {
+    f("objectToHide", objectToHide);
+    f("active", active);
 }
 
 void NewsInTheGameCloseTab::ShowHidePreview() {
@@ -35,11 +35,9 @@ void NewsInTheGameCloseTab::ShowHidePreview() {
         if (item) item->SetActive(!active);
 }
 
-void NewsInTheGameCloseTab::Inspect(Json& state) const {
-    Json list = Json::array();
-    for (const auto& item : objectToHide) list.push_back(InspectRef(item));
-    state["objectToHide"] = list;
-    state["active"] = active;
+void NewsInTheGameCloseTab::Fields(FieldVisitor& f) {
+    f("objectToHide", objectToHide);
+    f("active", active);
 }
 
 }  // namespace tw

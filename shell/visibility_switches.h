@@ -11,8 +11,7 @@ class CloseUIShowUI : public ComponentOf<CloseUIShowUI> {
 public:
     static constexpr const char* kTypeName = "CloseUIShowUI";
     static void RegisterOperations(OperationRegistry& r) { r.Add("ShowHide", &CloseUIShowUI::ShowHide); }
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override { RemapRefs(v, uiToShow, uiToHide); }
+    void Fields(FieldVisitor& f) override;
     void ShowHide();
 
     Ref<SceneObject> uiToShow;
@@ -32,8 +31,7 @@ class HideCredits : public ComponentOf<HideCredits> {
 public:
     static constexpr const char* kTypeName = "HideCredits";
     static void RegisterOperations(OperationRegistry& r) { r.Add("HideAllUi", &HideCredits::HideAllUi); }
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override { RemapRefs(v, objectToHide); }
+    void Fields(FieldVisitor& f) override;
     void HideAllUi();
 
     Ref<SceneObject> objectToHide;
@@ -45,8 +43,7 @@ class LockedScreen : public ComponentOf<LockedScreen> {
 public:
     static constexpr const char* kTypeName = "LockedScreen";
     static void RegisterOperations(OperationRegistry& r) { r.Add("ShowAllUi", &LockedScreen::ShowAllUi); }
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override { RemapRefs(v, objectToHide); }
+    void Fields(FieldVisitor& f) override;
     void ShowAllUi();
 
     Ref<SceneObject> objectToHide;
@@ -60,8 +57,7 @@ public:
     static void RegisterOperations(OperationRegistry& r) {
         r.Add("ShowHidePreview", &NewsInTheGameCloseTab::ShowHidePreview);
     }
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override { RemapRefs(v, objectToHide); }
+    void Fields(FieldVisitor& f) override;
     void ShowHidePreview();
 
     std::vector<Ref<SceneObject>> objectToHide;
@@ -75,8 +71,7 @@ public:
     static void RegisterOperations(OperationRegistry& r) {
         r.Add("HideConfirmationBox", &CloseConfirmationBox::HideConfirmationBox);
     }
-    void Inspect(Json& state) const override { state["objectToHide"] = InspectRef(objectToHide); }
-    void VisitRefs(RefVisitor& v) override { RemapRefs(v, objectToHide); }
+    void Fields(FieldVisitor& f) override { f("objectToHide", objectToHide); }
     void HideConfirmationBox() {
         if (objectToHide) objectToHide->SetActive(false);
     }
