@@ -56,6 +56,9 @@ public:
     // Points the ref at `target` when it is of the ref's type; false otherwise.
     bool Assign(Lifetime& target) const { return ops_->assign(ref_, target); }
     const Lifetime* target() const { return ops_->target(ref_); }
+    // A new component of the ref's type, for tests that fill every field; null for a
+    // reference to an object or to a type that cannot be made alone.
+    std::unique_ptr<Component> MakeTarget() const { return ops_->make ? ops_->make() : nullptr; }
 
 private:
     struct Ops {
@@ -63,7 +66,14 @@ private:
         void (*remap)(void*, RefVisitor&);
         bool (*assign)(void*, Lifetime&);
         const Lifetime* (*target)(void*);
+        std::unique_ptr<Component> (*make)();
     };
+    template <class T>
+    static constexpr auto MakerFor() -> std::unique_ptr<Component> (*)() {
+        if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+            return [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        else return nullptr;
+    }
     template <class T>
     static constexpr Ops OpsFor{
         [](void* r) { return InspectRef(static_cast<Ref<T>*>(r)->get()); },
@@ -74,6 +84,7 @@ private:
             return typed != nullptr;
         },
         [](void* r) -> const Lifetime* { return static_cast<Ref<T>*>(r)->get(); },
+        MakerFor<T>(),
     };
 
     void* ref_;

@@ -11,6 +11,7 @@ class Linked : public ComponentOf<Linked> {
 public:
     static constexpr const char* kTypeName = "Linked";
     void Fields(FieldVisitor& f) override {
+        f("value", value);
         f("inside", inside);
         f("outside", outside);
         f("sibling", sibling);
