@@ -21,9 +21,9 @@ void SelectOutfitCategory::Start() {
 }
 
 void SelectOutfitCategory::Fields(FieldVisitor& f) {
-    f.Computed("dollClotheParts", [&] { return DollClothePartName(dollClotheParts); });
-    f.Computed("babyParts", [&] { return DollClothePartName(babyParts); });
-    f.Computed("draggableTypes", [&] { return DraggableTypeName(draggableTypes); });
+    f.Computed("dollClotheParts", DollClothePartName(dollClotheParts));
+    f.Computed("babyParts", DollClothePartName(babyParts));
+    f.Computed("draggableTypes", DraggableTypeName(draggableTypes));
     f("setOutfit", setOutfit);
 }
 

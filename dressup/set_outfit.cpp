@@ -119,7 +119,7 @@ void SetOutfit::Fields(FieldVisitor& f) {
     f("ammountOfTimesToInstantiate", ammountOfTimesToInstantiate);
     f("removeItemIcon", removeItemIcon);
     f("removeItemImage", removeItemImage);
-    f.Computed("tempSpritesReference", [&] { return tempSpritesReference.size(); });
+    f.Computed("tempSpritesReference", tempSpritesReference.size());
     f("iconTemplate", iconTemplate);
     f("speechBalloonTemplate", speechBalloonTemplate);
     f("DraggableTemplate", DraggableTemplate);

@@ -60,7 +60,7 @@ void SetProperty(SceneObject& o, AnimatedProperty p, float v) {
 void Animator::Fields(FieldVisitor& f) {
     f("state", state_);
     f("stateTime", time_);
-    f.Computed("length", [&] { return GetCurrentStateLength(); });
+    f.Computed("length", GetCurrentStateLength());
     f("speed", speed);
     f("triggers", triggers_);
 }

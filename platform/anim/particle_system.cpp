@@ -32,7 +32,7 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
 
 void ParticleSystem::Fields(FieldVisitor& f) {
     f("isPlaying", playing_);
-    f.Computed("particleCount", [&] { return particleCount(); });
+    f.Computed("particleCount", particleCount());
     f("loop", loop);
     f("duration", duration);
     f("sortingOrder", sortingOrder);

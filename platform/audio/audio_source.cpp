@@ -18,7 +18,7 @@ void AudioSource::Fields(FieldVisitor& f) {
     f("volume", volume);
     f("loop", loop);
     f("mute", mute_);
-    f.Computed("isPlaying", [&] { return isPlaying(); });
+    f.Computed("isPlaying", [&] { return isPlaying(); });  // asks the audio output
 }
 
 void AudioSource::OnEnable() {

@@ -15,8 +15,10 @@
 //   };
 // Cloning copies the component with its copy constructor, then remaps the Refs its Fields
 // name; the driver's dump shows the same fields.
+#include <cstddef>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/field_visitor.h"
 #include "platform/core/lifetime.h"
@@ -53,11 +55,12 @@ public:
     virtual const ComponentType& Type() const = 0;
     // Every field once, in declared order (see field_visitor.h).
     virtual void Fields(FieldVisitor&) {}
-    // Both come from Fields; a component overrides them only to add what Fields cannot say.
+    // Both come from Fields, so a field named there is shown and remapped alike.
     // Points Refs into a cloned subtree at the copies.
-    virtual void VisitRefs(RefVisitor& visitor) { RemapFields(*this, visitor); }
-    // The component's state fields as JSON, for the driver and the inspector.
-    virtual void Inspect(Json& state) const { InspectFields(const_cast<Component&>(*this), state); }
+    void VisitRefs(RefVisitor& visitor) { RemapFields(*this, visitor); }
+    // The component's state fields as JSON, for the driver and the inspector. Fields is not
+    // const because remapping writes; the inspecting visitor only reads.
+    void Inspect(Json& state) const { InspectFields(const_cast<Component&>(*this), state); }
 
     // --- hooks -------------------------------------------------------------
     virtual void Awake() {}

@@ -12,6 +12,8 @@
 //       f.Hidden(secretRef);          // remapped, never shown
 //   }
 //
+// A value that must never be shown (a key) is simply not named, or shown as Computed
+// ("(set)"). Conditions are fine around values: `if (filled) f("fillAmount", fillAmount);`.
 // Write it in the component's .cpp, where every referenced type is complete. Refs must be
 // visited unconditionally: a Ref behind an `if` is not remapped when the `if` is false.
 #include <concepts>

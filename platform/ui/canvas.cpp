@@ -14,7 +14,7 @@ void Canvas::Fields(FieldVisitor& f) {
     f("sortingOrder", sortingOrder);
     f("sortingLayerName", sortingLayerName);
     f("overrideSorting", overrideSorting);
-    f.Computed("renderMode", [&] { return renderMode == RenderMode::WorldSpace ? "WorldSpace" : "CameraSpace"; });
+    f.Computed("renderMode", renderMode == RenderMode::WorldSpace ? "WorldSpace" : "CameraSpace");
 }
 
 bool Canvas::isRootCanvas() const {

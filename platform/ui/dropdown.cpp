@@ -36,7 +36,7 @@ void Dropdown::Fields(FieldVisitor& f) {
         for (const auto& o : options) texts.push_back(o.text);
         return texts;
     });
-    f.Computed("expanded", [&] { return IsExpanded(); });
+    f.Computed("expanded", IsExpanded());
     f("captionText", captionText);
     f("captionImage", captionImage);
     f("onValueChanged", onValueChanged);

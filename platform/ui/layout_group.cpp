@@ -14,8 +14,8 @@ void LayoutElement::Fields(FieldVisitor& f) {
 }
 
 void ContentSizeFitter::Fields(FieldVisitor& f) {
-    f.Computed("horizontalFit", [&] { return horizontalFit == FitMode::PreferredSize ? "PreferredSize" : "Unconstrained"; });
-    f.Computed("verticalFit", [&] { return verticalFit == FitMode::PreferredSize ? "PreferredSize" : "Unconstrained"; });
+    f.Computed("horizontalFit", horizontalFit == FitMode::PreferredSize ? "PreferredSize" : "Unconstrained");
+    f.Computed("verticalFit", verticalFit == FitMode::PreferredSize ? "PreferredSize" : "Unconstrained");
 }
 
 std::vector<SceneObject*> LayoutGroup::LaidOutChildren(const SceneObject& object) {

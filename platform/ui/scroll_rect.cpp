@@ -30,6 +30,7 @@ float Normalized(float viewMin, float viewSize, float contentMin, float contentS
 }  // namespace
 
 void ScrollRect::Fields(FieldVisitor& f) {
+    // Measured from the layout, so only when shown.
     f.Computed("verticalNormalizedPosition", [&] { return verticalNormalizedPosition(); });
     f.Computed("horizontalNormalizedPosition", [&] { return horizontalNormalizedPosition(); });
     f("content", content);
