@@ -25,13 +25,11 @@ void ADInitializer::Awake() {
     sdk.Init(adsKey, AdFormat::Banner);
 }
 
-void ADInitializer::VisitRefs(RefVisitor& visitor) { RemapRefs(visitor, interstitialAd, rewardedAd, bannerAd); }
-
-void ADInitializer::Inspect(Json& state) const {
-    state["adsKey"] = adsKey.empty() ? "" : "(set)";  // the key stays out of dumps and logs
-    state["interstitialAd"] = InspectRef(interstitialAd);
-    state["rewardedAd"] = InspectRef(rewardedAd);
-    state["bannerAd"] = InspectRef(bannerAd);
+void ADInitializer::Fields(FieldVisitor& f) {
+    f.Computed("adsKey", adsKey.empty() ? "" : "(set)");  // the key stays out of dumps and logs
+    f("interstitialAd", interstitialAd);
+    f("rewardedAd", rewardedAd);
+    f("bannerAd", bannerAd);
 }
 
 RewardedAd* ADInitializer::SharedRewardedAd(Application& app) {

@@ -21,8 +21,7 @@ public:
     static constexpr const char* kTypeName = "ADInitializer";
     static void RegisterOperations(OperationRegistry& registry);
     void Awake() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override;
+    void Fields(FieldVisitor& f) override;
 
     static ADInitializer* Instance(Application& app) { return app.State<ADInitializerShared>().Instance.get(); }
     // The rewarded service of the shared initializer, or null.

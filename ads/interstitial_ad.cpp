@@ -23,13 +23,11 @@ void InterstitialAd::Start() {
     StartTask(LoadAdWaitFrames());
 }
 
-void InterstitialAd::VisitRefs(RefVisitor& visitor) { RemapRefs(visitor, outfitsHandler); }
-
-void InterstitialAd::Inspect(Json& state) const {
-    state["outfitsHandler"] = InspectRef(outfitsHandler);
-    state["currentOutfitIDToUnlock"] = currentOutfitIDToUnlock;
-    state["currentOutfitType"] = currentOutfitType;
-    state["isDraggable"] = isDraggable;
+void InterstitialAd::Fields(FieldVisitor& f) {
+    f("outfitsHandler", outfitsHandler);
+    f("currentOutfitIDToUnlock", currentOutfitIDToUnlock);
+    f("currentOutfitType", currentOutfitType);
+    f("isDraggable", isDraggable);
 }
 
 void InterstitialAd::ShowAd() { AdsSdkFor(app()).ShowInterstitial(); }

@@ -18,8 +18,7 @@ public:
     static void RegisterOperations(OperationRegistry& registry);
     void Awake() override;
     void Start() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override;
+    void Fields(FieldVisitor& f) override;
 
     void ShowAd();
     void LoadAd();

@@ -15,7 +15,7 @@ public:
     static void RegisterOperations(OperationRegistry& registry);
     void Awake() override;
     void Start() override;
-    void Inspect(Json& state) const override { state["available"] = available; }
+    void Fields(FieldVisitor& f) override { f("available", available); }
 
     void ShowAd();
     void LoadAd();

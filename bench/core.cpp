@@ -22,7 +22,7 @@ class Ticker : public ComponentOf<Ticker> {
 public:
     static constexpr const char* kTypeName = "Ticker";
     void Update() override { ++ticks; }
-    void VisitRefs(RefVisitor& v) override { RemapRefs(v, buddy); }
+    void Fields(FieldVisitor& f) override { f("buddy", buddy); }
     Task Wait() {
         for (;;) co_await WaitSeconds(3600);
     }

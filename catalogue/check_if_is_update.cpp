@@ -10,10 +10,10 @@ void CheckIfIsUpdate::RegisterOperations(OperationRegistry& registry) {
     registry.Add("UpdateVersionPreference", &CheckIfIsUpdate::UpdateVersionPreference);
 }
 
-void CheckIfIsUpdate::Inspect(Json& state) const {
-    state["hasTheGameUpdated"] = hasTheGameUpdated(app());
-    state["currentVersion"] = currentVersion(app());
-    state["playerPrefsSavedVersion"] = playerPrefsSavedVersion;
+void CheckIfIsUpdate::Fields(FieldVisitor& f) {
+    f.Computed("hasTheGameUpdated", [&] { return hasTheGameUpdated(app()); });
+    f.Computed("currentVersion", [&] { return currentVersion(app()); });
+    f("playerPrefsSavedVersion", playerPrefsSavedVersion);
 }
 
 void CheckIfIsUpdate::Awake() {

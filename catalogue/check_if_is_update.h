@@ -17,7 +17,7 @@ public:
     static constexpr const char* kTypeName = "CheckIfIsUpdate";
     static void RegisterOperations(OperationRegistry& registry);
     void Awake() override;
-    void Inspect(Json& state) const override;
+    void Fields(FieldVisitor& f) override;
 
     static bool hasTheGameUpdated(Application& app) { return app.State<CheckIfIsUpdateShared>().hasTheGameUpdated; }
     static const std::string& currentVersion(Application& app) { return app.State<CheckIfIsUpdateShared>().currentVersion; }

@@ -13,7 +13,7 @@ void GameStateHandler::Awake() {
 
 void GameStateHandler::Start() { state = GameState::Dressing; }
 
-void GameStateHandler::Inspect(Json& out) const { out["state"] = static_cast<int>(state); }
+void GameStateHandler::Fields(FieldVisitor& f) { f("state", state); }
 
 void GameStateHandler::SetState(GameState newState) {
     switch (newState) {

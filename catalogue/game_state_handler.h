@@ -21,7 +21,7 @@ public:
     static void RegisterOperations(OperationRegistry& registry);
     void Awake() override;
     void Start() override;
-    void Inspect(Json& state) const override;
+    void Fields(FieldVisitor& f) override;
 
     static GameStateHandler* instance(Application& app) { return app.State<GameStateHandlerShared>().instance.get(); }
 

@@ -11,9 +11,7 @@ public:
 
     static void RegisterOperations(OperationRegistry& registry);
     void Start() override;
-    void Inspect(Json& state) const override { state["rewardWindow"] = InspectRef(rewardWindow); }
-    void VisitRefs(RefVisitor& visitor) override { RemapRefs(visitor, rewardWindow); }
-
+    void Fields(FieldVisitor& f) override { f("rewardWindow", rewardWindow); }
     void GiveTheUpdateReward();
 
     Ref<SceneObject> rewardWindow;

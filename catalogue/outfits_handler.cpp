@@ -129,24 +129,22 @@ void OutfitsHandler::Awake() {
 
 void OutfitsHandler::OnGameLoaded(const onGameLoaded&) { GameUpdateItems(); }
 
-void OutfitsHandler::VisitRefs(RefVisitor& visitor) { RemapRefs(visitor, setOutfit, playerCharacter); }
-
-void OutfitsHandler::Inspect(Json& state) const {
-    state["setOutfit"] = InspectRef(setOutfit);
-    state["playerCharacter"] = InspectRef(playerCharacter);
+void OutfitsHandler::Fields(FieldVisitor& f) {
+    f("setOutfit", setOutfit);
+    f("playerCharacter", playerCharacter);
     for (int i = 0; i < kClotheCategoryCount; ++i)
-        state[std::string(kClotheListOrder[i])] = WriteListText(&(this->*kDollLists[i]));
+        f.Computed(kClotheListOrder[i], [&] { return WriteListText(&(this->*kDollLists[i])); });
     for (int i = 0; i < kClotheCategoryCount; ++i)
-        state["Baby" + std::string(kClotheListOrder[i])] = WriteListText(&(this->*kPetLists[i]));
-    state["outfitsAds"] = OfferTexts(outfitsAds);
-    state["outfitsPrices"] = OfferTexts(outfitsPrices);
+        f.Computed("Baby" + std::string(kClotheListOrder[i]), [&] { return WriteListText(&(this->*kPetLists[i])); });
+    f.Computed("outfitsAds", [&] { return OfferTexts(outfitsAds); });
+    f.Computed("outfitsPrices", [&] { return OfferTexts(outfitsPrices); });
     for (std::size_t i = 0; i < kDragLists.size(); ++i)
-        state[std::string(kDraggableKindNames[i])] = WriteListText(&(this->*kDragLists[i]));
-    state["dragsAds"] = OfferTexts(dragsAds);
-    state["dragsPrices"] = OfferTexts(dragsPrices);
-    state["backgroundDatas"] = WriteListText(&backgroundDatas);
-    state["backgroundAds"] = OfferTexts(backgroundAds);
-    state["backgroundPrices"] = OfferTexts(backgroundPrices);
+        f.Computed(kDraggableKindNames[i], [&] { return WriteListText(&(this->*kDragLists[i])); });
+    f.Computed("dragsAds", [&] { return OfferTexts(dragsAds); });
+    f.Computed("dragsPrices", [&] { return OfferTexts(dragsPrices); });
+    f.Computed("backgroundDatas", [&] { return WriteListText(&backgroundDatas); });
+    f.Computed("backgroundAds", [&] { return OfferTexts(backgroundAds); });
+    f.Computed("backgroundPrices", [&] { return OfferTexts(backgroundPrices); });
 }
 
 // --- lists ---------------------------------------------------------------------------------

@@ -37,8 +37,7 @@ public:
 
     static void RegisterOperations(OperationRegistry& registry);
     void Awake() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override;
+    void Fields(FieldVisitor& f) override;
 
     // --- lists by name ---------------------------------------------------------------
     // Null for a name that is not a category (or prop kind).

@@ -44,22 +44,20 @@ void PlayerCharacter::RegisterOperations(OperationRegistry& registry) {
     registry.Add("RatedUs", &PlayerCharacter::RatedUs);
 }
 
-void PlayerCharacter::VisitRefs(RefVisitor& visitor) { RemapRefs(visitor, saveScript, tutorialScreen, moneyText); }
-
-void PlayerCharacter::Inspect(Json& state) const {
-    state["saveScript"] = InspectRef(saveScript);
-    state["gachaRounds"] = gachaRounds;
-    state["timeForNextRounds"] = timeForNextRounds;
-    state["coins"] = coins;
-    state["ammountOfRoundsToWinDaily"] = ammountOfRoundsToWinDaily;
-    state["ammountOfRoundsToGetAD"] = ammountOfRoundsToGetAD;
-    state["timeLeftToSaveHours"] = timeLeftToSaveHours;
-    state["pumpTheSpeed"] = pumpTheSpeed;
-    state["ammountOfHoursToGetRounds"] = ammountOfHoursToGetRounds;
-    state["tutorialScreen"] = InspectRef(tutorialScreen);
-    state["timeLeftToResetADRows"] = timeLeftToResetADRows;
-    state["ammountADRows"] = ammountADRows;
-    state["moneyText"] = InspectRef(moneyText);
+void PlayerCharacter::Fields(FieldVisitor& f) {
+    f("saveScript", saveScript);
+    f("gachaRounds", gachaRounds);
+    f("timeForNextRounds", timeForNextRounds);
+    f("coins", coins);
+    f("ammountOfRoundsToWinDaily", ammountOfRoundsToWinDaily);
+    f("ammountOfRoundsToGetAD", ammountOfRoundsToGetAD);
+    f("timeLeftToSaveHours", timeLeftToSaveHours);
+    f("pumpTheSpeed", pumpTheSpeed);
+    f("ammountOfHoursToGetRounds", ammountOfHoursToGetRounds);
+    f("tutorialScreen", tutorialScreen);
+    f("timeLeftToResetADRows", timeLeftToResetADRows);
+    f("ammountADRows", ammountADRows);
+    f("moneyText", moneyText);
 }
 
 void PlayerCharacter::Awake() {

@@ -35,8 +35,7 @@ public:
     static void RegisterOperations(OperationRegistry& registry);
     void Awake() override;
     void Update() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override;
+    void Fields(FieldVisitor& f) override;
 
     int GetCoins() const { return coins; }
     // Adds (negative: spends) at once; the label rolls to the new total over 2 seconds.

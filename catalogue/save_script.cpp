@@ -35,19 +35,17 @@ void SaveScript::Awake() {
     LoadGameData();
 }
 
-void SaveScript::VisitRefs(RefVisitor& visitor) { RemapRefs(visitor, playerCharacter, outfitsHandler, dailyTasks); }
-
-void SaveScript::Inspect(Json& state) const {
-    state["playerCharacter"] = InspectRef(playerCharacter);
-    state["outfitsHandler"] = InspectRef(outfitsHandler);
-    state["dailyTasks"] = InspectRef(dailyTasks);
-    state["path"] = path.string();
-    state["tempSavePath"] = tempSavePath.string();
-    state["tempPath"] = tempPath.string();
-    state["saveName"] = saveName;
-    state["tempSaveName"] = tempSaveName;
-    state["hasSaveData"] = hasSaveData(app());
-    state["executeOnce"] = executeOnce;
+void SaveScript::Fields(FieldVisitor& f) {
+    f("playerCharacter", playerCharacter);
+    f("outfitsHandler", outfitsHandler);
+    f("dailyTasks", dailyTasks);
+    f("path", path);
+    f("tempSavePath", tempSavePath);
+    f("tempPath", tempPath);
+    f("saveName", saveName);
+    f("tempSaveName", tempSaveName);
+    f.Computed("hasSaveData", [&] { return hasSaveData(app()); });
+    f("executeOnce", executeOnce);
 }
 
 void SaveScript::SaveGameData() { StartTask(SaveData()); }

@@ -36,8 +36,7 @@ public:
     static constexpr const char* kTypeName = "SaveScript";
     static void RegisterOperations(OperationRegistry& registry);
     void Awake() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override;
+    void Fields(FieldVisitor& f) override;
 
     void SaveGameData();
     void LoadGameData();

@@ -13,12 +13,10 @@ void UnlockOutfitAD::RegisterOperations(OperationRegistry& registry) {
     registry.Add("HandleUserEarnedReward", &UnlockOutfitAD::HandleUserEarnedReward);
 }
 
-void UnlockOutfitAD::VisitRefs(RefVisitor& visitor) { RemapRefs(visitor, outfitsHandler); }
-
-void UnlockOutfitAD::Inspect(Json& state) const {
-    state["outfitsHandler"] = InspectRef(outfitsHandler);
-    state["currentOutfitIDToUnlock"] = currentOutfitIDToUnlock;
-    state["currentOutfitType"] = currentOutfitType;
+void UnlockOutfitAD::Fields(FieldVisitor& f) {
+    f("outfitsHandler", outfitsHandler);
+    f("currentOutfitIDToUnlock", currentOutfitIDToUnlock);
+    f("currentOutfitType", currentOutfitType);
 }
 
 void UnlockOutfitAD::UserChoseToWatchAd() {

@@ -13,8 +13,7 @@ class UnlockOutfitAD : public ComponentOf<UnlockOutfitAD> {
 public:
     static constexpr const char* kTypeName = "UnlockOutfitAD";
     static void RegisterOperations(OperationRegistry& registry);
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override;
+    void Fields(FieldVisitor& f) override;
 
     // Each call listens for exactly one advert result.
     void UserChoseToWatchAd();

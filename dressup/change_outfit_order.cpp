@@ -6,10 +6,10 @@
 
 namespace tw {
 
-void ChangeOutfitOrder::Inspect(Json& state) const {
-    state["setOutfit"] = InspectRef(setOutfit);
-    state["coatFront"] = coatFront;
-    state["outfitFront"] = outfitFront;
+void ChangeOutfitOrder::Fields(FieldVisitor& f) {
+    f("setOutfit", setOutfit);
+    f("coatFront", coatFront);
+    f("outfitFront", outfitFront);
 }
 
 void ChangeOutfitOrder::ChangerOrder(int id) {

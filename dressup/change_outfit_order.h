@@ -16,9 +16,7 @@ public:
     static void RegisterOperations(OperationRegistry& registry) {
         registry.Add("ChangerOrder", &ChangeOutfitOrder::ChangerOrder);
     }
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override { RemapRefs(visitor, setOutfit); }
-
+    void Fields(FieldVisitor& f) override;
     // 1: the coat, 2: the outfit; anything else does nothing.
     void ChangerOrder(int id);
     static void Order(Canvas* canvas, int order);

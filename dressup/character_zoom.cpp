@@ -31,15 +31,15 @@ void ScaleToward(SceneObject& body, float change, Vec2& velocity, float dt) {
 
 }  // namespace
 
-void CharacterZoom::Inspect(Json& state) const {
-    state["isZoomed"] = isZoomed;
-    state["boyBody"] = InspectRef(boyBody);
-    state["girlBody"] = InspectRef(girlBody);
-    state["zoomIn"] = zoomIn;
-    state["zoomOut"] = zoomOut;
-    state["zoomInSize"] = zoomInSize;
-    state["velocity"] = {velocity.x, velocity.y};
-    state["time"] = time;
+void CharacterZoom::Fields(FieldVisitor& f) {
+    f("isZoomed", isZoomed);
+    f("boyBody", boyBody);
+    f("girlBody", girlBody);
+    f("zoomIn", zoomIn);
+    f("zoomOut", zoomOut);
+    f("zoomInSize", zoomInSize);
+    f("velocity", velocity);
+    f("time", time);
 }
 
 void CharacterZoom::DoZoom() {

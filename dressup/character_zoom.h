@@ -15,9 +15,7 @@ public:
 
     static void RegisterOperations(OperationRegistry& registry) { registry.Add("DoZoom", &CharacterZoom::DoZoom); }
     void Update() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override { RemapRefs(visitor, boyBody, girlBody); }
-
+    void Fields(FieldVisitor& f) override;
     void DoZoom();
 
     bool isZoomed = false;

@@ -11,15 +11,15 @@
 
 namespace tw {
 
-void Colors::Inspect(Json& state) const {
-    state["setOutfit"] = InspectRef(setOutfit);
-    state["sprite"] = InspectRef(sprite);
-    state["enableAllHair"] = InspectRef(enableAllHair);
-    state["colorsWindow"] = InspectRef(colorsWindow);
-    state["currentCategory"] = currentCategory;
+void Colors::Fields(FieldVisitor& f) {
+    f("setOutfit", setOutfit);
+    f("sprite", sprite);
+    f("enableAllHair", enableAllHair);
+    f("colorsWindow", colorsWindow);
+    f("currentCategory", currentCategory);
+    f("dollHair", dollHair);
+    f("babyDollHair", babyDollHair);
 }
-
-void Colors::VisitRefs(RefVisitor& v) { RemapRefs(v, setOutfit, sprite, dollHair, babyDollHair, enableAllHair, colorsWindow); }
 
 void Colors::OnEnable() {
     if (SceneObject* handler = app().Find(ScenePaths::kTamagoHandler)) setOutfit = handler->GetComponent<SetOutfit>();

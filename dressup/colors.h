@@ -20,8 +20,7 @@ public:
     static void RegisterOperations(OperationRegistry& registry) { registry.Add("SetHairColor", &Colors::SetHairColor); }
     void OnEnable() override;
     void Start() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override;
+    void Fields(FieldVisitor& f) override;
 
     void GetTheCateogry_Event(Component* sender, const onCategoryChangeEvent& e);
     // Bound to every hair swatch: the colour is the tint of the swatch just pressed.

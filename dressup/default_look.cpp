@@ -7,12 +7,12 @@
 
 namespace tw {
 
-void DefaultLook::Inspect(Json& state) const {
-    state["setOutfit"] = InspectRef(setOutfit);
-    state["hairColor"] = hairColor;
-    state["browColor"] = browColor;
-    state["decoration"] = InspectRef(decoration);
-    state["decorationNumber"] = decorationNumber;
+void DefaultLook::Fields(FieldVisitor& f) {
+    f("setOutfit", setOutfit);
+    f("hairColor", hairColor);
+    f("browColor", browColor);
+    f("decoration", decoration);
+    f("decorationNumber", decorationNumber);
 }
 
 void DefaultLook::Awake() {

@@ -15,9 +15,7 @@ public:
     static constexpr const char* kTypeName = "DefaultLook";
 
     void Awake() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override { RemapRefs(visitor, setOutfit, decoration); }
-
+    void Fields(FieldVisitor& f) override;
     Ref<SetOutfit> setOutfit;
     std::string hairColor;  // RRGGBB(AA); the reset's default
     std::string browColor;

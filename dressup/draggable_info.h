@@ -10,7 +10,7 @@ namespace tw {
 class DraggableInfo : public ComponentOf<DraggableInfo> {
 public:
     static constexpr const char* kTypeName = "DraggableInfo";
-    void Inspect(Json& state) const override { state["type"] = type; }
+    void Fields(FieldVisitor& f) override { f("type", type); }
 
     std::string type;
 };

@@ -15,12 +15,10 @@ public:
             if (child->activeSelf() && !child->destroyRequested()) empty = false;
         if (hint->activeSelf() != empty) hint->SetActive(empty);
     }
-    void Inspect(Json& state) const override {
-        state["list"] = InspectRef(list);
-        state["hint"] = InspectRef(hint);
+    void Fields(FieldVisitor& f) override {
+        f("list", list);
+        f("hint", hint);
     }
-    void VisitRefs(RefVisitor& visitor) override { RemapRefs(visitor, list, hint); }
-
     Ref<SceneObject> list;
     Ref<SceneObject> hint;
 };

@@ -5,9 +5,9 @@
 
 namespace tw {
 
-void HideBodyStuff::Inspect(Json& state) const {
-    state["bubbleSpawnBody"] = InspectRef(bubbleSpawnBody);
-    state["mouthCollider"] = InspectRef(mouthCollider);
+void HideBodyStuff::Fields(FieldVisitor& f) {
+    f("bubbleSpawnBody", bubbleSpawnBody);
+    f("mouthCollider", mouthCollider);
 }
 
 void HideBodyStuff::Find() {

@@ -12,7 +12,7 @@ public:
         registry.Add("Hide", &HideBodyStuff::Hide);
         registry.Add("Show", &HideBodyStuff::Show);
     }
-    void Inspect(Json& state) const override;
+    void Fields(FieldVisitor& f) override;
 
     void Hide();
     void Show();

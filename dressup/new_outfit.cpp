@@ -22,10 +22,12 @@ void NewOutfit::InitializeLists() {
     }
 }
 
-void NewOutfit::Inspect(Json& state) const {
-    Json counts = Json::object();
-    for (const auto& [name, list] : lists) counts[name] = list.size();
-    state["lists"] = counts;
+void NewOutfit::Fields(FieldVisitor& f) {
+    f.Computed("lists", [&] {
+        Json counts = Json::object();
+        for (const auto& [name, list] : lists) counts[name] = list.size();
+        return counts;
+    });
 }
 
 const NewOutfitList* NewOutfit::List(std::string_view name) const {

@@ -21,7 +21,7 @@ public:
     static constexpr const char* kTypeName = "NewOutfit";
 
     void Awake() override;
-    void Inspect(Json& state) const override;
+    void Fields(FieldVisitor& f) override;
 
     // The 38 lists, empty: 19 doll categories (no Eyebrows) and the same with "Baby".
     void InitializeLists();

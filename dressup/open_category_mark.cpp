@@ -9,9 +9,10 @@ void OpenCategoryMark::Start() {
         setOutfit->onCategoryChange.Subscribe(*this, [this](Component*, const onCategoryChangeEvent& e) { Mark(e.type); });
 }
 
-void OpenCategoryMark::Inspect(Json& state) const {
-    state["setOutfit"] = InspectRef(setOutfit);
-    state["bars"] = bars.size();
+void OpenCategoryMark::Fields(FieldVisitor& f) {
+    f("setOutfit", setOutfit);
+    f.Computed("bars", bars.size());  // shown as a count
+    f.Hidden(bars);
 }
 
 void OpenCategoryMark::Mark(const std::string& category) {

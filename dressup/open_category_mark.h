@@ -15,9 +15,7 @@ public:
     static constexpr float kOpenScale = 1.15f;
 
     void Start() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override { RemapRefs(visitor, setOutfit, bars); }
-
+    void Fields(FieldVisitor& f) override;
     // Marks the button named `category` in every bar, and unmarks the others.
     void Mark(const std::string& category);
 

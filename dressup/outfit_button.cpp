@@ -50,29 +50,24 @@ void OutfitButton::RegisterOperations(OperationRegistry& registry) {
     registry.Add("BuyBackground", &OutfitButton::BuyBackground);
 }
 
-void OutfitButton::Inspect(Json& state) const {
-    state["pathOfSprite"] = pathOfSprite;
-    state["pieceImage"] = InspectRef(pieceImage);
-    state["id"] = id;
-    state["type"] = type;
-    state["isUnlocked"] = isUnlocked;
-    state["isADReward"] = isADReward;
-    state["isSpeechBalloon"] = isSpeechBalloon;
-    state["price"] = price;
-    state["isNew"] = isNew;
-    state["unlockOutfitAD"] = InspectRef(unlockOutfitAD);
-    state["outfitsHandler"] = InspectRef(outfitsHandler);
-    state["playerCharacter"] = InspectRef(playerCharacter);
-    state["showADToUnlockOutfit_UI"] = InspectRef(showADToUnlockOutfit_UI);
-    state["showBuyOutfit_UI"] = InspectRef(showBuyOutfit_UI);
-    state["showNotEnoughCoins_UI"] = InspectRef(showNotEnoughCoins_UI);
-    state["isDraggable"] = isDraggable;
-    state["setOutfit"] = InspectRef(setOutfit);
-}
-
-void OutfitButton::VisitRefs(RefVisitor& v) {
-    RemapRefs(v, pieceImage, unlockOutfitAD, outfitsHandler, playerCharacter, showADToUnlockOutfit_UI, showBuyOutfit_UI,
-              showNotEnoughCoins_UI, setOutfit);
+void OutfitButton::Fields(FieldVisitor& f) {
+    f("pathOfSprite", pathOfSprite);
+    f("pieceImage", pieceImage);
+    f("id", id);
+    f("type", type);
+    f("isUnlocked", isUnlocked);
+    f("isADReward", isADReward);
+    f("isSpeechBalloon", isSpeechBalloon);
+    f("price", price);
+    f("isNew", isNew);
+    f("unlockOutfitAD", unlockOutfitAD);
+    f("outfitsHandler", outfitsHandler);
+    f("playerCharacter", playerCharacter);
+    f("showADToUnlockOutfit_UI", showADToUnlockOutfit_UI);
+    f("showBuyOutfit_UI", showBuyOutfit_UI);
+    f("showNotEnoughCoins_UI", showNotEnoughCoins_UI);
+    f("isDraggable", isDraggable);
+    f("setOutfit", setOutfit);
 }
 
 void OutfitButton::Start() {

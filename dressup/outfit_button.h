@@ -22,8 +22,7 @@ public:
     static void RegisterOperations(OperationRegistry& registry);
     void Start() override;
     void OnEnable() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override;
+    void Fields(FieldVisitor& f) override;
 
     void DoTheClick();
     void UnlockTroughAD();

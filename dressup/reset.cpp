@@ -8,9 +8,9 @@
 
 namespace tw {
 
-void Reset::Inspect(Json& state) const {
-    state["decosPlace"] = InspectRef(decosPlace);
-    state["setOutfit"] = InspectRef(setOutfit);
+void Reset::Fields(FieldVisitor& f) {
+    f("decosPlace", decosPlace);
+    f("setOutfit", setOutfit);
 }
 
 void Reset::resetAllClothes() {

@@ -11,9 +11,7 @@ class Reset : public ComponentOf<Reset> {
 public:
     static constexpr const char* kTypeName = "Reset";
     static void RegisterOperations(OperationRegistry& registry) { registry.Add("resetAllClothes", &Reset::resetAllClothes); }
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override { RemapRefs(visitor, decosPlace, setOutfit); }
-
+    void Fields(FieldVisitor& f) override;
     void resetAllClothes();
 
     Ref<SceneObject> decosPlace;  // may be empty

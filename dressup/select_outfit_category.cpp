@@ -21,11 +21,11 @@ void SelectOutfitCategory::Start() {
     if (SceneObject* handler = app().Find(ScenePaths::kTamagoHandler)) setOutfit = handler->GetComponent<SetOutfit>();
 }
 
-void SelectOutfitCategory::Inspect(Json& state) const {
-    state["dollClotheParts"] = DollClothePartName(dollClotheParts);
-    state["babyParts"] = DollClothePartName(babyParts);
-    state["draggableTypes"] = DraggableTypeName(draggableTypes);
-    state["setOutfit"] = InspectRef(setOutfit);
+void SelectOutfitCategory::Fields(FieldVisitor& f) {
+    f.Computed("dollClotheParts", DollClothePartName(dollClotheParts));
+    f.Computed("babyParts", DollClothePartName(babyParts));
+    f.Computed("draggableTypes", DraggableTypeName(draggableTypes));
+    f("setOutfit", setOutfit);
 }
 
 void SelectOutfitCategory::CallCategory() {

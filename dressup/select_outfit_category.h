@@ -14,9 +14,7 @@ public:
         registry.Add("CallCategory", &SelectOutfitCategory::CallCategory);
     }
     void Start() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override { RemapRefs(visitor, setOutfit); }
-
+    void Fields(FieldVisitor& f) override;
     void CallCategory();
 
     DollClotheParts dollClotheParts = DollClotheParts::NONE;

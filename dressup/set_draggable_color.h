@@ -15,9 +15,7 @@ public:
     static constexpr const char* kTypeName = "SetDraggableColor";
 
     void Start() override;
-    void Inspect(Json& state) const override { state["whereColorsAre"] = InspectRef(whereColorsAre); }
-    void VisitRefs(RefVisitor& visitor) override { RemapRefs(visitor, whereColorsAre); }
-
+    void Fields(FieldVisitor& f) override { f("whereColorsAre", whereColorsAre); }
     void SetDraggableColorListener(SceneObject& swatch);
 
     Ref<SceneObject> whereColorsAre;

@@ -57,56 +57,50 @@ void SetOutfit::RegisterOperations(OperationRegistry& registry) {
     registry.Add("DisableInstances", &SetOutfit::DisableInstances);
 }
 
-void SetOutfit::Inspect(Json& state) const {
-    state["backgroundPlace"] = InspectRef(backgroundPlace);
-    state["comicFramePlace"] = InspectRef(comicFramePlace);
+void SetOutfit::Fields(FieldVisitor& f) {
+    f("backgroundPlace", backgroundPlace);
+    f("comicFramePlace", comicFramePlace);
     for (const SlotMembers& slot : kSlots) {
-        state[std::string(slot.category)] = InspectRef(this->*slot.doll);
-        state["Baby" + std::string(slot.category)] = InspectRef(this->*slot.pet);
+        f(slot.category, this->*slot.doll);
+        f("Baby" + std::string(slot.category), this->*slot.pet);
     }
-    state["BrowColor"] = BrowColor;
-    state["HairColor"] = HairColor;
-    state["BackHairColor"] = BackHairColor;
-    state["HairDecoColor"] = HairDecoColor;
-    state["MiddleHairColor"] = MiddleHairColor;
-    state["outfitsHandler"] = InspectRef(outfitsHandler);
-    state["unlockOutfitAD"] = InspectRef(unlockOutfitAD);
-    state["newOutfit"] = InspectRef(newOutfit);
-    state["uIObjects"] = InspectRef(uIObjects);
-    state["showADToUnlockOutfit_UI"] = InspectRef(showADToUnlockOutfit_UI);
-    state["showBuyOutfit_UI"] = InspectRef(showBuyOutfit_UI);
-    state["showNotEnoughCoins_UI"] = InspectRef(showNotEnoughCoins_UI);
-    state["gachaButton"] = InspectRef(gachaButton);
-    state["genderButtonsPlace"] = InspectRef(genderButtonsPlace);
-    state["colorsWindows"] = InspectRef(colorsWindows);
-    state["genderChooseScreen"] = InspectRef(genderChooseScreen);
-    state["boyBodyController"] = InspectRef(boyBodyController);
-    state["girlBodyController"] = InspectRef(girlBodyController);
-    state["categoriesRect"] = InspectRef(categoriesRect);
-    state["boyCategories"] = InspectRef(boyCategories);
-    state["girlCategories"] = InspectRef(girlCategories);
-    state["accessoriesCategories"] = InspectRef(accessoriesCategories);
-    state["boyChangeButton"] = InspectRef(boyChangeButton);
-    state["girlChangeButton"] = InspectRef(girlChangeButton);
-    state["spawnCopiesPlace"] = InspectRef(spawnCopiesPlace);
-    state["iconsPlace"] = InspectRef(iconsPlace);
-    state["draggablesIconsPlace"] = InspectRef(draggablesIconsPlace);
-    state["isPet"] = isPet;
-    state["isIntantiationTime"] = isIntantiationTime;
-    state["ammountOfTimesToInstantiate"] = ammountOfTimesToInstantiate;
-    state["removeItemIcon"] = removeItemIcon ? Json(removeItemIcon->name) : Json(nullptr);
-    state["removeItemImage"] = removeItemImage ? Json(removeItemImage->name) : Json(nullptr);
-    state["tempSpritesReference"] = tempSpritesReference.size();
-}
-
-void SetOutfit::VisitRefs(RefVisitor& v) {
-    for (const SlotMembers& slot : kSlots) RemapRefs(v, this->*slot.doll, this->*slot.pet);
-    RemapRefs(v, backgroundPlace, comicFramePlace, outfitsHandler, unlockOutfitAD, newOutfit, uIObjects,
-              showADToUnlockOutfit_UI, showBuyOutfit_UI, showNotEnoughCoins_UI, gachaButton, genderButtonsPlace,
-              colorsWindows, genderChooseScreen, boyBodyController, girlBodyController, categoriesRect,
-              boyCategories, girlCategories, accessoriesCategories, boyChangeButton, girlChangeButton,
-              spawnCopiesPlace, iconsPlace, draggablesIconsPlace, iconTemplate, speechBalloonTemplate,
-              DraggableTemplate, rateUsTag);
+    f("BrowColor", BrowColor);
+    f("HairColor", HairColor);
+    f("BackHairColor", BackHairColor);
+    f("HairDecoColor", HairDecoColor);
+    f("MiddleHairColor", MiddleHairColor);
+    f("outfitsHandler", outfitsHandler);
+    f("unlockOutfitAD", unlockOutfitAD);
+    f("newOutfit", newOutfit);
+    f("uIObjects", uIObjects);
+    f("showADToUnlockOutfit_UI", showADToUnlockOutfit_UI);
+    f("showBuyOutfit_UI", showBuyOutfit_UI);
+    f("showNotEnoughCoins_UI", showNotEnoughCoins_UI);
+    f("gachaButton", gachaButton);
+    f("genderButtonsPlace", genderButtonsPlace);
+    f("colorsWindows", colorsWindows);
+    f("genderChooseScreen", genderChooseScreen);
+    f("boyBodyController", boyBodyController);
+    f("girlBodyController", girlBodyController);
+    f("categoriesRect", categoriesRect);
+    f("boyCategories", boyCategories);
+    f("girlCategories", girlCategories);
+    f("accessoriesCategories", accessoriesCategories);
+    f("boyChangeButton", boyChangeButton);
+    f("girlChangeButton", girlChangeButton);
+    f("spawnCopiesPlace", spawnCopiesPlace);
+    f("iconsPlace", iconsPlace);
+    f("draggablesIconsPlace", draggablesIconsPlace);
+    f("isPet", isPet);
+    f("isIntantiationTime", isIntantiationTime);
+    f("ammountOfTimesToInstantiate", ammountOfTimesToInstantiate);
+    f("removeItemIcon", removeItemIcon);
+    f("removeItemImage", removeItemImage);
+    f.Computed("tempSpritesReference", tempSpritesReference.size());
+    f("iconTemplate", iconTemplate);
+    f("speechBalloonTemplate", speechBalloonTemplate);
+    f("DraggableTemplate", DraggableTemplate);
+    f("rateUsTag", rateUsTag);
 }
 
 Ref<Image>* SetOutfit::SlotField(std::string_view category, bool pet) {

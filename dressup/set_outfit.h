@@ -56,8 +56,7 @@ public:
 
     // --- hooks and operations ------------------------------------------------------
     static void RegisterOperations(OperationRegistry& registry);
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override;
+    void Fields(FieldVisitor& f) override;
 
     void InstantiateCategory(std::string bodyPart);
     void CleanCategory();

@@ -24,13 +24,11 @@ int ToneNumber(const SpritePtr& sprite) {
 
 }  // namespace
 
-void Skincontroller::Inspect(Json& state) const {
-    state["panelcontrol"] = InspectRef(panelcontrol);
-    state["templatecontrol"] = InspectRef(templatecontrol);
-    Json tones = Json::array();
-    for (const SpritePtr& sprite : skintone) tones.push_back(sprite ? Json(sprite->name) : Json(nullptr));
-    state["skintone"] = tones;
-    state["setOutfit"] = InspectRef(setOutfit);
+void Skincontroller::Fields(FieldVisitor& f) {
+    f("panelcontrol", panelcontrol);
+    f("templatecontrol", templatecontrol);
+    f("skintone", skintone);
+    f("setOutfit", setOutfit);
 }
 
 void Skincontroller::Start() {

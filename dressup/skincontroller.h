@@ -20,9 +20,7 @@ public:
         registry.Add("SetSkinTone", &Skincontroller::SetSkinTone);
     }
     void Start() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override { RemapRefs(visitor, panelcontrol, templatecontrol, setOutfit); }
-
+    void Fields(FieldVisitor& f) override;
     // Head and body number `tone` for the character shown (a head always brings its body).
     void SetSkinTone(int tone);
 

@@ -55,14 +55,12 @@ void DailyTasks::Awake() {
     }
 }
 
-void DailyTasks::VisitRefs(RefVisitor& visitor) { RemapRefs(visitor, playerCharacter, outfitsHandler, heartParticles); }
-
-void DailyTasks::Inspect(Json& state) const {
-    for (const auto& counter : kCounters) state[std::string(counter.name)] = this->*counter.member;
-    for (const auto& flag : kFlags) state[std::string(flag.name)] = this->*flag.member;
-    state["playerCharacter"] = InspectRef(playerCharacter);
-    state["outfitsHandler"] = InspectRef(outfitsHandler);
-    state["heartParticles"] = InspectRef(heartParticles);
+void DailyTasks::Fields(FieldVisitor& f) {
+    for (const auto& counter : kCounters) f(counter.name, this->*counter.member);
+    for (const auto& flag : kFlags) f(flag.name, this->*flag.member);
+    f("playerCharacter", playerCharacter);
+    f("outfitsHandler", outfitsHandler);
+    f("heartParticles", heartParticles);
 }
 
 void DailyTasks::Add(std::int32_t DailyTasksValues::*counter, int ammount) {

@@ -33,8 +33,7 @@ public:
 
     static void RegisterOperations(OperationRegistry& registry);
     void Awake() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override;
+    void Fields(FieldVisitor& f) override;
 
     // Pays a known task's reward and makes its button inert; hearts appear on the button in
     // any case. It checks no flag: the button's interactability allows one claim a day.

@@ -18,15 +18,13 @@ public:
 
     void Start() override { started = true; }
     void Update() override { ++frames; }
-    void Inspect(Json& state) const override {
-        state["count"] = count;
-        state["label"] = label;
-        state["started"] = started;
-        state["frames"] = frames;
-        state["partner"] = InspectRef(partner);
+    void Fields(FieldVisitor& f) override {
+        f("count", count);
+        f("label", label);
+        f("started", started);
+        f("frames", frames);
+        f("partner", partner);
     }
-    void VisitRefs(RefVisitor& v) override { RemapRefs(v, partner); }
-
     void Add(int amount) { count += amount; }
     void SetLabel(std::string text) { label = std::move(text); }
     void Reset() { count = 0; }

@@ -76,22 +76,17 @@ void AnimateWindow::SetScale(Vec3 scale) {
     if (objectToAnimate) objectToAnimate->transform.localScale = scale;
 }
 
-void AnimateWindow::Inspect(Json& state) const {
-    state["timeToDoAnimation"] = timeToDoAnimation;
-    state["closeButton"] = InspectRef(closeButton);
-    state["objectToAnimate"] = InspectRef(objectToAnimate);
-    state["windowToHide"] = InspectRef(windowToHide);
-    state["speed"] = speed;
-    state["animateIn"] = animateIn;
-    state["animateOut"] = animateOut;
-    state["closing"] = closing;
-    state["velocity"] = Json::array({velocity.x, velocity.y});
-    if (objectToAnimate) {
-        const Vec3 s = objectToAnimate->transform.localScale;
-        state["scale"] = Json::array({s.x, s.y, s.z});
-    }
+void AnimateWindow::Fields(FieldVisitor& f) {
+    f("timeToDoAnimation", timeToDoAnimation);
+    f("closeButton", closeButton);
+    f("objectToAnimate", objectToAnimate);
+    f("windowToHide", windowToHide);
+    f("speed", speed);
+    f("animateIn", animateIn);
+    f("animateOut", animateOut);
+    f("closing", closing);
+    f("velocity", velocity);
+    if (objectToAnimate) f.Computed("scale", objectToAnimate->transform.localScale);
 }
-
-void AnimateWindow::VisitRefs(RefVisitor& v) { RemapRefs(v, closeButton, objectToAnimate, windowToHide); }
 
 }  // namespace tw

@@ -14,8 +14,7 @@ public:
     static void RegisterOperations(OperationRegistry& r);
     void OnEnable() override;
     void Update() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override;
+    void Fields(FieldVisitor& f) override;
 
     void OpenWindow();
     void CloseWindow();

@@ -58,13 +58,15 @@ void BottomMenuHandler::MoveTo(Vec2 position) {
     if (bottomMenu && bottomMenu->rect()) bottomMenu->rect()->anchoredPosition = position;
 }
 
-void BottomMenuHandler::Inspect(Json& state) const {
-    state["bottomMenu"] = InspectRef(bottomMenu);
-    const RectTransform* rect = bottomMenu ? bottomMenu->rect() : nullptr;
-    state["anchoredPosition"] = rect ? Json::array({rect->anchoredPosition.x, rect->anchoredPosition.y}) : Json(nullptr);
-    state["saveCharaterPosition"] = Json::array({saveCharaterPosition.x, saveCharaterPosition.y});
-    state["dressingPosition"] = Json::array({dressingPosition.x, dressingPosition.y});
-    state["saveScenePosition"] = Json::array({saveScenePosition.x, saveScenePosition.y});
+void BottomMenuHandler::Fields(FieldVisitor& f) {
+    f("bottomMenu", bottomMenu);
+    f.Computed("anchoredPosition", [&] {
+        const RectTransform* rect = bottomMenu ? bottomMenu->rect() : nullptr;
+        return rect ? InspectValue(rect->anchoredPosition) : Json(nullptr);
+    });
+    f("saveCharaterPosition", saveCharaterPosition);
+    f("dressingPosition", dressingPosition);
+    f("saveScenePosition", saveScenePosition);
 }
 
 }  // namespace tw

@@ -20,9 +20,7 @@ public:
 
     void Awake() override;
     void Start() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override { RemapRefs(v, bottomMenu); }
-
+    void Fields(FieldVisitor& f) override;
     // false: the dressing place; true: the place of the current state.
     void ChangeBottomMenuPosition(bool value);
     // true: (x, y); false: the dressing place.

@@ -14,9 +14,7 @@ public:
         r.Add("DontShowNewsAgain", &DontShowAgain::DontShowNewsAgain);
     }
     void Awake() override;
-    void Inspect(Json& state) const override { state["newsScreen"] = InspectRef(newsScreen); }
-    void VisitRefs(RefVisitor& v) override { RemapRefs(v, newsScreen); }
-
+    void Fields(FieldVisitor& f) override { f("newsScreen", newsScreen); }
     void DontShowNewsAgain();
 
     Ref<SceneObject> newsScreen;

@@ -36,16 +36,12 @@ void HideUi::SetShowButtonsActive(bool value) {
     if (hiddenUIButtons) hiddenUIButtons->SetActive(value);
 }
 
-void HideUi::Inspect(Json& state) const {
-    Json list = Json::array();
-    for (const auto& item : objectToHide) list.push_back(InspectRef(item));
-    state["objectToHide"] = list;
-    state["showUI"] = InspectRef(showUI);
-    state["hiddenUIButtons"] = InspectRef(hiddenUIButtons);
-    state["active"] = active;
-    state["wasPresetScreenOpen"] = wasPresetScreenOpen;
+void HideUi::Fields(FieldVisitor& f) {
+    f("objectToHide", objectToHide);
+    f("showUI", showUI);
+    f("hiddenUIButtons", hiddenUIButtons);
+    f("active", active);
+    f("wasPresetScreenOpen", wasPresetScreenOpen);
 }
-
-void HideUi::VisitRefs(RefVisitor& v) { RemapRefs(v, objectToHide, showUI, hiddenUIButtons); }
 
 }  // namespace tw

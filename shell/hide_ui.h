@@ -17,8 +17,7 @@ public:
 
     static void RegisterOperations(OperationRegistry& r) { r.Add("HideAllUi", &HideUi::HideAllUi); }
     void Start() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override;
+    void Fields(FieldVisitor& f) override;
 
     void HideAllUi();
 

@@ -22,8 +22,7 @@ class PrivacyPolicy : public ComponentOf<PrivacyPolicy> {
 public:
     static constexpr const char* kTypeName = "PrivacyPolicy";
     static void RegisterOperations(OperationRegistry& r) { r.Add("ShowPrivacy", &PrivacyPolicy::ShowPrivacy); }
-    void Inspect(Json& state) const override { state["privacyPolicyWindow"] = InspectRef(privacyPolicyWindow); }
-    void VisitRefs(RefVisitor& v) override { RemapRefs(v, privacyPolicyWindow); }
+    void Fields(FieldVisitor& f) override { f("privacyPolicyWindow", privacyPolicyWindow); }
     void ShowPrivacy();
 
     Ref<SceneObject> privacyPolicyWindow;  // shown instead of the web page on iOS

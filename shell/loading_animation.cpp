@@ -42,13 +42,13 @@ Task LoadingAnimation::LoadingAnimations() {
     (loadingScreen ? loadingScreen.get() : &object())->SetActive(false);
 }
 
-void LoadingAnimation::Inspect(Json& state) const {
-    state["telaAnimada"] = InspectRef(telaAnimada);
-    state["saveScript"] = InspectRef(saveScript);
-    state["sliderValue"] = sliderValue;
-    state["closing"] = closingStarted_;
+void LoadingAnimation::Fields(FieldVisitor& f) {
+    f("telaAnimada", telaAnimada);
+    f("saveScript", saveScript);
+    f("sliderValue", sliderValue);
+    f("closing", closingStarted_);
+    f("loadingBar", loadingBar);
+    f("loadingScreen", loadingScreen);
 }
-
-void LoadingAnimation::VisitRefs(RefVisitor& v) { RemapRefs(v, telaAnimada, saveScript, loadingBar, loadingScreen); }
 
 }  // namespace tw

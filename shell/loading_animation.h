@@ -26,8 +26,7 @@ public:
 
     void Awake() override;
     void Update() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override;
+    void Fields(FieldVisitor& f) override;
 
     // The closing sequence, started once the bar is full.
     Task LoadingAnimations();

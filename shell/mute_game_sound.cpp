@@ -37,10 +37,10 @@ void MuteGameSound::TryChangeIcon() {
     if (SceneObject* icon = pressed->child(0)) icon->SetActive(!isSoundMute);
 }
 
-void MuteGameSound::Inspect(Json& state) const {
-    state["isSoundMute"] = isSoundMute;
-    state["soundOff"] = soundOff ? Json(soundOff->name) : Json(nullptr);
-    state["soundOn"] = soundOn ? Json(soundOn->name) : Json(nullptr);
+void MuteGameSound::Fields(FieldVisitor& f) {
+    f("isSoundMute", isSoundMute);
+    f("soundOff", soundOff);
+    f("soundOn", soundOn);
 }
 
 }  // namespace tw

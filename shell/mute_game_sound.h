@@ -17,7 +17,7 @@ public:
 
     static void RegisterOperations(OperationRegistry& r);
     void Start() override;
-    void Inspect(Json& state) const override;
+    void Fields(FieldVisitor& f) override;
 
     // The switch button's action.
     void MuteSound();

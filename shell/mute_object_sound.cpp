@@ -20,6 +20,4 @@ void MuteObjectSound::SetMuted(bool muted) {
     if (AudioSource* source = GetComponent<AudioSource>()) source->SetMute(muted);
 }
 
-void MuteObjectSound::VisitRefs(RefVisitor& v) { RemapRefs(v, muteGameSound); }
-
 }  // namespace tw

@@ -11,8 +11,7 @@ public:
     static constexpr const char* kTypeName = "MuteObjectSound";
 
     void Start() override;
-    void Inspect(Json& state) const override { state["muteGameSound"] = InspectRef(muteGameSound); }
-    void VisitRefs(RefVisitor& v) override;
+    void Fields(FieldVisitor& f) override { f("muteGameSound", muteGameSound); }
 
     Ref<MuteGameSound> muteGameSound;
 

@@ -17,11 +17,9 @@ void NewsScreenHandler::SetDontShowAgain() {
         app().prefs().SetInt(PreferenceKeyNames::dontShowNewsScreenAgain, 1);
 }
 
-void NewsScreenHandler::Inspect(Json& state) const {
-    state["newsScreen"] = InspectRef(newsScreen);
-    state["dontShowAgain_Toggle"] = InspectRef(dontShowAgain_Toggle);
+void NewsScreenHandler::Fields(FieldVisitor& f) {
+    f("newsScreen", newsScreen);
+    f("dontShowAgain_Toggle", dontShowAgain_Toggle);
 }
-
-void NewsScreenHandler::VisitRefs(RefVisitor& v) { RemapRefs(v, newsScreen, dontShowAgain_Toggle); }
 
 }  // namespace tw

@@ -14,8 +14,7 @@ public:
         r.Add("SetDontShowAgain", &NewsScreenHandler::SetDontShowAgain);
     }
     void Start() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override;
+    void Fields(FieldVisitor& f) override;
 
     // Remembers the toggle's choice; the news screen's close button calls it.
     void SetDontShowAgain();

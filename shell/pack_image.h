@@ -14,7 +14,7 @@ public:
     static constexpr const char* kTypeName = "PackImage";
 
     void Awake() override { StartTask(Load()); }
-    void Inspect(Json& state) const override { state["address"] = address; }
+    void Fields(FieldVisitor& f) override { f("address", address); }
 
     std::string address;
 

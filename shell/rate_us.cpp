@@ -58,17 +58,15 @@ void RateUs::Show() {
     if (rateUs_UI) rateUs_UI->SetActive(true);
 }
 
-void RateUs::Inspect(Json& state) const {
-    state["playerCharacter"] = InspectRef(playerCharacter);
-    state["timePast"] = timePast;
-    state["timeForFirstRateUS"] = timeForFirstRateUS;
-    state["timeForSecondRateUS"] = timeForSecondRateUS;
-    state["isFirstRateUS"] = isFirstRateUS;
-    state["isOnlyTomorrow"] = isOnlyTomorrow;
-    state["rateUs_UI"] = InspectRef(rateUs_UI);
-    state["goRate"] = InspectRef(goRate);
+void RateUs::Fields(FieldVisitor& f) {
+    f("playerCharacter", playerCharacter);
+    f("timePast", timePast);
+    f("timeForFirstRateUS", timeForFirstRateUS);
+    f("timeForSecondRateUS", timeForSecondRateUS);
+    f("isFirstRateUS", isFirstRateUS);
+    f("isOnlyTomorrow", isOnlyTomorrow);
+    f("rateUs_UI", rateUs_UI);
+    f("goRate", goRate);
 }
-
-void RateUs::VisitRefs(RefVisitor& v) { RemapRefs(v, playerCharacter, rateUs_UI, goRate); }
 
 }  // namespace tw

@@ -16,8 +16,7 @@ public:
     static void RegisterOperations(OperationRegistry& r);
     void Start() override;
     void Update() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override;
+    void Fields(FieldVisitor& f) override;
 
     // Opens the store page and remembers that the player went to rate.
     void RateButton();

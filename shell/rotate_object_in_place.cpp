@@ -25,11 +25,11 @@ Task RotateObjectInPlace::Spin() {
     }
 }
 
-void RotateObjectInPlace::Inspect(Json& state) const {
-    state["rotateX"] = rotateX;
-    state["rotateY"] = rotateY;
-    state["rotateZ"] = rotateZ;
-    state["speed"] = speed;
+void RotateObjectInPlace::Fields(FieldVisitor& f) {
+    f("rotateX", rotateX);
+    f("rotateY", rotateY);
+    f("rotateZ", rotateZ);
+    f("speed", speed);
 }
 
 }  // namespace tw

@@ -10,7 +10,7 @@ public:
     static constexpr double kStepSeconds = 0.03;
 
     void OnEnable() override { StartTask(Spin()); }
-    void Inspect(Json& state) const override;
+    void Fields(FieldVisitor& f) override;
 
     bool rotateX = false;
     bool rotateY = false;

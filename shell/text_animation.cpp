@@ -21,6 +21,4 @@ Task TextAnimation::Wave() {
     }
 }
 
-void TextAnimation::VisitRefs(RefVisitor& v) { RemapRefs(v, animators); }
-
 }  // namespace tw

@@ -17,8 +17,10 @@ public:
     static constexpr double kRestSeconds = 0.5;
 
     void Start() override;
-    void Inspect(Json& state) const override { state["animators"] = animators.size(); }
-    void VisitRefs(RefVisitor& v) override;
+    void Fields(FieldVisitor& f) override {
+        f.Computed("animators", animators.size());  // shown as a count
+        f.Hidden(animators);
+    }
 
     std::vector<Ref<Animator>> animators;
 

@@ -9,6 +9,4 @@ void TextShadow::LateUpdate() {
     if (own && source && own->text != source->text) own->text = source->text;
 }
 
-void TextShadow::VisitRefs(RefVisitor& v) { RemapRefs(v, source); }
-
 }  // namespace tw

@@ -11,8 +11,7 @@ class TextShadow : public ComponentOf<TextShadow> {
 public:
     static constexpr const char* kTypeName = "TextShadow";
     void LateUpdate() override;
-    void Inspect(Json& state) const override { state["source"] = InspectRef(source); }
-    void VisitRefs(RefVisitor& v) override;
+    void Fields(FieldVisitor& f) override { f("source", source); }
 
     Ref<Text> source;
 };

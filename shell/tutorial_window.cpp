@@ -63,27 +63,30 @@ void TutorialWindow::ColourNumber(int index, Color colour) {
     if (Text* label = number->GetComponentInChildren<Text>(true)) label->color = colour;
 }
 
-void TutorialWindow::Inspect(Json& state) const {
-    state["tutorialWindowObject"] = InspectRef(tutorialWindowObject);
-    state["translationHandler"] = InspectRef(translationHandler);
-    Json pages = Json::array();
-    for (const auto& page : tutorialScreens) pages.push_back(InspectRef(page));
-    state["tutorialScreens"] = pages;
-    Json numbers = Json::array();
-    for (const auto& number : pageNumbers) numbers.push_back(InspectRef(number));
-    state["pageNumbers"] = numbers;
-    state["advanceButton"] = InspectRef(advanceButton);
-    state["returnButton"] = InspectRef(returnButton);
-    state["currentIndex"] = currentIndex;
-}
-
-void TutorialWindow::VisitRefs(RefVisitor& v) {
-    RemapRefs(v, tutorialWindowObject, translationHandler, tutorialScreens, pageNumbers, advanceButton,
-              returnButton, tutorialText_Title, tutorialText_1_PAGE1, tutorialText_2_PAGE1,
-              tutorialText_3_PAGE1, tutorialText_1_PAGE2, tutorialText_2_PAGE2, tutorialText_3_PAGE2,
-              tutorialText_4_PAGE2, tutorialText_1_PAGE3, tutorialText_2_PAGE3, tutorialText_3_PAGE3,
-              tutorialText_4_PAGE3, tutorialText_1_PAGE4, tutorialText_2_PAGE4, tutorialText_3_PAGE4,
-              tutorialText_4_PAGE4);
+void TutorialWindow::Fields(FieldVisitor& f) {
+    f("tutorialWindowObject", tutorialWindowObject);
+    f("translationHandler", translationHandler);
+    f("tutorialScreens", tutorialScreens);
+    f("pageNumbers", pageNumbers);
+    f("advanceButton", advanceButton);
+    f("returnButton", returnButton);
+    f("currentIndex", currentIndex);
+    f("tutorialText_Title", tutorialText_Title);
+    f("tutorialText_1_PAGE1", tutorialText_1_PAGE1);
+    f("tutorialText_2_PAGE1", tutorialText_2_PAGE1);
+    f("tutorialText_3_PAGE1", tutorialText_3_PAGE1);
+    f("tutorialText_1_PAGE2", tutorialText_1_PAGE2);
+    f("tutorialText_2_PAGE2", tutorialText_2_PAGE2);
+    f("tutorialText_3_PAGE2", tutorialText_3_PAGE2);
+    f("tutorialText_4_PAGE2", tutorialText_4_PAGE2);
+    f("tutorialText_1_PAGE3", tutorialText_1_PAGE3);
+    f("tutorialText_2_PAGE3", tutorialText_2_PAGE3);
+    f("tutorialText_3_PAGE3", tutorialText_3_PAGE3);
+    f("tutorialText_4_PAGE3", tutorialText_4_PAGE3);
+    f("tutorialText_1_PAGE4", tutorialText_1_PAGE4);
+    f("tutorialText_2_PAGE4", tutorialText_2_PAGE4);
+    f("tutorialText_3_PAGE4", tutorialText_3_PAGE4);
+    f("tutorialText_4_PAGE4", tutorialText_4_PAGE4);
 }
 
 }  // namespace tw

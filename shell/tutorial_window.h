@@ -21,8 +21,7 @@ public:
 
     static void RegisterOperations(OperationRegistry& r);
     void Start() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override;
+    void Fields(FieldVisitor& f) override;
 
     void NextPage();
     void PreviousPage();

@@ -8,9 +8,7 @@ class UiCloseScreens : public ComponentOf<UiCloseScreens> {
 public:
     static constexpr const char* kTypeName = "UiCloseScreens";
     static void RegisterOperations(OperationRegistry& r) { r.Add("ShowCareMenu", &UiCloseScreens::ShowCareMenu); }
-    void Inspect(Json& state) const override { state["tudoDentro"] = InspectRef(tudoDentro); }
-    void VisitRefs(RefVisitor& v) override { RemapRefs(v, tudoDentro); }
-
+    void Fields(FieldVisitor& f) override { f("tudoDentro", tudoDentro); }
     void ShowCareMenu();
 
     Ref<SceneObject> tudoDentro;  // found on first use

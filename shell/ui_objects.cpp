@@ -11,37 +11,27 @@ void UIObjects::ChangeSideMenuState(bool state) {
         if (*item) (*item)->SetActive(state);
 }
 
-void UIObjects::Inspect(Json& state) const {
-    Json hide = Json::array();
-    for (const auto& item : uiObjectsToHide) hide.push_back(InspectRef(item));
-    state["uiObjectsToHide"] = hide;
-    state["inputTextScreen"] = InspectRef(inputTextScreen);
-    state["hideUIButton"] = InspectRef(hideUIButton);
-    state["configButton"] = InspectRef(configButton);
-    state["rateusButton"] = InspectRef(rateusButton);
-    state["draggablesColorsWindow"] = InspectRef(draggablesColorsWindow);
-    state["wheelObject"] = InspectRef(wheelObject);
-    state["moneyPlace"] = InspectRef(moneyPlace);
-    state["savePresetButton"] = InspectRef(savePresetButton);
-    state["presetWindow"] = InspectRef(presetWindow);
-    state["bottomMenu"] = InspectRef(bottomMenu);
-    state["editScene"] = InspectRef(editScene);
-    state["closeEditScene"] = InspectRef(closeEditScene);
-    state["resetCharacter"] = InspectRef(resetCharacter);
-    state["takeScreenshotButton"] = InspectRef(takeScreenshotButton);
-    state["showGallery"] = InspectRef(showGallery);
-    state["showPresetsButton"] = InspectRef(showPresetsButton);
-    state["showPresetsButtonClose"] = InspectRef(showPresetsButtonClose);
-    state["deleteDraggable"] = InspectRef(deleteDraggable);
-    state["showSavedScenes"] = InspectRef(showSavedScenes);
-}
-
-void UIObjects::VisitRefs(RefVisitor& v) {
-    RemapRefs(v, uiObjectsToHide, inputTextScreen, hideUIButton, configButton, rateusButton,
-              draggablesColorsWindow, wheelObject, moneyPlace, savePresetButton, presetWindow,
-              bottomMenu, editScene, closeEditScene, resetCharacter, takeScreenshotButton,
-              showGallery, showPresetsButton, showPresetsButtonClose, deleteDraggable,
-              showSavedScenes);
+void UIObjects::Fields(FieldVisitor& f) {
+    f("uiObjectsToHide", uiObjectsToHide);
+    f("inputTextScreen", inputTextScreen);
+    f("hideUIButton", hideUIButton);
+    f("configButton", configButton);
+    f("rateusButton", rateusButton);
+    f("draggablesColorsWindow", draggablesColorsWindow);
+    f("wheelObject", wheelObject);
+    f("moneyPlace", moneyPlace);
+    f("savePresetButton", savePresetButton);
+    f("presetWindow", presetWindow);
+    f("bottomMenu", bottomMenu);
+    f("editScene", editScene);
+    f("closeEditScene", closeEditScene);
+    f("resetCharacter", resetCharacter);
+    f("takeScreenshotButton", takeScreenshotButton);
+    f("showGallery", showGallery);
+    f("showPresetsButton", showPresetsButton);
+    f("showPresetsButtonClose", showPresetsButtonClose);
+    f("deleteDraggable", deleteDraggable);
+    f("showSavedScenes", showSavedScenes);
 }
 
 }  // namespace tw

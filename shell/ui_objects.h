@@ -12,8 +12,7 @@ public:
     static constexpr const char* kTypeName = "UIObjects";
     static void RegisterOperations(OperationRegistry& r);
 
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override;
+    void Fields(FieldVisitor& f) override;
 
     // Shows or hides the side menu: the configuration button, the prize wheel button, the
     // coin display and the rate button together.

@@ -6,9 +6,9 @@ void LockedScreen::ShowAllUi() {
     if (objectToHide) objectToHide->SetActive(!active);
 }
 
-void LockedScreen::Inspect(Json& state) const {
-    state["objectToHide"] = InspectRef(objectToHide);
-    state["active"] = active;
+void LockedScreen::Fields(FieldVisitor& f) {
+    f("objectToHide", objectToHide);
+    f("active", active);
 }
 
 }  // namespace tw

@@ -9,8 +9,7 @@ class LockedScreen : public ComponentOf<LockedScreen> {
 public:
     static constexpr const char* kTypeName = "LockedScreen";
     static void RegisterOperations(OperationRegistry& r) { r.Add("ShowAllUi", &LockedScreen::ShowAllUi); }
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override { RemapRefs(v, objectToHide); }
+    void Fields(FieldVisitor& f) override;
     void ShowAllUi();
 
     Ref<SceneObject> objectToHide;

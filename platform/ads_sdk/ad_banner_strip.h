@@ -9,7 +9,7 @@ public:
     static constexpr const char* kTypeName = "AdBannerStrip";
     static constexpr int kSortingOrder = 31000;
     static constexpr float kHeight = 150;  // reference units: a standard banner's 50 points
-    void Inspect(Json& state) const override { state["position"] = "bottom"; }
+    void Fields(FieldVisitor& f) override { f.Computed("position", "bottom"); }
 };
 
 // A new strip as a scene root named `name`.

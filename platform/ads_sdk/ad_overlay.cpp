@@ -73,8 +73,6 @@ SceneObject& BuildAdOverlay(Application& app, const char* name) {
     return root;
 }
 
-void AdOverlay::VisitRefs(RefVisitor& visitor) { RemapRefs(visitor, countdown, closeButton); }
-
 void AdOverlay::Update() {
     const auto* network = app().FindSystem<SimulatedAdNetwork>();
     if (!network) return;
@@ -87,15 +85,18 @@ void AdOverlay::Update() {
     else countdown->text = "Close in " + std::to_string(seconds);
 }
 
-void AdOverlay::Inspect(Json& state) const {
-    const auto* network = app().FindSystem<SimulatedAdNetwork>();
-    if (!network) return;
-    const auto showing = network->showing();
-    state["kind"] = showing == SimulatedAdNetwork::Showing::RewardedVideo ? "rewardedVideo"
-                    : showing == SimulatedAdNetwork::Showing::Interstitial ? "interstitial"
-                                                                           : "none";
-    state["secondsLeft"] = network->SecondsLeft();
-    state["closable"] = network->CanClose();
+void AdOverlay::Fields(FieldVisitor& f) {
+    // The state shown is the network's: the overlay only draws it.
+    if (const auto* network = f.inspecting() ? app().FindSystem<SimulatedAdNetwork>() : nullptr) {
+        const auto showing = network->showing();
+        f.Computed("kind", showing == SimulatedAdNetwork::Showing::RewardedVideo  ? "rewardedVideo"
+                           : showing == SimulatedAdNetwork::Showing::Interstitial ? "interstitial"
+                                                                                  : "none");
+        f.Computed("secondsLeft", network->SecondsLeft());
+        f.Computed("closable", network->CanClose());
+    }
+    f("countdown", countdown);
+    f("closeButton", closeButton);
 }
 
 void AdOverlay::Close() {

@@ -14,8 +14,7 @@ public:
 
     static void RegisterOperations(OperationRegistry& registry) { registry.Add("Close", &AdOverlay::Close); }
     void Update() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override;
+    void Fields(FieldVisitor& f) override;
 
     // The close button's action; nothing happens before the advert may be closed.
     void Close();

@@ -57,14 +57,12 @@ void SetProperty(SceneObject& o, AnimatedProperty p, float v) {
 
 }  // namespace
 
-void Animator::Inspect(Json& state) const {
-    state["state"] = state_;
-    state["stateTime"] = time_;
-    state["length"] = GetCurrentStateLength();
-    state["speed"] = speed;
-    Json triggers = Json::array();
-    for (const auto& t : triggers_) triggers.push_back(t);
-    state["triggers"] = triggers;
+void Animator::Fields(FieldVisitor& f) {
+    f("state", state_);
+    f("stateTime", time_);
+    f.Computed("length", GetCurrentStateLength());
+    f("speed", speed);
+    f("triggers", triggers_);
 }
 
 void Animator::OnEnable() {

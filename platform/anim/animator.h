@@ -25,7 +25,7 @@ public:
     }
     void OnEnable() override;
     void Update() override;
-    void Inspect(Json& state) const override;
+    void Fields(FieldVisitor& f) override;
 
     void SetTrigger(std::string name);
     void ResetTrigger(std::string name);

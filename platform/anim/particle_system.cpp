@@ -30,12 +30,12 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       unscaledTime(other.unscaledTime),
       seed(other.seed) {}
 
-void ParticleSystem::Inspect(Json& state) const {
-    state["isPlaying"] = playing_;
-    state["particleCount"] = particleCount();
-    state["loop"] = loop;
-    state["duration"] = duration;
-    state["sortingOrder"] = sortingOrder;
+void ParticleSystem::Fields(FieldVisitor& f) {
+    f("isPlaying", playing_);
+    f.Computed("particleCount", particleCount());
+    f("loop", loop);
+    f("duration", duration);
+    f("sortingOrder", sortingOrder);
 }
 
 std::optional<SortKey> ParticleSystem::OwnSortKey() const {

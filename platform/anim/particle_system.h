@@ -46,7 +46,7 @@ public:
     }
     void OnEnable() override;
     void Update() override;
-    void Inspect(Json& state) const override;
+    void Fields(FieldVisitor& f) override;
     void Draw(const DrawContext& context) override;
     std::optional<SortKey> OwnSortKey() const override;
 

@@ -13,12 +13,12 @@ AudioSource::AudioSource(const AudioSource& other)
       playOnAwake(other.playOnAwake),
       mute_(other.mute_) {}
 
-void AudioSource::Inspect(Json& state) const {
-    state["clip"] = clip ? Json(clip->name) : Json(nullptr);
-    state["volume"] = volume;
-    state["loop"] = loop;
-    state["mute"] = mute_;
-    state["isPlaying"] = isPlaying();
+void AudioSource::Fields(FieldVisitor& f) {
+    f("clip", clip);
+    f("volume", volume);
+    f("loop", loop);
+    f("mute", mute_);
+    f.Computed("isPlaying", [&] { return isPlaying(); });  // asks the audio output
 }
 
 void AudioSource::OnEnable() {

@@ -23,7 +23,7 @@ public:
         r.Add("Stop", &AudioSource::Stop);
         r.Add("SetMute", &AudioSource::SetMute);
     }
-    void Inspect(Json& state) const override;
+    void Fields(FieldVisitor& f) override;
     void OnEnable() override;
     void OnDisable() override { Stop(); }
 

@@ -24,10 +24,4 @@ TaskHandle Component::StartTask(Task task) {
 
 void Component::StopAllTasks() { app().tasks().StopTasksOf(*this); }
 
-Json InspectRef(const Component* target) {
-    return target ? Json(target->object().Path()) : Json(nullptr);
-}
-
-Json InspectRef(const SceneObject* target) { return target ? Json(target->Path()) : Json(nullptr); }
-
 }  // namespace tw

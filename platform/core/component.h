@@ -8,16 +8,19 @@
 //       static constexpr const char* kTypeName = "Coins";
 //       static void RegisterOperations(OperationRegistry& r) { r.Add("Add", &Coins::Add); }
 //       void Awake() override;
-//       void Inspect(Json& state) const override { state["amount"] = amount; }
-//       void VisitRefs(RefVisitor& v) override { RemapRefs(v, label); }
+//       void Fields(FieldVisitor& f) override;  // in the .cpp: f("amount", amount); f("label", label);
 //       void Add(int n);
 //       int amount = 0;
 //       Ref<Text> label;
 //   };
-// Cloning copies the component with its copy constructor, then remaps its Refs.
+// Cloning copies the component with its copy constructor, then remaps the Refs its Fields
+// name; the driver's dump shows the same fields.
+#include <cstddef>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
+#include "platform/core/field_visitor.h"
 #include "platform/core/lifetime.h"
 #include "platform/core/operations.h"
 #include "platform/core/ref.h"
@@ -30,6 +33,14 @@ class Application;
 class SceneObject;
 class Collider2D;
 class Log;
+class Component;
+
+// What the runtime knows of a component type without an instance.
+struct ComponentType {
+    std::string_view name;
+    std::size_t size = 0;                       // of the whole component
+    std::unique_ptr<Component> (*make)() = nullptr;  // null for a type that needs arguments
+};
 
 class Component : public Lifetime {
 public:
@@ -41,10 +52,15 @@ public:
     virtual std::string_view TypeName() const = 0;
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
     virtual void RegisterOperationsOnce(OperationRegistry& registry) const = 0;
+    virtual const ComponentType& Type() const = 0;
+    // Every field once, in declared order (see field_visitor.h).
+    virtual void Fields(FieldVisitor&) {}
+    // Both come from Fields, so a field named there is shown and remapped alike.
     // Points Refs into a cloned subtree at the copies.
-    virtual void VisitRefs(RefVisitor&) {}
-    // The component's state fields as JSON, for the driver and the inspector.
-    virtual void Inspect(Json&) const {}
+    void VisitRefs(RefVisitor& visitor) { RemapFields(*this, visitor); }
+    // The component's state fields as JSON, for the driver and the inspector. Fields is not
+    // const because remapping writes; the inspecting visitor only reads.
+    void Inspect(Json& state) const { InspectFields(const_cast<Component&>(*this), state); }
 
     // --- hooks -------------------------------------------------------------
     virtual void Awake() {}
@@ -94,6 +110,10 @@ template <class Derived, class Base = Component>
 class ComponentOf : public Base {
 public:
     std::string_view TypeName() const override { return Derived::kTypeName; }
+    const ComponentType& Type() const override {
+        static constexpr ComponentType type{Derived::kTypeName, sizeof(Derived), MakeFunction()};
+        return type;
+    }
     std::unique_ptr<Component> CloneComponent() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
@@ -102,12 +122,13 @@ public:
         if constexpr (requires { Derived::RegisterOperations(registry); })
             Derived::RegisterOperations(registry);
     }
-};
 
-// The path of a referenced object for Inspect, or null once it is gone.
-Json InspectRef(const Component* target);
-Json InspectRef(const SceneObject* target);
-template <class T>
-Json InspectRef(const Ref<T>& ref) { return InspectRef(ref.get()); }
+private:
+    static constexpr auto MakeFunction() -> std::unique_ptr<Component> (*)() {
+        if constexpr (std::is_default_constructible_v<Derived>)
+            return [] { return std::unique_ptr<Component>(std::make_unique<Derived>()); };
+        else return nullptr;
+    }
+};
 
 }  // namespace tw

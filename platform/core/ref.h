@@ -41,15 +41,4 @@ private:
     std::shared_ptr<LifeToken> token_;
 };
 
-// Remaps any number of refs (or containers of refs) in one call: RemapRefs(v, a, b, list).
-template <class T>
-void RemapRef(RefVisitor& v, Ref<T>& ref) { ref.Remap(v); }
-template <class Container>
-    requires requires(Container c) { c.begin()->Remap(std::declval<RefVisitor&>()); }
-void RemapRef(RefVisitor& v, Container& refs) {
-    for (auto& r : refs) r.Remap(v);
-}
-template <class... R>
-void RemapRefs(RefVisitor& v, R&... refs) { (RemapRef(v, refs), ...); }
-
 }  // namespace tw

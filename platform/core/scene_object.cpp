@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/core/application.h"
+#include "platform/core/component_types.h"
 
 namespace tw {
 
@@ -198,6 +199,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     components_.push_back(std::move(component));
     ref.RegisterOperationsOnce(app_->operations());
+    app_->State<ComponentTypes>().Add(ref.Type());
     app_->ComponentAttached(ref);
 }
 

@@ -77,6 +77,12 @@ public:
         Attach(std::move(component));
         return ref;
     }
+    // A component made elsewhere, for instance from its ComponentType.
+    Component& AddComponent(std::unique_ptr<Component> component) {
+        Component& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     Component* GetComponentByType(std::string_view typeName) const;
 

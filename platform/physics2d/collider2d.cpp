@@ -14,9 +14,9 @@ Vec2 XY(Vec3 v) { return {v.x, v.y}; }
 float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 }  // namespace
 
-void Collider2D::Inspect(Json& state) const {
-    state["isTrigger"] = isTrigger;
-    state["offset"] = Json::array({offset.x, offset.y});
+void Collider2D::Fields(FieldVisitor& f) {
+    f("isTrigger", isTrigger);
+    f("offset", offset);
 }
 
 void Collider2D::OnEnable() { app().State<ComponentRegistry<Collider2D>>().Add(this); }
@@ -24,9 +24,9 @@ void Collider2D::OnDisable() { app().State<ComponentRegistry<Collider2D>>().Remo
 
 bool Collider2D::OverlapPoint(Vec2 worldPoint) const { return ContainsPoint(Shape(), worldPoint); }
 
-void BoxCollider2D::Inspect(Json& state) const {
-    Collider2D::Inspect(state);
-    state["size"] = Json::array({size.x, size.y});
+void BoxCollider2D::Fields(FieldVisitor& f) {
+    Collider2D::Fields(f);
+    f("size", size);
 }
 
 WorldShape2D BoxCollider2D::Shape() const {
@@ -50,9 +50,9 @@ WorldShape2D BoxCollider2D::Shape() const {
     return shape;
 }
 
-void CircleCollider2D::Inspect(Json& state) const {
-    Collider2D::Inspect(state);
-    state["radius"] = radius;
+void CircleCollider2D::Fields(FieldVisitor& f) {
+    Collider2D::Fields(f);
+    f("radius", radius);
 }
 
 WorldShape2D CircleCollider2D::Shape() const {

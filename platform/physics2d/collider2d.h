@@ -22,7 +22,7 @@ public:
     bool isTrigger = false;
     Vec2 offset{0, 0};
 
-    void Inspect(Json& state) const override;
+    void Fields(FieldVisitor& f) override;
     void OnEnable() override;
     void OnDisable() override;
     virtual WorldShape2D Shape() const = 0;
@@ -34,7 +34,7 @@ public:
     static constexpr const char* kTypeName = "BoxCollider2D";
     Vec2 size{0, 0};  // local units; zero: the object's rectangle (or 1 × 1 without one)
 
-    void Inspect(Json& state) const override;
+    void Fields(FieldVisitor& f) override;
     WorldShape2D Shape() const override;
 };
 
@@ -43,7 +43,7 @@ public:
     static constexpr const char* kTypeName = "CircleCollider2D";
     float radius = 0.5f;  // local units, scaled by the larger axis
 
-    void Inspect(Json& state) const override;
+    void Fields(FieldVisitor& f) override;
     WorldShape2D Shape() const override;
 };
 

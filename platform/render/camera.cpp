@@ -9,11 +9,11 @@
 
 namespace tw {
 
-void Camera::Inspect(Json& state) const {
-    state["orthographicSize"] = orthographicSize;
-    state["backgroundColor"] = ColorToHex(backgroundColor);
-    state["depth"] = depth;
-    state["targetTexture"] = targetTexture ? Json::array({targetTexture->width, targetTexture->height}) : Json(nullptr);
+void Camera::Fields(FieldVisitor& f) {
+    f("orthographicSize", orthographicSize);
+    f("backgroundColor", backgroundColor);
+    f("depth", depth);
+    f.Computed("targetTexture", [&] { return targetTexture ? Json::array({targetTexture->width, targetTexture->height}) : Json(nullptr); });
 }
 
 void Camera::OnEnable() { app().State<ComponentRegistry<Camera>>().Add(this); }

@@ -16,7 +16,7 @@ public:
     int depth = 0;                   // cameras draw in rising depth
     RenderTexturePtr targetTexture;  // null: the screen
 
-    void Inspect(Json& state) const override;
+    void Fields(FieldVisitor& f) override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -15,13 +15,13 @@ std::array<Vec2, 4> SpriteUvs(const Sprite& s) {
     return {Vec2{u0, vBottom}, Vec2{u1, vBottom}, Vec2{u1, vTop}, Vec2{u0, vTop}};
 }
 
-void SpriteRenderer::Inspect(Json& state) const {
-    state["sprite"] = sprite ? Json(sprite->name) : Json(nullptr);
-    state["color"] = ColorToHex(color);
-    state["flipX"] = flipX;
-    state["flipY"] = flipY;
-    state["sortingLayerName"] = sortingLayerName;
-    state["sortingOrder"] = sortingOrder;
+void SpriteRenderer::Fields(FieldVisitor& f) {
+    f("sprite", sprite);
+    f("color", color);
+    f("flipX", flipX);
+    f("flipY", flipY);
+    f("sortingLayerName", sortingLayerName);
+    f("sortingOrder", sortingOrder);
 }
 
 Rect SpriteRenderer::LocalBounds() const {

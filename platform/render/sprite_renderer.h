@@ -20,7 +20,7 @@ public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
-    void Inspect(Json& state) const override;
+    void Fields(FieldVisitor& f) override;
     void Draw(const DrawContext& context) override;
     std::optional<SortKey> OwnSortKey() const override;
     // The sprite's rectangle in the object's space (world units before the transform).

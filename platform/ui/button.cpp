@@ -2,9 +2,9 @@
 
 namespace tw {
 
-void Button::Inspect(Json& state) const {
-    Selectable::Inspect(state);
-    state["onClick"] = onClick.Describe();
+void Button::Fields(FieldVisitor& f) {
+    Selectable::Fields(f);
+    f("onClick", onClick);
 }
 
 void Button::OnPointerClick(PointerEventData&) { Press(); }

@@ -16,11 +16,7 @@ public:
         r.Add("Press", &Button::Press);
         r.Add("SetInteractable", &Button::SetInteractable);
     }
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override {
-        Selectable::VisitRefs(v);
-        onClick.VisitRefs(v);
-    }
+    void Fields(FieldVisitor& f) override;
     void OnPointerClick(PointerEventData& event) override;
     // A click from code: the same rule as a tap (nothing while not interactable).
     void Press();

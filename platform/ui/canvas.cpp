@@ -10,11 +10,11 @@ namespace tw {
 void Canvas::Awake() { FitToScreen(); }
 void Canvas::OnEnable() { FitToScreen(); }
 
-void Canvas::Inspect(Json& state) const {
-    state["sortingOrder"] = sortingOrder;
-    state["sortingLayerName"] = sortingLayerName;
-    state["overrideSorting"] = overrideSorting;
-    state["renderMode"] = renderMode == RenderMode::WorldSpace ? "WorldSpace" : "CameraSpace";
+void Canvas::Fields(FieldVisitor& f) {
+    f("sortingOrder", sortingOrder);
+    f("sortingLayerName", sortingLayerName);
+    f("overrideSorting", overrideSorting);
+    f.Computed("renderMode", renderMode == RenderMode::WorldSpace ? "WorldSpace" : "CameraSpace");
 }
 
 bool Canvas::isRootCanvas() const {

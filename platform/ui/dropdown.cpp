@@ -28,13 +28,18 @@ Dropdown::Dropdown(const Dropdown& other)
       onValueChanged(other.onValueChanged),
       value_(other.value_) {}
 
-void Dropdown::Inspect(Json& state) const {
-    Selectable::Inspect(state);
-    state["value"] = value_;
-    Json texts = Json::array();
-    for (const auto& o : options) texts.push_back(o.text);
-    state["options"] = texts;
-    state["expanded"] = IsExpanded();
+void Dropdown::Fields(FieldVisitor& f) {
+    Selectable::Fields(f);
+    f("value", value_);
+    f.Computed("options", [&] {
+        Json texts = Json::array();
+        for (const auto& o : options) texts.push_back(o.text);
+        return texts;
+    });
+    f.Computed("expanded", IsExpanded());
+    f("captionText", captionText);
+    f("captionImage", captionImage);
+    f("onValueChanged", onValueChanged);
 }
 
 void Dropdown::OnEnable() {

@@ -40,12 +40,7 @@ public:
         r.Add("Show", &Dropdown::Show);
         r.Add("Hide", &Dropdown::Hide);
     }
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override {
-        Selectable::VisitRefs(v);
-        RemapRefs(v, captionText, captionImage);
-        onValueChanged.VisitRefs(v);
-    }
+    void Fields(FieldVisitor& f) override;
     void OnEnable() override;
     void OnDisable() override;
     void OnPointerClick(PointerEventData& event) override;

@@ -5,9 +5,9 @@
 
 namespace tw {
 
-void Graphic::Inspect(Json& state) const {
-    state["color"] = ColorToHex(color);
-    state["raycastTarget"] = raycastTarget;
+void Graphic::Fields(FieldVisitor& f) {
+    f("color", color);
+    f("raycastTarget", raycastTarget);
 }
 
 void Graphic::OnEnable() { app().State<RaycastTargets>().Add(*this, *this, raycastSlot_); }

@@ -12,7 +12,7 @@ public:
     bool raycastTarget = true;
     Color stateTint = Color::White();  // set by the control this graphic shows
 
-    void Inspect(Json& state) const override;
+    void Fields(FieldVisitor& f) override;
     bool NeedsSortingScope() const override { return true; }
     bool IsRaycastTarget() const override { return raycastTarget; }
     // While switched on, a graphic is among the pointer's raycast targets. Final, so that no

@@ -6,11 +6,11 @@
 
 namespace tw {
 
-void Image::Inspect(Json& state) const {
-    state["sprite"] = sprite ? Json(sprite->name) : Json(nullptr);
-    Graphic::Inspect(state);
-    state["preserveAspect"] = preserveAspect;
-    if (type == Type::Filled) state["fillAmount"] = fillAmount;
+void Image::Fields(FieldVisitor& f) {
+    f("sprite", sprite);
+    Graphic::Fields(f);
+    f("preserveAspect", preserveAspect);
+    if (type == Type::Filled) f("fillAmount", fillAmount);
 }
 
 void Image::SetNativeSize() {

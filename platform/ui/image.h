@@ -19,7 +19,7 @@ public:
     FillMethod fillMethod = FillMethod::Horizontal;
     float fillAmount = 1.0f;  // Filled: the part shown, from the left (or the bottom)
 
-    void Inspect(Json& state) const override;
+    void Fields(FieldVisitor& f) override;
     void Draw(const DrawContext& context) override;
     // Sizes the rectangle to the sprite's pixels.
     void SetNativeSize();

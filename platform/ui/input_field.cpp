@@ -6,11 +6,16 @@
 
 namespace tw {
 
-void InputField::Inspect(Json& state) const {
-    Selectable::Inspect(state);
-    state["text"] = text_;
-    state["isFocused"] = focused_;
-    state["characterLimit"] = characterLimit;
+void InputField::Fields(FieldVisitor& f) {
+    Selectable::Fields(f);
+    f("text", text_);
+    f("isFocused", focused_);
+    f("characterLimit", characterLimit);
+    f("textComponent", textComponent);
+    f("placeholder", placeholder);
+    f("onValueChanged", onValueChanged);
+    f("onEndEdit", onEndEdit);
+    f("onSubmit", onSubmit);
 }
 
 void InputField::OnEnable() {

@@ -31,14 +31,7 @@ public:
         r.Add("ActivateInputField", &InputField::ActivateInputField);
         r.Add("DeactivateInputField", &InputField::DeactivateInputField);
     }
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override {
-        Selectable::VisitRefs(v);
-        RemapRefs(v, textComponent, placeholder);
-        onValueChanged.VisitRefs(v);
-        onEndEdit.VisitRefs(v);
-        onSubmit.VisitRefs(v);
-    }
+    void Fields(FieldVisitor& f) override;
     void OnEnable() override;
     void OnPointerClick(PointerEventData& event) override;
     void OnSelect() override;

@@ -7,15 +7,15 @@
 
 namespace tw {
 
-void LayoutElement::Inspect(Json& state) const {
-    state["ignoreLayout"] = ignoreLayout;
-    state["preferredWidth"] = preferredWidth;
-    state["preferredHeight"] = preferredHeight;
+void LayoutElement::Fields(FieldVisitor& f) {
+    f("ignoreLayout", ignoreLayout);
+    f("preferredWidth", preferredWidth);
+    f("preferredHeight", preferredHeight);
 }
 
-void ContentSizeFitter::Inspect(Json& state) const {
-    state["horizontalFit"] = horizontalFit == FitMode::PreferredSize ? "PreferredSize" : "Unconstrained";
-    state["verticalFit"] = verticalFit == FitMode::PreferredSize ? "PreferredSize" : "Unconstrained";
+void ContentSizeFitter::Fields(FieldVisitor& f) {
+    f.Computed("horizontalFit", horizontalFit == FitMode::PreferredSize ? "PreferredSize" : "Unconstrained");
+    f.Computed("verticalFit", verticalFit == FitMode::PreferredSize ? "PreferredSize" : "Unconstrained");
 }
 
 std::vector<SceneObject*> LayoutGroup::LaidOutChildren(const SceneObject& object) {

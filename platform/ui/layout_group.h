@@ -17,7 +17,7 @@ public:
     float preferredWidth = -1;   // -1: the child's own width
     float preferredHeight = -1;
 
-    void Inspect(Json& state) const override;
+    void Fields(FieldVisitor& f) override;
 };
 
 class LayoutGroup : public Component {
@@ -74,7 +74,7 @@ public:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::PreferredSize;
 
-    void Inspect(Json& state) const override;
+    void Fields(FieldVisitor& f) override;
 };
 
 // Runs the layout of the whole scene: innermost groups first, so a fitted container is

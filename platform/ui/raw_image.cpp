@@ -2,9 +2,9 @@
 
 namespace tw {
 
-void RawImage::Inspect(Json& state) const {
-    state["texture"] = texture ? Json::array({texture->width(), texture->height()}) : Json(nullptr);
-    Graphic::Inspect(state);
+void RawImage::Fields(FieldVisitor& f) {
+    f.Computed("texture", [&] { return texture ? Json::array({texture->width(), texture->height()}) : Json(nullptr); });
+    Graphic::Fields(f);
 }
 
 void RawImage::Draw(const DrawContext& context) {

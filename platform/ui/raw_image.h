@@ -12,7 +12,7 @@ public:
     TexturePtr texture;
     Rect uvRect{0, 0, 1, 1};  // from the lower-left corner of the texture
 
-    void Inspect(Json& state) const override;
+    void Fields(FieldVisitor& f) override;
     void Draw(const DrawContext& context) override;
 };
 

@@ -29,12 +29,15 @@ float Normalized(float viewMin, float viewSize, float contentMin, float contentS
 
 }  // namespace
 
-void ScrollRect::Inspect(Json& state) const {
-    state["verticalNormalizedPosition"] = verticalNormalizedPosition();
-    state["horizontalNormalizedPosition"] = horizontalNormalizedPosition();
-    state["content"] = InspectRef(content);
-    state["horizontal"] = horizontal;
-    state["vertical"] = vertical;
+void ScrollRect::Fields(FieldVisitor& f) {
+    // Measured from the layout, so only when shown.
+    f.Computed("verticalNormalizedPosition", [&] { return verticalNormalizedPosition(); });
+    f.Computed("horizontalNormalizedPosition", [&] { return horizontalNormalizedPosition(); });
+    f("content", content);
+    f("horizontal", horizontal);
+    f("vertical", vertical);
+    f("viewport", viewport);
+    f("onValueChanged", onValueChanged);
 }
 
 SceneObject* ScrollRect::View() const { return viewport ? viewport.get() : &object(); }

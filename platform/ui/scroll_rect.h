@@ -34,11 +34,7 @@ public:
         r.Add("SetVerticalNormalizedPosition", &ScrollRect::SetVerticalNormalizedPosition);
         r.Add("SetHorizontalNormalizedPosition", &ScrollRect::SetHorizontalNormalizedPosition);
     }
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override {
-        RemapRefs(v, content, viewport);
-        onValueChanged.VisitRefs(v);
-    }
+    void Fields(FieldVisitor& f) override;
     void LateUpdate() override;
     void OnInitializePotentialDrag(PointerEventData&) override { velocity_ = {0, 0}; }
     void OnBeginDrag(PointerEventData& event) override;

@@ -5,9 +5,9 @@
 
 namespace tw {
 
-void Selectable::Inspect(Json& state) const {
-    state["interactable"] = interactable;
-    state["targetGraphic"] = InspectRef(targetGraphic);
+void Selectable::Fields(FieldVisitor& f) {
+    f("interactable", interactable);
+    f("targetGraphic", targetGraphic);
 }
 
 void Selectable::OnDisable() {

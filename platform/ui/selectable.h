@@ -19,8 +19,7 @@ public:
     Ref<Graphic> targetGraphic;
     ColorBlock colors;
 
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override { RemapRefs(v, targetGraphic); }
+    void Fields(FieldVisitor& f) override;
     void OnEnable() override { ApplyTint(); }
     void OnDisable() override;
     void LateUpdate() override { ApplyTint(); }

@@ -8,12 +8,15 @@
 
 namespace tw {
 
-void Slider::Inspect(Json& state) const {
-    Selectable::Inspect(state);
-    state["value"] = value_;
-    state["minValue"] = minValue;
-    state["maxValue"] = maxValue;
-    state["wholeNumbers"] = wholeNumbers;
+void Slider::Fields(FieldVisitor& f) {
+    Selectable::Fields(f);
+    f("value", value_);
+    f("minValue", minValue);
+    f("maxValue", maxValue);
+    f("wholeNumbers", wholeNumbers);
+    f("fillRect", fillRect);
+    f("handleRect", handleRect);
+    f("onValueChanged", onValueChanged);
 }
 
 void Slider::OnEnable() {

@@ -25,12 +25,7 @@ public:
         r.Add("SetValue", &Slider::SetValue);
         r.Add("SetValueWithoutNotify", &Slider::SetValueWithoutNotify);
     }
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override {
-        Selectable::VisitRefs(v);
-        RemapRefs(v, fillRect, handleRect);
-        onValueChanged.VisitRefs(v);
-    }
+    void Fields(FieldVisitor& f) override;
     void OnEnable() override;
     void OnPointerDown(PointerEventData& event) override;
     void OnInitializePotentialDrag(PointerEventData& event) override { event.useDragThreshold = false; }

@@ -10,10 +10,10 @@ namespace {
 float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 }  // namespace
 
-void Text::Inspect(Json& state) const {
-    state["text"] = text;
-    Graphic::Inspect(state);
-    state["fontSize"] = fontSize;
+void Text::Fields(FieldVisitor& f) {
+    f("text", text);
+    Graphic::Fields(f);
+    f("fontSize", fontSize);
 }
 
 void Text::Draw(const DrawContext& context) {

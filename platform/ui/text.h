@@ -23,7 +23,7 @@ public:
 
     static void RegisterOperations(OperationRegistry& r) { r.Add("SetText", &Text::SetText); }
     void SetText(std::string value) { text = std::move(value); }
-    void Inspect(Json& state) const override;
+    void Fields(FieldVisitor& f) override;
     void Draw(const DrawContext& context) override;
 
 private:

@@ -4,9 +4,12 @@
 
 namespace tw {
 
-void Toggle::Inspect(Json& state) const {
-    Selectable::Inspect(state);
-    state["isOn"] = isOn;
+void Toggle::Fields(FieldVisitor& f) {
+    Selectable::Fields(f);
+    f("isOn", isOn);
+    f("graphic", graphic);
+    f("group", group);
+    f("onValueChanged", onValueChanged);
 }
 
 void Toggle::OnEnable() {

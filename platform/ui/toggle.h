@@ -21,12 +21,7 @@ public:
         r.Add("SetIsOn", &Toggle::SetIsOn);
         r.Add("SetIsOnWithoutNotify", &Toggle::SetIsOnWithoutNotify);
     }
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override {
-        Selectable::VisitRefs(v);
-        RemapRefs(v, graphic, group);
-        onValueChanged.VisitRefs(v);
-    }
+    void Fields(FieldVisitor& f) override;
     void OnEnable() override;
     void OnPointerClick(PointerEventData& event) override;
 
@@ -43,7 +38,7 @@ public:
     static constexpr const char* kTypeName = "ToggleGroup";
     bool allowSwitchOff = false;
 
-    void Inspect(Json& state) const override { state["allowSwitchOff"] = allowSwitchOff; }
+    void Fields(FieldVisitor& f) override { f("allowSwitchOff", allowSwitchOff); }
     // The toggles of the scene that name this group.
     std::vector<Toggle*> Toggles() const;
 };

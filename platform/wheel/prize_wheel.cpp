@@ -50,15 +50,18 @@ PrizeWheel::PrizeWheel(const PrizeWheel& other)
       wheelCircle(other.wheelCircle),
       random_(std::random_device{}()) {}
 
-void PrizeWheel::Inspect(Json& state) const {
-    Json list = Json::array();
-    for (const auto& s : segments)
-        list.push_back({{"label", s.label}, {"amount", s.amount}, {"chance", s.chance},
-                        {"icon", s.icon ? Json(s.icon->name) : Json(nullptr)}});
-    state["segments"] = list;
-    state["spinDuration"] = spinDuration;
-    state["isSpinning"] = spinning_;
-    state["lastIndex"] = chosen_;
+void PrizeWheel::Fields(FieldVisitor& f) {
+    f.Computed("segments", [&] {
+        Json list = Json::array();
+        for (const auto& s : segments)
+            list.push_back({{"label", s.label}, {"amount", s.amount}, {"chance", s.chance},
+                            {"icon", s.icon ? Json(s.icon->name) : Json(nullptr)}});
+        return list;
+    });
+    f("spinDuration", spinDuration);
+    f("isSpinning", spinning_);
+    f("lastIndex", chosen_);
+    f("wheelCircle", wheelCircle);
 }
 
 float PrizeWheel::SegmentAngle() const { return segments.empty() ? 360.0f : 360.0f / static_cast<float>(segments.size()); }

@@ -38,9 +38,7 @@ public:
     static void RegisterOperations(OperationRegistry& r) { r.Add("Spin", &PrizeWheel::Spin); }
     void Start() override;
     void Update() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& v) override { RemapRefs(v, wheelCircle); }
-
+    void Fields(FieldVisitor& f) override;
     void Spin();
     bool isSpinning() const { return spinning_; }
     int lastIndex() const { return chosen_; }

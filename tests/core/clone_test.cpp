@@ -10,7 +10,13 @@ namespace {
 class Linked : public ComponentOf<Linked> {
 public:
     static constexpr const char* kTypeName = "Linked";
-    void VisitRefs(RefVisitor& v) override { RemapRefs(v, inside, outside, sibling, list); }
+    void Fields(FieldVisitor& f) override {
+        f("value", value);
+        f("inside", inside);
+        f("outside", outside);
+        f("sibling", sibling);
+        f("list", list);
+    }
     int value = 0;
     Ref<SceneObject> inside;
     Ref<SceneObject> outside;

@@ -63,6 +63,10 @@ public:
         copy.GetComponent<HookRecorder>()->SetTag("clone");
         journal->push_back("spawned");
     }
+    void Fields(FieldVisitor& f) override {
+        f("source", source);
+        f("done", done);
+    }
     std::shared_ptr<Journal> journal;
     Ref<SceneObject> source;
     bool done = false;
@@ -90,6 +94,10 @@ public:
         if (!target) return;
         app().Destroy(target.get());
         stillThereAfterCall = static_cast<bool>(target);
+    }
+    void Fields(FieldVisitor& f) override {
+        f("target", target);
+        f("stillThereAfterCall", stillThereAfterCall);
     }
     Ref<SceneObject> target;
     bool stillThereAfterCall = false;

@@ -31,7 +31,7 @@ public:
     }
     void Count() { ++count; }
     void AddAmount(int amount) { count += amount; }
-    void Inspect(Json& state) const override { state["count"] = count; }
+    void Fields(FieldVisitor& f) override { f("count", count); }
     int count = 0;
 };
 
