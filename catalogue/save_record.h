@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/storage/json.h"
-#include "rewards/daily_tasks_values.h"
+#include "catalogue/daily_tasks_values.h"
 
 namespace tw {
 

@@ -117,6 +117,9 @@ public:
 private:
     enum class ListingKind { Clothing, Draggable, Background, Frames };
 
+    // Sets isPet and tells the catalogue, whose questions answer for the character shown.
+    void ShowCharacter(bool pet);
+
     Task InstantiateIcons(ListingKind kind, std::string type, Ref<Image> slot);
     void MakeClothingIcons(const std::string& category, Ref<Image> slot);
     void MakeDraggableIcons(const std::string& kind);

@@ -7,7 +7,7 @@
 
 #include "platform/core/runtime.h"
 #include "rewards/daily_tasks_names.h"
-#include "rewards/daily_tasks_values.h"
+#include "catalogue/daily_tasks_values.h"
 
 namespace tw {
 

@@ -1,9 +1,9 @@
 #include "scenes/studio_screen.h"
 
+#include "ads/unlock_outfit_ad.h"
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
 #include "catalogue/save_script.h"
-#include "catalogue/unlock_outfit_ad.h"
 #include "dressup/new_outfit.h"
 #include "dressup/set_outfit.h"
 #include "platform/core/application.h"
