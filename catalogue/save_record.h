@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/storage/json.h"
 #include "catalogue/daily_tasks_values.h"
+#include "platform/storage/json.h"
 
 namespace tw {
 

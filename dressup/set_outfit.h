@@ -107,7 +107,7 @@ public:
     Ref<SceneObject> spawnCopiesPlace;
     Ref<SceneObject> iconsPlace, draggablesIconsPlace;
     Ref<SceneObject> iconTemplate, speechBalloonTemplate, DraggableTemplate, rateUsTag;
-    bool isPet = false;  // false while the doll is shown, true while the pet is shown
+    bool isPet = false;  // the pet is shown; only SetAsDoll/SetAsPet change it (they tell the catalogue)
     bool isIntantiationTime = false;
     int ammountOfTimesToInstantiate = 150;
     SpritePtr removeItemIcon;
