@@ -5,7 +5,6 @@
 #include "catalogue/list_text.h"
 #include "catalogue/player_character.h"
 #include "catalogue/save_script.h"
-#include "dressup/set_outfit.h"
 
 namespace tw {
 
@@ -167,8 +166,6 @@ DragList* OutfitsHandler::GetDragList(std::string_view category) {
 const DragList* OutfitsHandler::GetDragList(std::string_view category) const {
     return const_cast<OutfitsHandler*>(this)->GetDragList(category);
 }
-
-bool OutfitsHandler::ShownIsPet() const { return setOutfit && setOutfit->isPet; }
 
 OutfitInfo* OutfitsHandler::FindOutfit(std::string_view type, int id, bool isPet) {
     return FirstWithId(AskForList(type, isPet), id);

@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "catalogue/daily_tasks_values.h"
 #include "platform/storage/json.h"
-#include "rewards/daily_tasks_values.h"
 
 namespace tw {
 

@@ -7,7 +7,6 @@
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
 #include "catalogue/tamago_statics.h"
-#include "rewards/daily_tasks.h"
 
 namespace tw {
 
@@ -86,8 +85,10 @@ void SaveScript::ApplySave(const Save& save) {
             outfitsHandler->SetDragList(kind, ConvertToDragData(save.*SaveDragMember(kind)));
         outfitsHandler->UpdateBackgroundList(ConvertToBackgroundData(save.backgroundDatas));
     }
-    if (dailyTasks) static_cast<DailyTasksValues&>(*dailyTasks) = save;
+    if (DailyTasksValues* values = DailyTaskValues()) *values = save;
 }
+
+DailyTasksValues* SaveScript::DailyTaskValues() const { return dynamic_cast<DailyTasksValues*>(dailyTasks.get()); }
 
 Save SaveScript::BuildSave() const {
     Save save;
@@ -106,7 +107,7 @@ Save SaveScript::BuildSave() const {
     for (const auto kind : kDraggableKindNames)
         save.*SaveDragMember(kind) = CheckIfDragListIsNull(catalogue ? catalogue->GetDragList(kind) : nullptr);
     save.backgroundDatas = CheckIfBackgroundListIsNull(catalogue ? &catalogue->backgroundDatas : nullptr);
-    if (dailyTasks) static_cast<DailyTasksValues&>(save) = *dailyTasks;
+    if (const DailyTasksValues* values = DailyTaskValues()) static_cast<DailyTasksValues&>(save) = *values;
     return save;
 }
 

@@ -16,7 +16,6 @@ namespace tw {
 
 class PlayerCharacter;
 class OutfitsHandler;
-class DailyTasks;
 
 struct onGameLoaded {
     bool gameLoaded = false;  // a save file was read
@@ -59,7 +58,9 @@ public:
 
     Ref<PlayerCharacter> playerCharacter;
     Ref<OutfitsHandler> outfitsHandler;
-    Ref<DailyTasks> dailyTasks;
+    // The daily tasks (rewards/ sits above the save game): a component that is also a
+    // DailyTasksValues, whose counters and flags the save stores.
+    Ref<Component> dailyTasks;
     std::filesystem::path path;
     std::filesystem::path tempSavePath;
     std::filesystem::path tempPath;
@@ -71,6 +72,7 @@ public:
 
 private:
     void ApplySave(const Save& save);
+    DailyTasksValues* DailyTaskValues() const;
 
     // Made on creation; a copied component makes its own.
     std::shared_ptr<SaveFileStore> store_;

@@ -12,17 +12,32 @@ target_compile_definitions(twinkle_platform PUBLIC
   TWINKLE_VERSION="${PROJECT_VERSION}"
   TWINKLE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
-# --- the game: one folder per subsystem, plus the scene builders ------------
-set(GAME_FOLDERS catalogue dressup studio screenshots care rewards localisation ads shell scenes)
-set(GAME_SOURCES)
-foreach(folder ${GAME_FOLDERS})
-  file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
-  list(APPEND GAME_SOURCES ${folder_sources})
+# --- the game: one library per folder, in the order of cmake/module-order.txt -----
+# Each library links the one before it, so a folder reaches only the folders below it; the
+# include_order test checks the includes against the same file. A folder that does not exist
+# yet, or has no source, is an interface library until its first source file appears.
+file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/module-order.txt TWINKLE_MODULES REGEX "^[a-z0-9_]+$")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/module-order.txt)
+list(POP_FRONT TWINKLE_MODULES lowest_module)
+if(NOT lowest_module STREQUAL "platform")
+  message(FATAL_ERROR "cmake/module-order.txt must begin with platform")
+endif()
+set(module_below twinkle_platform)
+foreach(module IN LISTS TWINKLE_MODULES)
+  file(GLOB_RECURSE module_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${module}/*.cpp)
+  list(REMOVE_ITEM module_sources ${PROJECT_SOURCE_DIR}/app/main.cpp)
+  if(module_sources)
+    add_library(twinkle_${module} STATIC ${module_sources})
+    target_link_libraries(twinkle_${module} PUBLIC ${module_below})
+  else()
+    add_library(twinkle_${module} INTERFACE)
+    target_link_libraries(twinkle_${module} INTERFACE ${module_below})
+  endif()
+  set(module_below twinkle_${module})
 endforeach()
-file(GLOB APP_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/app/*.cpp)
-list(REMOVE_ITEM APP_SOURCES ${PROJECT_SOURCE_DIR}/app/main.cpp)
-add_library(twinkle_game STATIC ${GAME_SOURCES} ${APP_SOURCES})
-target_link_libraries(twinkle_game PUBLIC twinkle_platform)
+# The whole game, for the executable, the tests and the benchmarks.
+add_library(twinkle_game INTERFACE)
+target_link_libraries(twinkle_game INTERFACE ${module_below})
 
 # --- built-in data tables, copied beside the executable ---------------------
 file(GLOB_RECURSE DATA_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*)
@@ -48,19 +63,34 @@ if(TARGET twinkle_assets)
 endif()
 
 # --- tests: one executable per folder under tests/ ---------------------------
+# tests/<folder>/ holds the tests of a game folder, tests/platform/<part>/ those of a part of
+# the platform (test_platform_<part>); tests/support/ holds the fixtures they share.
 if(TWINKLE_TESTS)
   enable_testing()
   find_package(GTest REQUIRED)
   include(GoogleTest)
-  file(GLOB TEST_FOLDERS LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/tests/*)
+
+  file(GLOB_RECURSE TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
+  if(TEST_SUPPORT_SOURCES)
+    add_library(twinkle_test_support STATIC ${TEST_SUPPORT_SOURCES})
+    set(test_support_scope PUBLIC)
+  else()
+    add_library(twinkle_test_support INTERFACE)
+    set(test_support_scope INTERFACE)
+  endif()
+  target_include_directories(twinkle_test_support ${test_support_scope} ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(twinkle_test_support ${test_support_scope} twinkle_game GTest::gtest GTest::gmock)
+
+  file(GLOB TEST_FOLDERS LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/tests/* ${PROJECT_SOURCE_DIR}/tests/platform/*)
+  list(REMOVE_ITEM TEST_FOLDERS ${PROJECT_SOURCE_DIR}/tests/platform ${PROJECT_SOURCE_DIR}/tests/support)
   foreach(dir ${TEST_FOLDERS})
     if(IS_DIRECTORY ${dir})
-      get_filename_component(name ${dir} NAME)
+      file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR}/tests ${dir})
+      string(REPLACE "/" "_" name ${relative})
       file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
       if(test_sources)
         add_executable(test_${name} ${test_sources})
-        target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-        target_link_libraries(test_${name} PRIVATE twinkle_game GTest::gtest GTest::gtest_main GTest::gmock)
+        target_link_libraries(test_${name} PRIVATE twinkle_test_support GTest::gtest_main)
         add_dependencies(test_${name} twinkle_data twinkleling)
         if(TARGET twinkle_assets)
           add_dependencies(test_${name} twinkle_assets)
@@ -70,6 +100,13 @@ if(TWINKLE_TESTS)
       endif()
     endif()
   endforeach()
+
+  # Includes against the module order fail the suite; the check's own cases run beside it.
+  add_test(NAME include_order
+    COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -P ${PROJECT_SOURCE_DIR}/cmake/check_include_order.cmake)
+  add_test(NAME include_order_cases
+    COMMAND ${CMAKE_COMMAND} -DCHECK=${PROJECT_SOURCE_DIR}/cmake/check_include_order.cmake
+      -DWORK=${CMAKE_BINARY_DIR}/include_order_cases -P ${PROJECT_SOURCE_DIR}/cmake/check_include_order_cases.cmake)
 endif()
 
 # --- benchmarks: one program per file under bench/ --------------------------

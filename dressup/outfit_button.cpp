@@ -2,10 +2,10 @@
 
 #include "ads/ad_initializer.h"
 #include "ads/interstitial_ad.h"
+#include "ads/unlock_outfit_ad.h"
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
 #include "catalogue/scene_paths.h"
-#include "catalogue/unlock_outfit_ad.h"
 #include "dressup/default_pieces.h"
 #include "dressup/draggable_info.h"
 #include "dressup/set_outfit.h"

@@ -1,9 +1,9 @@
 #include "dressup/set_outfit.h"
 
+#include "ads/unlock_outfit_ad.h"
 #include "catalogue/clothe_parts.h"
 #include "catalogue/outfits_handler.h"
 #include "catalogue/scene_paths.h"
-#include "catalogue/unlock_outfit_ad.h"
 #include "dressup/html_color.h"
 #include "dressup/new_outfit.h"
 #include "platform/assets/asset_catalogue.h"

@@ -106,7 +106,7 @@ public:
     Ref<SceneObject> spawnCopiesPlace;
     Ref<SceneObject> iconsPlace, draggablesIconsPlace;
     Ref<SceneObject> iconTemplate, speechBalloonTemplate, DraggableTemplate, rateUsTag;
-    bool isPet = false;  // false while the doll is shown, true while the pet is shown
+    bool isPet = false;  // the pet is shown; only SetAsDoll/SetAsPet change it (they tell the catalogue)
     bool isIntantiationTime = false;
     int ammountOfTimesToInstantiate = 150;
     SpritePtr removeItemIcon;
@@ -115,6 +115,9 @@ public:
 
 private:
     enum class ListingKind { Clothing, Draggable, Background, Frames };
+
+    // Sets isPet and tells the catalogue, whose questions answer for the character shown.
+    void ShowCharacter(bool pet);
 
     Task InstantiateIcons(ListingKind kind, std::string type, Ref<Image> slot);
     void MakeClothingIcons(const std::string& category, Ref<Image> slot);

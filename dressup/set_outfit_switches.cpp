@@ -1,4 +1,5 @@
 // The screen's switches: doll or pet, and into and out of the scene editor.
+#include "catalogue/outfits_handler.h"
 #include "dressup/set_outfit.h"
 #include "platform/ui/scroll_rect.h"
 
@@ -20,7 +21,7 @@ void Show(SceneObject* object, bool shown) {
 // with the saved-characters screens, until then the bar of the shown kind is always shown.
 void SetOutfit::SetAsDoll() {
     CleanCategory();
-    isPet = false;
+    ShowCharacter(false);
     Show(boyBodyController, true);
     Show(girlBodyController, false);
     Show(boyCategories, true);
@@ -31,13 +32,18 @@ void SetOutfit::SetAsDoll() {
 
 void SetOutfit::SetAsPet() {
     CleanCategory();
-    isPet = true;
+    ShowCharacter(true);
     Show(boyCategories, false);
     Show(girlCategories, true);
     Show(girlBodyController, true);
     Show(boyBodyController, false);
     if (categoriesRect) categoriesRect->content = girlCategories;
     Show(genderChooseScreen, false);
+}
+
+void SetOutfit::ShowCharacter(bool pet) {
+    isPet = pet;
+    if (outfitsHandler) outfitsHandler->SetShownCharacter(pet);
 }
 
 void SetOutfit::EnableInstances() {

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/daily_tasks_values.h"
 #include "platform/core/runtime.h"
 #include "rewards/daily_tasks_names.h"
-#include "rewards/daily_tasks_values.h"
 
 namespace tw {
 

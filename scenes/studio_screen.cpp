@@ -1,10 +1,10 @@
 #include "scenes/studio_screen.h"
 
+#include "ads/unlock_outfit_ad.h"
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
 #include "catalogue/save_script.h"
 #include "catalogue/scene_paths.h"
-#include "catalogue/unlock_outfit_ad.h"
 #include "dressup/build/studio_screen_parts.h"
 #include "dressup/new_outfit.h"
 #include "dressup/set_outfit.h"

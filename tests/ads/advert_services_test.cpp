@@ -6,11 +6,11 @@
 #include "ads/banner_ad.h"
 #include "ads/interstitial_ad.h"
 #include "ads/rewarded_ad.h"
+#include "ads/unlock_outfit_ad.h"
 #include "catalogue/game_state_handler.h"
-#include "catalogue/studio_fixture.h"
-#include "catalogue/unlock_outfit_ad.h"
 #include "platform/ads_sdk/simulated_ad_network.h"
 #include "shell/loading_animation.h"
+#include "support/studio_fixture.h"
 
 namespace tw {
 namespace {

@@ -5,7 +5,7 @@
 #include "catalogue/game_state_handler.h"
 #include "catalogue/give_reward_for_update.h"
 #include "catalogue/tamago_statics.h"
-#include "studio_fixture.h"
+#include "support/studio_fixture.h"
 
 namespace tw {
 namespace {

@@ -1,7 +1,7 @@
 // The catalogue's lists, questions, adding and restoring, as the Studio scene builds it.
 #include <gtest/gtest.h>
 
-#include "studio_fixture.h"
+#include "support/studio_fixture.h"
 
 namespace tw {
 namespace {

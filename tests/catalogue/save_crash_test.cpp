@@ -12,7 +12,7 @@
 #include <sstream>
 #include <thread>
 
-#include "studio_fixture.h"
+#include "support/studio_fixture.h"
 
 namespace tw {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/save_file_reader.h"
-#include "studio_fixture.h"
+#include "support/studio_fixture.h"
 
 namespace tw {
 namespace {

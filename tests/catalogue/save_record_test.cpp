@@ -3,6 +3,7 @@
 
 #include "catalogue/save_file_reader.h"
 #include "catalogue/save_record.h"
+#include "platform/storage/files.h"
 
 namespace tw {
 namespace {
@@ -48,6 +49,21 @@ TEST(SaveRecord, TextIsIndentedOneMemberPerLineAndReadsBack) {
     const auto read = SaveFromText(text, &problem);
     ASSERT_TRUE(read) << problem;
     EXPECT_EQ(SaveToText(*read), text);
+}
+
+// Every member set, written by an earlier build: reading and writing it again gives the
+// same bytes, so the member order and the number forms of stored saves stay as they are.
+TEST(SaveRecord, AStoredSaveIsWrittenBackByteForByte) {
+    const auto stored = ReadFileText(std::filesystem::path(TWINKLE_SOURCE_DIR) / "tests/catalogue/fixtures/savegame.save");
+    ASSERT_TRUE(stored);
+    std::string problem;
+    const auto read = SaveFromText(*stored, &problem);
+    ASSERT_TRUE(read) << problem;
+    EXPECT_EQ(read->coinAmmount, 1234);
+    EXPECT_EQ(read->BabyCoat, "95:pet:True,96:pet:False");
+    EXPECT_EQ(read->ammountOfWheelSpins, 7);
+    EXPECT_TRUE(read->Take3Screenshots_Task_Claim);
+    EXPECT_EQ(SaveToText(*read), *stored);
 }
 
 TEST(SaveRecord, MissingMembersReadAsDefaultsAndUnknownOnesAreIgnored) {

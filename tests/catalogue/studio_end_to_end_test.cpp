@@ -1,7 +1,7 @@
 // A fresh start of the studio played for six seconds leaves the autosave's file.
 #include <gtest/gtest.h>
 
-#include "studio_fixture.h"
+#include "support/studio_fixture.h"
 
 namespace tw {
 namespace {

@@ -1,7 +1,7 @@
 // Unlocking by advert and buying with coins.
 #include <gtest/gtest.h>
 
-#include "studio_fixture.h"
+#include "support/studio_fixture.h"
 
 namespace tw {
 namespace {

@@ -7,7 +7,7 @@
 #include "dressup/html_color.h"
 #include "dressup/set_draggable_color.h"
 #include "platform/ui/text.h"
-#include "studio_screen_fixture.h"
+#include "support/studio_screen_fixture.h"
 
 namespace tw::test {
 namespace {

@@ -1,7 +1,7 @@
 // The hair and brow swatches, tapped with a hair, back-hair, brows or other category open.
 #include "dressup/html_color.h"
 #include "platform/ui/toggle.h"
-#include "studio_screen_fixture.h"
+#include "support/studio_screen_fixture.h"
 
 namespace tw::test {
 namespace {

@@ -1,7 +1,7 @@
 // Dressing the characters by tapping icons, palette entries and the view buttons.
 #include "dressup/html_color.h"
 #include "platform/ui/canvas.h"
-#include "studio_screen_fixture.h"
+#include "support/studio_screen_fixture.h"
 
 namespace tw::test {
 namespace {

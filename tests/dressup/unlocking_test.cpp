@@ -2,7 +2,7 @@
 // finding them unlocked at the next start.
 #include "platform/ads_sdk/simulated_ad_network.h"
 #include "platform/ui/text.h"
-#include "studio_screen_fixture.h"
+#include "support/studio_screen_fixture.h"
 
 namespace tw::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "catalogue/unlock_outfit_ad.h"
+#include "ads/unlock_outfit_ad.h"
 
 #include <memory>
 

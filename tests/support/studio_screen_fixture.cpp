@@ -1,4 +1,4 @@
-#include "studio_screen_fixture.h"
+#include "support/studio_screen_fixture.h"
 
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"

@@ -1,5 +1,5 @@
 #pragma once
-// A headless application with the presentation layer installed, for the tests of this folder.
+// A headless application with the presentation layer installed.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "presentation_app.h"
+#include "support/presentation_app.h"
 #include "ui_builders.h"
 
 namespace tw::testing {

@@ -7,8 +7,7 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
-#include "presentation_app.h"
-#include "scenes/showcase_scene.h"
+#include "support/showcase_app.h"
 #include "ui_builders.h"
 
 namespace tw::testing {
@@ -18,7 +17,6 @@ namespace {
 class ControlsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterShowcaseScene(*app);
         ASSERT_TRUE(app->LoadScene("Showcase"));
         app->Step();
     }
@@ -29,7 +27,7 @@ protected:
         return *o->GetComponent<T>();
     }
     Vec2 Centre(const std::string& path) { return ScreenPointOf(*app, *app->Find(path)); }
-    PresentationApp app;
+    ShowcaseApp app;
 };
 
 TEST_F(ControlsTest, AToggleFlipsOnEachTapAndReports) {

@@ -8,7 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/scene_walk.h"
 #include "platform/ui/rect_mask.h"
-#include "presentation_app.h"
+#include "support/presentation_app.h"
 #include "ui_builders.h"
 
 namespace tw::testing {

@@ -2,7 +2,7 @@
 
 #include "platform/physics2d/collider2d.h"
 #include "platform/physics2d/physics2d.h"
-#include "presentation_app.h"
+#include "support/presentation_app.h"
 
 namespace tw::testing {
 namespace {

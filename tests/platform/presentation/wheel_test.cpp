@@ -5,7 +5,7 @@
 #include "platform/ui/text.h"
 #include "platform/wheel/prize_wheel.h"
 #include "platform/wheel/weighted_pick.h"
-#include "presentation_app.h"
+#include "support/presentation_app.h"
 #include "ui_builders.h"
 
 namespace tw::testing {

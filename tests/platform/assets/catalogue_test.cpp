@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "assets/pack_fixture.h"
+#include "pack_fixture.h"
 
 namespace tw::testing {
 namespace {

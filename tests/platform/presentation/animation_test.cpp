@@ -5,7 +5,7 @@
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
 #include "platform/anim/tween_service.h"
-#include "presentation_app.h"
+#include "support/presentation_app.h"
 #include "ui_builders.h"
 
 namespace tw::testing {

@@ -4,8 +4,7 @@
 
 #include "platform/automation/driver.h"
 #include "platform/render/png_codec.h"
-#include "presentation_app.h"
-#include "scenes/showcase_scene.h"
+#include "support/showcase_app.h"
 
 namespace tw::testing {
 namespace {
@@ -25,8 +24,7 @@ DriverRun RunScript(Application& app, const std::string& script) {
 
 class DriverCommandsTest : public ::testing::Test {
 protected:
-    void SetUp() override { RegisterShowcaseScene(*app); }
-    PresentationApp app;
+    ShowcaseApp app;
 };
 
 TEST_F(DriverCommandsTest, TapDragTypeAndKeyGoThroughTheRouting) {

@@ -2,8 +2,7 @@
 
 #include "platform/render/font_library.h"
 #include "platform/render/png_codec.h"
-#include "presentation_app.h"
-#include "scenes/showcase_scene.h"
+#include "support/showcase_app.h"
 
 namespace tw::testing {
 namespace {
@@ -11,7 +10,6 @@ namespace {
 class ShowcaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterShowcaseScene(*app);
         ASSERT_TRUE(app->LoadScene("Showcase"));
         app->Step();
         shot = app.render().ReadScreen();
@@ -25,7 +23,7 @@ protected:
         const Vec2 p = ScreenPointOf(*app, *o);
         return PresentationApp::PixelAt(shot, {p.x + dx, p.y + dy});
     }
-    PresentationApp app;
+    ShowcaseApp app;
     PixelImage shot;
 };
 

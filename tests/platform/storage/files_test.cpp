@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/folder_names.h"
+#include "folder_names.h"
 #include "support/temp_app.h"
 
 namespace tw {

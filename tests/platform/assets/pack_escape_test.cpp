@@ -1,7 +1,7 @@
 // Nothing in an address or in the index reaches a file outside the pack's folder.
 #include <gtest/gtest.h>
 
-#include "assets/pack_fixture.h"
+#include "pack_fixture.h"
 
 namespace tw::testing {
 namespace {

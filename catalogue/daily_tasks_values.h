@@ -1,6 +1,7 @@
 #pragma once
 // The counters and flags of the daily tasks, as the component holds them and the save file
-// stores them (same names, same order).
+// stores them (same names, same order). They sit beside the save record, which stores them,
+// so the save game needs nothing of rewards/.
 #include <array>
 #include <cstdint>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "platform/input/event_system.h"
 #include "platform/input/input.h"
-#include "presentation_app.h"
+#include "support/presentation_app.h"
 #include "ui_builders.h"
 
 namespace tw::testing {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "folder_names.h"
 #include "platform/storage/files.h"
-#include "storage/folder_names.h"
 #include "support/temp_app.h"
 
 namespace tw {

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/hook_recorder.h"
+#include "hook_recorder.h"
 #include "support/temp_app.h"
 
 namespace tw::testing {

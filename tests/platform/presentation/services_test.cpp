@@ -13,7 +13,7 @@
 #include "platform/services/share_sheet.h"
 #include "platform/services/texture_request.h"
 #include "platform/services/url_opener.h"
-#include "presentation_app.h"
+#include "support/presentation_app.h"
 #include "ui_builders.h"
 
 namespace tw::testing {

@@ -2,7 +2,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
-#include "presentation_app.h"
+#include "support/presentation_app.h"
 #include "ui_builders.h"
 
 namespace tw::testing {
