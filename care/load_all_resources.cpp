@@ -1,0 +1,102 @@
+#include "care/load_all_resources.h"
+
+#include "platform/assets/asset_catalogue.h"
+
+namespace tw {
+
+const std::array<CareLabelList, kCareLabelCount> kCareLabels = {{
+    {"BackAcc", "BackAccloa", 20, true},
+    {"Background", "Backgroundloa", 42, true},
+    {"Body", "bodyImages", 19, true},
+    {"Browns", "brownloa", 23, true},
+    {"Makeup", "makeup", 28, true},
+    {"CoatsXmas", "coatloaXmas", 12, true},
+    {"CoatBabyPack", "coatloaBabyPack", 12, false},
+    {"CoatIdolInspired", "coatloaInspiredIdol", 7, false},
+    {"CoatPosePack", "coatloaPosePack", 24, false},
+    {"Deco", "decoloa", 108, true},
+    {"DecoXmas", "decoloaXmas", 10, true},
+    {"Ears", "Earsloa", 7, true},
+    {"Eyes", "eyesloa", 106, true},
+    {"Face", "FaceAccloa", 16, true},
+    {"FaceBabyPack", "FaceAccloaBabyPack", 4, false},
+    {"Glasses", "Glassesloa", 7, true},
+    {"Hair", "hairloa", 108, true},
+    {"HairXmas", "hairloaXmas", 5, true},
+    {"HairPackOne", "hairPackOne", 20, true},
+    {"HairBabyPack", "hairloaBabyPack", 4, false},
+    {"HairIdolInspired", "hairloaIdolInspired", 7, false},
+    {"HairBack", "hairloaBack", 27, true},
+    {"HairBackXmas", "hairbackloaXmas", 2, true},
+    {"HairBackPackOne", "hairBackPackOne", 9, true},
+    {"HairBackBabyPack", "hairloaBackBabyPack", 1, false},
+    {"HairBackIdolInspired", "hairloaBackIdolInspired", 1, false},
+    {"HairDeco", "hairloaDeco", 8, true},
+    {"Hat", "Hatloa", 79, true},
+    {"HatXmas", "hatloaXmas", 7, true},
+    {"HatPackOne", "hatPackOne", 1, true},
+    {"Jumpsuit", "Jpsloa", 13, true},
+    {"JumpSuitBabyPack", "JpsloaBabyPack", 2, true},
+    {"Mouth", "mouthloa", 63, true},
+    {"Outfit", "Outfitloa", 88, true},
+    {"OutfitXmas", "outfitloaXmas", 6, true},
+    {"OutfitPackOne", "outfitPackOne", 2, true},
+    {"OutfitsBabyPack", "OutfitloaBabyPack", 5, false},
+    {"Pajamas", "Pajamasloa", 13, true},
+    {"PajamasXmas", "pajamasloaXmas", 5, true},
+    {"PajamasBabyPack", "PajamasloaBabyPack", 2, false},
+    {"Pants", "pantsloa", 94, true},
+    {"PantsXmas", "pantsloaXmas", 6, true},
+    {"PantsBabyPack", "pantsloaBabyPack", 8, false},
+    {"PantsIdolInspired", "pantsloaIdolInspired", 7, false},
+    {"PantsPosePack", "pantsloaPosePack", 4, false},
+    {"Scarf", "Scarfsloa", 9, true},
+    {"ScarfXmas", "scarfloaXmas", 7, true},
+    {"ShirtXmas", "shirtloaXmas", 17, true},
+    {"ShirtPosePack", "shirtloaPosePack", 6, false},
+    {"Shoes", "shoesloa", 71, true},
+    {"ShoesXmas", "shoesloaXmas", 6, true},
+    {"ShoesBabyPack", "shoesloaBabyPack", 6, true},
+    {"ShoesIdolInspired", "shoesloaInspiredIdol", 4, false},
+    {"Skirt", "skirtloa", 26, true},
+    {"SkirtXmas", "skirtloaXmas", 3, true},
+}};
+
+void LoadAllResources::OnEnable() {
+    CareLibrary& library = app().State<CareLibrary>();
+    for (auto& [name, list] : library.lists) list.position = 0;
+    for (const CareLabelList& entry : kCareLabels) StartTask(LoadLabel(entry));
+}
+
+void LoadAllResources::LoadCoats() { StartTask(LoadLabel(kCoatsLabel)); }
+
+void LoadAllResources::Fields(FieldVisitor& f) {
+    f.Computed("completion", [&] { return app().State<CareLibrary>().completion; });
+    f.Computed("lists", [&] { return app().State<CareLibrary>().lists.size(); });
+}
+
+Task LoadAllResources::LoadLabel(CareLabelList entry) {
+    AssetCatalogue* assets = app().FindSystem<AssetCatalogue>();
+    if (!assets) co_return;
+    SpriteListLoad load = assets->LoadSpritesByLabel(entry.label);
+    co_await WaitFor(load);
+    CareLibrary::List& list = app().State<CareLibrary>().lists[entry.list];
+    list.sprites.resize(static_cast<std::size_t>(entry.slots));
+    int dropped = 0;
+    if (load.IsDone() && load.status() != LoadStatus::None) {
+        for (const SpritePtr& sprite : load.result()) {
+            if (!sprite) continue;
+            // A label that delivers more than its list holds keeps the first ones.
+            if (list.position >= entry.slots) {
+                ++dropped;
+                continue;
+            }
+            list.sprites[static_cast<std::size_t>(list.position++)] = sprite;
+        }
+    }
+    if (dropped) log().Warning(std::string("The label ") + entry.label + " has " + std::to_string(dropped) + " more sprites than its list");
+    log().Info(std::string("Loaded the label ") + entry.label + " (" + std::to_string(list.position) + " sprites)");
+    if (entry.counts) ++app().State<CareLibrary>().completion;
+}
+
+}  // namespace tw
