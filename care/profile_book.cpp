@@ -4,6 +4,7 @@
 #include "care/tamago.h"
 #include "catalogue/tamago_statics.h"
 #include "platform/core/application.h"
+#include "platform/input/input.h"
 #include "platform/ui/text.h"
 #include "shell/care_mode_flags.h"
 
@@ -52,6 +53,10 @@ void ChangeScene::ChangeToScene(std::string scene) {
     for (const Ref<SceneObject>& object : objectsToDisable)
         if (object) object->SetActive(false);
     app().LoadScene(scene);
+}
+
+void ChangeScene::Update() {
+    if (!backKeyScene.empty() && app().State<Input>().BackPressed()) ChangeToScene(backKeyScene);
 }
 
 void ThingsToDoOnPlay::Start() { app().State<CareModeFlags>().isCare = false; }

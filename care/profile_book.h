@@ -2,6 +2,7 @@
 // The baby's profile card: its name, its personality and what that means.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/core/runtime.h"
 
@@ -24,15 +25,21 @@ public:
     ProfileBook();
 };
 
-// Loads a scene by name, leaving the care mode's loading state behind for the next visit.
+// Loads a scene by name, leaving the care mode's loading state behind for the next visit. The
+// back key goes to `backKeyScene` the same way (empty: not at all).
 class ChangeScene : public ComponentOf<ChangeScene> {
 public:
     static constexpr const char* kTypeName = "ChangeScene";
     static void RegisterOperations(OperationRegistry& r) { r.Add("ChangeToScene", &ChangeScene::ChangeToScene); }
-    void Fields(FieldVisitor& f) override { f("objectsToDisable", objectsToDisable); }
+    void Fields(FieldVisitor& f) override {
+        f("objectsToDisable", objectsToDisable);
+        f("backKeyScene", backKeyScene);
+    }
+    void Update() override;
     void ChangeToScene(std::string scene);
 
     std::vector<Ref<SceneObject>> objectsToDisable;
+    std::string backKeyScene;
 };
 
 // In the menu and the studio: the care mode is not running.

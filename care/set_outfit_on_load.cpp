@@ -66,6 +66,7 @@ Task SetOutfitOnLoad::LoadTask(std::string address, Ref<Image> image, bool fade,
             ChangeImageTransparency(image, load.result());
         } else {
             image->sprite = load.result();
+            image->color = Color{1, 1, 1, 1};
             if (seconds > 0) co_await WaitRealSeconds(seconds);
         }
     }

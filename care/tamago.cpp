@@ -106,6 +106,9 @@ void Tamago::Awake() {
 void Tamago::OnDestroy() {
     // Leaving the scene or quitting: keep the baby, unless its state was never loaded.
     if (caughtUp_) BabySaveStoreOf(app()).Write(ToRecord());
+    TamagoShared& shared = app().State<TamagoShared>();
+    shared.isExecuteOnce = false;
+    shared.theGameIsLoaded = false;
 }
 
 LocalTime Tamago::NowWholeSeconds() {
@@ -158,6 +161,7 @@ void Tamago::UpdateStatus() {
     }
     record_.reset();
     lastCatchUp_ = NowWholeSeconds();
+    if (!caughtUp_) DressBaby();
     caughtUp_ = true;
 
     const float h = static_cast<float>(span.count()) / 3600.0f;
@@ -302,6 +306,15 @@ BabySave Tamago::ToRecord() {
     return r;
 }
 
+void Tamago::DressBaby() {
+    if (!setOutfitOnLoad) return;
+    const TamagoShared& shared = app().State<TamagoShared>();
+    setOutfitOnLoad->LoadMouthImage(std::to_string(shared.MouthID), 0);
+    setOutfitOnLoad->LoadEyesImage(std::to_string(shared.EyesID), 0);
+    setOutfitOnLoad->LoadBrownImage(std::to_string(shared.BrownID), 0);
+    for (const auto& [slot, number] : shared.clothes) setOutfitOnLoad->LoadSlot(slot, std::to_string(number));
+}
+
 void Tamago::ApplyRecord(const BabySave& r) {
     TamagoShared& shared = app().State<TamagoShared>();
     tamagoName = r.tamagoName;
@@ -329,11 +342,6 @@ void Tamago::ApplyRecord(const BabySave& r) {
     shared.timeToRemember = r.timeToRemember;
     shared.sliderChanges = r.sliderChanges;
     shared.wichJob = r.wichJob;
-    if (!setOutfitOnLoad) return;
-    setOutfitOnLoad->LoadMouthImage(std::to_string(r.MouthID), 0);
-    setOutfitOnLoad->LoadEyesImage(std::to_string(r.EyesID), 0);
-    setOutfitOnLoad->LoadBrownImage(std::to_string(r.BrownID), 0);
-    for (const auto& [slot, number] : r.clothes) setOutfitOnLoad->LoadSlot(slot, std::to_string(number));
 }
 
 }  // namespace tw

@@ -79,6 +79,7 @@ public:
 
 private:
     void ClampNeeds();
+    void DressBaby();  // the face and clothes of the shared state, through the renderer
     void CheckFaces();
     void SpawnDirt();
     void ShowFace(int mouth, int eyes);

@@ -1,5 +1,6 @@
 #include "scenes/play_scene.h"
 
+#include "care/build/care_parts.h"
 #include "catalogue/scene_paths.h"
 #include "platform/core/application.h"
 #include "platform/render/camera.h"
@@ -21,6 +22,7 @@ void BuildPlayScene(Application& app) {
     // Sibling order is drawing order: the settings sit over the start screen, the windows over both.
     SceneObject& ui = UiStretch(canvas, ScenePaths::kUi);
     BuildStartScreen(ui);
+    BuildStartCareButton(ui);
     BuildConfigMenu(ui, *events.muteGameSound, *events.uiObjects);
     BuildTeamScreen(ui);
     BuildNewsScreen(ui);

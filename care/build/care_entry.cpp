@@ -1,0 +1,42 @@
+#include <string>
+
+#include "care/build/care_parts.h"
+#include "care/profile_book.h"
+#include "care/show_while_pet.h"
+#include "catalogue/scene_paths.h"
+#include "dressup/set_outfit.h"
+#include "localisation/scene_texts.h"
+#include "platform/core/application.h"
+#include "platform/ui/button.h"
+#include "shell/scene_buttons.h"
+#include "shell/shell_ui_kit.h"
+
+namespace tw {
+
+void BuildStartCareButton(SceneObject& ui) {
+    Application& app = ui.app();
+    ui.AddComponent<ThingsToDoOnPlay>();
+    Button& baby = MakePillButton(ui, "BabyButton", SceneText(app, "button_Baby_TEXT"), {0, -400}, {420, 140},
+                                  "UI/ButtonLemon.png");
+    auto& scene = baby.object().AddComponent<PlayButton>();
+    baby.onClick.AddPersistentCall(scene, "PlayButton.ChanToScene", {std::string("Care")});
+}
+
+void BuildStudioCareButton(Application& app) {
+    SceneObject* ui = app.Find(ScenePaths::kUiPath);
+    SceneObject* handler = app.Find(ScenePaths::kTamagoHandler);
+    if (!ui || !handler) return;
+    ui->AddComponent<ThingsToDoOnPlay>();
+    // In the left column, under the doll and pet switches.
+    SceneObject& entry = UiRect(*ui, "CareEntry", {100, -560}, {170, 170}, {0, 1});
+    entry.AddComponent<ShowWhilePet>().setOutfit = handler->GetComponent<SetOutfit>();
+    Button& care = MakeIconButton(entry, "CareButton", "UI/Icons/Heart.png", {0, 12}, 120);
+    MakeLabel(care.object(), "Caption", SceneText(app, "button_Baby_TEXT"), {0, -76}, {190, 34}, 27,
+              TextAnchor::MiddleCenter, ShellColours::kInk, FontStyle::Bold);
+    AddClickSound(care);
+    auto& scene = care.object().AddComponent<PlayButton>();
+    care.onClick.AddPersistentCall(scene, "PlayButton.ChanToScene", {std::string("Care")});
+    care.object().SetActive(false);
+}
+
+}  // namespace tw
