@@ -1,6 +1,7 @@
 #include "care/load_all_resources.h"
 
 #include "platform/assets/asset_catalogue.h"
+#include "shell/care_mode_flags.h"
 
 namespace tw {
 
@@ -65,6 +66,7 @@ const std::array<CareLabelList, kCareLabelCount> kCareLabels = {{
 void LoadAllResources::OnEnable() {
     CareLibrary& library = app().State<CareLibrary>();
     for (auto& [name, list] : library.lists) list.position = 0;
+    if (!library.Ready()) app().State<CareModeFlags>().libraryProgress = 0;
     for (const CareLabelList& entry : kCareLabels) StartTask(LoadLabel(entry));
 }
 
@@ -73,11 +75,16 @@ void LoadAllResources::LoadCoats() { StartTask(LoadLabel(kCoatsLabel)); }
 void LoadAllResources::Fields(FieldVisitor& f) {
     f.Computed("completion", [&] { return app().State<CareLibrary>().completion; });
     f.Computed("lists", [&] { return app().State<CareLibrary>().lists.size(); });
+    f.Computed("labelsDone", [&] { return app().State<CareLibrary>().labelsDone; });
 }
 
 Task LoadAllResources::LoadLabel(CareLabelList entry) {
     AssetCatalogue* assets = app().FindSystem<AssetCatalogue>();
-    if (!assets) co_return;
+    if (!assets) {
+        ++app().State<CareLibrary>().labelsDone;
+        app().State<CareModeFlags>().libraryProgress = 1;
+        co_return;
+    }
     SpriteListLoad load = assets->LoadSpritesByLabel(entry.label);
     co_await WaitFor(load);
     CareLibrary::List& list = app().State<CareLibrary>().lists[entry.list];
@@ -96,7 +103,10 @@ Task LoadAllResources::LoadLabel(CareLabelList entry) {
     }
     if (dropped) log().Warning(std::string("The label ") + entry.label + " has " + std::to_string(dropped) + " more sprites than its list");
     log().Info(std::string("Loaded the label ") + entry.label + " (" + std::to_string(list.position) + " sprites)");
-    if (entry.counts) ++app().State<CareLibrary>().completion;
+    CareLibrary& library = app().State<CareLibrary>();
+    if (entry.counts) ++library.completion;
+    ++library.labelsDone;
+    app().State<CareModeFlags>().libraryProgress = static_cast<float>(library.labelsDone) / kCareLabelCount;
 }
 
 }  // namespace tw

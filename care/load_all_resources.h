@@ -31,6 +31,8 @@ struct CareLibrary {
         int position = 0;
     };
     int completion = 0;
+    int labelsDone = 0;  // every label asked for, loaded or not
+    bool Ready() const { return labelsDone >= kCareLabelCount; }
     std::map<std::string, List> lists;
 };
 

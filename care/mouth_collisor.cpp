@@ -26,7 +26,7 @@ void MouthCollisor::OnTriggerStay2D(Collider2D& other) {
     }
     auto* dish = other.GetComponent<ConsumeFood>();
     if (!dish || flags.isSoapDragging || flags.isChuveiroDragging || !app().State<Input>().GetMouseButtonUp(0)) return;
-    eaten_ = &dish->object();
+    ate_ = true;
     dish->Consume();
     dish->object().SetWorldPosition(object().WorldPosition());
     StartTask(HappyFace());
@@ -34,7 +34,12 @@ void MouthCollisor::OnTriggerStay2D(Collider2D& other) {
 
 void MouthCollisor::OnTriggerExit2D(Collider2D& other) {
     open_ = false;
-    if (eaten_ && &other.object() == eaten_.get()) return;
+    // The eaten dish leaves the mouth too (it is destroyed): no reason to be sad.
+    if (ate_) {
+        ate_ = false;
+        return;
+    }
+    if (!other.GetComponent<ConsumeFood>()) return;
     StartTask(SadFace());
 }
 

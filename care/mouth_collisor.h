@@ -30,7 +30,7 @@ private:
     Task Face(int mouth, int eyes, int brows);
     void ShowMouth(int mouth);
     bool open_ = false;
-    Ref<SceneObject> eaten_;  // its leaving is no reason to be sad
+    bool ate_ = false;  // a dish was eaten since the last one left
 };
 
 }  // namespace tw

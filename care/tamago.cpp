@@ -239,10 +239,14 @@ Task Tamago::Blink() {
 }
 
 Task Tamago::Loading() {
+    // The baby is dressed from the library: its pictures must be there first.
+    co_await WaitUntil([this] { return app().State<CareLibrary>().Ready(); });
     if (saveScript) saveScript->LoadGameData();
     UpdateStatus();
     app().State<TamagoShared>().isExecuteOnce = true;
-    co_return;
+    // The care scene's load is over: the periodic save may run.
+    app().State<TamagoShared>().theGameIsLoaded = true;
+    loading_ = false;
 }
 
 void Tamago::Update() {
@@ -258,10 +262,9 @@ void Tamago::Update() {
     CheckFaces();
     if (timeRemaining > 0) timeRemaining -= dt;
     else timeRemainingDone = true;
-    if (app().State<TamagoStatics>().itsReady && !shared.isExecuteOnce) {
+    if (app().State<TamagoStatics>().itsReady && !shared.isExecuteOnce && !loading_) {
+        loading_ = true;
         StartTask(Loading());
-        // The care scene's load is over: the periodic save may run.
-        shared.theGameIsLoaded = true;
     }
     happy -= kHappyPerSecond * dt;
     hunger -= kHungerPerSecond * dt;

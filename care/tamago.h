@@ -90,6 +90,7 @@ private:
 
     std::optional<BabySave> record_;       // read at creation; applied by the first catch-up
     std::optional<LocalTime> lastCatchUp_;  // later catch-ups in this scene run from here
+    bool loading_ = false;                  // the first catch-up waits for the library
     bool caughtUp_ = false;                 // this baby's state is the real one, worth saving
     std::mt19937 random_;
 };

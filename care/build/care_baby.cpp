@@ -3,6 +3,7 @@
 #include "care/bubbles.h"
 #include "care/build/care_parts.h"
 #include "care/mouth_collisor.h"
+#include "care/open_map.h"
 #include "care/set_outfit_on_load.h"
 #include "care/tamago.h"
 #include "catalogue/scene_paths.h"
@@ -55,6 +56,7 @@ void BuildCareBaby(CareParts& parts) {
     Application& app = parts.canvas->app();
     SceneObject& body = UiRect(*parts.canvas, "BodyController", CareLayout::kBodyPosition, CareLayout::kBodySize);
     parts.body = &body;
+    parts.openMap->babyBody = &body;
     body.AddComponent<DragBaby>();
     body.AddComponent<Animator>().controller = BabyController();
 
@@ -76,6 +78,7 @@ void BuildCareBaby(CareParts& parts) {
     // The body the soap foams on; bubbles and dirt spots are its children.
     SceneObject& spawn = UiRect(body, ScenePaths::kBubbleSpawn, {0, -60}, {300, 520});
     parts.bubbleSpawn = &spawn;
+    parts.openMap->bubbleSpawn = &spawn;  // leaving the bathroom washes its bubbles away
     spawn.AddComponent<BoxCollider2D>().isTrigger = true;
     auto& foam = spawn.AddComponent<BodyCollisor>();
     foam.bubbles = &BodySpotTemplate(app, "Bubbles", "Care/Bubble.png", {80, 80}, true);

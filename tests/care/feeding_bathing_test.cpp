@@ -30,7 +30,7 @@ protected:
 
 TEST_F(CareRoom, ADishReleasedOnTheMouthIsEatenWithAHappyFace) {
     map().ChangeToKitchen();
-    game.app().Step();
+    game.StepSeconds(0.5);  // the dishes' pictures arrive
     const float hunger = game.baby().hunger;
     DragOnto("Canvas/RoomTools/Plate/Dish1", "Canvas/BodyController/Mouth");
     EXPECT_NEAR(game.baby().hunger, hunger + 25, 0.05);
@@ -49,7 +49,7 @@ TEST_F(CareRoom, ADishReleasedOnTheMouthIsEatenWithAHappyFace) {
 
 TEST_F(CareRoom, ADishIsNotEatenWhileTheSoapIsHeld) {
     map().ChangeToKitchen();
-    game.app().Step();
+    game.StepSeconds(0.5);  // the dishes' pictures arrive
     const float hunger = game.baby().hunger;
     flags().isSoapDragging = true;
     DragOnto("Canvas/RoomTools/Plate/Dish1", "Canvas/BodyController/Mouth");

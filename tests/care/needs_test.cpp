@@ -14,7 +14,7 @@ namespace {
 
 using std::chrono::hours;
 
-constexpr float kFrameDrift = 0.01f;  // what a few frames of play take off
+constexpr float kFrameDrift = 0.1f;  // what the loading screen and a few frames of play take off
 
 void SetNeeds(Tamago& baby, float happy, float hunger, float energy, float hygiene) {
     baby.happy = happy;

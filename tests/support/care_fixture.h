@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/application_setup.h"
+#include "care/care_shared.h"
+#include "care/load_all_resources.h"
 #include "care/set_outfit_on_load.h"
 #include "care/tamago.h"
 #include "platform/core/runtime.h"
@@ -37,10 +39,21 @@ public:
         log_.reset();
         app_.reset();
     }
-    // Opens a scene and plays the frames its load takes (the care mode catches up in its first).
+    // Opens a scene, plays until the care mode's library and catch-up are done (as the loading
+    // screen waits for them) and the baby is dressed, then `frames` more.
     void Open(const std::string& scene = "Care", int frames = 3) {
         app_->LoadScene(scene);
+        if (scene == "Care") {
+            constexpr int kMostLoadFrames = 3000;
+            for (int frame = 0; frame < kMostLoadFrames && !Loaded(); ++frame) app_->Step();
+            StepSeconds(SetOutfitOnLoad::kFadeSeconds + 0.1);  // the clothes fade in
+        }
         app_->StepFrames(frames);
+    }
+    bool Loaded() {
+        const SceneObject* veil = app_->Find("LoadingCanvas/LoadingScreen");
+        return app_->State<CareLibrary>().Ready() && app_->State<TamagoShared>().theGameIsLoaded &&
+               !(veil && veil->activeInHierarchy());
     }
     // The next start of the game, `later` after this one's device time.
     void Restart(std::chrono::seconds later = std::chrono::seconds(0)) {
