@@ -134,3 +134,32 @@ TEST_F(CareRoom, TheBabyDraggedFarRightStopsAtPointFour) {
 
 }  // namespace
 }  // namespace tw::test
+
+namespace tw::test {
+namespace {
+
+TEST_F(CareRoom, PutToBedWithTheLightsOffTheBabyGainsEnergyUntilWokenUp) {
+    auto tap = [&](const std::string& path) {
+        Tap(game.app(), ScreenPointOf(game.app(), game.Object(path)));
+        game.StepSeconds(0.7);
+    };
+    tap("Canvas/UI/MapButton");
+    tap("Canvas/UI/Map/Panel/BedRoomButton");
+    ASSERT_TRUE(flags().isBedRoom);
+    game.baby().energy = 40;
+    tap("Canvas/House/BedButton");
+    EXPECT_TRUE(game.baby().isSleepTime);
+    EXPECT_TRUE(flags().isOnBed);
+    tap("Canvas/UI/TurnLightsButton");
+    EXPECT_TRUE(game.Object("Canvas/UI/Lights").activeSelf());
+    const float energy = game.baby().energy;
+    game.StepSeconds(10);
+    EXPECT_GT(game.baby().energy, energy);
+    tap("Canvas/UI/TurnLightsButton/WakeUpButton");
+    EXPECT_FALSE(game.baby().isSleepTime);
+    EXPECT_TRUE(flags().isBedRoom);
+    EXPECT_FALSE(game.Object("Canvas/UI/TurnLightsButton").activeSelf());
+}
+
+}  // namespace
+}  // namespace tw::test
