@@ -201,7 +201,12 @@ void Tamago::SaveGame() {
     if (saveScript && saveScript->outfitsHandler && saveScript->playerCharacter) saveScript->SaveGameData();
 }
 
-void Tamago::SetIsSleepTime() { isSleepTime = !isSleepTime; }
+void Tamago::SetIsSleepTime() {
+    isSleepTime = !isSleepTime;
+    // Asleep, the eyes stay shut (the blink picture); awake, they are its own again.
+    if (setOutfitOnLoad)
+        setOutfitOnLoad->LoadEyesImage(std::to_string(isSleepTime ? kClosedEyes : app().State<TamagoShared>().EyesID), 0);
+}
 
 void Tamago::SetPersonality(std::string personality) {
     TamagoShared& shared = app().State<TamagoShared>();
@@ -233,9 +238,9 @@ void Tamago::CheckFaces() {
 
 Task Tamago::Blink() {
     if (!setOutfitOnLoad) co_return;
-    setOutfitOnLoad->LoadEyesImage("22", 0);
+    setOutfitOnLoad->LoadEyesImage(std::to_string(kClosedEyes), 0);
     co_await WaitRealSeconds(1.0);
-    if (setOutfitOnLoad) setOutfitOnLoad->LoadEyesImage(std::to_string(app().State<TamagoShared>().EyesID), 0);
+    if (setOutfitOnLoad && !isSleepTime) setOutfitOnLoad->LoadEyesImage(std::to_string(app().State<TamagoShared>().EyesID), 0);
 }
 
 Task Tamago::Loading() {
@@ -313,7 +318,7 @@ void Tamago::DressBaby() {
     if (!setOutfitOnLoad) return;
     const TamagoShared& shared = app().State<TamagoShared>();
     setOutfitOnLoad->LoadMouthImage(std::to_string(shared.MouthID), 0);
-    setOutfitOnLoad->LoadEyesImage(std::to_string(shared.EyesID), 0);
+    setOutfitOnLoad->LoadEyesImage(std::to_string(isSleepTime ? kClosedEyes : shared.EyesID), 0);
     setOutfitOnLoad->LoadBrownImage(std::to_string(shared.BrownID), 0);
     for (const auto& [slot, number] : shared.clothes) setOutfitOnLoad->LoadSlot(slot, std::to_string(number));
 }

@@ -19,6 +19,7 @@ public:
     static constexpr const char* kTypeName = "Tamago";
     static constexpr float kFaceCheckSeconds = 10;
     static constexpr float kSaveSeconds = 5;
+    static constexpr int kClosedEyes = 22;  // the blink's picture, also the sleeping face
     // Per second while the game runs.
     static constexpr float kHappyPerSecond = 0.003f, kHungerPerSecond = 0.009f, kHygienePerSecond = 0.006f,
                            kEnergyPerSecond = 0.006f;

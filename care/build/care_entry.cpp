@@ -16,7 +16,7 @@ namespace tw {
 void BuildStartCareButton(SceneObject& ui) {
     Application& app = ui.app();
     ui.AddComponent<ThingsToDoOnPlay>();
-    Button& baby = MakePillButton(ui, "BabyButton", SceneText(app, "button_Baby_TEXT"), {0, -400}, {420, 140},
+    Button& baby = MakePillButton(ui, "BabyButton", SceneText(app, "button_Baby_TEXT"), {300, -700}, {300, 180},
                                   "UI/ButtonLemon.png");
     auto& scene = baby.object().AddComponent<PlayButton>();
     baby.onClick.AddPersistentCall(scene, "PlayButton.ChanToScene", {std::string("Care")});

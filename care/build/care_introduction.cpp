@@ -104,11 +104,12 @@ void BuildTutorial(SceneObject& screen, Introduction& intro) {
     SceneObject& tutorial = UiStretch(screen, "TutorialScreen");
     intro.tutorialScreen = &Hidden(tutorial);
     const Vec2 map{-420, -820};
-    intro.tutorialKitchen = &Highlight(tutorial, "TutorialKitchen", map, {220, 220}, "care_tutorialKitchen_TEXT", {-180, -640});
-    intro.tutorialBathroom = &Highlight(tutorial, "TutorialBathroom", map, {220, 220}, "care_tutorialBathroom_TEXT", {-180, -640});
+    const Vec2 kMapLabel{-100, -220};  // above the narrator's speech, clear of its text
+    intro.tutorialKitchen = &Highlight(tutorial, "TutorialKitchen", map, {220, 220}, "care_tutorialKitchen_TEXT", kMapLabel);
+    intro.tutorialBathroom = &Highlight(tutorial, "TutorialBathroom", map, {220, 220}, "care_tutorialBathroom_TEXT", kMapLabel);
     intro.tutorialMoney = &Highlight(tutorial, "TutorialMoney", {440, 755}, {300, 110}, "care_tutorialMoney_TEXT", {200, 600});
-    intro.tutorialBedroom = &Highlight(tutorial, "TutorialBedroom", map, {220, 220}, "care_tutorialBedroom_TEXT", {-180, -640});
-    intro.tutorialWardrobe = &Highlight(tutorial, "TutorialWardrobe", map, {220, 220}, "care_tutorialWardrobe_TEXT", {-180, -640});
+    intro.tutorialBedroom = &Highlight(tutorial, "TutorialBedroom", map, {220, 220}, "care_tutorialBedroom_TEXT", kMapLabel);
+    intro.tutorialWardrobe = &Highlight(tutorial, "TutorialWardrobe", map, {220, 220}, "care_tutorialWardrobe_TEXT", kMapLabel);
 }
 
 void BuildChooseName(SceneObject& screen, Introduction& intro, SetTamagoName& naming) {
@@ -183,7 +184,7 @@ void BuildCareIntroduction(CareParts& parts) {
     SceneObject& backdrop = UiStretch(screen, "BackgroundObjects");
     AddImage(backdrop, nullptr, ShellColours::kDim).raycastTarget = false;
     intro.backgroundObjects = &backdrop;
-    BuildCard(screen, intro);
+    BuildCard(backdrop, intro);  // the card leaves with the backdrop once the baby is won
     BuildNarrator(screen, intro);
     BuildTutorial(screen, intro);
     intro.scratchSound = &Sound(screen, "ScratchSound", "Sounds/Scratch.wav");

@@ -81,7 +81,8 @@ void BuildStartButtons(SceneObject& ui) {
     AddImage(hint, SlicedPackSprite(app, "UI/Panel.png", kHint, 40), {1, 1, 1, 0.9f});
     AddLabel(UiStretch(hint, "touchTheButton_TEXT"), SceneText(app, "touchTheButton_TEXT"), 44);
 
-    Button& studio = MakePillButton(ui, "StudioButton", SceneText(app, "button_Play_TEXT"), {0, -700}, {600, 180},
+    // Left of centre: the care mode's "Baby" button sits beside it.
+    Button& studio = MakePillButton(ui, "StudioButton", SceneText(app, "button_Play_TEXT"), {-150, -700}, {560, 180},
                                     "UI/ButtonMint.png");
     auto& scene = studio.object().AddComponent<PlayButton>();
     studio.onClick.AddPersistentCall(scene, "PlayButton.ChanToScene", {std::string("Studio")});

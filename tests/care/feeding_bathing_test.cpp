@@ -150,6 +150,7 @@ TEST_F(CareRoom, PutToBedWithTheLightsOffTheBabyGainsEnergyUntilWokenUp) {
     tap("Canvas/House/BedButton");
     EXPECT_TRUE(game.baby().isSleepTime);
     EXPECT_TRUE(flags().isOnBed);
+    EXPECT_EQ(game.Shown(CareSlot::Eyes), "22") << "asleep, its eyes are shut";
     tap("Canvas/UI/TurnLightsButton");
     EXPECT_TRUE(game.Object("Canvas/UI/Lights").activeSelf());
     const float energy = game.baby().energy;
@@ -157,6 +158,7 @@ TEST_F(CareRoom, PutToBedWithTheLightsOffTheBabyGainsEnergyUntilWokenUp) {
     EXPECT_GT(game.baby().energy, energy);
     tap("Canvas/UI/TurnLightsButton/WakeUpButton");
     EXPECT_FALSE(game.baby().isSleepTime);
+    EXPECT_EQ(game.Shown(CareSlot::Eyes), "6");
     EXPECT_TRUE(flags().isBedRoom);
     EXPECT_FALSE(game.Object("Canvas/UI/TurnLightsButton").activeSelf());
 }
