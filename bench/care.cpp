@@ -16,6 +16,7 @@
 
 #include "app/application_setup.h"
 #include "care/load_all_resources.h"
+#include "platform/assets/asset_catalogue.h"
 #include "platform/core/application.h"
 #include "platform/render/render_system.h"
 
@@ -64,9 +65,12 @@ long StatusKilobytes(const std::string& key) {
     return 0;
 }
 
-// Frames until the library is in, then the frame that draws the dressed baby.
+// Frames until the library is in and the baby's and rooms' pictures are decoded, then the
+// frame that draws them (the clothes' half-second fade is by design and not counted).
 void PlayUntilLoaded(Application& app) {
-    for (int frame = 0; frame < 100000 && !app.State<CareLibrary>().Ready(); ++frame) app.Step();
+    AssetCatalogue* assets = app.FindSystem<AssetCatalogue>();
+    auto loading = [&] { return !app.State<CareLibrary>().Ready() || (assets && assets->pendingCount() > 0); };
+    for (int frame = 0; frame < 100000 && loading(); ++frame) app.Step();
     app.Step();
     if (RenderSystem* render = FindRenderSystem(app)) render->ReadScreen();
 }

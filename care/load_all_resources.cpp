@@ -85,24 +85,28 @@ Task LoadAllResources::LoadLabel(CareLabelList entry) {
         app().State<CareModeFlags>().libraryProgress = 1;
         co_return;
     }
-    SpriteListLoad load = assets->LoadSpritesByLabel(entry.label);
-    co_await WaitFor(load);
+    // The label's pictures are listed, not decoded: decoded, the 55 labels would hold about
+    // 0.75 GB for the whole run. The renderer decodes what the baby shows, and loads of one
+    // address share its picture.
+    co_await WaitNextFrame();
     CareLibrary::List& list = app().State<CareLibrary>().lists[entry.list];
-    list.sprites.resize(static_cast<std::size_t>(entry.slots));
+    list.addresses.assign(static_cast<std::size_t>(entry.slots), std::string());
     int dropped = 0;
-    if (load.IsDone() && load.status() != LoadStatus::None) {
-        for (const SpritePtr& sprite : load.result()) {
-            if (!sprite) continue;
-            // A label that delivers more than its list holds keeps the first ones.
+    const auto& labels = assets->index().labels();
+    if (const auto found = labels.find(entry.label); found != labels.end()) {
+        for (const std::string& address : found->second) {
+            // A label that lists more than its list holds keeps the first ones.
             if (list.position >= entry.slots) {
                 ++dropped;
                 continue;
             }
-            list.sprites[static_cast<std::size_t>(list.position++)] = sprite;
+            list.addresses[static_cast<std::size_t>(list.position++)] = address;
         }
+    } else {
+        log().Warning(std::string("The picture pack has no label ") + entry.label);
     }
-    if (dropped) log().Warning(std::string("The label ") + entry.label + " has " + std::to_string(dropped) + " more sprites than its list");
-    log().Info(std::string("Loaded the label ") + entry.label + " (" + std::to_string(list.position) + " sprites)");
+    if (dropped) log().Warning(std::string("The label ") + entry.label + " has " + std::to_string(dropped) + " more pictures than its list");
+    log().Info(std::string("Listed the label ") + entry.label + " (" + std::to_string(list.position) + " pictures)");
     CareLibrary& library = app().State<CareLibrary>();
     if (entry.counts) ++library.completion;
     ++library.labelsDone;

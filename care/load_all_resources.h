@@ -1,7 +1,7 @@
 #pragma once
-// The care mode's sprite library: every sprite of 55 labelled groups, loaded at once when the
-// component is enabled and held for the rest of the run. 40 of the labels count towards
-// `completion`, which the care mode's loading screen follows.
+// The care mode's picture library: every picture of 55 labelled groups, listed at once when
+// the component is enabled and kept for the rest of the run. 40 of the labels count towards
+// `completion`; the care mode's loading screen follows the labels done.
 #include <array>
 #include <map>
 #include <string>
@@ -27,7 +27,7 @@ inline constexpr CareLabelList kCoatsLabel{"Coats", "coatloa", 211, true};
 // The library's lists for the whole run, by list name ("hairloa").
 struct CareLibrary {
     struct List {
-        std::vector<SpritePtr> sprites;  // `slots` places, null until filled
+        std::vector<std::string> addresses;  // `slots` places, empty until filled
         int position = 0;
     };
     int completion = 0;

@@ -158,6 +158,7 @@ TEST_F(CareRoom, PutToBedWithTheLightsOffTheBabyGainsEnergyUntilWokenUp) {
     EXPECT_GT(game.baby().energy, energy);
     tap("Canvas/UI/TurnLightsButton/WakeUpButton");
     EXPECT_FALSE(game.baby().isSleepTime);
+    game.StepSeconds(1);  // the face check held back in sleep may blink once on waking
     EXPECT_EQ(game.Shown(CareSlot::Eyes), "6");
     EXPECT_TRUE(flags().isBedRoom);
     EXPECT_FALSE(game.Object("Canvas/UI/TurnLightsButton").activeSelf());
