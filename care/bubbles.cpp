@@ -1,5 +1,7 @@
 #include "care/bubbles.h"
 
+#include <cmath>
+
 #include "care/body_collisor.h"
 #include "care/care_shared.h"
 #include "care/tamago.h"
@@ -11,6 +13,16 @@ namespace tw {
 void Bubbles::Awake() {
     if (SceneObject* handler = app().Find(ScenePaths::kTamagoHandler)) tamago = handler->GetComponent<Tamago>();
     bubbleSpawn = app().Find(ScenePaths::kBubbleSpawnPath);
+}
+
+// Foam rather than a row of equal rings: each bubble takes a size of its own, from where it
+// was made (the same place always gives the same size).
+void Bubbles::Start() {
+    if (!countsAsBubble) return;
+    const Vec3 at = object().WorldPosition();
+    const float wave = std::sin(at.x * 127.1f + at.y * 311.7f) * 43758.5f;
+    const float scale = 0.6f + 0.8f * (wave - std::floor(wave));
+    object().transform.localScale = {scale, scale, 1};
 }
 
 void Bubbles::Fields(FieldVisitor& f) {

@@ -12,6 +12,7 @@ public:
     static constexpr const char* kTypeName = "Bubbles";
     static constexpr float kRinseHygiene = 0.3f;
     void Awake() override;
+    void Start() override;
     void Fields(FieldVisitor& f) override;
     void OnTriggerEnter2D(Collider2D& other) override;
 

@@ -94,9 +94,9 @@ SceneObject& Highlight(SceneObject& tutorial, const char* name, Vec2 at, Vec2 si
     SceneObject& highlight = UiStretch(tutorial, name);
     SceneObject& frame = UiRect(highlight, "Frame", at, size);
     AddImage(frame, SlicedPackSprite(app, "UI/ButtonLemon.png", size, 60), {1, 1, 1, 0.55f}).raycastTarget = false;
-    SceneObject& label = Panel(highlight, "Label", labelAt, {520, 110}, "UI/PanelMint.png");
+    SceneObject& label = Panel(highlight, "Label", labelAt, {600, 150}, "UI/PanelMint.png");
     label.GetComponent<Image>()->raycastTarget = false;
-    MakeLabel(label, "Text", SceneText(app, key), {0, 0}, {480, 100}, 42).raycastTarget = false;
+    MakeLabel(label, "Text", SceneText(app, key), {0, 0}, {550, 130}, 40).raycastTarget = false;
     return Hidden(highlight);
 }
 
@@ -104,7 +104,7 @@ void BuildTutorial(SceneObject& screen, Introduction& intro) {
     SceneObject& tutorial = UiStretch(screen, "TutorialScreen");
     intro.tutorialScreen = &Hidden(tutorial);
     const Vec2 map{-420, -820};
-    const Vec2 kMapLabel{-100, -220};  // above the narrator's speech, clear of its text
+    const Vec2 kMapLabel{-90, -235};  // above the narrator's speech, clear of its text
     intro.tutorialKitchen = &Highlight(tutorial, "TutorialKitchen", map, {220, 220}, "care_tutorialKitchen_TEXT", kMapLabel);
     intro.tutorialBathroom = &Highlight(tutorial, "TutorialBathroom", map, {220, 220}, "care_tutorialBathroom_TEXT", kMapLabel);
     intro.tutorialMoney = &Highlight(tutorial, "TutorialMoney", {440, 755}, {300, 110}, "care_tutorialMoney_TEXT", {200, 600});
