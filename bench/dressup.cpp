@@ -65,6 +65,7 @@ fs::path ThousandHairPack() {
     const fs::path pack = BenchRoot() / "thousand-pack";
     if (fs::exists(pack / "index.json")) return pack;
     fs::remove_all(pack);
+    fs::create_directories(pack.parent_path());
     fs::copy(built, pack, fs::copy_options::recursive | fs::copy_options::create_hard_links);
     fs::remove(pack / "index.json");
     Json index = ParseJson(ReadFileText(built / "index.json").value_or("{}")).value_or(Json::object());

@@ -15,6 +15,8 @@ struct AssetRead {
     std::string problem;  // empty when the read succeeded
 };
 
+// Decodes the PNG `file` into the device's pixel order, opacity and bounds measured.
+AssetRead<DevicePixels> ReadPicture(const PackFolder& pack, const std::string& file);
 // Decodes the PNG `file` into a sprite named `name`.
 AssetRead<SpritePtr> ReadSprite(const PackFolder& pack, const std::string& file, std::string name);
 AssetRead<std::string> ReadText(const PackFolder& pack, const std::string& file);

@@ -72,13 +72,15 @@ void RenderSystem::Render() {
     // picture; with no camera at all it shows the default view.
     if (cameras.empty()) frame_ = BuildList(Camera::ScreenProjection(app_), Color{0, 0, 0, 1});
     else if (screenStarted) frame_ = std::move(screenList);
-    if (!device_->headless() || drawEveryFrame_) DrawScreenIfNeeded();
+    // Under the driver and in tests every frame shows every picture; in play a picture still
+    // being prepared comes a frame or two late rather than holding up the frame.
+    if (!device_->headless() || drawEveryFrame_) DrawScreenIfNeeded(app_.options().deterministic);
     if (!device_->headless()) device_->Present();
 }
 
-void RenderSystem::DrawScreenIfNeeded() {
-    if (everDrawn_ && frame_ == drawn_) return;
-    device_->DrawFrame(frame_);
+void RenderSystem::DrawScreenIfNeeded(bool waitForPictures) {
+    if (everDrawn_ && drawnWhole_ && frame_ == drawn_) return;
+    drawnWhole_ = device_->DrawFrame(frame_, waitForPictures);
     drawn_ = frame_;
     everDrawn_ = true;
     ++drawnFrames_;
@@ -86,11 +88,11 @@ void RenderSystem::DrawScreenIfNeeded() {
 
 void RenderSystem::RenderScreenNow() {
     Render();
-    DrawScreenIfNeeded();
+    DrawScreenIfNeeded(app_.options().deterministic);
 }
 
 PixelImage RenderSystem::ReadScreen() {
-    DrawScreenIfNeeded();
+    DrawScreenIfNeeded(true);
     return device_->ReadFrame();
 }
 

@@ -50,7 +50,7 @@ public:
     void SyncScreenSize();
 
 private:
-    void DrawScreenIfNeeded();
+    void DrawScreenIfNeeded(bool waitForPictures);
 
     Application& app_;
     std::unique_ptr<RenderDevice> device_;
@@ -58,6 +58,7 @@ private:
     DrawList frame_;      // what the screen should show
     DrawList drawn_;      // what it shows
     bool everDrawn_ = false;
+    bool drawnWhole_ = false;  // the last draw showed every picture of its list
     bool drawEveryFrame_ = false;
     long long drawnFrames_ = 0;
     std::vector<std::filesystem::path> captures_;
