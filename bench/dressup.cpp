@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,10 +17,12 @@
 #include <vector>
 
 #include "app/application_setup.h"
+#include "bench/bare_sdl_frame.h"
 #include "catalogue/clothe_parts.h"
 #include "dressup/set_outfit.h"
 #include "platform/core/application.h"
 #include "platform/render/render_system.h"
+#include "platform/render/sdl_render_device.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
 
@@ -110,6 +113,66 @@ void BM_OpenCategoryOfAThousand(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenCategoryOfAThousand)->Unit(benchmark::kMillisecond);
 
+struct Spread {
+    double min = 0, median = 0, max = 0;
+};
+Spread SpreadOf(std::vector<double> values) {
+    if (values.empty()) return {};
+    std::sort(values.begin(), values.end());
+    return {values.front(), values[values.size() / 2], values.back()};
+}
+void Report(benchmark::State& state, const std::string& name, const Spread& s) {
+    state.counters[name + "_min_ms"] = s.min;
+    state.counters[name + "_median_ms"] = s.median;
+    state.counters[name + "_max_ms"] = s.max;
+}
+
+// The studio standing still with the doll and a list open, every frame drawn again as the
+// window would (software renderer, 540 × 960), against the bare SDL program making the same
+// calls, frame for frame in the same run.
+void BM_StudioFrameSteady(benchmark::State& state) {
+    auto app = StartStudio(BuildFolder() / "assets", "steady");
+    app->StepFrames(200);
+    RenderSystem* render = FindRenderSystem(*app);
+    auto* device = render ? dynamic_cast<SdlRenderDevice*>(&render->device()) : nullptr;
+    if (!device) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    SetOutfit& screen = ScreenOf(*app);
+    screen.SetAsDoll();
+    screen.InstantiateCategory("Hair");
+    app->StepFrames(200);  // the list revealed, its icons loaded and prepared
+    render->SetDrawEveryFrame(true);
+    render->ForgetDrawnFrame();
+    app->Step();
+    bench::BareSdlFrame bare(*device);
+    bare.Draw();
+    const PixelImage game = device->ReadFrame(), plain = bare.Read();
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < game.rgba.size(); i += 4)
+        differing += std::memcmp(&game.rgba[i], &plain.rgba[i], 4) != 0 ? 1 : 0;
+    std::vector<double> gameFrames, bareFrames;
+    for (auto _ : state) {
+        for (int frame = 0; frame < 100; ++frame) {
+            render->ForgetDrawnFrame();
+            auto start = Clock::now();
+            app->Step();
+            gameFrames.push_back(Milliseconds(Clock::now() - start));
+            start = Clock::now();
+            bare.Draw();
+            bareFrames.push_back(Milliseconds(Clock::now() - start));
+        }
+    }
+    const Spread g = SpreadOf(gameFrames), b = SpreadOf(bareFrames);
+    Report(state, "game", g);
+    Report(state, "bare", b);
+    state.counters["ratio"] = b.median > 0 ? g.median / b.median : 0;
+    state.counters["sdl_calls"] = static_cast<double>(bare.callCount());
+    state.counters["differing_pixels"] = static_cast<double>(differing);
+}
+BENCHMARK(BM_StudioFrameSteady)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // Every frame of the reveal of the doll's coats (141 pieces: ten 0.1 s apart, the rest one
 // a frame), drawn by the software renderer as the window would show it, with the icon
 // pictures arriving as their decoding ends.
@@ -117,6 +180,7 @@ void BM_FrameWhileRevealing(benchmark::State& state) {
     auto app = StartStudio(BuildFolder() / "assets", "reveal", false);
     app->StepFrames(200);
     RenderSystem* render = FindRenderSystem(*app);
+    if (render) render->SetDrawEveryFrame(true);
     SetOutfit& screen = ScreenOf(*app);
     screen.SetAsDoll();
     std::vector<double> frames;
@@ -127,7 +191,6 @@ void BM_FrameWhileRevealing(benchmark::State& state) {
         for (int frame = 0; frame < 160; ++frame) {
             const auto start = Clock::now();
             app->Step();
-            if (render) render->ReadScreen();
             frames.push_back(Milliseconds(Clock::now() - start));
         }
     }
@@ -137,6 +200,43 @@ void BM_FrameWhileRevealing(benchmark::State& state) {
     state.counters["worst_ms"] = frames.back();
 }
 BENCHMARK(BM_FrameWhileRevealing)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The frames after switching from the doll to the pet and opening its first list: the pet's
+// pieces and the list's icons arrive, are prepared at their drawn sizes and uploaded, a few
+// per frame.
+void BM_RevealAfterSwitchingCharacter(benchmark::State& state) {
+    std::vector<double> worst;
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto app = StartStudio(BuildFolder() / "assets", "switch" + std::to_string(run++), false);
+        app->StepFrames(200);
+        RenderSystem* render = FindRenderSystem(*app);
+        if (render) render->SetDrawEveryFrame(true);
+        SetOutfit& screen = ScreenOf(*app);
+        screen.SetAsDoll();
+        screen.InstantiateCategory("Hair");
+        app->StepFrames(200);
+        state.ResumeTiming();
+        screen.SetAsPet();
+        screen.InstantiateCategory("Hair");
+        double slowest = 0;
+        for (int frame = 0; frame < 200; ++frame) {
+            const auto start = Clock::now();
+            app->Step();
+            slowest = std::max(slowest, Milliseconds(Clock::now() - start));
+        }
+        worst.push_back(slowest);
+        state.PauseTiming();
+        app.reset();
+        state.ResumeTiming();
+    }
+    const Spread w = SpreadOf(worst);
+    state.counters["worst_frame_min_ms"] = w.min;
+    state.counters["worst_frame_median_ms"] = w.median;
+    state.counters["worst_frame_max_ms"] = w.max;
+}
+BENCHMARK(BM_RevealAfterSwitchingCharacter)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // From nothing to the first drawn frame of the studio (behind its loading screen, which then
 // holds for its 4.6 s by design), with the asset index read and the scene built.

@@ -36,7 +36,7 @@ public:
     // longer drawn.
     virtual void ReleaseUnused() = 0;
     // How many bytes of pictures one frame may upload when it does not wait for pictures.
-    static constexpr std::size_t kDefaultUploadBytesPerFrame = 4u << 20;
+    static constexpr std::size_t kDefaultUploadBytesPerFrame = 2u << 20;
     virtual void SetUploadBytesPerFrame(std::size_t bytes) = 0;
 };
 

@@ -29,6 +29,8 @@ public:
     RenderDevice& device() { return *device_; }
     // Headless, draw every frame as a window does (benchmarks), instead of only when read.
     void SetDrawEveryFrame(bool draw) { drawEveryFrame_ = draw; }
+    // The next frame is drawn even if it equals the last one (benchmarks of a steady screen).
+    void ForgetDrawnFrame() { everDrawn_ = false; }
     FontLibrary& fonts() { return fonts_; }
 
     // The draw list of the scene as seen through `projection`.

@@ -344,8 +344,9 @@ bool SdlRenderDevice::Draw(const DrawList& list, int targetWidth, int targetHeig
     ops_ = PlanOps(list, targetWidth, targetHeight, complete);
     const std::vector<DrawOp>& ops = ops_;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    cleared_ = !coversTarget_ || !complete;
-    if (cleared_) {
+    cleared_.reset();
+    if (!coversTarget_ || !complete) {
+        cleared_ = list.clear;
         // Under an opaque picture over the whole target a clear would only be painted over.
         SDL_SetRenderDrawColor(renderer_, list.clear.r, list.clear.g, list.clear.b, list.clear.a);
         SDL_RenderClear(renderer_);

@@ -39,10 +39,10 @@ public:
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
-    // What the last draw asked SDL to do (ops point into its list), and whether it cleared
-    // first: benchmarks replay it on a bare renderer.
+    // What the last draw asked SDL to do (ops point into its list) and the colour it cleared
+    // to first, if it did: benchmarks replay it on a bare renderer.
     const std::vector<DrawOp>& lastOps() const { return ops_; }
-    bool lastDrawCleared() const { return cleared_; }
+    std::optional<Rgba8> lastClear() const { return cleared_; }
     // Window points to drawable pixels (2 on a typical high-DPI screen, 1 headless).
     float PixelsPerPoint() const;
 
@@ -108,7 +108,7 @@ private:
     };
     std::unordered_map<const Texture*, AskedSize> asked_;
     std::vector<DrawOp> ops_;
-    bool cleared_ = true;
+    std::optional<Rgba8> cleared_;
     bool coversTarget_ = false;  // this draw starts with an opaque picture over the whole target
     long long drawCount_ = 0;
     bool waitForPictures_ = true;  // this draw: every picture drawn, however long it takes
