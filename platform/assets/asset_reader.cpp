@@ -46,7 +46,7 @@ AssetRead<DevicePixels> ReadPicture(const PackFolder& pack, const std::string& f
     return read;
 }
 
-AssetRead<SpritePtr> ReadSprite(const PackFolder& pack, const std::string& file, std::string name) {
+AssetRead<SpritePtr> ReadSprite(const PackFolder& pack, const std::string& file, std::string name, bool keepPixels) {
     AssetRead<SpritePtr> read;
     AssetRead<DevicePixels> picture = ReadPicture(pack, file);
     if (!picture.problem.empty()) {
@@ -60,7 +60,8 @@ AssetRead<SpritePtr> ReadSprite(const PackFolder& pack, const std::string& file,
         if (!again.problem.empty()) return std::nullopt;
         return std::move(again.value);
     };
-    auto texture = std::make_shared<Texture>(std::move(picture.value), name, std::move(reread));
+    auto texture = keepPixels ? std::make_shared<Texture>(std::move(picture.value), name, std::move(reread))
+                              : std::make_shared<Texture>(picture.value.width, picture.value.height, name, std::move(reread));
     read.value = MakeSprite(std::move(name), std::move(texture));
     return read;
 }
