@@ -254,6 +254,16 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::Use(Uploaded* copy) {
     return copy;
 }
 
+std::pair<int, int> SdlRenderDevice::CopySize(const DrawOp& op) {
+    const Texture& texture = *op.quad->texture;
+    int w = texture.width(), h = texture.height();
+    if (op.kind == DrawOp::Kind::Triangles) return {w, h};
+    // Drawn at another size than its own: a copy made at that size, drawn 1 : 1.
+    if (op.dst.w != op.src.w) w = std::max(1, static_cast<int>(std::lround(static_cast<double>(w) * op.dst.w / op.src.w)));
+    if (op.dst.h != op.src.h) h = std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * op.dst.h / op.src.h)));
+    return {w, h};
+}
+
 bool SdlRenderDevice::KnownOpaque(const TexturePtr& texture) const {
     if (auto held = texture->devicePixels()) return held->opaque;
     auto it = uploads_.find({texture.get(), texture->width(), texture->height()});
@@ -298,6 +308,18 @@ std::vector<DrawOp> SdlRenderDevice::PlanOps(const DrawList& list, int targetWid
         ops.push_back(op);
     }
     coversTarget_ = HideCovered(ops, targetWidth, targetHeight);
+    if (waitForPictures_) {
+        // Everything this draw waits for is made side by side before it waits for the first.
+        for (const DrawOp& op : ops) {
+            if (op.hidden || !op.quad->texture) continue;
+            const TexturePtr& texture = op.quad->texture;
+            const auto [w, h] = CopySize(op);
+            const CopyKey key{texture.get(), w, h};
+            const bool atHand = (w == texture->width() && h == texture->height()) &&
+                                (texture->devicePixels() || !texture->pixels().empty());
+            if (!atHand && !preparing_.count(key) && !Find(key, texture)) Prepare(key, texture);
+        }
+    }
     for (DrawOp& op : ops) {
         if (op.hidden || !op.quad->texture) continue;
         const TexturePtr& texture = op.quad->texture;
@@ -306,10 +328,7 @@ std::vector<DrawOp> SdlRenderDevice::PlanOps(const DrawList& list, int targetWid
             Uploaded* copy = CopyAt(texture, ownW, ownH);
             op.texture = copy ? copy->texture : nullptr;
         } else {
-            // Drawn at another size than its own: a copy made at that size, drawn 1 : 1.
-            int w = ownW, h = ownH;
-            if (op.dst.w != op.src.w) w = std::max(1, static_cast<int>(std::lround(static_cast<double>(w) * op.dst.w / op.src.w)));
-            if (op.dst.h != op.src.h) h = std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * op.dst.h / op.src.h)));
+            const auto [w, h] = CopySize(op);
             Uploaded* copy = CopyAt(texture, w, h);
             if (copy) {
                 op.texture = copy->texture;

@@ -9,6 +9,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -85,6 +86,8 @@ private:
     Uploaded* TakePrepared(const CopyKey& key, const TexturePtr& texture);
     Uploaded* Use(Uploaded* copy);
     bool KnownOpaque(const TexturePtr& texture) const;
+    // The size of the copy a copy op is drawn from: the size its picture appears at.
+    static std::pair<int, int> CopySize(const DrawOp& op);
     Uploaded* UploadNow(const CopyKey& key, const TexturePtr& texture, const DevicePixels& pixels);
     bool HasUploadRoom(const DevicePixels& pixels) const;
     void Prepare(const CopyKey& key, const TexturePtr& texture);
@@ -114,7 +117,7 @@ private:
     bool waitForPictures_ = true;  // this draw: every picture drawn, however long it takes
     std::size_t uploadedBytes_ = 0;  // this draw's uploads
     std::size_t uploadBytesPerFrame_ = kDefaultUploadBytesPerFrame;
-    WorkerPool preparers_{2};  // last: its threads stop before the rest goes
+    WorkerPool preparers_{3};  // last: its threads stop before the rest goes
 };
 
 }  // namespace tw
