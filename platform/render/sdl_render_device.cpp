@@ -234,8 +234,9 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::CopyAt(const TexturePtr& texture, in
         if (!preparing_.count(key)) Prepare(key, texture);
         return waitForPictures_ ? Use(TakePrepared(key, texture)) : nullptr;
     }
-    // Another size: made once the picture is drawn at it two draws running (a zoom in motion
-    // asks for a new size every frame), shown meanwhile from any copy there is, scaled.
+    // Another size: in play made once the picture is drawn at it two draws running (a zoom in
+    // motion asks for a new size every frame), shown meanwhile from any copy there is, scaled.
+    // A draw that waits for pictures shows exactly that size.
     AskedSize& asked = asked_[texture.get()];
     const bool steady = asked.owner.lock() == texture && asked.width == w && asked.height == h;
     asked = {texture, w, h};
@@ -244,8 +245,8 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::CopyAt(const TexturePtr& texture, in
         // A picture made in memory (text): its own copy is cheap, show it scaled at once.
         other = CopyAt(texture, texture->width(), texture->height());
     }
-    if ((steady || !other) && !preparing_.count(key)) Prepare(key, texture);
-    if (waitForPictures_ && !other && preparing_.count(key)) return Use(TakePrepared(key, texture));
+    if ((steady || !other || waitForPictures_) && !preparing_.count(key)) Prepare(key, texture);
+    if (waitForPictures_ && preparing_.count(key)) return Use(TakePrepared(key, texture));
     return other ? Use(other) : nullptr;
 }
 
