@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,6 +85,14 @@ SetOutfit& ScreenOf(Application& app) { return *app.Find("TamagoHandler")->GetCo
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// This thread's processor time in milliseconds: on a busy shared machine the wall clock also
+// counts the time the thread waited for a processor.
+double ThreadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 // Kilobytes of a /proc/self/status line ("VmHWM", "VmRSS").
 long StatusKilobytes(const std::string& key) {
     std::ifstream status("/proc/self/status");
@@ -152,15 +161,19 @@ void BM_StudioFrameSteady(benchmark::State& state) {
     std::size_t differing = 0;
     for (std::size_t i = 0; i < game.rgba.size(); i += 4)
         differing += std::memcmp(&game.rgba[i], &plain.rgba[i], 4) != 0 ? 1 : 0;
-    std::vector<double> gameFrames, bareFrames;
+    std::vector<double> gameFrames, bareFrames, gameCpu, bareCpu;
     for (auto _ : state) {
         for (int frame = 0; frame < 100; ++frame) {
             render->ForgetDrawnFrame();
             auto start = Clock::now();
+            double cpu = ThreadMilliseconds();
             app->Step();
+            gameCpu.push_back(ThreadMilliseconds() - cpu);
             gameFrames.push_back(Milliseconds(Clock::now() - start));
             start = Clock::now();
+            cpu = ThreadMilliseconds();
             bare.Draw();
+            bareCpu.push_back(ThreadMilliseconds() - cpu);
             bareFrames.push_back(Milliseconds(Clock::now() - start));
         }
     }
@@ -168,6 +181,10 @@ void BM_StudioFrameSteady(benchmark::State& state) {
     Report(state, "game", g);
     Report(state, "bare", b);
     state.counters["ratio"] = b.median > 0 ? g.median / b.median : 0;
+    const Spread gc = SpreadOf(gameCpu), bc = SpreadOf(bareCpu);
+    Report(state, "game_cpu", gc);
+    Report(state, "bare_cpu", bc);
+    state.counters["cpu_ratio"] = bc.median > 0 ? gc.median / bc.median : 0;
     state.counters["sdl_calls"] = static_cast<double>(bare.callCount());
     state.counters["differing_pixels"] = static_cast<double>(differing);
 }
@@ -205,7 +222,7 @@ BENCHMARK(BM_FrameWhileRevealing)->Unit(benchmark::kMillisecond)->Iterations(3);
 // pieces and the list's icons arrive, are prepared at their drawn sizes and uploaded, a few
 // per frame.
 void BM_RevealAfterSwitchingCharacter(benchmark::State& state) {
-    std::vector<double> worst;
+    std::vector<double> worst, worstCpu;
     int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -220,13 +237,16 @@ void BM_RevealAfterSwitchingCharacter(benchmark::State& state) {
         state.ResumeTiming();
         screen.SetAsPet();
         screen.InstantiateCategory("Hair");
-        double slowest = 0;
+        double slowest = 0, slowestCpu = 0;
         for (int frame = 0; frame < 200; ++frame) {
             const auto start = Clock::now();
+            const double cpu = ThreadMilliseconds();
             app->Step();
+            slowestCpu = std::max(slowestCpu, ThreadMilliseconds() - cpu);
             slowest = std::max(slowest, Milliseconds(Clock::now() - start));
         }
         worst.push_back(slowest);
+        worstCpu.push_back(slowestCpu);
         state.PauseTiming();
         app.reset();
         state.ResumeTiming();
@@ -235,6 +255,10 @@ void BM_RevealAfterSwitchingCharacter(benchmark::State& state) {
     state.counters["worst_frame_min_ms"] = w.min;
     state.counters["worst_frame_median_ms"] = w.median;
     state.counters["worst_frame_max_ms"] = w.max;
+    const Spread c = SpreadOf(worstCpu);
+    state.counters["worst_frame_cpu_min_ms"] = c.min;
+    state.counters["worst_frame_cpu_median_ms"] = c.median;
+    state.counters["worst_frame_cpu_max_ms"] = c.max;
 }
 BENCHMARK(BM_RevealAfterSwitchingCharacter)->Unit(benchmark::kMillisecond)->Iterations(5);
 
