@@ -22,6 +22,7 @@
 #include "catalogue/clothe_parts.h"
 #include "dressup/set_outfit.h"
 #include "platform/core/application.h"
+#include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/render/sdl_render_device.h"
 #include "platform/storage/files.h"
@@ -181,6 +182,19 @@ void BM_StudioFrameSteady(benchmark::State& state) {
     Report(state, "game", g);
     Report(state, "bare", b);
     state.counters["ratio"] = b.median > 0 ? g.median / b.median : 0;
+    // Where the game's frame goes: the walk into a draw list, and drawing that list alone.
+    std::vector<double> buildCpu, drawCpu;
+    const Projection projection = Camera::ScreenProjection(*app);
+    for (int i = 0; i < 300; ++i) {
+        double cpu = ThreadMilliseconds();
+        const DrawList list = render->BuildList(projection, Color{0, 0, 0, 1});
+        buildCpu.push_back(ThreadMilliseconds() - cpu);
+        cpu = ThreadMilliseconds();
+        device->DrawFrame(list, true);
+        drawCpu.push_back(ThreadMilliseconds() - cpu);
+    }
+    state.counters["walk_cpu_median_ms"] = SpreadOf(buildCpu).median;
+    state.counters["draw_cpu_median_ms"] = SpreadOf(drawCpu).median;
     const Spread gc = SpreadOf(gameCpu), bc = SpreadOf(bareCpu);
     Report(state, "game_cpu", gc);
     Report(state, "bare_cpu", bc);
