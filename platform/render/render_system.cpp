@@ -5,6 +5,7 @@
 #include "platform/core/application.h"
 #include "platform/render/camera.h"
 #include "platform/render/component_registry.h"
+#include "platform/render/pillarbox.h"
 #include "platform/render/png_codec.h"
 #include "platform/render/scene_walk.h"
 #include "platform/render/screen.h"
@@ -20,8 +21,9 @@ RenderSystem::RenderSystem(Application& app, std::unique_ptr<RenderDevice> devic
 
 void RenderSystem::SyncScreenSize() {
     Screen& screen = app_.State<Screen>();
-    if (screen.width != device_->width() || screen.height != device_->height())
-        screen.SetSize(device_->width(), device_->height());
+    const int width = GameWidthIn(device_->width(), device_->height());
+    if (screen.width != width || screen.height != device_->height()) screen.SetSize(width, device_->height());
+    screen.left = (device_->width() - width) / 2;
 }
 
 void RenderSystem::BeginFrame() { SyncScreenSize(); }
@@ -70,15 +72,23 @@ void RenderSystem::Render() {
     }
     // With every camera drawing into a target (an in-game capture), the screen keeps its last
     // picture; with no camera at all it shows the default view.
-    if (cameras.empty()) frame_ = BuildList(Camera::ScreenProjection(app_), Color{0, 0, 0, 1});
-    else if (screenStarted) frame_ = std::move(screenList);
-    if (!device_->headless() || drawEveryFrame_) DrawScreenIfNeeded();
+    if (cameras.empty()) {
+        screenList = BuildList(Camera::ScreenProjection(app_), Color{0, 0, 0, 1});
+        screenStarted = true;
+    }
+    if (screenStarted) {
+        Pillarbox(screenList, screen.width, device_->width(), device_->height());
+        frame_ = std::move(screenList);
+    }
+    // Under the driver and in tests every frame shows every picture; in play a picture still
+    // being prepared comes a frame or two late rather than holding up the frame.
+    if (!device_->headless() || drawEveryFrame_) DrawScreenIfNeeded(app_.options().deterministic);
     if (!device_->headless()) device_->Present();
 }
 
-void RenderSystem::DrawScreenIfNeeded() {
-    if (everDrawn_ && frame_ == drawn_) return;
-    device_->DrawFrame(frame_);
+void RenderSystem::DrawScreenIfNeeded(bool waitForPictures) {
+    if (everDrawn_ && drawnWhole_ && frame_ == drawn_) return;
+    drawnWhole_ = device_->DrawFrame(frame_, waitForPictures);
     drawn_ = frame_;
     everDrawn_ = true;
     ++drawnFrames_;
@@ -86,11 +96,11 @@ void RenderSystem::DrawScreenIfNeeded() {
 
 void RenderSystem::RenderScreenNow() {
     Render();
-    DrawScreenIfNeeded();
+    DrawScreenIfNeeded(app_.options().deterministic);
 }
 
 PixelImage RenderSystem::ReadScreen() {
-    DrawScreenIfNeeded();
+    DrawScreenIfNeeded(true);
     return device_->ReadFrame();
 }
 

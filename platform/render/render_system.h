@@ -29,6 +29,8 @@ public:
     RenderDevice& device() { return *device_; }
     // Headless, draw every frame as a window does (benchmarks), instead of only when read.
     void SetDrawEveryFrame(bool draw) { drawEveryFrame_ = draw; }
+    // The next frame is drawn even if it equals the last one (benchmarks of a steady screen).
+    void ForgetDrawnFrame() { everDrawn_ = false; }
     FontLibrary& fonts() { return fonts_; }
 
     // The draw list of the scene as seen through `projection`.
@@ -50,7 +52,7 @@ public:
     void SyncScreenSize();
 
 private:
-    void DrawScreenIfNeeded();
+    void DrawScreenIfNeeded(bool waitForPictures);
 
     Application& app_;
     std::unique_ptr<RenderDevice> device_;
@@ -58,6 +60,7 @@ private:
     DrawList frame_;      // what the screen should show
     DrawList drawn_;      // what it shows
     bool everDrawn_ = false;
+    bool drawnWhole_ = false;  // the last draw showed every picture of its list
     bool drawEveryFrame_ = false;
     long long drawnFrames_ = 0;
     std::vector<std::filesystem::path> captures_;
