@@ -28,10 +28,10 @@ void RenderSystem::SyncScreenSize() {
 
 void RenderSystem::BeginFrame() { SyncScreenSize(); }
 
-DrawList RenderSystem::BuildList(const Projection& projection, Color clear) {
+DrawList RenderSystem::BuildList(const Projection& projection, Color clear, bool offscreen) {
     DrawList list;
     list.clear = ToRgba8(clear);
-    for (const WalkItem& item : WalkScene(app_, projection)) {
+    for (const WalkItem& item : WalkScene(app_, projection, offscreen)) {
         DrawContext context{item.world, item.rect, projection, list, fonts_, item.clip};
         item.drawable->Draw(context);
     }
@@ -57,7 +57,8 @@ void RenderSystem::Render() {
     for (Camera* camera : cameras) {
         if (camera->targetTexture) {
             RenderTexture& target = *camera->targetTexture;
-            const DrawList list = BuildList(camera->ProjectionFor(target.width, target.height), camera->backgroundColor);
+            const DrawList list =
+                BuildList(camera->ProjectionFor(target.width, target.height), camera->backgroundColor, true);
             target.pixels = device_->DrawOffscreen(list, target.width, target.height);
             continue;
         }
@@ -119,15 +120,22 @@ PixelImage RenderSystem::RenderView(Camera* camera, int width, int height) {
     return device_->DrawOffscreen(BuildList(projection, clear), projection.width, projection.height);
 }
 
-void RenderSystem::CaptureScreenshot(const std::filesystem::path& file) {
-    captures_.push_back(file.is_absolute() ? file : app_.options().paths.persistentData / file);
+std::shared_ptr<CaptureOutcome> RenderSystem::CaptureScreenshot(const std::filesystem::path& file) {
+    auto outcome = std::make_shared<CaptureOutcome>();
+    outcome->path = file.is_absolute() ? file : app_.options().paths.persistentData / file;
+    captures_.push_back({outcome->path, outcome});
+    return outcome;
 }
 
 void RenderSystem::AfterRender() {
     if (captures_.empty()) return;
     const PixelImage screen = ReadScreen();
-    for (const auto& path : captures_)
-        if (!WritePngFile(path, screen)) app_.log().Warning("Cannot write the screen capture " + path.string());
+    for (const PendingCapture& capture : captures_) {
+        capture.outcome->written = WritePngFile(capture.file, screen);
+        capture.outcome->done = true;
+        if (!capture.outcome->written)
+            app_.log().Warning("Cannot write the screen capture " + capture.file.string());
+    }
     captures_.clear();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/render/font_library.h"
 #include "platform/render/projection.h"
 #include "platform/render/render_device.h"
+#include "platform/render/screen_capture_outcome.h"
 
 namespace tw {
 
@@ -34,14 +35,14 @@ public:
     FontLibrary& fonts() { return fonts_; }
 
     // The draw list of the scene as seen through `projection`.
-    DrawList BuildList(const Projection& projection, Color clear);
+    DrawList BuildList(const Projection& projection, Color clear, bool offscreen = false);
     // The screen as of the last render step (drawn now if that was put off).
     PixelImage ReadScreen();
     // Draws the scene through `camera` (null: the screen's view) into an image of w × h.
     PixelImage RenderView(Camera* camera, int width, int height);
     // Writes the whole screen as PNG after the current frame is drawn. A relative name is
-    // placed in the persistent data path.
-    void CaptureScreenshot(const std::filesystem::path& file);
+    // placed in the persistent data path. The outcome lands in the returned state then.
+    std::shared_ptr<CaptureOutcome> CaptureScreenshot(const std::filesystem::path& file);
 
     // How many screen frames were really drawn (unchanged ones are not).
     long long drawnFrames() const { return drawnFrames_; }
@@ -52,6 +53,10 @@ public:
     void SyncScreenSize();
 
 private:
+    struct PendingCapture {
+        std::filesystem::path file;
+        std::shared_ptr<CaptureOutcome> outcome;
+    };
     void DrawScreenIfNeeded(bool waitForPictures);
 
     Application& app_;
@@ -63,7 +68,7 @@ private:
     bool drawnWhole_ = false;  // the last draw showed every picture of its list
     bool drawEveryFrame_ = false;
     long long drawnFrames_ = 0;
-    std::vector<std::filesystem::path> captures_;
+    std::vector<PendingCapture> captures_;
 };
 
 // The render system of `app`, or null when the presentation layer is not installed.
