@@ -3,7 +3,7 @@
 #include "platform/render/screen.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_object.h"
-#include "presentation_app.h"
+#include "support/presentation_app.h"
 #include "ui_builders.h"
 
 namespace tw::testing {
@@ -15,10 +15,10 @@ TEST(Pillarbox, ALandscapeWindowShowsThePortraitGameInItsMiddle) {
     PresentationApp app;
     SceneObject& canvas = MakeCanvas(*app);
     const Rgba8 blue{40, 80, 200, 255}, red{220, 40, 40, 255};
-    SceneObject& backdrop = CreateUiObject(*app, "Backdrop", canvas, RectPlacement::Stretch());
+    SceneObject& backdrop = UiStretch(canvas, "Backdrop");
     backdrop.AddComponent<Image>().sprite = MakeSprite("room", PixelImage(72, 128, blue));
     // Wider than the game: its ends would show over the sides if the game were not clipped.
-    SceneObject& bar = MakeRect(*app, "Bar", canvas, {0, 0}, {3000, 100});
+    SceneObject& bar = UiRect(canvas, "Bar", {0, 0}, {3000, 100});
     bar.AddComponent<Image>().color = ToColor(red);
 
     app.render().device().Resize(1280, 720);
