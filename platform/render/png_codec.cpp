@@ -38,6 +38,24 @@ std::optional<PixelImage> DecodePng(std::string_view bytes, std::string* error) 
     return out;
 }
 
+std::optional<PngSize> ReadPngSize(const std::filesystem::path& path, std::string* error) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        if (error) *error = image.message[0] ? image.message : "not a PNG file";
+        return std::nullopt;
+    }
+    const bool fits = image.width > 0 && image.height > 0 && image.width <= kMaxSide && image.height <= kMaxSide;
+    const PngSize size{static_cast<int>(image.width), static_cast<int>(image.height)};
+    png_image_free(&image);
+    if (!fits) {
+        if (error) *error = "unsupported picture size";
+        return std::nullopt;
+    }
+    return size;
+}
+
 std::optional<PixelImage> LoadPngFile(const std::filesystem::path& path, std::string* error) {
     auto bytes = ReadFileText(path);
     if (!bytes) {
