@@ -29,13 +29,17 @@ TEST_F(LayoutTest, InnerFittedGroupsAreSizedBeforeTheGroupAboveThem) {
     column.AddComponent<VerticalLayoutGroup>();
     auto& fitter = column.AddComponent<ContentSizeFitter>();
     fitter.horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
-    Box(column, "Wide", {300, 50});
+    SceneObject& wide = Box(column, "Wide", {300, 50});
     Box(column, "Narrow", {120, 50});
     SceneObject& after = Box(row, "After", {80, 80});
     app->Step();
     EXPECT_FLOAT_EQ(column.rect()->sizeDelta.x, 300);
     EXPECT_FLOAT_EQ(column.rect()->sizeDelta.y, 100);
     EXPECT_FLOAT_EQ(Left(after), 310);
+    // One pass, so a wrong order cannot be mended by a second one.
+    wide.rect()->sizeDelta.x = 400;
+    ApplyLayout(*app);
+    EXPECT_FLOAT_EQ(Left(after), 410);
 }
 
 // Only groups on active objects arrange; one switched off, back on, added late or destroyed
