@@ -27,11 +27,11 @@ void BuildStudioCareButton(Application& app) {
     SceneObject* handler = app.Find(ScenePaths::kTamagoHandler);
     if (!ui || !handler) return;
     ui->AddComponent<ThingsToDoOnPlay>();
-    // In the left column, under the doll and pet switches.
-    SceneObject& entry = UiRect(*ui, "CareEntry", {100, -560}, {170, 170}, {0, 1});
+    // In the left column, under the doll and pet switches and the skin tones.
+    SceneObject& entry = UiRect(*ui, "CareEntry", {100, -1040}, {170, 170}, {0, 1});
     entry.AddComponent<ShowWhilePet>().setOutfit = handler->GetComponent<SetOutfit>();
     Button& care = MakeIconButton(entry, "CareButton", "UI/Icons/Heart.png", {0, 12}, 120);
-    MakeLabel(care.object(), "Caption", SceneText(app, "button_Baby_TEXT"), {0, -76}, {190, 34}, 27,
+    MakeLabel(care.object(), "Caption", SceneText(app, "care_goToCare_TEXT"), {0, -76}, {190, 34}, 27,
               TextAnchor::MiddleCenter, ShellColours::kInk, FontStyle::Bold);
     AddClickSound(care);
     auto& scene = care.object().AddComponent<PlayButton>();

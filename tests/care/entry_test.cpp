@@ -22,6 +22,18 @@ TEST(CareEntry, TheStartScreensBabyButtonOpensTheCareMode) {
     EXPECT_NE(game.app().Find("TamagoHandler"), nullptr);
 }
 
+TEST(CareEntry, TheStudiosCareButtonShowsInPetModeAndOpensTheCareMode) {
+    CareGame game;
+    game.app().prefs().SetInt("SawTutorial", 1);
+    game.Open("Studio", 0);
+    game.StepSeconds(6);
+    EXPECT_FALSE(game.Object("Canvas/UI/CareEntry/CareButton").activeInHierarchy());
+    TapPath(game, "Canvas/UI/GenderChooseScreen/Panel/PetCard");
+    ASSERT_TRUE(game.Object("Canvas/UI/CareEntry/CareButton").activeInHierarchy());
+    TapPath(game, "Canvas/UI/CareEntry/CareButton");
+    EXPECT_EQ(game.app().currentScene(), "Care");
+}
+
 TEST(CareEntry, TheBackButtonAndTheBackKeyLeaveForTheStartScreen) {
     for (const bool key : {false, true}) {
         SCOPED_TRACE(key ? "back key" : "back button");
