@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "care/care_shared.h"
+#include "catalogue/give_reward_for_update.h"
 #include "catalogue/tamago_statics.h"
 #include "platform/storage/files.h"
 #include "platform/ui/pointer_gestures.h"
@@ -51,6 +52,18 @@ TEST(RememberedBaby, NameNeedsBirdletsPersonalityAndClothesSurviveARestart) {
     EXPECT_EQ(game.Shown(CareSlot::Hat), "2");
     EXPECT_EQ(game.Shown(CareSlot::Shoes), "");
     EXPECT_EQ(game.Object("Canvas/UI/NameTag/Name").GetComponent<Text>()->text, "Pip");
+}
+
+TEST(RememberedBaby, TheUpdateRewardLandsInTheRememberedWallet) {
+    CareGame game;
+    game.Open();
+    Tamago::SetMoney(game.app(), 200);
+    game.app().prefs().SetInt("SawTutorial", 1);
+    game.Open("Studio");
+    game.Object("TamagoHandler").GetComponent<GiveRewardForUpdate>()->GiveTheUpdateReward();
+    game.Restart();
+    game.Open();
+    EXPECT_EQ(Tamago::Money(game.app()), 200 + GiveRewardForUpdate::kReward);
 }
 
 TEST(RememberedBaby, ADamagedFileIsKeptAsideAndANewBabyStarts) {
