@@ -244,7 +244,7 @@ Task Tamago::Blink() {
 }
 
 Task Tamago::Loading() {
-    // The baby is dressed from the library: its pictures must be there first.
+    // The catch-up and the dressing wait for the library, as the loading bar does.
     co_await WaitUntil([this] { return app().State<CareLibrary>().Ready(); });
     if (saveScript) saveScript->LoadGameData();
     UpdateStatus();
