@@ -27,8 +27,10 @@ void BuildStudioCareButton(Application& app) {
     SceneObject* handler = app.Find(ScenePaths::kTamagoHandler);
     if (!ui || !handler) return;
     ui->AddComponent<ThingsToDoOnPlay>();
-    // In the left column, under the doll and pet switches and the skin tones.
-    SceneObject& entry = UiRect(*ui, "CareEntry", {100, -1040}, {170, 170}, {0, 1});
+    // In the top row, left of the save button: the side columns hold the colour windows.
+    SceneObject& entry = UiRect(*ui, "CareEntry", {640, -105}, {170, 170}, {0, 1});
+    // Drawn with the switches, under the studio's windows (which must cover it).
+    if (SceneObject* switches = ui->Find("GenderButtons")) entry.SetSiblingIndex(switches->siblingIndex() + 1);
     entry.AddComponent<ShowWhilePet>().setOutfit = handler->GetComponent<SetOutfit>();
     Button& care = MakeIconButton(entry, "CareButton", "UI/Icons/Heart.png", {0, 12}, 120);
     MakeLabel(care.object(), "Caption", SceneText(app, "care_goToCare_TEXT"), {0, -76}, {190, 34}, 27,
