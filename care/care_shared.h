@@ -20,7 +20,8 @@ struct TamagoShared {
     int actorTotalXp = 0, singerTotalXp = 0, modelTotalXp = 0;
     bool cute = false, shy = false, funny = false;
     // What the baby wears, slot ("Hat") -> picture; a new baby starts in a tee and bloomers.
-    std::map<std::string, int> clothes{{"Body", 1}, {"Hair", 1}, {"Makeup", 1}, {"Pants", 1}, {"Shirt", 1}, {"Shoes", 1}};
+    std::map<std::string, int> clothes{{"Body", 1},  {"Hair", 1},  {"Makeup", 1},
+                                       {"Pants", 1}, {"Shirt", 1}, {"Shoes", 1}};
 };
 
 // Process-wide flags of the feeding, bathing, rooms and wardrobe.

@@ -105,7 +105,9 @@ Task LoadAllResources::LoadLabel(CareLabelList entry) {
     } else {
         log().Warning(std::string("The picture pack has no label ") + entry.label);
     }
-    if (dropped) log().Warning(std::string("The label ") + entry.label + " has " + std::to_string(dropped) + " more pictures than its list");
+    if (dropped)
+        log().Warning(std::string("The label ") + entry.label + " has " + std::to_string(dropped) +
+                      " more pictures than its list");
     log().Info(std::string("Listed the label ") + entry.label + " (" + std::to_string(list.position) + " pictures)");
     CareLibrary& library = app().State<CareLibrary>();
     if (entry.counts) ++library.completion;

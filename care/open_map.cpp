@@ -33,14 +33,30 @@ void OpenMap::RegisterOperations(OperationRegistry& r) {
 }
 
 void OpenMap::Fields(FieldVisitor& f) {
-    for (auto [name, ref] : std::initializer_list<std::pair<const char*, Ref<SceneObject>*>>{
-             {"map", &map}, {"babyBody", &babyBody}, {"livingRoom", &livingRoom}, {"bathRoom", &bathRoom},
-             {"soap", &soap}, {"shower", &shower}, {"bubbleSpawn", &bubbleSpawn}, {"bedRoom", &bedRoom},
-             {"bedZoom", &bedZoom}, {"blanket", &blanket}, {"turnLightsButton", &turnLightsButton},
-             {"lights", &lights}, {"bedButton", &bedButton}, {"wardrobe", &wardrobe}, {"wardrobe2", &wardrobe2},
-             {"wardrobeUI", &wardrobeUI}, {"kitchen", &kitchen}, {"craftUI", &craftUI}, {"freezerUI", &freezerUI},
-             {"craftingButton", &craftingButton}, {"freezerButton1", &freezerButton1},
-             {"freezerButton2", &freezerButton2}, {"plate", &plate}})
+    for (auto [name, ref] :
+         std::initializer_list<std::pair<const char*, Ref<SceneObject>*>>{{"map", &map},
+                                                                          {"babyBody", &babyBody},
+                                                                          {"livingRoom", &livingRoom},
+                                                                          {"bathRoom", &bathRoom},
+                                                                          {"soap", &soap},
+                                                                          {"shower", &shower},
+                                                                          {"bubbleSpawn", &bubbleSpawn},
+                                                                          {"bedRoom", &bedRoom},
+                                                                          {"bedZoom", &bedZoom},
+                                                                          {"blanket", &blanket},
+                                                                          {"turnLightsButton", &turnLightsButton},
+                                                                          {"lights", &lights},
+                                                                          {"bedButton", &bedButton},
+                                                                          {"wardrobe", &wardrobe},
+                                                                          {"wardrobe2", &wardrobe2},
+                                                                          {"wardrobeUI", &wardrobeUI},
+                                                                          {"kitchen", &kitchen},
+                                                                          {"craftUI", &craftUI},
+                                                                          {"freezerUI", &freezerUI},
+                                                                          {"craftingButton", &craftingButton},
+                                                                          {"freezerButton1", &freezerButton1},
+                                                                          {"freezerButton2", &freezerButton2},
+                                                                          {"plate", &plate}})
         f(name, *ref);
     f("tamago", tamago);
     const CareFlags& flags = app().State<CareFlags>();

@@ -37,9 +37,12 @@ void ProfileBook::Refresh() {
     const TamagoShared& shared = app().State<TamagoShared>();
     const char* personality = nullptr;
     std::size_t index = 0;
-    if (shared.cute) personality = "Cute", index = 0;
-    else if (shared.shy) personality = "Shy", index = 1;
-    else if (shared.funny) personality = "Funny", index = 2;
+    if (shared.cute)
+        personality = "Cute", index = 0;
+    else if (shared.shy)
+        personality = "Shy", index = 1;
+    else if (shared.funny)
+        personality = "Funny", index = 2;
     if (!personality) return;
     if (personalityUItext) personalityUItext->text = personality;
     if (descriptionUI) descriptionUI->text = description[index];

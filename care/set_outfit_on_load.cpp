@@ -48,8 +48,10 @@ TaskHandle SetOutfitOnLoad::LoadImage(std::string n, Ref<Image> image, std::stri
 }
 
 void SetOutfitOnLoad::LoadSlot(std::string slot, std::string n) {
-    if (auto which = CareSlotNamed(slot)) Load(*which, std::move(n));
-    else log().Warning("The baby has no slot \"" + slot + "\"");
+    if (auto which = CareSlotNamed(slot))
+        Load(*which, std::move(n));
+    else
+        log().Warning("The baby has no slot \"" + slot + "\"");
 }
 
 void SetOutfitOnLoad::LoadFaceNow(std::string slot, std::string n) {
@@ -89,7 +91,8 @@ void SetOutfitOnLoad::ChangeImageTransparency(Ref<Image> image, SpritePtr sprite
 void SetOutfitOnLoad::SetHairColors() {
     const TamagoShared& shared = app().State<TamagoShared>();
     Tint(ImageOf(CareSlot::Brown), shared.BrownColor);
-    for (CareSlot slot : {CareSlot::Hair, CareSlot::HairBack, CareSlot::HairDeco}) Tint(ImageOf(slot), shared.HairColor);
+    for (CareSlot slot : {CareSlot::Hair, CareSlot::HairBack, CareSlot::HairDeco})
+        Tint(ImageOf(slot), shared.HairColor);
 }
 
 TaskHandle SetOutfitOnLoad::SetHairColors(Ref<Image> hair, Ref<Image> hairBack, Ref<Image> hairDeco, Ref<Image> brows,

@@ -71,8 +71,8 @@ public:
 
 private:
     Task LoadTask(std::string address, Ref<Image> image, bool fade, float seconds);
-    Task ColourLater(Ref<Image> hair, Ref<Image> hairBack, Ref<Image> hairDeco, Ref<Image> brows,
-                     std::string hairColor, std::string browColor);
+    Task ColourLater(Ref<Image> hair, Ref<Image> hairBack, Ref<Image> hairDeco, Ref<Image> brows, std::string hairColor,
+                     std::string browColor);
     void ChangeImageTransparency(Ref<Image> image, SpritePtr sprite);
 };
 

@@ -31,11 +31,23 @@ void Tamago::RegisterOperations(OperationRegistry& r) {
 // A copy is a new baby object of the scene: it reads nothing and saves nothing of its own.
 Tamago::Tamago(const Tamago& other)
     : ComponentOf<Tamago>(other),
-      saveId(other.saveId), happy(other.happy), hunger(other.hunger), energy(other.energy), hygiene(other.hygiene),
-      tamagoName(other.tamagoName), isSleepTime(other.isSleepTime), decaySpeed(other.decaySpeed),
-      setOutfitOnLoad(other.setOutfitOnLoad), actorJob(other.actorJob), singerJob(other.singerJob),
-      modelJob(other.modelJob), saveScript(other.saveScript), personalityScreen(other.personalityScreen),
-      bubbleSpawn(other.bubbleSpawn), dirty(other.dirty), seed(other.seed) {}
+      saveId(other.saveId),
+      happy(other.happy),
+      hunger(other.hunger),
+      energy(other.energy),
+      hygiene(other.hygiene),
+      tamagoName(other.tamagoName),
+      isSleepTime(other.isSleepTime),
+      decaySpeed(other.decaySpeed),
+      setOutfitOnLoad(other.setOutfitOnLoad),
+      actorJob(other.actorJob),
+      singerJob(other.singerJob),
+      modelJob(other.modelJob),
+      saveScript(other.saveScript),
+      personalityScreen(other.personalityScreen),
+      bubbleSpawn(other.bubbleSpawn),
+      dirty(other.dirty),
+      seed(other.seed) {}
 
 void Tamago::Fields(FieldVisitor& f) {
     TamagoShared& shared = app().State<TamagoShared>();
@@ -111,9 +123,7 @@ void Tamago::OnDestroy() {
     shared.theGameIsLoaded = false;
 }
 
-LocalTime Tamago::NowWholeSeconds() {
-    return std::chrono::floor<std::chrono::seconds>(app().localClock().Now());
-}
+LocalTime Tamago::NowWholeSeconds() { return std::chrono::floor<std::chrono::seconds>(app().localClock().Now()); }
 
 std::string Tamago::getStringTime() { return FormatClockText(app().localClock().Now()); }
 
@@ -205,7 +215,8 @@ void Tamago::SetIsSleepTime() {
     isSleepTime = !isSleepTime;
     // Asleep, the eyes stay shut (the blink picture); awake, they are its own again.
     if (setOutfitOnLoad)
-        setOutfitOnLoad->LoadEyesImage(std::to_string(isSleepTime ? kClosedEyes : app().State<TamagoShared>().EyesID), 0);
+        setOutfitOnLoad->LoadEyesImage(std::to_string(isSleepTime ? kClosedEyes : app().State<TamagoShared>().EyesID),
+                                       0);
 }
 
 void Tamago::SetPersonality(std::string personality) {
@@ -240,7 +251,8 @@ Task Tamago::Blink() {
     if (!setOutfitOnLoad) co_return;
     setOutfitOnLoad->LoadEyesImage(std::to_string(kClosedEyes), 0);
     co_await WaitRealSeconds(1.0);
-    if (setOutfitOnLoad && !isSleepTime) setOutfitOnLoad->LoadEyesImage(std::to_string(app().State<TamagoShared>().EyesID), 0);
+    if (setOutfitOnLoad && !isSleepTime)
+        setOutfitOnLoad->LoadEyesImage(std::to_string(app().State<TamagoShared>().EyesID), 0);
 }
 
 Task Tamago::Loading() {
@@ -265,8 +277,10 @@ void Tamago::Update() {
         timeRemainingToSave = 0;
     }
     CheckFaces();
-    if (timeRemaining > 0) timeRemaining -= dt;
-    else timeRemainingDone = true;
+    if (timeRemaining > 0)
+        timeRemaining -= dt;
+    else
+        timeRemainingDone = true;
     if (app().State<TamagoStatics>().itsReady && !shared.isExecuteOnce && !loading_) {
         loading_ = true;
         StartTask(Loading());

@@ -89,7 +89,7 @@ private:
     std::chrono::seconds SpanFrom(LocalTime then);
     LocalTime NowWholeSeconds();
 
-    std::optional<BabySave> record_;       // read at creation; applied by the first catch-up
+    std::optional<BabySave> record_;        // read at creation; applied by the first catch-up
     std::optional<LocalTime> lastCatchUp_;  // later catch-ups in this scene run from here
     bool loading_ = false;                  // the first catch-up waits for the library
     bool caughtUp_ = false;                 // this baby's state is the real one, worth saving

@@ -27,7 +27,8 @@ AnimatorControllerPtr BabyController() {
     controller->states.push_back({"Idle", 1, true, {}, {}});
     controller->states.push_back(
         {"MoveAside", kMoveSeconds, false, {{"", AnimatedProperty::PositionX, {{0, 0}, {kMoveSeconds, kAsideX}}}}, {}});
-    controller->states.push_back({"Aside", 1, true, {{"", AnimatedProperty::PositionX, {{0, kAsideX}, {1, kAsideX}}}}, {}});
+    controller->states.push_back(
+        {"Aside", 1, true, {{"", AnimatedProperty::PositionX, {{0, kAsideX}, {1, kAsideX}}}}, {}});
     controller->states.push_back(
         {"Return", kMoveSeconds, false, {{"", AnimatedProperty::PositionX, {{0, kAsideX}, {kMoveSeconds, 0}}}}, {}});
     controller->transitions.push_back({"Idle", "MoveAside", "MoveBabyAside", 1});

@@ -37,8 +37,10 @@ SceneObject& Room(SceneObject& house, const char* name, int backdrop, bool shown
 // A tappable thing of the room: its picture (or an invisible area over the backdrop's).
 Button& Thing(SceneObject& room, const char* name, Vec2 position, Vec2 size, const std::string& address) {
     SceneObject& thing = UiRect(room, name, position, size);
-    if (address.empty()) AddImage(thing, nullptr, {1, 1, 1, 0});
-    else PackPicture(thing, address);
+    if (address.empty())
+        AddImage(thing, nullptr, {1, 1, 1, 0});
+    else
+        PackPicture(thing, address);
     auto& button = thing.AddComponent<Button>();
     AddClickSound(button);
     return button;
@@ -63,7 +65,8 @@ void BuildCareHouse(CareParts& parts) {
     // The bedroom's closet and the bed drawn in its backdrop.
     Button& closet = Thing(house, "Wardrobe", {-330, -120}, {420, 640}, Furniture(8));
     map.wardrobe = &closet.object();
-    Button& closetTag = MakePillButton(house, "Wardrobe2", SceneText(house.app(), "care_closet_TEXT"), {-330, -490}, {300, 100}, "UI/ButtonLilac.png");
+    Button& closetTag = MakePillButton(house, "Wardrobe2", SceneText(house.app(), "care_closet_TEXT"), {-330, -490},
+                                       {300, 100}, "UI/ButtonLilac.png");
     map.wardrobe2 = &closetTag.object();
     Button& bed = MakeIconButton(house, "BedButton", "UI/Icons/Bed.png", {330, -60}, 150);
     bed.onClick.AddPersistentCall(map, "OpenMap.GoToBed");

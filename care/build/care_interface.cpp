@@ -4,9 +4,9 @@
 #include "care/build/care_parts.h"
 #include "care/introduction.h"
 #include "care/naming.h"
-#include "care/set_outfit_on_load.h"
 #include "care/open_map.h"
 #include "care/profile_book.h"
+#include "care/set_outfit_on_load.h"
 #include "care/tamago.h"
 #include "care/tamago_manager.h"
 #include "care/wardrobe.h"
@@ -34,7 +34,8 @@ Slider& NeedBar(SceneObject& bar, const char* name, const char* icon, float x, C
     iconImage.preserveAspect = true;
     iconImage.raycastTarget = false;
     SceneObject& track = UiRect(need, "Bar", {40, 0}, {140, 34});
-    AddImage(track, SlicedPackSprite(app, "UI/Panel.png", {140, 34}, 40, 17), {0.85f, 0.8f, 0.9f, 1}).raycastTarget = false;
+    AddImage(track, SlicedPackSprite(app, "UI/Panel.png", {140, 34}, 40, 17), {0.85f, 0.8f, 0.9f, 1}).raycastTarget =
+        false;
     SceneObject& fillObject = UiStretch(track, "Fill");
     AddImage(fillObject, SlicedPackSprite(app, "UI/Panel.png", {140, 34}, 40, 17), fill).raycastTarget = false;
     auto& slider = track.AddComponent<Slider>();
@@ -56,8 +57,8 @@ void BuildStatusBar(CareParts& parts, TamagoManager& manager) {
 
     SceneObject& tag = UiRect(*parts.ui, "NameTag", {60, CareLayout::kTopBarY - 110}, {940, 90}, {0.5f, 1});
     AddImage(tag, SlicedPackSprite(app, "UI/Panel.png", {940, 90}, 40), kBarBack);
-    manager.nameText = &MakeLabel(tag, "Name", "", {-150, 0}, {560, 80}, 50, TextAnchor::MiddleLeft, ShellColours::kTitle,
-                                  FontStyle::Bold);
+    manager.nameText = &MakeLabel(tag, "Name", "", {-150, 0}, {560, 80}, 50, TextAnchor::MiddleLeft,
+                                  ShellColours::kTitle, FontStyle::Bold);
     Image& bird = AddImage(UiRect(tag, "BirdletIcon", {250, 0}, {70, 70}), PackSprite(app, "UI/Birdlet.png"));
     bird.preserveAspect = true;
     manager.moneyText = &MakeLabel(tag, "Birdlets", "0", {370, 0}, {160, 80}, 50, TextAnchor::MiddleLeft);
@@ -75,15 +76,17 @@ void BuildMap(CareParts& parts) {
         const char* operation;
         Vec2 at;
     };
-    for (const Door& door : std::array<Door, 4>{{{"LivingRoomButton", "care_livingRoom_TEXT", 1, "OpenMap.ChangeToLivingRoom", {-200, 170}},
-                                                 {"BathRoomButton", "care_bathRoom_TEXT", 2, "OpenMap.ChangeToBathRoom", {200, 170}},
-                                                 {"BedRoomButton", "care_bedRoom_TEXT", 3, "OpenMap.ChangeToBedRoom", {-200, -310}},
-                                                 {"KitchenButton", "care_kitchen_TEXT", 4, "OpenMap.ChangeToKitchen", {200, -310}}}}) {
+    for (const Door& door : std::array<Door, 4>{
+             {{"LivingRoomButton", "care_livingRoom_TEXT", 1, "OpenMap.ChangeToLivingRoom", {-200, 170}},
+              {"BathRoomButton", "care_bathRoom_TEXT", 2, "OpenMap.ChangeToBathRoom", {200, 170}},
+              {"BedRoomButton", "care_bedRoom_TEXT", 3, "OpenMap.ChangeToBedRoom", {-200, -310}},
+              {"KitchenButton", "care_kitchen_TEXT", 4, "OpenMap.ChangeToKitchen", {200, -310}}}}) {
         SceneObject& room = UiRect(*window.panel, door.name, door.at, {340, 440});
         AddImage(room, SlicedPackSprite(app, "UI/PanelLilac.png", {340, 440}, 40));
         SceneObject& picture = UiRect(room, "Picture", {0, 40}, {290, 320});
         AddImage(picture, nullptr).raycastTarget = false;
-        picture.AddComponent<PackImage>().address = "Assets/Clothes/BackgroundAdressables/" + std::to_string(door.backdrop) + ".png";
+        picture.AddComponent<PackImage>().address =
+            "Assets/Clothes/BackgroundAdressables/" + std::to_string(door.backdrop) + ".png";
         MakeLabel(room, "Text", SceneText(app, door.caption), {0, -170}, {320, 70}, 44, TextAnchor::MiddleCenter,
                   ShellColours::kInk, FontStyle::Bold);
         auto& button = room.AddComponent<Button>();
@@ -162,13 +165,15 @@ void BuildWardrobe(CareParts& parts) {
             } else {
                 // The piece on the whole baby's canvas: show its middle.
                 AddImage(picture, nullptr).preserveAspect = true;
-                picture.AddComponent<PackImage>().address = std::string("Assets/Clothes/") + row.folder + std::to_string(n) + ".png";
+                picture.AddComponent<PackImage>().address =
+                    std::string("Assets/Clothes/") + row.folder + std::to_string(n) + ".png";
             }
             picture.GetComponent<Image>()->raycastTarget = false;
         }
         y -= 160;
     }
-    Button& done = MakePillButton(window, "Close", SceneText(app, "ok_TEXT"), {0, -520}, {300, 110}, "UI/ButtonMint.png");
+    Button& done =
+        MakePillButton(window, "Close", SceneText(app, "ok_TEXT"), {0, -520}, {300, 110}, "UI/ButtonMint.png");
     done.onClick.AddPersistentCall(wardrobe, "Wardrobe.DisableWardrobe");
     window.SetActive(false);
 
@@ -204,7 +209,8 @@ void BuildRename(CareParts& parts, SetTamagoName& naming) {
     field.characterLimit = 20;
     field.textComponent = &AddLabel(UiStretch(box, "Text", 20), "", 52, TextAnchor::MiddleLeft);
     naming.nameInput = &field;
-    Button& ok = MakePillButton(*window.panel, "OkButton", SceneText(app, "ok_TEXT"), {0, -190}, {320, 120}, "UI/ButtonMint.png");
+    Button& ok = MakePillButton(*window.panel, "OkButton", SceneText(app, "ok_TEXT"), {0, -190}, {320, 120},
+                                "UI/ButtonMint.png");
     ok.onClick.AddPersistentCall(naming, "SetTamagoName.SetCharacterName");
 }
 

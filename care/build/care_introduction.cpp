@@ -30,7 +30,8 @@ SceneObject& Sound(SceneObject& parent, const char* name, const char* clip) {
     return object;
 }
 
-SceneObject& Panel(SceneObject& parent, const std::string& name, Vec2 at, Vec2 size, const char* sprite = "UI/Panel.png") {
+SceneObject& Panel(SceneObject& parent, const std::string& name, Vec2 at, Vec2 size,
+                   const char* sprite = "UI/Panel.png") {
     SceneObject& panel = UiRect(parent, name, at, size);
     AddImage(panel, SlicedPackSprite(parent.app(), sprite, size, 60));
     return panel;
@@ -41,8 +42,8 @@ void BuildCard(SceneObject& screen, Introduction& intro) {
     SceneObject& card = UiRect(screen, "CoinScreen", {0, 120}, {900, 700});
     intro.coinScreen = &Hidden(card);
     AddImage(card, PackSprite(app, "Care/ScratchCard.png"));
-    MakeLabel(card, "Title", SceneText(app, "care_scratchTitle_TEXT"), {0, 230}, {800, 110}, 64, TextAnchor::MiddleCenter,
-              ShellColours::kWhite, FontStyle::Bold);
+    MakeLabel(card, "Title", SceneText(app, "care_scratchTitle_TEXT"), {0, 230}, {800, 110}, 64,
+              TextAnchor::MiddleCenter, ShellColours::kWhite, FontStyle::Bold);
     for (int i = 0; i < 3; ++i) {
         const Vec2 at{-250.0f + 250 * i, -50};
         SceneObject& coin = UiRect(card, "Coin" + std::to_string(i + 1), at, {200, 200});
@@ -105,11 +106,16 @@ void BuildTutorial(SceneObject& screen, Introduction& intro) {
     intro.tutorialScreen = &Hidden(tutorial);
     const Vec2 map{-420, -820};
     const Vec2 kMapLabel{-90, -235};  // above the narrator's speech, clear of its text
-    intro.tutorialKitchen = &Highlight(tutorial, "TutorialKitchen", map, {220, 220}, "care_tutorialKitchen_TEXT", kMapLabel);
-    intro.tutorialBathroom = &Highlight(tutorial, "TutorialBathroom", map, {220, 220}, "care_tutorialBathroom_TEXT", kMapLabel);
-    intro.tutorialMoney = &Highlight(tutorial, "TutorialMoney", {440, 755}, {300, 110}, "care_tutorialMoney_TEXT", {200, 600});
-    intro.tutorialBedroom = &Highlight(tutorial, "TutorialBedroom", map, {220, 220}, "care_tutorialBedroom_TEXT", kMapLabel);
-    intro.tutorialWardrobe = &Highlight(tutorial, "TutorialWardrobe", map, {220, 220}, "care_tutorialWardrobe_TEXT", kMapLabel);
+    intro.tutorialKitchen =
+        &Highlight(tutorial, "TutorialKitchen", map, {220, 220}, "care_tutorialKitchen_TEXT", kMapLabel);
+    intro.tutorialBathroom =
+        &Highlight(tutorial, "TutorialBathroom", map, {220, 220}, "care_tutorialBathroom_TEXT", kMapLabel);
+    intro.tutorialMoney =
+        &Highlight(tutorial, "TutorialMoney", {440, 755}, {300, 110}, "care_tutorialMoney_TEXT", {200, 600});
+    intro.tutorialBedroom =
+        &Highlight(tutorial, "TutorialBedroom", map, {220, 220}, "care_tutorialBedroom_TEXT", kMapLabel);
+    intro.tutorialWardrobe =
+        &Highlight(tutorial, "TutorialWardrobe", map, {220, 220}, "care_tutorialWardrobe_TEXT", kMapLabel);
 }
 
 void BuildChooseName(SceneObject& screen, Introduction& intro, SetTamagoName& naming) {
@@ -126,7 +132,8 @@ void BuildChooseName(SceneObject& screen, Introduction& intro, SetTamagoName& na
     field.characterLimit = 20;
     field.textComponent = &AddLabel(UiStretch(box, "Text", 20), "", 54, TextAnchor::MiddleLeft);
     naming.nameInputIntroduction = &field;
-    Button& ok = MakePillButton(panel, "OkButton", SceneText(app, "ok_TEXT"), {0, -200}, {340, 130}, "UI/ButtonMint.png");
+    Button& ok =
+        MakePillButton(panel, "OkButton", SceneText(app, "ok_TEXT"), {0, -200}, {340, 130}, "UI/ButtonMint.png");
     ok.onClick.AddPersistentCall(naming, "SetTamagoName.SetCharacterName");
 }
 
@@ -166,7 +173,8 @@ void BuildChoosePersonality(SceneObject& screen, Introduction& intro) {
         *choice.toggle = &toggle;
         y -= 160;
     }
-    Button& ok = MakePillButton(panel, "OkButton", SceneText(app, "ok_TEXT"), {0, -320}, {340, 130}, "UI/ButtonMint.png");
+    Button& ok =
+        MakePillButton(panel, "OkButton", SceneText(app, "ok_TEXT"), {0, -320}, {340, 130}, "UI/ButtonMint.png");
     ok.onClick.AddPersistentCall(chooser, "CheckForPersonality.CheckForToggles");
 }
 

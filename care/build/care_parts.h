@@ -21,15 +21,15 @@ class SetTamagoName;
 struct CareParts {
     SceneObject* handler = nullptr;  // "TamagoHandler"
     SceneObject* canvas = nullptr;
-    SceneObject* house = nullptr;    // "Canvas/House": the rooms, behind the baby
-    SceneObject* ui = nullptr;       // "Canvas/UI"
+    SceneObject* house = nullptr;  // "Canvas/House": the rooms, behind the baby
+    SceneObject* ui = nullptr;     // "Canvas/UI"
     Tamago* tamago = nullptr;
     SetOutfitOnLoad* renderer = nullptr;
     SaveScript* saveScript = nullptr;
     OpenMap* openMap = nullptr;
     Wardrobe* wardrobe = nullptr;
     Introduction* introduction = nullptr;
-    SceneObject* body = nullptr;       // "Canvas/BodyController"
+    SceneObject* body = nullptr;  // "Canvas/BodyController"
     SceneObject* mouth = nullptr;
     SceneObject* bubbleSpawn = nullptr;
     SetTamagoName* naming = nullptr;  // made with the interface, used by the introduction too

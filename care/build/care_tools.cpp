@@ -68,7 +68,8 @@ void BuildCareRoomTools(CareParts& parts) {
     for (const Dish& dish : kDishes) {
         SceneObject& food = UiRect(plate, "Dish" + std::to_string(++index), {x, 40}, {130, 130});
         AddImage(food, nullptr).preserveAspect = true;
-        food.AddComponent<PackImage>().address = "Assets/Clothes/DraggableFood/" + std::to_string(dish.picture) + ".png";
+        food.AddComponent<PackImage>().address =
+            "Assets/Clothes/DraggableFood/" + std::to_string(dish.picture) + ".png";
         food.AddComponent<BoxCollider2D>().size = {80, 80};
         auto& meal = food.AddComponent<ConsumeFood>();
         meal.tamago = parts.tamago;

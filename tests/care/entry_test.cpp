@@ -39,8 +39,10 @@ TEST(CareEntry, TheBackButtonAndTheBackKeyLeaveForTheStartScreen) {
         SCOPED_TRACE(key ? "back key" : "back button");
         CareGame game;
         game.Open();
-        if (key) PressBack(game.app());
-        else Tap(game.app(), ScreenPointOf(game.app(), game.Object("Canvas/UI/BackButton")));
+        if (key)
+            PressBack(game.app());
+        else
+            Tap(game.app(), ScreenPointOf(game.app(), game.Object("Canvas/UI/BackButton")));
         game.StepSeconds(0.5);
         EXPECT_EQ(game.app().currentScene(), "Play");
     }

@@ -107,7 +107,8 @@ TEST_F(CareRoom, ABubbleIsRinsedOnlyOnTheShowersFifthStep) {
 
 TEST_F(CareRoom, LeavingTheBathroomWashesTheBubblesAway) {
     map().ChangeToBathRoom();
-    game.Object("Canvas/RoomTools/Soap").SetWorldPosition(game.Object("Canvas/BodyController/BubbleSpawn").WorldPosition());
+    game.Object("Canvas/RoomTools/Soap")
+        .SetWorldPosition(game.Object("Canvas/BodyController/BubbleSpawn").WorldPosition());
     flags().isSoapDragging = true;
     game.app().StepFrames(6);
     flags().isSoapDragging = false;
@@ -116,7 +117,8 @@ TEST_F(CareRoom, LeavingTheBathroomWashesTheBubblesAway) {
     game.app().Step();
     EXPECT_EQ(body().totalBubbles, 0);
     int left = 0;
-    for (SceneObject* child : game.Object("Canvas/BodyController/BubbleSpawn").children()) left += child->name() == "Bubbles";
+    for (SceneObject* child : game.Object("Canvas/BodyController/BubbleSpawn").children())
+        left += child->name() == "Bubbles";
     EXPECT_EQ(left, 0);
     EXPECT_TRUE(flags().isKitchen);
     EXPECT_FALSE(flags().isBathRoom || flags().isLivingRoom || flags().isBedRoom || flags().isOnBed);

@@ -13,13 +13,12 @@ TEST(CareSlots, ANumberPicksItsPackFolderAndTheNumberInsideIt) {
         const char* n;
         const char* address;  // "" for none
     };
-    for (const Case& c : {Case{CareSlot::Hair, "1003", "Assets/Clothes/SellableAdressables/HairPack/Hair/3.png"},
-                          Case{CareSlot::Hair, "700", ""},
-                          Case{CareSlot::Hair, "12", "Assets/Clothes/HairAdressables/12.png"},
-                          Case{CareSlot::Hat, "550", "Assets/Clothes/NatalinosAdressables/Hat/50.png"},
-                          Case{CareSlot::Coat, "550", "Assets/Clothes/SellableAdressables/BabyPack/COAT/0.png"},
-                          Case{CareSlot::Coat, "x", ""},
-                          Case{CareSlot::Eyes, "22", "Assets/Clothes/EyesAdressables/22.png"}}) {
+    for (const Case& c :
+         {Case{CareSlot::Hair, "1003", "Assets/Clothes/SellableAdressables/HairPack/Hair/3.png"},
+          Case{CareSlot::Hair, "700", ""}, Case{CareSlot::Hair, "12", "Assets/Clothes/HairAdressables/12.png"},
+          Case{CareSlot::Hat, "550", "Assets/Clothes/NatalinosAdressables/Hat/50.png"},
+          Case{CareSlot::Coat, "550", "Assets/Clothes/SellableAdressables/BabyPack/COAT/0.png"},
+          Case{CareSlot::Coat, "x", ""}, Case{CareSlot::Eyes, "22", "Assets/Clothes/EyesAdressables/22.png"}}) {
         SCOPED_TRACE(std::string(CareSlotName(c.slot)) + " " + c.n);
         EXPECT_EQ(CareSlotAddress(c.slot, c.n).value_or(""), c.address);
     }

@@ -63,9 +63,12 @@ public:
         Create();
     }
     void AdvanceClock(std::chrono::seconds by) {
-        dynamic_cast<VirtualLocalClock&>(app_->localClock()).Advance(std::chrono::duration_cast<std::chrono::milliseconds>(by));
+        dynamic_cast<VirtualLocalClock&>(app_->localClock())
+            .Advance(std::chrono::duration_cast<std::chrono::milliseconds>(by));
     }
-    void StepSeconds(double seconds) { app_->StepFrames(static_cast<int>(seconds * GameClock::kDeterministicFrameRate + 0.5)); }
+    void StepSeconds(double seconds) {
+        app_->StepFrames(static_cast<int>(seconds * GameClock::kDeterministicFrameRate + 0.5));
+    }
 
     SceneObject& Object(const std::string& path) {
         SceneObject* object = app_->Find(path);
