@@ -15,6 +15,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "shell/build/shell_objects.h"
@@ -140,35 +141,43 @@ void BuildWardrobe(CareParts& parts) {
               ShellColours::kTitle, FontStyle::Bold);
     wardrobe.wardrobe = &window;
     map.wardrobeUI = &window;
-    // A row per slot: take it off, or one of its first pieces.
+    // A row per slot: take it off, or one of its first pieces. A piece is drawn on the whole
+    // baby's canvas, so its cell shows it enlarged round where that slot sits on the body
+    // (`focus`: from the canvas's middle, in canvas heights, up positive), clipped to the cell.
     struct Row {
         const char* slot;
         const char* folder;
+        float zoom, focus;
     };
+    constexpr Vec2 kCell{112, 140};
     float y = 390;
-    for (const Row& row : std::array<Row, 6>{{{"Hat", "HatAdressables/"},
-                                              {"Hair", "HairAdressables/"},
-                                              {"Outfit", "OutfitAdressables/"},
-                                              {"Shirt", "ShirtAdressables/"},
-                                              {"Pants", "PantsAdressables/"},
-                                              {"Shoes", "ShoesAdressables/"}}}) {
+    for (const Row& row : std::array<Row, 6>{{{"Hat", "HatAdressables/", 2.2f, 0.3f},
+                                              {"Hair", "HairAdressables/", 1.7f, 0.2f},
+                                              {"Outfit", "OutfitAdressables/", 1.5f, -0.12f},
+                                              {"Shirt", "ShirtAdressables/", 2.0f, -0.08f},
+                                              {"Pants", "PantsAdressables/", 2.2f, -0.22f},
+                                              {"Shoes", "ShoesAdressables/", 2.8f, -0.36f}}}) {
         SceneObject& line = UiRect(window, row.slot, {0, y}, {480, 150});
         for (int n = 0; n <= 3; ++n) {
-            SceneObject& cell = UiRect(line, "Piece" + std::to_string(n), {-180.0f + 120 * n, 0}, {112, 140});
-            AddImage(cell, SlicedPackSprite(app, "UI/PanelSky.png", {112, 140}, 40));
+            SceneObject& cell = UiRect(line, "Piece" + std::to_string(n), {-180.0f + 120 * n, 0}, kCell);
+            AddImage(cell, SlicedPackSprite(app, "UI/PanelSky.png", kCell, 40));
             auto& button = cell.AddComponent<Button>();
             AddClickSound(button);
             button.onClick.AddPersistentCall(wardrobe, "Wardrobe.WearPiece", {std::string(row.slot), n});
-            SceneObject& picture = UiStretch(cell, "Picture", 4);
             if (n == 0) {
+                SceneObject& picture = UiStretch(cell, "Picture", 4);
                 AddImage(picture, PackSprite(app, "UI/RemoveItem.png")).preserveAspect = true;
-            } else {
-                // The piece on the whole baby's canvas: show its middle.
-                AddImage(picture, nullptr).preserveAspect = true;
-                picture.AddComponent<PackImage>().address =
-                    std::string("Assets/Clothes/") + row.folder + std::to_string(n) + ".png";
+                picture.GetComponent<Image>()->raycastTarget = false;
+                continue;
             }
+            SceneObject& window = UiStretch(cell, "Window", 4);
+            window.AddComponent<RectMask2D>();
+            const float height = kCell.y * row.zoom;
+            SceneObject& picture = UiRect(window, "Picture", {0, -row.focus * height}, {height * 2 / 3, height});
+            AddImage(picture, nullptr).preserveAspect = true;
             picture.GetComponent<Image>()->raycastTarget = false;
+            picture.AddComponent<PackImage>().address =
+                std::string("Assets/Clothes/") + row.folder + std::to_string(n) + ".png";
         }
         y -= 160;
     }
