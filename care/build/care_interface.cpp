@@ -243,6 +243,13 @@ void BuildCareInterface(CareParts& parts) {
     BuildProfile(parts, naming);
     BuildRename(parts, naming);
     BuildMap(parts);
+    // The map and profile buttons sit with the status bar, under every window, which must
+    // cover them while open.
+    if (SceneObject* tag = parts.ui->Find("NameTag")) {
+        const int underWindows = tag->siblingIndex() + 1;
+        for (const char* name : {"ProfileButton", "MapButton"})
+            if (SceneObject* button = parts.ui->Find(name)) button->SetSiblingIndex(underWindows);
+    }
 }
 
 }  // namespace tw
