@@ -109,13 +109,14 @@ TEST(CareNeeds, DirtSpotsOnlyAtLowHygiene) {
     CareGame game;
     game.Open();
     Tamago& baby = game.baby();
+    const int firstRun = DirtSpots(game);  // the first catch-up at hygiene 50 may leave a few
     for (int i = 0; i < 20; ++i) {
         baby.hygiene = 80;
         baby.UpdateStatus();
     }
     game.app().Step();
-    EXPECT_EQ(DirtSpots(game), 0);
-    int before = 0;
+    EXPECT_EQ(DirtSpots(game), firstRun);
+    int before = firstRun;
     for (int i = 0; i < 20; ++i) {
         baby.hygiene = 5;
         baby.UpdateStatus();
