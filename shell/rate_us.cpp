@@ -18,13 +18,18 @@ void RateUs::Start() {
     if (goRate) goRate->onClick.AddListener([self = Ref<RateUs>(this)] {
         if (self) self->RateButton();
     });
-    if (playerCharacter)
-        playerCharacter->onDayPassedEvent.Subscribe(*this, [this](Component*, const onDayPassed& e) {
-            if (!e.dayPassed) return;
-            isOnlyTomorrow = false;
-            app().prefs().SetInt(kTomorrowKey, 0);
-            ReadKeys();
-        });
+    if (!playerCharacter) return;
+    playerCharacter->onDayPassedEvent.Subscribe(*this, [this](Component*, const onDayPassed& e) {
+        if (e.dayPassed) NewDay();
+    });
+    // The load's catch-up announced the days the game was closed before we listened.
+    if (playerCharacter->DaysPassedAtStart() > 0) NewDay();
+}
+
+void RateUs::NewDay() {
+    isOnlyTomorrow = false;
+    app().prefs().SetInt(kTomorrowKey, 0);
+    ReadKeys();
 }
 
 void RateUs::ReadKeys() {

@@ -34,6 +34,7 @@ public:
 
 private:
     void ReadKeys();
+    void NewDay();
     void Show();
 };
 
