@@ -47,6 +47,8 @@ PrizeWheel::PrizeWheel(const PrizeWheel& other)
       spinDuration(other.spinDuration),
       fullTurns(other.fullTurns),
       radius(other.radius),
+      iconRadius(other.iconRadius),
+      labelRadius(other.labelRadius),
       wheelCircle(other.wheelCircle),
       random_(std::random_device{}()) {}
 
@@ -78,13 +80,13 @@ void PrizeWheel::BuildSegments() {
         SceneObject& spoke = CreateUiObject(a, "Segment " + std::to_string(i), wheel, RectPlacement::At({0, 0}, {radius * 2, radius * 2}));
         spoke.transform.localEulerAngles = {0, 0, -SegmentAngle() * static_cast<float>(i)};
         if (segments[i].icon) {
-            SceneObject& icon = CreateUiObject(a, "Icon", spoke, RectPlacement::At({0, radius * 0.62f}, {radius * 0.36f, radius * 0.36f}));
+            SceneObject& icon = CreateUiObject(a, "Icon", spoke, RectPlacement::At({0, radius * iconRadius}, {radius * 0.36f, radius * 0.36f}));
             auto& image = icon.AddComponent<Image>();
             image.sprite = segments[i].icon;
             image.preserveAspect = true;
             image.raycastTarget = false;
         }
-        SceneObject& label = CreateUiObject(a, "Label", spoke, RectPlacement::At({0, radius * 0.32f}, {radius * 0.7f, radius * 0.26f}));
+        SceneObject& label = CreateUiObject(a, "Label", spoke, RectPlacement::At({0, radius * labelRadius}, {radius * 0.7f, radius * 0.26f}));
         auto& text = label.AddComponent<Text>();
         text.text = segments[i].label;
         text.fontSize = radius * 0.2f;
