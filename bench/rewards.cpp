@@ -116,6 +116,24 @@ void BM_WheelFrameWhileTurning(benchmark::State& state) {
 }
 BENCHMARK(BM_WheelFrameWhileTurning)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same window with the wheel standing still and only the countdown changing, so every
+// frame is drawn: what the turning adds to drawing the window over the studio.
+void BM_WheelWindowFrameStill(benchmark::State& state) {
+    auto app = StartStudio("wheel-idle");
+    app->Find("Canvas/UI/WheelWindow")->SetActive(true);
+    app->StepFrames(30);
+    auto* wallet = app->Find("TamagoHandler")->GetComponent<PlayerCharacter>();
+    std::vector<double> frames;
+    for (auto _ : state) {
+        wallet->timeForNextRounds -= 1;
+        const auto start = Clock::now();
+        DrawFrame(*app);
+        frames.push_back(Milliseconds(Clock::now() - start));
+    }
+    Report(state, frames);
+}
+BENCHMARK(BM_WheelWindowFrameStill)->Unit(benchmark::kMillisecond)->Iterations(120);
+
 }  // namespace
 
 BENCHMARK_MAIN();
