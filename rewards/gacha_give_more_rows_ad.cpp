@@ -29,9 +29,13 @@ void GachaGiveMoreRowsAD::UserChoseToWatchAd() {
         playerCharacter->CallDailyADRowsChanged(false);
         return;
     }
-    advert_.Show(*this, [this](bool reward) {
-        if (reward) HandleUserEarnedReward();
-    });
+    // The extra spin turns once the advert has closed, in front of the player.
+    advert_.Show(
+        *this,
+        [this](bool reward) {
+            if (reward) HandleUserEarnedReward();
+        },
+        true);
 }
 
 void GachaGiveMoreRowsAD::HandleUserEarnedReward() {

@@ -101,6 +101,31 @@ TEST(PrizeWheel, AnAdvertSpinKeepsTheFreeSpinAndSpendsOneOfTheAllowanceAtOnce) {
     EXPECT_TRUE(studio.SpinButton().interactable);
 }
 
+// A real advert pays at the end of its countdown, over the game; the extra spin turns once
+// the player has closed it.
+TEST(PrizeWheel, AnAdvertSpinTurnsOnceTheAdvertIsClosed) {
+    RewardsStudio studio("always");
+    PlayerCharacter& wallet = studio.wallet();
+    studio.OpenWheel();
+    studio.TapOn(studio.WheelPath("AdSpinButton"));
+    studio.Seconds(8);  // past the advert's countdown
+    ASSERT_NE(studio.app().Find("AdvertOverlay/Close"), nullptr);
+    EXPECT_FALSE(studio.wheel().isSpinning()) << "not behind the advert";
+    EXPECT_EQ(wallet.ammountOfRoundsToGetAD, 1);
+    studio.TapOn("AdvertOverlay/Close");
+    studio.Seconds(0.1);
+    EXPECT_EQ(wallet.ammountOfRoundsToGetAD, 0);
+    EXPECT_EQ(studio.app().prefs().GetInt("ammountADRows"), 0);
+    ASSERT_TRUE(studio.wheel().isSpinning());
+    const float before = studio.Object(studio.WheelPath("PrizeWheel/Wheel")).transform.localEulerAngles.z;
+    studio.Seconds(1);
+    EXPECT_NE(studio.Object(studio.WheelPath("PrizeWheel/Wheel")).transform.localEulerAngles.z, before) << "it turns";
+    studio.Seconds(4);
+    EXPECT_FALSE(studio.wheel().isSpinning());
+    EXPECT_EQ(wallet.gachaRounds, 1);
+    EXPECT_EQ(wallet.coins, studio.wheel().segments[studio.wheel().lastIndex()].amount);
+}
+
 TEST(PrizeWheel, WithTheAllowanceSpentTheAdvertButtonIsInertAndTheRowsPanelSaysSo) {
     RewardsStudio studio("instant");
     PlayerCharacter& wallet = studio.wallet();
