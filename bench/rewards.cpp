@@ -5,6 +5,8 @@
 // Run from the build folder (it finds the pack in ./assets, or TWINKLE_BUILD_DIR/assets).
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -56,17 +58,40 @@ std::unique_ptr<Application> StartStudio(const std::string& run) {
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// This thread's processor time: on a shared machine it leaves out the waits for a core.
+double ThreadCpuMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Wall and processor milliseconds of one piece of work.
+struct Timing {
+    std::vector<double> wall, cpu;
+    template <class Work>
+    void Measure(Work&& work) {
+        const auto start = Clock::now();
+        const double cpuStart = ThreadCpuMilliseconds();
+        work();
+        cpu.push_back(ThreadCpuMilliseconds() - cpuStart);
+        wall.push_back(Milliseconds(Clock::now() - start));
+    }
+};
+
 void DrawFrame(Application& app) {
     app.Step();
     if (RenderSystem* render = FindRenderSystem(app)) render->ReadScreen();
 }
 
-void Report(benchmark::State& state, std::vector<double> frames) {
-    if (frames.empty()) return;
-    std::sort(frames.begin(), frames.end());
-    state.counters["min_ms"] = frames.front();
-    state.counters["median_ms"] = frames[frames.size() / 2];
-    state.counters["max_ms"] = frames.back();
+void Report(benchmark::State& state, Timing timing) {
+    for (auto* list : {&timing.wall, &timing.cpu}) {
+        if (list->empty()) return;
+        std::sort(list->begin(), list->end());
+        const std::string prefix = list == &timing.cpu ? "cpu_" : "";
+        state.counters[prefix + "min_ms"] = list->front();
+        state.counters[prefix + "median_ms"] = (*list)[list->size() / 2];
+        state.counters[prefix + "max_ms"] = list->back();
+    }
 }
 
 // The window opens (its handler fills nine rows, the claim buttons settle) and is drawn.
@@ -76,12 +101,12 @@ void BM_OpenTasksWindowToFirstFrame(benchmark::State& state) {
     tasks->SetCharacterSaved(2);
     tasks->SetOutfitBought(1);
     SceneObject* window = app->Find("Canvas/UI/TasksWindow");
-    std::vector<double> opens;
+    Timing opens;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        window->SetActive(true);
-        DrawFrame(*app);
-        opens.push_back(Milliseconds(Clock::now() - start));
+        opens.Measure([&] {
+            window->SetActive(true);
+            DrawFrame(*app);
+        });
         state.PauseTiming();
         window->SetActive(false);
         app->Step();
@@ -100,17 +125,13 @@ void BM_WheelFrameWhileTurning(benchmark::State& state) {
     app->StepFrames(30);
     auto* screen = window->GetComponent<SpinTheWheel>();
     auto* wheel = app->Find("Canvas/UI/WheelWindow/Panel/PrizeWheel")->GetComponent<PrizeWheel>();
-    std::vector<double> frames;
+    Timing frames;
     for (auto _ : state) {
         state.PauseTiming();
         wallet->gachaRounds = 1;
         screen->SpinWheel(false);
         state.ResumeTiming();
-        while (wheel->isSpinning()) {
-            const auto start = Clock::now();
-            DrawFrame(*app);
-            frames.push_back(Milliseconds(Clock::now() - start));
-        }
+        while (wheel->isSpinning()) frames.Measure([&] { DrawFrame(*app); });
     }
     Report(state, frames);
 }
@@ -123,12 +144,10 @@ void BM_WheelWindowFrameStill(benchmark::State& state) {
     app->Find("Canvas/UI/WheelWindow")->SetActive(true);
     app->StepFrames(30);
     auto* wallet = app->Find("TamagoHandler")->GetComponent<PlayerCharacter>();
-    std::vector<double> frames;
+    Timing frames;
     for (auto _ : state) {
         wallet->timeForNextRounds -= 1;
-        const auto start = Clock::now();
-        DrawFrame(*app);
-        frames.push_back(Milliseconds(Clock::now() - start));
+        frames.Measure([&] { DrawFrame(*app); });
     }
     Report(state, frames);
 }
