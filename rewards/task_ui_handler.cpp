@@ -44,11 +44,13 @@ void TaskUiHandler::Inspect(Json& state) const {
         {"spinTheWheelText", &spinTheWheelText}, {"save3ScenesText", &save3ScenesText},
         {"tutorialTitle", &tutorialTitle}};
     for (const auto& [name, label] : labels) state[name] = InspectRef(*label);
-    for (const auto* list : {&rewardTexts, &claimTexts}) {
-        Json paths = Json::array();
-        for (const auto& label : *list) paths.push_back(InspectRef(label));
-        state[list == &rewardTexts ? "rewardTexts" : "claimTexts"] = paths;
-    }
+    const auto paths = [](const std::vector<Ref<Text>>& list) {
+        Json out = Json::array();
+        for (const auto& label : list) out.push_back(InspectRef(label));
+        return out;
+    };
+    state["rewardTexts"] = paths(rewardTexts);
+    state["claimTexts"] = paths(claimTexts);
     state["oldText"] = oldText;
 }
 

@@ -59,6 +59,8 @@ void PrizeWheel::Inspect(Json& state) const {
                         {"icon", s.icon ? Json(s.icon->name) : Json(nullptr)}});
     state["segments"] = list;
     state["spinDuration"] = spinDuration;
+    state["iconRadius"] = iconRadius;
+    state["labelRadius"] = labelRadius;
     state["isSpinning"] = spinning_;
     state["lastIndex"] = chosen_;
 }
