@@ -10,16 +10,23 @@ void ClaimTaskReward::RegisterOperations(OperationRegistry& registry) {
     registry.Add("ClaimReward", &ClaimTaskReward::ClaimReward);
 }
 
-void ClaimTaskReward::VisitRefs(RefVisitor& visitor) { RemapRefs(visitor, dailyTasks); }
+void ClaimTaskReward::VisitRefs(RefVisitor& visitor) { RemapRefs(visitor, dailyTasks, claimedMark); }
 
 void ClaimTaskReward::Inspect(Json& state) const {
     state["tasksNames"] = std::string(DailyTasksNameText(tasksNames));
     state["dailyTasks"] = InspectRef(dailyTasks);
+    state["claimedMark"] = InspectRef(claimedMark);
+}
+
+void ClaimTaskReward::ShowClaimedMark() {
+    if (claimedMark && dailyTasks)
+        claimedMark->SetActive(dailyTasks->GetClaimStatus(std::string(DailyTasksNameText(tasksNames))));
 }
 
 void ClaimTaskReward::OnEnable() {
     auto* button = GetComponent<Button>();
     if (!button || !dailyTasks) return;
+    ShowClaimedMark();
     const std::string key(DailyTasksNameText(tasksNames));
     if (dailyTasks->GetDoneStatus(key) && !dailyTasks->GetClaimStatus(key)) {
         button->SetInteractable(true);
@@ -33,6 +40,7 @@ void ClaimTaskReward::OnEnable() {
 void ClaimTaskReward::ClaimReward() {
     if (tasksNames == DailyTasksNames::NONE || !dailyTasks) return;
     dailyTasks->ClaimPrize(std::string(DailyTasksNameText(tasksNames)), GetComponent<Button>());
+    ShowClaimedMark();
 }
 
 }  // namespace tw

@@ -20,6 +20,10 @@ public:
 
     DailyTasksNames tasksNames = DailyTasksNames::NONE;
     Ref<DailyTasks> dailyTasks;
+    Ref<SceneObject> claimedMark;  // shown once today's reward is claimed (may be unset)
+
+private:
+    void ShowClaimedMark();
 };
 
 }  // namespace tw

@@ -99,6 +99,7 @@ TEST(TasksWindow, AClaimPaysOnceStopsThePulseAndTheTaskIsOpenAgainNextDay) {
     EXPECT_FALSE(pulse.enabled());
     EXPECT_EQ(studio.Object(button).transform.localScale, (Vec3{1, 1, 1}));
     EXPECT_FALSE(studio.ClaimButton("spinTheWheel").interactable);
+    EXPECT_TRUE(studio.Object(button + "/Claimed").activeSelf()) << "the tick tells it from an open task";
     EXPECT_NE(studio.Object(button).Find("HeartParticles"), nullptr) << "hearts burst from the button";
     studio.TapOn(button);
     EXPECT_EQ(studio.wallet().coins, 10) << "an inert button pays nothing";
@@ -116,6 +117,7 @@ TEST(TasksWindow, AClaimPaysOnceStopsThePulseAndTheTaskIsOpenAgainNextDay) {
     studio.tasks().SetWheelSpin(1);
     studio.OpenTasks();
     EXPECT_TRUE(studio.ClaimButton("spinTheWheel").interactable) << "a new day, a new claim";
+    EXPECT_FALSE(studio.Object(button + "/Claimed").activeSelf());
 }
 
 TEST(TasksWindow, AClaimWaitingWhenTheWindowReopensStillPulses) {
