@@ -169,6 +169,7 @@ void PlayerCharacter::UpdateStatus() {
     while (timeForNextRounds < 0 && PeriodSeconds() > 0) {
         gachaRounds = 1;
         timeForNextRounds += PeriodSeconds();
+        ++daysPassedAtStart_;
         if (onDayPassedEvent.HasListeners()) onDayPassedEvent.Raise(this, {true});
     }
     prefs.SetFloat(kTimeForNextRound, timeForNextRounds);

@@ -3,6 +3,8 @@
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
 #include "platform/ui/button.h"
+#include "rewards/gui_size_ping_pong.h"
+#include "rewards/spin_the_wheel.h"
 
 namespace tw {
 
@@ -42,6 +44,7 @@ void DailyTasks::RegisterOperations(OperationRegistry& registry) {
     registry.Add("SetOutfitBought", &DailyTasks::SetOutfitBought);
     registry.Add("SetOutfitAD", &DailyTasks::SetOutfitAD);
     registry.Add("SetWheelSpin", &DailyTasks::SetWheelSpin);
+    registry.Add("CountCharacterSaved", &DailyTasks::CountCharacterSaved);
 }
 
 void DailyTasks::Awake() {
@@ -53,6 +56,8 @@ void DailyTasks::Awake() {
         outfitsHandler->onOutfitBought.Subscribe(*this, [this](Component*, const onOutfitBoughtEvent&) { SetOutfitBought(1); });
         outfitsHandler->onOutfitUnlockedAD.Subscribe(*this, [this](Component*, const onOutfitUnlockedADEvent&) { SetOutfitAD(1); });
     }
+    if (spinTheWheel)
+        spinTheWheel->onWheelSpunEvent.Subscribe(*this, [this](Component*, const onWheelSpun&) { SetWheelSpin(1); });
 }
 
 void DailyTasks::Fields(FieldVisitor& f) {
@@ -60,6 +65,7 @@ void DailyTasks::Fields(FieldVisitor& f) {
     for (const auto& flag : kFlags) f(flag.name, this->*flag.member);
     f("playerCharacter", playerCharacter);
     f("outfitsHandler", outfitsHandler);
+    f("spinTheWheel", spinTheWheel);
     f("heartParticles", heartParticles);
 }
 
@@ -76,6 +82,12 @@ void DailyTasks::SetScreenshotsTaken(int ammount) { Add(&V::ammountOfScreenshots
 void DailyTasks::SetOutfitBought(int ammount) { Add(&V::ammountOfOutfitBought, ammount); }
 void DailyTasks::SetOutfitAD(int ammount) { Add(&V::ammountOfOutfitAdsUnlocked, ammount); }
 void DailyTasks::SetWheelSpin(int ammount) { Add(&V::ammountOfWheelSpins, ammount); }
+
+void DailyTasks::CountCharacterSaved(bool saved, bool isPet) {
+    if (!saved) return;
+    if (isPet) SetPetsSaved(1);
+    else SetCharacterSaved(1);
+}
 
 bool DailyTasks::GetDoneStatus(const std::string& task) const {
     const TaskRule* rule = FindTask(task);
@@ -100,6 +112,10 @@ void DailyTasks::ClaimPrize(const std::string& task, Button* button) {
 
 void DailyTasks::DisableButton(Button* button) {
     if (button == nullptr) return;
+    if (auto* pulse = button->GetComponent<GUISizePingPong>()) {
+        pulse->StopPong();
+        pulse->SetEnabled(false);
+    }
     button->object().transform.localScale = {1, 1, 1};
     button->SetInteractable(false);
 }

@@ -14,6 +14,7 @@ namespace tw {
 class PlayerCharacter;
 class OutfitsHandler;
 class Button;
+class SpinTheWheel;
 
 // The counters and flags (DailyTasksValues) are the component's own fields.
 class DailyTasks : public ComponentOf<DailyTasks>, public DailyTasksValues {
@@ -40,8 +41,7 @@ public:
     void ClaimPrize(const std::string& task, Button* button);
     bool GetDoneStatus(const std::string& task) const;
     bool GetClaimStatus(const std::string& task) const;
-    // Makes a claim button inert at its normal size. TODO(tasks window): also stop and disable
-    // its size pulse (GUISizePingPong) once that component exists.
+    // Ends a claim button's pulse and makes it inert at its normal size.
     void DisableButton(Button* button);
     void ResetValues();
 
@@ -52,11 +52,16 @@ public:
     void SetOutfitBought(int ammount);
     void SetOutfitAD(int ammount);
     void SetWheelSpin(int ammount);
+    // The handler for the preset store's character-saved event: a save that happened counts
+    // one baby or one character.
+    void CountCharacterSaved(bool saved, bool isPet);
 
-    // References set in the scene. TODO(later issues): savePresets, saveScene, spinTheWheel and
-    // screenShotHandler, with their events, once those components exist.
+    // References set in the scene. The preset store, the scene store and the in-game capture
+    // join here (savePresets, saveScene, screenShotHandler) as they arrive: subscribe their
+    // events in Awake to CountCharacterSaved, SetScenesSaved(1) and SetScreenshotsTaken(1).
     Ref<PlayerCharacter> playerCharacter;
     Ref<OutfitsHandler> outfitsHandler;
+    Ref<SpinTheWheel> spinTheWheel;
     Ref<SceneObject> heartParticles;
 
 private:

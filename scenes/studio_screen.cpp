@@ -72,6 +72,7 @@ void BuildStudioScreen(Application& app) {
     BuildStudioColours(parts);
     BuildStudioControls(parts);
     BuildStudioWindows(parts);
+    BuildStudioRewards(parts);
     BuildShellObjects(parts, events);
 }
 

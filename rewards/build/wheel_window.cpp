@@ -1,0 +1,131 @@
+#include "rewards/build/wheel_window.h"
+
+#include "catalogue/outfits_handler.h"
+#include "catalogue/player_character.h"
+#include "platform/core/application.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/wheel/prize_wheel.h"
+#include "rewards/build/reward_captions.h"
+#include "rewards/build/rows_panel.h"
+#include "rewards/gacha_give_more_rows_ad.h"
+#include "rewards/reward_coin_ads.h"
+#include "rewards/row_gacha.h"
+#include "rewards/spin_the_wheel.h"
+#include "shell/shell_ui_kit.h"
+#include "shell/visibility_switches.h"
+
+namespace tw {
+
+namespace {
+
+using Layout = WheelWindowLayout;
+
+Image& AddPicture(SceneObject& parent, const std::string& name, std::string_view address, Vec2 position, Vec2 size) {
+    Image& image = AddImage(UiRect(parent, name, position, size), PackSprite(parent.app(), address));
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+// The advert mark in a button's top left corner.
+void AddAdvertBadge(Button& button) {
+    const Vec2 size = button.object().rect()->sizeDelta;
+    AddPicture(button.object(), "AD", "UI/BadgeAD.png", {-size.x / 2 + 30, size.y / 2 - 10}, {84, 54});
+}
+
+PrizeWheel& MakeWheel(SceneObject& panel) {
+    Application& app = panel.app();
+    SceneObject& place = UiRect(panel, "PrizeWheel", Layout::kWheelCentre, {2 * Layout::kWheelRadius, 2 * Layout::kWheelRadius});
+    auto& wheel = place.AddComponent<PrizeWheel>();
+    wheel.radius = Layout::kWheelRadius;
+    // The amounts by the rim where there is room, the coins nearer the hub.
+    wheel.labelRadius = 0.74f;
+    wheel.iconRadius = 0.5f;
+    wheel.spinDuration = Layout::kSpinSeconds;
+    const SpritePtr coin = PackSprite(app, "UI/Coin.png");
+    for (const auto& segment : Layout::kSegments)
+        wheel.segments.push_back({coin, std::to_string(segment.amount), segment.amount, segment.chance});
+    // Drawn over the turning disc: the hub and the pointer at the top.
+    AddPicture(panel, "Hub", "UI/ButtonRound.png", Layout::kWheelCentre, {120, 120});
+    AddPicture(panel, "Pointer", "UI/WheelPointer.png",
+               {Layout::kWheelCentre.x, Layout::kWheelCentre.y + Layout::kWheelRadius + 8}, {78, 104});
+    return wheel;
+}
+
+// A notice over the window's content: a dimmed cover with a small panel "Logic" holding the
+// message and the OK button that hides it again.
+SceneObject& MakeNotice(SceneObject& panel, const std::string& name, const std::string& message, std::string_view picture,
+                        const std::string& okCaption = RewardCaption("noticeOk")) {
+    Application& app = panel.app();
+    SceneObject& notice = UiStretch(panel, name);
+    AddImage(notice, nullptr, ShellColours::kDim);
+    const Vec2 size{780, 560};
+    SceneObject& logic = UiRect(notice, "Logic", {0, 120}, size);
+    AddImage(logic, SlicedPackSprite(app, "UI/Panel.png", size, 60));
+    SceneObject& gotten = UiRect(logic, "Gotten", {0, 40}, {700, 300});
+    AddPicture(gotten, "Picture", picture, {0, 80}, {130, 130});
+    MakeLabel(gotten, "Text", message, {0, -70}, {700, 150}, 44, TextAnchor::MiddleCenter, ShellColours::kInk,
+              FontStyle::Bold);
+    auto& hide = notice.AddComponent<HideThis>();
+    MakePillButton(logic, "Ok", okCaption, {0, -190}, {300, 110}, "UI/ButtonMint.png")
+        .onClick.AddPersistentCall(hide, "HideThis.HideNow");
+    notice.SetActive(false);
+    return notice;
+}
+
+Button& MakeCoinsForAdvert(SceneObject& panel, PlayerCharacter& playerCharacter) {
+    Button& button = MakePillButton(panel, "CoinsForAdvert", "+" + std::to_string(Layout::kCoinsForAdvert),
+                                    {0, -685}, {520, 120}, "UI/ButtonLemon.png");
+    AddAdvertBadge(button);
+    AddPicture(button.object(), "Coin", "UI/Coin.png", {170, 0}, {80, 80});
+    auto& offer = button.object().AddComponent<RewardCoinADs>();
+    offer.playerCharacter = &playerCharacter;
+    button.onClick.AddPersistentCall(offer, "RewardCoinADs.SetValueToReward", {Layout::kCoinsForAdvert});
+    button.onClick.AddPersistentCall(offer, "RewardCoinADs.UserChoseToWatchAd");
+    return button;
+}
+
+}  // namespace
+
+SpinTheWheel& BuildWheelWindow(SceneObject& window, SceneObject& panel, PlayerCharacter& playerCharacter,
+                               OutfitsHandler* outfitsHandler) {
+    Application& app = window.app();
+    PrizeWheel& wheel = MakeWheel(panel);
+
+    Button& spin = MakePillButton(panel, "SpinButton", RewardCaption("spinTheWheel_Text"), {-215, -120}, {400, 130},
+                                  "UI/ButtonMint.png");
+    Button& extra = MakePillButton(panel, "AdSpinButton", RewardCaption("getMoreSpins_Text"), {215, -120}, {400, 130},
+                                   "UI/ButtonLilac.png");
+    AddAdvertBadge(extra);
+
+    auto& spinTheWheel = window.AddComponent<SpinTheWheel>();
+    auto& moreRows = window.AddComponent<GachaGiveMoreRowsAD>();
+    moreRows.playerCharacter = &playerCharacter;
+    moreRows.spinTheWheel = &spinTheWheel;
+
+    RowsPanelParts rows{};
+    rows.playerCharacter = &playerCharacter;
+    rows.outfitsHandler = outfitsHandler;
+    rows.gachaGiveMoreRowsAD = &moreRows;
+    rows.rowGachaButton = &spin;
+    BuildRowsPanel(panel, rows);
+    MakeCoinsForAdvert(panel, playerCharacter);
+
+    // Notices come last so that they cover everything else in the window.
+    SceneObject& won = MakeNotice(panel, "WonScreen", "", "UI/Coin.png", RewardCaption("wonOk"));
+    rows.rowsPanel->dontHaveMoreRowsUI = &MakeNotice(panel, "NoMoreRows", RewardCaption("noMoreRows_Gacha"), "UI/Icons/Wheel.png");
+    rows.rowsPanel->sawEnoughAdsUI = &MakeNotice(panel, "SawEnoughAds", RewardCaption("watchedEnoughADs_Gacha"), "UI/BadgeAD.png");
+
+    spinTheWheel.spinButton = &spin;
+    spinTheWheel.adRow = &extra;
+    spinTheWheel.prizeWheel = &wheel;
+    spinTheWheel.wonScreen = &won;
+    spinTheWheel.playerCharacter = &playerCharacter;
+    spinTheWheel.translationHandler = app.Find("EventHandler/Translation");
+    spinTheWheel.adRewardSpinButton = &extra;
+    return spinTheWheel;
+}
+
+}  // namespace tw

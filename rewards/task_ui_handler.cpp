@@ -1,0 +1,109 @@
+#include "rewards/task_ui_handler.h"
+
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "rewards/build/reward_captions.h"
+#include "rewards/daily_tasks.h"
+
+namespace tw {
+
+namespace {
+
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+    if (from.empty()) return text;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+}  // namespace
+
+void TaskUiHandler::RegisterOperations(OperationRegistry& registry) {
+    registry.Add("UpdateRewardTexts", &TaskUiHandler::UpdateRewardTexts);
+}
+
+void TaskUiHandler::VisitRefs(RefVisitor& visitor) {
+    RemapRefs(visitor, dailyTasks, translationHandler, save3Characters, save5Characters, take3Screenshots, buy1Outfit,
+              buy2Outfit, unlockByAd, spinTheWheel, save3Scenes, save3CharactersText, save5CharactersText,
+              take3ScreenshotsText, buy1OutfitText, buy2OutfitText, unlockByAdText, spinTheWheelText, save3ScenesText,
+              tutorialTitle, rewardTexts, claimTexts);
+}
+
+void TaskUiHandler::Inspect(Json& state) const {
+    state["dailyTasks"] = InspectRef(dailyTasks);
+    state["translationHandler"] = InspectRef(translationHandler);
+    const std::pair<const char*, const Ref<Slider>*> bars[] = {
+        {"save3Characters", &save3Characters}, {"save5Characters", &save5Characters},
+        {"take3Screenshots", &take3Screenshots}, {"buy1Outfit", &buy1Outfit}, {"buy2Outfit", &buy2Outfit},
+        {"unlockByAd", &unlockByAd}, {"spinTheWheel", &spinTheWheel}, {"save3Scenes", &save3Scenes}};
+    for (const auto& [name, bar] : bars) state[name] = InspectRef(*bar);
+    const std::pair<const char*, const Ref<Text>*> labels[] = {
+        {"save3CharactersText", &save3CharactersText}, {"save5CharactersText", &save5CharactersText},
+        {"take3ScreenshotsText", &take3ScreenshotsText}, {"buy1OutfitText", &buy1OutfitText},
+        {"buy2OutfitText", &buy2OutfitText}, {"unlockByAdText", &unlockByAdText},
+        {"spinTheWheelText", &spinTheWheelText}, {"save3ScenesText", &save3ScenesText},
+        {"tutorialTitle", &tutorialTitle}};
+    for (const auto& [name, label] : labels) state[name] = InspectRef(*label);
+    const auto paths = [](const std::vector<Ref<Text>>& list) {
+        Json out = Json::array();
+        for (const auto& label : list) out.push_back(InspectRef(label));
+        return out;
+    };
+    state["rewardTexts"] = paths(rewardTexts);
+    state["claimTexts"] = paths(claimTexts);
+    state["oldText"] = oldText;
+}
+
+void TaskUiHandler::OnEnable() {
+    if (dailyTasks) {
+        const DailyTasks& tasks = *dailyTasks;
+        UpdateSlider(3, tasks.ammountOfCharactersSaved, save3Characters.get());
+        UpdateSlider(5, tasks.ammountOfCharactersSaved, save5Characters.get());
+        UpdateSlider(3, tasks.ammountOfScreenshotsTaken, take3Screenshots.get());
+        UpdateSlider(1, tasks.ammountOfOutfitBought, buy1Outfit.get());
+        UpdateSlider(2, tasks.ammountOfOutfitBought, buy2Outfit.get());
+        UpdateSlider(1, tasks.ammountOfOutfitAdsUnlocked, unlockByAd.get());
+        UpdateSlider(1, tasks.ammountOfWheelSpins, spinTheWheel.get());
+        UpdateSlider(3, tasks.ammountOfScenesSaved, save3Scenes.get());
+    }
+    const std::pair<const Ref<Text>*, const char*> captions[] = {
+        {&save3CharactersText, "save3CharactersText"}, {&save5CharactersText, "save5CharactersText"},
+        {&take3ScreenshotsText, "take3ScreenshotsText"}, {&buy1OutfitText, "buy1OutfitText"},
+        {&buy2OutfitText, "buy2OutfitText"}, {&unlockByAdText, "unlockByAdText"},
+        {&spinTheWheelText, "spinTheWheelText"}, {&save3ScenesText, "save3ScenesText"},
+        {&tutorialTitle, "tutorialTitle"}};
+    for (const auto& [label, key] : captions) UpdateText(label->get(), RewardCaption(key));
+    if (const std::string claim = RewardCaption("claimTexts"); !claim.empty())
+        for (const auto& label : claimTexts) UpdateText(label.get(), claim);
+    UpdateRewardTexts();
+}
+
+void TaskUiHandler::UpdateSlider(int maxValue, int currentValue, Slider* slider) {
+    if (slider == nullptr) return;
+    slider->maxValue = static_cast<float>(maxValue);
+    const int shown = std::min(currentValue, maxValue);
+    UpdateSliderText(shown, maxValue, slider);
+    slider->SetValue(static_cast<float>(shown));
+}
+
+void TaskUiHandler::UpdateSliderText(int currentValue, int maxValue, Slider* slider) {
+    if (slider == nullptr) return;
+    if (SceneObject* remaining = slider->object().Find("Remaining"))
+        if (auto* label = remaining->GetComponent<Text>())
+            label->text = std::to_string(currentValue) + " / " + std::to_string(maxValue);
+}
+
+void TaskUiHandler::UpdateText(Text* label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+void TaskUiHandler::UpdateRewardTexts() {
+    oldText = RewardCaption("rewardTexts");
+    for (const auto& ref : rewardTexts) {
+        Text* label = ref.get();
+        if (label == nullptr || label->text.find(oldText) != std::string::npos) continue;
+        label->text = ReplaceAll(label->text, "Reward", oldText);
+    }
+}
+
+}  // namespace tw

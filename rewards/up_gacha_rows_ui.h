@@ -1,0 +1,21 @@
+#pragma once
+// A label with the free spins, refreshed each time it shows.
+#include "platform/core/runtime.h"
+
+namespace tw {
+
+class PlayerCharacter;
+class Text;
+
+class UpGachaRowsUI : public ComponentOf<UpGachaRowsUI> {
+public:
+    static constexpr const char* kTypeName = "UpGachaRowsUI";
+    void OnEnable() override;
+    void Inspect(Json& state) const override;
+    void VisitRefs(RefVisitor& visitor) override { RemapRefs(visitor, rowsAmmount, playerCharacter); }
+
+    Ref<Text> rowsAmmount;
+    Ref<PlayerCharacter> playerCharacter;
+};
+
+}  // namespace tw
