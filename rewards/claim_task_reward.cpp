@@ -10,12 +10,10 @@ void ClaimTaskReward::RegisterOperations(OperationRegistry& registry) {
     registry.Add("ClaimReward", &ClaimTaskReward::ClaimReward);
 }
 
-void ClaimTaskReward::VisitRefs(RefVisitor& visitor) { RemapRefs(visitor, dailyTasks, claimedMark); }
-
-void ClaimTaskReward::Inspect(Json& state) const {
-    state["tasksNames"] = std::string(DailyTasksNameText(tasksNames));
-    state["dailyTasks"] = InspectRef(dailyTasks);
-    state["claimedMark"] = InspectRef(claimedMark);
+void ClaimTaskReward::Fields(FieldVisitor& f) {
+    f.Computed("tasksNames", [&] { return std::string(DailyTasksNameText(tasksNames)); });
+    f("dailyTasks", dailyTasks);
+    f("claimedMark", claimedMark);
 }
 
 void ClaimTaskReward::ShowClaimedMark() {

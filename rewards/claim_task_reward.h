@@ -13,8 +13,7 @@ public:
     static constexpr const char* kTypeName = "ClaimTaskReward";
     static void RegisterOperations(OperationRegistry& registry);
     void OnEnable() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override;
+    void Fields(FieldVisitor& f) override;
 
     void ClaimReward();
 

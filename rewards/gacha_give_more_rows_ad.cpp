@@ -10,12 +10,10 @@ void GachaGiveMoreRowsAD::RegisterOperations(OperationRegistry& registry) {
     registry.Add("HandleUserEarnedReward", &GachaGiveMoreRowsAD::HandleUserEarnedReward);
 }
 
-void GachaGiveMoreRowsAD::VisitRefs(RefVisitor& visitor) { RemapRefs(visitor, playerCharacter, spinTheWheel); }
-
-void GachaGiveMoreRowsAD::Inspect(Json& state) const {
-    state["instance"] = InspectRef(app().State<GachaGiveMoreRowsADShared>().instance);
-    state["playerCharacter"] = InspectRef(playerCharacter);
-    state["spinTheWheel"] = InspectRef(spinTheWheel);
+void GachaGiveMoreRowsAD::Fields(FieldVisitor& f) {
+    f.Computed("instance", [&] { return InspectRef(app().State<GachaGiveMoreRowsADShared>().instance); });
+    f("playerCharacter", playerCharacter);
+    f("spinTheWheel", spinTheWheel);
 }
 
 void GachaGiveMoreRowsAD::Awake() {

@@ -19,8 +19,7 @@ public:
     static constexpr const char* kTypeName = "GachaGiveMoreRowsAD";
     static void RegisterOperations(OperationRegistry& registry);
     void Awake() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override;
+    void Fields(FieldVisitor& f) override;
 
     static GachaGiveMoreRowsAD* Instance(Application& app) { return app.State<GachaGiveMoreRowsADShared>().instance.get(); }
 

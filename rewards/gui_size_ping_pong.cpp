@@ -4,13 +4,11 @@ namespace tw {
 
 void GUISizePingPong::RegisterOperations(OperationRegistry& registry) { registry.Add("StopPong", &GUISizePingPong::StopPong); }
 
-void GUISizePingPong::VisitRefs(RefVisitor& visitor) { RemapRefs(visitor, rectTransform); }
-
-void GUISizePingPong::Inspect(Json& state) const {
-    state["minScale"] = {minScale.x, minScale.y, minScale.z};
-    state["changeDelay"] = changeDelay;
-    state["rectTransform"] = InspectRef(rectTransform);
-    state["pong"] = pong.IsRunning();
+void GUISizePingPong::Fields(FieldVisitor& f) {
+    f("minScale", minScale);
+    f("changeDelay", changeDelay);
+    f("rectTransform", rectTransform);
+    f.Computed("pong", [&] { return pong.IsRunning(); });
 }
 
 // Started on every enable rather than only the first: a window that closes stops the pulse

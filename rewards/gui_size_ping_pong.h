@@ -11,8 +11,7 @@ public:
     static void RegisterOperations(OperationRegistry& registry);
     void OnEnable() override;
     void OnDisable() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override;
+    void Fields(FieldVisitor& f) override;
 
     void StopPong();
     bool isPulsing() const { return pong.IsRunning(); }

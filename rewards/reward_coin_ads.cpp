@@ -9,11 +9,9 @@ void RewardCoinADs::RegisterOperations(OperationRegistry& registry) {
     registry.Add("UserChoseToWatchAd", &RewardCoinADs::UserChoseToWatchAd);
 }
 
-void RewardCoinADs::VisitRefs(RefVisitor& visitor) { RemapRefs(visitor, playerCharacter); }
-
-void RewardCoinADs::Inspect(Json& state) const {
-    state["playerCharacter"] = InspectRef(playerCharacter);
-    state["valueToReward"] = valueToReward;
+void RewardCoinADs::Fields(FieldVisitor& f) {
+    f("playerCharacter", playerCharacter);
+    f("valueToReward", valueToReward);
 }
 
 void RewardCoinADs::UserChoseToWatchAd() {

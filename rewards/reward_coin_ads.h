@@ -14,8 +14,7 @@ class RewardCoinADs : public ComponentOf<RewardCoinADs> {
 public:
     static constexpr const char* kTypeName = "RewardCoinADs";
     static void RegisterOperations(OperationRegistry& registry);
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override;
+    void Fields(FieldVisitor& f) override;
 
     void SetValueToReward(int ammount) { valueToReward = ammount; }
     void UserChoseToWatchAd();

@@ -17,22 +17,17 @@ void RowGacha::RegisterOperations(OperationRegistry& registry) {
     registry.Add("WatchADToGetMoreRows", &RowGacha::WatchADToGetMoreRows);
 }
 
-void RowGacha::VisitRefs(RefVisitor& visitor) {
-    RemapRefs(visitor, playerCharacter, outfitsHandler, gachaGiveMoreRowsAD, animator, rowAmmount_Text, timeLeft_Text,
-              rewardButton, sawEnoughAdsUI, dontHaveMoreRowsUI, rowGachaButton);
-}
-
-void RowGacha::Inspect(Json& state) const {
-    state["playerCharacter"] = InspectRef(playerCharacter);
-    state["outfitsHandler"] = InspectRef(outfitsHandler);
-    state["gachaGiveMoreRowsAD"] = InspectRef(gachaGiveMoreRowsAD);
-    state["animator"] = InspectRef(animator);
-    state["rowAmmount_Text"] = InspectRef(rowAmmount_Text);
-    state["timeLeft_Text"] = InspectRef(timeLeft_Text);
-    state["rewardButton"] = InspectRef(rewardButton);
-    state["sawEnoughAdsUI"] = InspectRef(sawEnoughAdsUI);
-    state["dontHaveMoreRowsUI"] = InspectRef(dontHaveMoreRowsUI);
-    state["rowGachaButton"] = InspectRef(rowGachaButton);
+void RowGacha::Fields(FieldVisitor& f) {
+    f("playerCharacter", playerCharacter);
+    f("outfitsHandler", outfitsHandler);
+    f("gachaGiveMoreRowsAD", gachaGiveMoreRowsAD);
+    f("animator", animator);
+    f("rowAmmount_Text", rowAmmount_Text);
+    f("timeLeft_Text", timeLeft_Text);
+    f("rewardButton", rewardButton);
+    f("sawEnoughAdsUI", sawEnoughAdsUI);
+    f("dontHaveMoreRowsUI", dontHaveMoreRowsUI);
+    f("rowGachaButton", rowGachaButton);
 }
 
 // Subscribed while enabled and let go when disabled, so a panel opened many times still
@@ -43,9 +38,7 @@ void RowGacha::OnEnable() {
             if (animator) animator->SetEnabled(true);
             if (rowAmmount_Text) rowAmmount_Text->text = std::to_string(e.currentAmmount);
         });
-    if (rewardButton) rewardListener_ = rewardButton->onClick.AddListener([self = Ref<RowGacha>(this)] {
-        if (self) self->WatchADToGetMoreRows();
-    });
+    if (rewardButton) rewardListener_ = rewardButton->onClick.AddListener(*this, [this] { WatchADToGetMoreRows(); });
 }
 
 void RowGacha::OnDisable() {

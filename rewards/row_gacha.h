@@ -21,8 +21,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override;
+    void Fields(FieldVisitor& f) override;
 
     void Row();
     void WatchADToGetMoreRows();

@@ -1,10 +1,11 @@
 #include "rewards/spin_the_wheel.h"
 
 #include "catalogue/player_character.h"
+#include "catalogue/scene_paths.h"
+#include "localisation/scene_texts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/wheel/prize_wheel.h"
-#include "rewards/build/reward_captions.h"
 #include "rewards/gacha_give_more_rows_ad.h"
 
 namespace tw {
@@ -14,7 +15,7 @@ namespace {
 // The caption of a button lives on its child "Text".
 void SetButtonText(Button* button, const std::string& text) {
     if (button == nullptr) return;
-    if (SceneObject* child = button->object().Find("Text"))
+    if (SceneObject* child = button->object().Find(ScenePaths::kButtonCaption))
         if (auto* label = child->GetComponent<Text>()) label->text = text;
 }
 
@@ -29,19 +30,15 @@ void SpinTheWheel::RegisterOperations(OperationRegistry& registry) {
     registry.Add("CheckForZeroRows", &SpinTheWheel::CheckForZeroRows);
 }
 
-void SpinTheWheel::VisitRefs(RefVisitor& visitor) {
-    RemapRefs(visitor, spinButton, adRow, prizeWheel, wonScreen, playerCharacter, translationHandler, adRewardSpinButton);
-}
-
-void SpinTheWheel::Inspect(Json& state) const {
-    state["spinButton"] = InspectRef(spinButton);
-    state["adRow"] = InspectRef(adRow);
-    state["prizeWheel"] = InspectRef(prizeWheel);
-    state["wonScreen"] = InspectRef(wonScreen);
-    state["playerCharacter"] = InspectRef(playerCharacter);
-    state["translationHandler"] = InspectRef(translationHandler);
-    state["spinRounds"] = spinRounds;
-    state["adRewardSpinButton"] = InspectRef(adRewardSpinButton);
+void SpinTheWheel::Fields(FieldVisitor& f) {
+    f("spinButton", spinButton);
+    f("adRow", adRow);
+    f("prizeWheel", prizeWheel);
+    f("wonScreen", wonScreen);
+    f("playerCharacter", playerCharacter);
+    f("translationHandler", translationHandler);
+    f("spinRounds", spinRounds);
+    f("adRewardSpinButton", adRewardSpinButton);
 }
 
 bool SpinTheWheel::WheelTurning() const { return prizeWheel && prizeWheel->isSpinning(); }
@@ -55,18 +52,16 @@ void SpinTheWheel::OnEnable() {
         return;
     }
     CheckForZeroRows();
-    SetButtonText(spinButton.get(), RewardCaption("spinTheWheel_Text"));
-    SetButtonText(adRow.get(), RewardCaption("getMoreSpins_Text"));
+    SetButtonText(spinButton.get(), SceneText(app(), "spinTheWheel_Text"));
+    SetButtonText(adRow.get(), SceneText(app(), "getMoreSpins_Text"));
 }
 
 void SpinTheWheel::Start() {
-    if (spinButton) spinButton->onClick.AddListener([self = Ref<SpinTheWheel>(this)] {
-        if (self) self->SpinWheel(false);
-    });
+    if (spinButton) spinButton->onClick.AddListener(*this, [this] { SpinWheel(false); });
     if (adRewardSpinButton) {
         adRewardSpinButton->onClick.RemoveAllListeners();
-        adRewardSpinButton->onClick.AddListener([app = &app()] {
-            if (GachaGiveMoreRowsAD* instance = GachaGiveMoreRowsAD::Instance(*app)) instance->UserChoseToWatchAd();
+        adRewardSpinButton->onClick.AddListener(*this, [this] {
+            if (GachaGiveMoreRowsAD* instance = GachaGiveMoreRowsAD::Instance(app())) instance->UserChoseToWatchAd();
         });
     }
 }
@@ -98,7 +93,7 @@ void SpinTheWheel::SpinWheel(bool isAdRow) {
 }
 
 void SpinTheWheel::OnSpinStart(bool isAdRow) {
-    SetButtonText(spinButton.get(), RewardCaption("spinningTheWheel_Text"));
+    SetButtonText(spinButton.get(), SceneText(app(), "spinningTheWheel_Text"));
     SetInteractable(spinButton.get(), false);
     SetInteractable(adRow.get(), false);
     if (playerCharacter) {
@@ -109,13 +104,13 @@ void SpinTheWheel::OnSpinStart(bool isAdRow) {
 }
 
 void SpinTheWheel::OnSpinEnd(int amount) {
-    SetButtonText(spinButton.get(), RewardCaption("spinTheWheel_Text"));
+    SetButtonText(spinButton.get(), SceneText(app(), "spinTheWheel_Text"));
     SetInteractable(spinButton.get(), true);
     if (SceneObject* screen = wonScreen.get()) {
         screen->SetActive(true);
-        if (SceneObject* child = screen->Find(kWonLabelPath))
+        if (SceneObject* child = screen->Find(ScenePaths::kWonLabelPath))
             if (auto* label = child->GetComponent<Text>())
-                label->text = RewardCaption("youWon_Text") + " " + std::to_string(amount) + kWinSuffix;
+                label->text = SceneText(app(), "youWon_Text") + " " + std::to_string(amount) + kWinSuffix;
     }
     if (playerCharacter) playerCharacter->SetCoins(amount);
     SetInteractable(adRow.get(), true);

@@ -19,13 +19,11 @@ class SpinTheWheel : public ComponentOf<SpinTheWheel> {
 public:
     static constexpr const char* kTypeName = "SpinTheWheel";
     static constexpr const char* kWinSuffix = " Lovely Hearts!";
-    static constexpr const char* kWonLabelPath = "Logic/Gotten/Text";
 
     static void RegisterOperations(OperationRegistry& registry);
     void OnEnable() override;
     void Start() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override;
+    void Fields(FieldVisitor& f) override;
 
     // `isAdRow`: an advert paid for this spin, so the free spin is kept.
     void SpinWheel(bool isAdRow);

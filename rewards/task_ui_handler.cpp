@@ -1,8 +1,9 @@
 #include "rewards/task_ui_handler.h"
 
+#include "catalogue/scene_paths.h"
+#include "localisation/scene_texts.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "rewards/build/reward_captions.h"
 #include "rewards/daily_tasks.h"
 
 namespace tw {
@@ -22,36 +23,29 @@ void TaskUiHandler::RegisterOperations(OperationRegistry& registry) {
     registry.Add("UpdateRewardTexts", &TaskUiHandler::UpdateRewardTexts);
 }
 
-void TaskUiHandler::VisitRefs(RefVisitor& visitor) {
-    RemapRefs(visitor, dailyTasks, translationHandler, save3Characters, save5Characters, take3Screenshots, buy1Outfit,
-              buy2Outfit, unlockByAd, spinTheWheel, save3Scenes, save3CharactersText, save5CharactersText,
-              take3ScreenshotsText, buy1OutfitText, buy2OutfitText, unlockByAdText, spinTheWheelText, save3ScenesText,
-              tutorialTitle, rewardTexts, claimTexts);
-}
-
-void TaskUiHandler::Inspect(Json& state) const {
-    state["dailyTasks"] = InspectRef(dailyTasks);
-    state["translationHandler"] = InspectRef(translationHandler);
-    const std::pair<const char*, const Ref<Slider>*> bars[] = {
-        {"save3Characters", &save3Characters}, {"save5Characters", &save5Characters},
-        {"take3Screenshots", &take3Screenshots}, {"buy1Outfit", &buy1Outfit}, {"buy2Outfit", &buy2Outfit},
-        {"unlockByAd", &unlockByAd}, {"spinTheWheel", &spinTheWheel}, {"save3Scenes", &save3Scenes}};
-    for (const auto& [name, bar] : bars) state[name] = InspectRef(*bar);
-    const std::pair<const char*, const Ref<Text>*> labels[] = {
-        {"save3CharactersText", &save3CharactersText}, {"save5CharactersText", &save5CharactersText},
-        {"take3ScreenshotsText", &take3ScreenshotsText}, {"buy1OutfitText", &buy1OutfitText},
-        {"buy2OutfitText", &buy2OutfitText}, {"unlockByAdText", &unlockByAdText},
-        {"spinTheWheelText", &spinTheWheelText}, {"save3ScenesText", &save3ScenesText},
-        {"tutorialTitle", &tutorialTitle}};
-    for (const auto& [name, label] : labels) state[name] = InspectRef(*label);
-    const auto paths = [](const std::vector<Ref<Text>>& list) {
-        Json out = Json::array();
-        for (const auto& label : list) out.push_back(InspectRef(label));
-        return out;
-    };
-    state["rewardTexts"] = paths(rewardTexts);
-    state["claimTexts"] = paths(claimTexts);
-    state["oldText"] = oldText;
+void TaskUiHandler::Fields(FieldVisitor& f) {
+    f("dailyTasks", dailyTasks);
+    f("translationHandler", translationHandler);
+    f("save3Characters", save3Characters);
+    f("save5Characters", save5Characters);
+    f("take3Screenshots", take3Screenshots);
+    f("buy1Outfit", buy1Outfit);
+    f("buy2Outfit", buy2Outfit);
+    f("unlockByAd", unlockByAd);
+    f("spinTheWheel", spinTheWheel);
+    f("save3Scenes", save3Scenes);
+    f("save3CharactersText", save3CharactersText);
+    f("save5CharactersText", save5CharactersText);
+    f("take3ScreenshotsText", take3ScreenshotsText);
+    f("buy1OutfitText", buy1OutfitText);
+    f("buy2OutfitText", buy2OutfitText);
+    f("unlockByAdText", unlockByAdText);
+    f("spinTheWheelText", spinTheWheelText);
+    f("save3ScenesText", save3ScenesText);
+    f("tutorialTitle", tutorialTitle);
+    f("rewardTexts", rewardTexts);
+    f("claimTexts", claimTexts);
+    f("oldText", oldText);
 }
 
 void TaskUiHandler::OnEnable() {
@@ -72,9 +66,9 @@ void TaskUiHandler::OnEnable() {
         {&buy2OutfitText, "buy2OutfitText"}, {&unlockByAdText, "unlockByAdText"},
         {&spinTheWheelText, "spinTheWheelText"}, {&save3ScenesText, "save3ScenesText"},
         {&tutorialTitle, "tutorialTitle"}};
-    for (const auto& [label, key] : captions) UpdateText(label->get(), RewardCaption(key));
-    if (const std::string claim = RewardCaption("claimTexts"); !claim.empty())
-        for (const auto& label : claimTexts) UpdateText(label.get(), claim);
+    for (const auto& [label, key] : captions) UpdateText(label->get(), SceneText(app(), key));
+    if (const std::string* claim = SceneTextTable(app(), kDefaultTextLanguage).Find("claimTexts"))
+        for (const auto& label : claimTexts) UpdateText(label.get(), *claim);
     UpdateRewardTexts();
 }
 
@@ -88,7 +82,7 @@ void TaskUiHandler::UpdateSlider(int maxValue, int currentValue, Slider* slider)
 
 void TaskUiHandler::UpdateSliderText(int currentValue, int maxValue, Slider* slider) {
     if (slider == nullptr) return;
-    if (SceneObject* remaining = slider->object().Find("Remaining"))
+    if (SceneObject* remaining = slider->object().Find(ScenePaths::kBarRemaining))
         if (auto* label = remaining->GetComponent<Text>())
             label->text = std::to_string(currentValue) + " / " + std::to_string(maxValue);
 }
@@ -98,7 +92,7 @@ void TaskUiHandler::UpdateText(Text* label, const std::string& text) {
 }
 
 void TaskUiHandler::UpdateRewardTexts() {
-    oldText = RewardCaption("rewardTexts");
+    oldText = SceneText(app(), "rewardTexts");
     for (const auto& ref : rewardTexts) {
         Text* label = ref.get();
         if (label == nullptr || label->text.find(oldText) != std::string::npos) continue;

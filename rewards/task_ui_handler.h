@@ -17,8 +17,7 @@ public:
     static constexpr const char* kTypeName = "TaskUiHandler";
     static void RegisterOperations(OperationRegistry& registry);
     void OnEnable() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override;
+    void Fields(FieldVisitor& f) override;
 
     // The bar shows the counter capped at `maxValue`; the counter itself is left alone.
     void UpdateSlider(int maxValue, int currentValue, Slider* slider);

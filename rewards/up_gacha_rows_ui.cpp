@@ -9,9 +9,9 @@ void UpGachaRowsUI::OnEnable() {
     if (rowsAmmount && playerCharacter) rowsAmmount->text = std::to_string(playerCharacter->gachaRounds);
 }
 
-void UpGachaRowsUI::Inspect(Json& state) const {
-    state["rowsAmmount"] = InspectRef(rowsAmmount);
-    state["playerCharacter"] = InspectRef(playerCharacter);
+void UpGachaRowsUI::Fields(FieldVisitor& f) {
+    f("rowsAmmount", rowsAmmount);
+    f("playerCharacter", playerCharacter);
 }
 
 }  // namespace tw

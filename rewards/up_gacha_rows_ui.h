@@ -11,8 +11,7 @@ class UpGachaRowsUI : public ComponentOf<UpGachaRowsUI> {
 public:
     static constexpr const char* kTypeName = "UpGachaRowsUI";
     void OnEnable() override;
-    void Inspect(Json& state) const override;
-    void VisitRefs(RefVisitor& visitor) override { RemapRefs(visitor, rowsAmmount, playerCharacter); }
+    void Fields(FieldVisitor& f) override;
 
     Ref<Text> rowsAmmount;
     Ref<PlayerCharacter> playerCharacter;

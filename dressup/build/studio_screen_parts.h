@@ -55,8 +55,6 @@ void BuildStudioColours(StudioScreenParts& parts);
 void BuildStudioControls(StudioScreenParts& parts);
 // The advert, buy and not-enough-coins windows.
 void BuildStudioWindows(StudioScreenParts& parts);
-// The tasks and prize-wheel buttons beside the coins and their windows.
-void BuildStudioRewards(StudioScreenParts& parts);
 
 // A round glyph button ("UI/Icons/" + icon) whose click runs "Type.Operation" on `target`.
 Button& MakeBoundIconButton(SceneObject& parent, const std::string& name, const std::string& icon, Vec2 position,

@@ -1,12 +1,13 @@
 #include "rewards/build/tasks_window.h"
 
+#include "catalogue/scene_paths.h"
+#include "localisation/scene_texts.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "rewards/build/reward_captions.h"
 #include "rewards/claim_task_reward.h"
 #include "rewards/daily_tasks.h"
 #include "rewards/gui_size_ping_pong.h"
@@ -54,7 +55,7 @@ Slider& MakeProgressBar(SceneObject& row) {
     SceneObject& fill = UiStretch(bar, "Fill", 5);
     AddImage(fill, nullptr, kBarFill).raycastTarget = false;
     slider.fillRect = &fill;
-    MakeLabel(bar, "Remaining", "0 / 1", {0, 0}, kBarSize, 32, TextAnchor::MiddleCenter, ShellColours::kInk,
+    MakeLabel(bar, ScenePaths::kBarRemaining, "0 / 1", {0, 0}, kBarSize, 32, TextAnchor::MiddleCenter, ShellColours::kInk,
               FontStyle::Bold)
         .raycastTarget = false;
     return slider;
@@ -62,7 +63,7 @@ Slider& MakeProgressBar(SceneObject& row) {
 
 // The claim button: inert and still until its task is done; `ClaimTaskReward` decides.
 Button& MakeClaimButton(SceneObject& row, DailyTasksNames task, DailyTasks& dailyTasks, TaskUiHandler& handler) {
-    Button& button = MakePillButton(row, "Claim", RewardCaption("claimTexts"), {330, -22}, {220, 90}, "UI/ButtonMint.png");
+    Button& button = MakePillButton(row, "Claim", SceneText(row.app(), "claimTexts"), {330, -22}, {220, 90}, "UI/ButtonMint.png");
     button.interactable = false;
     auto& pulse = button.object().AddComponent<GUISizePingPong>();
     pulse.minScale = {0.9f, 0.9f, 0.9f};
@@ -78,7 +79,7 @@ Button& MakeClaimButton(SceneObject& row, DailyTasksNames task, DailyTasks& dail
     tick.raycastTarget = false;
     mark.SetActive(false);
     claim.claimedMark = &mark;
-    if (SceneObject* caption = button.object().Find("Text")) handler.claimTexts.push_back(caption->GetComponent<Text>());
+    if (SceneObject* caption = button.object().Find(ScenePaths::kButtonCaption)) handler.claimTexts.push_back(caption->GetComponent<Text>());
     return button;
 }
 
@@ -89,7 +90,7 @@ void MakeTaskRow(SceneObject& panel, int index, const TaskRow& spec, DailyTasks&
     SceneObject& row = UiRect(panel, std::string(DailyTasksNameText(spec.task)), {0, Layout::kFirstRowY - index * Layout::kRowHeight}, size);
     AddImage(row, SlicedPackSprite(app, "UI/PanelSky.png", size, 60, 30)).raycastTarget = false;
 
-    Text& caption = MakeLabel(row, "Caption", RewardCaption(spec.caption), {-150, 28}, {540, 56}, 38,
+    Text& caption = MakeLabel(row, "Caption", SceneText(row.app(), spec.caption), {-150, 28}, {540, 56}, 38,
                               TextAnchor::MiddleLeft, ShellColours::kInk, FontStyle::Bold);
     caption.raycastTarget = false;
     if (spec.label) handler.*spec.label = &caption;
@@ -130,7 +131,7 @@ TaskUiHandler& BuildTasksWindow(SceneObject& window, SceneObject& panel, DailyTa
     Application& app = window.app();
     auto& handler = window.AddComponent<TaskUiHandler>();
     handler.dailyTasks = &dailyTasks;
-    handler.translationHandler = app.Find("EventHandler/Translation");
+    handler.translationHandler = app.Find(ScenePaths::kTranslationPath);
     if (SceneObject* title = panel.Find("Title")) handler.tutorialTitle = title->GetComponent<Text>();
     for (int i = 0; i < static_cast<int>(std::size(kRows)); ++i) MakeTaskRow(panel, i, kRows[i], dailyTasks, handler);
     dailyTasks.heartParticles = &MakeHeartParticles(app);

@@ -2,19 +2,20 @@
 
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
+#include "catalogue/scene_paths.h"
+#include "localisation/scene_texts.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/wheel/prize_wheel.h"
-#include "rewards/build/reward_captions.h"
 #include "rewards/build/rows_panel.h"
 #include "rewards/gacha_give_more_rows_ad.h"
 #include "rewards/reward_coin_ads.h"
 #include "rewards/row_gacha.h"
 #include "rewards/spin_the_wheel.h"
 #include "shell/shell_ui_kit.h"
-#include "shell/visibility_switches.h"
+#include "shell/hide_this.h"
 
 namespace tw {
 
@@ -57,19 +58,19 @@ PrizeWheel& MakeWheel(SceneObject& panel) {
 // A notice over the window's content: a dimmed cover with a small panel "Logic" holding the
 // message and the OK button that hides it again.
 SceneObject& MakeNotice(SceneObject& panel, const std::string& name, const std::string& message, std::string_view picture,
-                        const std::string& okCaption = RewardCaption("noticeOk")) {
+                        std::string_view okKey = "ok_TEXT") {
     Application& app = panel.app();
     SceneObject& notice = UiStretch(panel, name);
     AddImage(notice, nullptr, ShellColours::kDim);
     const Vec2 size{780, 560};
-    SceneObject& logic = UiRect(notice, "Logic", {0, 120}, size);
+    SceneObject& logic = UiRect(notice, ScenePaths::kNoticePanel, {0, 120}, size);
     AddImage(logic, SlicedPackSprite(app, "UI/Panel.png", size, 60));
-    SceneObject& gotten = UiRect(logic, "Gotten", {0, 40}, {700, 300});
+    SceneObject& gotten = UiRect(logic, ScenePaths::kNoticeMessage, {0, 40}, {700, 300});
     AddPicture(gotten, "Picture", picture, {0, 80}, {130, 130});
     MakeLabel(gotten, "Text", message, {0, -70}, {700, 150}, 44, TextAnchor::MiddleCenter, ShellColours::kInk,
               FontStyle::Bold);
     auto& hide = notice.AddComponent<HideThis>();
-    MakePillButton(logic, "Ok", okCaption, {0, -190}, {300, 110}, "UI/ButtonMint.png")
+    MakePillButton(logic, "Ok", SceneText(app, okKey), {0, -190}, {300, 110}, "UI/ButtonMint.png")
         .onClick.AddPersistentCall(hide, "HideThis.HideNow");
     notice.SetActive(false);
     return notice;
@@ -94,9 +95,9 @@ SpinTheWheel& BuildWheelWindow(SceneObject& window, SceneObject& panel, PlayerCh
     Application& app = window.app();
     PrizeWheel& wheel = MakeWheel(panel);
 
-    Button& spin = MakePillButton(panel, "SpinButton", RewardCaption("spinTheWheel_Text"), {-215, -120}, {400, 130},
+    Button& spin = MakePillButton(panel, "SpinButton", SceneText(panel.app(), "spinTheWheel_Text"), {-215, -120}, {400, 130},
                                   "UI/ButtonMint.png");
-    Button& extra = MakePillButton(panel, "AdSpinButton", RewardCaption("getMoreSpins_Text"), {215, -120}, {400, 130},
+    Button& extra = MakePillButton(panel, "AdSpinButton", SceneText(panel.app(), "getMoreSpins_Text"), {215, -120}, {400, 130},
                                    "UI/ButtonLilac.png");
     AddAdvertBadge(extra);
 
@@ -114,16 +115,16 @@ SpinTheWheel& BuildWheelWindow(SceneObject& window, SceneObject& panel, PlayerCh
     MakeCoinsForAdvert(panel, playerCharacter);
 
     // Notices come last so that they cover everything else in the window.
-    SceneObject& won = MakeNotice(panel, "WonScreen", "", "UI/Coin.png", RewardCaption("wonOk"));
-    rows.rowsPanel->dontHaveMoreRowsUI = &MakeNotice(panel, "NoMoreRows", RewardCaption("noMoreRows_Gacha"), "UI/Icons/Wheel.png");
-    rows.rowsPanel->sawEnoughAdsUI = &MakeNotice(panel, "SawEnoughAds", RewardCaption("watchedEnoughADs_Gacha"), "UI/BadgeAD.png");
+    SceneObject& won = MakeNotice(panel, "WonScreen", "", "UI/Coin.png", "wonOk");
+    rows.rowsPanel->dontHaveMoreRowsUI = &MakeNotice(panel, "NoMoreRows", SceneText(panel.app(), "noMoreRows_Gacha"), "UI/Icons/Wheel.png");
+    rows.rowsPanel->sawEnoughAdsUI = &MakeNotice(panel, "SawEnoughAds", SceneText(panel.app(), "watchedEnoughADs_Gacha"), "UI/BadgeAD.png");
 
     spinTheWheel.spinButton = &spin;
     spinTheWheel.adRow = &extra;
     spinTheWheel.prizeWheel = &wheel;
     spinTheWheel.wonScreen = &won;
     spinTheWheel.playerCharacter = &playerCharacter;
-    spinTheWheel.translationHandler = app.Find("EventHandler/Translation");
+    spinTheWheel.translationHandler = app.Find(ScenePaths::kTranslationPath);
     spinTheWheel.adRewardSpinButton = &extra;
     return spinTheWheel;
 }

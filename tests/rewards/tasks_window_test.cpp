@@ -5,7 +5,7 @@
 #include "platform/ui/slider.h"
 #include "rewards/claim_task_reward.h"
 #include "rewards/gui_size_ping_pong.h"
-#include "rewards_fixture.h"
+#include "support/rewards_fixture.h"
 
 namespace tw {
 namespace {

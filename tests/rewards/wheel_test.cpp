@@ -8,7 +8,7 @@
 #include "rewards/gacha_give_more_rows_ad.h"
 #include "rewards/reward_coin_ads.h"
 #include "rewards/row_gacha.h"
-#include "rewards_fixture.h"
+#include "support/rewards_fixture.h"
 
 namespace tw {
 namespace {

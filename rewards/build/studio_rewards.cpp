@@ -1,18 +1,18 @@
-// The Studio's rewards: the tasks and prize-wheel buttons beside the coins, and the two
-// windows they open.
+#include "rewards/build/studio_rewards.h"
+
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
+#include "dressup/build/studio_screen_parts.h"
 #include "dressup/set_outfit.h"
+#include "localisation/scene_texts.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "rewards/build/reward_captions.h"
 #include "rewards/build/tasks_window.h"
 #include "rewards/build/wheel_window.h"
 #include "rewards/daily_tasks.h"
 #include "rewards/spin_the_wheel.h"
-#include "scenes/shell_objects.h"
-#include "scenes/studio_screen_parts.h"
+#include "shell/build/shell_objects.h"
 #include "shell/shell_ui_kit.h"
 #include "shell/ui_objects.h"
 
@@ -42,23 +42,24 @@ Button& TopBarButton(SceneObject& ui, const std::string& name, const std::string
 
 void BuildStudioRewards(StudioScreenParts& parts) {
     SceneObject& ui = *parts.ui;
+    Application& app = *parts.app;
     auto* wallet = parts.handler->GetComponent<PlayerCharacter>();
     auto* dailyTasks = parts.handler->GetComponent<DailyTasks>();
     if (!wallet || !dailyTasks) {
-        parts.app->log().Error("The Studio has no wallet or daily tasks for the rewards");
+        app.log().Error("The Studio has no wallet or daily tasks for the rewards");
         return;
     }
 
-    PopUpWindow tasks = BuildPopUpWindow(ui, "TasksWindow", TasksWindowLayout::kPanelSize, RewardCaption("tutorialTitle"));
+    PopUpWindow tasks = BuildPopUpWindow(ui, "TasksWindow", TasksWindowLayout::kPanelSize, SceneText(app, "tutorialTitle"));
     tasks.panel->rect()->anchoredPosition.y = kPanelLift;
     BuildTasksWindow(*tasks.window, *tasks.panel, *dailyTasks);
-    TopBarButton(ui, "TasksButton", "Gift", RewardCaption("tasksButton"), kTasksButtonX, *tasks.window);
+    TopBarButton(ui, "TasksButton", "Gift", SceneText(app, "tasksButton"), kTasksButtonX, *tasks.window);
 
-    PopUpWindow wheel = BuildPopUpWindow(ui, "WheelWindow", WheelWindowLayout::kPanelSize, RewardCaption("wheelTitle"));
+    PopUpWindow wheel = BuildPopUpWindow(ui, "WheelWindow", WheelWindowLayout::kPanelSize, SceneText(app, "wheelTitle"));
     wheel.panel->rect()->anchoredPosition.y = kPanelLift;
     dailyTasks->spinTheWheel =
         &BuildWheelWindow(*wheel.window, *wheel.panel, *wallet, parts.handler->GetComponent<OutfitsHandler>());
-    Button& gacha = TopBarButton(ui, "WheelButton", "Wheel", RewardCaption("wheelButton"), kWheelButtonX, *wheel.window);
+    Button& gacha = TopBarButton(ui, "WheelButton", "Wheel", SceneText(app, "wheelButton"), kWheelButtonX, *wheel.window);
     parts.setOutfit->gachaButton = &gacha.object();
     parts.uiObjects->wheelObject = wheel.window;
 }
