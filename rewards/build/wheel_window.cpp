@@ -23,6 +23,8 @@ namespace {
 
 using Layout = WheelWindowLayout;
 
+constexpr Color kLemonInk{0.55f, 0.34f, 0.08f, 1};  // a caption on the lemon pill
+
 Image& AddPicture(SceneObject& parent, const std::string& name, std::string_view address, Vec2 position, Vec2 size) {
     Image& image = AddImage(UiRect(parent, name, position, size), PackSprite(parent.app(), address));
     image.preserveAspect = true;
@@ -80,7 +82,12 @@ Button& MakeCoinsForAdvert(SceneObject& panel, PlayerCharacter& playerCharacter)
     Button& button = MakePillButton(panel, "CoinsForAdvert", "+" + std::to_string(Layout::kCoinsForAdvert),
                                     {0, -685}, {520, 120}, "UI/ButtonLemon.png");
     AddAdvertBadge(button);
-    AddPicture(button.object(), "Coin", "UI/Coin.png", {170, 0}, {80, 80});
+    // White words vanish on the pale lemon: ink instead, and the amount beside its coin.
+    for (const char* part : {ScenePaths::kButtonCaption, "Shadow"})
+        if (SceneObject* label = button.object().Find(part)) label->rect()->anchoredPosition.x = -40;
+    if (SceneObject* caption = button.object().Find(ScenePaths::kButtonCaption))
+        if (auto* text = caption->GetComponent<Text>()) text->color = kLemonInk;
+    AddPicture(button.object(), "Coin", "UI/Coin.png", {70, 0}, {80, 80});
     auto& offer = button.object().AddComponent<RewardCoinADs>();
     offer.playerCharacter = &playerCharacter;
     button.onClick.AddPersistentCall(offer, "RewardCoinADs.SetValueToReward", {Layout::kCoinsForAdvert});
