@@ -108,8 +108,10 @@ void BM_OpenTasksWindowToFirstFrame(benchmark::State& state) {
             DrawFrame(*app);
         });
         state.PauseTiming();
+        // Closed and drawn again, so each open is measured against the studio as it was
+        // on the screen just before, not against the window's own last frame.
         window->SetActive(false);
-        app->Step();
+        DrawFrame(*app);
         state.ResumeTiming();
     }
     Report(state, opens);

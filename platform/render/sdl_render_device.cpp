@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/render/sdl_quad_shapes.h"
+
 namespace tw {
 
 namespace {
@@ -15,73 +17,6 @@ void SetError(std::string* error, const std::string& what) {
 }
 
 SDL_Color ToSdl(Rgba8 c) { return {c.r, c.g, c.b, c.a}; }
-
-// An axis-aligned quad (possibly mirrored) can go through the renderer's copy path, which
-// the software renderer blits far faster than it fills triangles.
-bool AsRectCopy(const DrawQuad& quad, const Texture& texture, float targetHeight, SDL_Rect& src, SDL_FRect& dst,
-                SDL_RendererFlip& flip) {
-    const auto& c = quad.corners;
-    const auto& uv = quad.uvs;
-    if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
-    if (uv[0].y != uv[1].y || uv[2].y != uv[3].y || uv[0].x != uv[3].x || uv[1].x != uv[2].x) return false;
-    const float left = std::min(c[0].x, c[1].x), right = std::max(c[0].x, c[1].x);
-    const float bottom = std::min(c[0].y, c[3].y), top = std::max(c[0].y, c[3].y);
-    if (right - left < 0.5f || top - bottom < 0.5f) return true;  // nothing to draw; dst stays empty
-    // Mirrored when the texture runs against the screen's direction on that axis.
-    const bool mirrorX = (c[1].x < c[0].x) != (uv[1].x < uv[0].x);
-    const bool mirrorY = (c[3].y < c[0].y) != (uv[3].y > uv[0].y);
-    const float u0 = std::min(uv[0].x, uv[1].x), u1 = std::max(uv[0].x, uv[1].x);
-    const float v0 = std::min(uv[0].y, uv[3].y), v1 = std::max(uv[0].y, uv[3].y);
-    src = {static_cast<int>(std::lround(u0 * texture.width())), static_cast<int>(std::lround(v0 * texture.height())),
-           static_cast<int>(std::lround((u1 - u0) * texture.width())), static_cast<int>(std::lround((v1 - v0) * texture.height()))};
-    dst = {left, targetHeight - top, right - left, top - bottom};
-    flip = static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
-    return true;
-}
-
-// The smallest rectangle holding every pixel that is not fully transparent, and a pixel more
-// on each side so that scaled copies sample the same edge.
-SDL_Rect ContentBounds(const PixelImage& pixels) {
-    int left = pixels.width, right = -1, top = pixels.height, bottom = -1;
-    for (int y = 0; y < pixels.height; ++y) {
-        const std::uint8_t* row = pixels.rgba.data() + static_cast<std::size_t>(y) * pixels.width * 4;
-        int first = -1, last = -1;
-        for (int x = 0; x < pixels.width; ++x) {
-            if (row[x * 4 + 3] == 0) continue;
-            if (first < 0) first = x;
-            last = x;
-        }
-        if (first < 0) continue;
-        left = std::min(left, first);
-        right = std::max(right, last);
-        top = std::min(top, y);
-        bottom = y;
-    }
-    if (right < 0) return {0, 0, 0, 0};
-    left = std::max(left - 1, 0), top = std::max(top - 1, 0);
-    right = std::min(right + 1, pixels.width - 1), bottom = std::min(bottom + 1, pixels.height - 1);
-    return {left, top, right - left + 1, bottom - top + 1};
-}
-
-// Piece pictures are mostly transparent: copying only the part with pixels in it spares the
-// software renderer blending nothing over most of the screen. The target rectangle shrinks in
-// step, on the mirrored side where the copy is mirrored.
-void TrimToContent(const SDL_Rect& content, SDL_Rect& src, SDL_FRect& dst, SDL_RendererFlip flip) {
-    SDL_Rect kept;
-    if (!SDL_IntersectRect(&src, &content, &kept)) {
-        src.w = src.h = 0;
-        return;
-    }
-    if (kept.x == src.x && kept.y == src.y && kept.w == src.w && kept.h == src.h) return;
-    const float scaleX = dst.w / static_cast<float>(src.w), scaleY = dst.h / static_cast<float>(src.h);
-    const int cutLeft = kept.x - src.x, cutRight = src.x + src.w - (kept.x + kept.w);
-    const int cutTop = kept.y - src.y, cutBottom = src.y + src.h - (kept.y + kept.h);
-    dst.x += static_cast<float>(flip & SDL_FLIP_HORIZONTAL ? cutRight : cutLeft) * scaleX;
-    dst.y += static_cast<float>(flip & SDL_FLIP_VERTICAL ? cutBottom : cutTop) * scaleY;
-    dst.w = static_cast<float>(kept.w) * scaleX;
-    dst.h = static_cast<float>(kept.h) * scaleY;
-    src = kept;
-}
 
 }  // namespace
 
@@ -227,11 +162,17 @@ void SdlRenderDevice::Draw(const DrawList& list, int targetHeight) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, list.clear.r, list.clear.g, list.clear.b, list.clear.a);
     SDL_RenderClear(renderer_);
+    DrawQuads(list, 0, list.quads.size(), targetHeight);
+}
+
+void SdlRenderDevice::DrawQuads(const DrawList& list, std::size_t begin, std::size_t end, int targetHeight) {
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
     const float flipY = static_cast<float>(targetHeight);
+    SDL_RenderSetClipRect(renderer_, nullptr);
     bool clipping = false;
     PixelRect clip;
-    for (const DrawQuad& quad : list.quads) {
+    for (std::size_t i = begin; i < std::min(end, list.quads.size()); ++i) {
+        const DrawQuad& quad = list.quads[i];
         if (quad.tint.a == 0) continue;
         if (quad.clipped != clipping || (quad.clipped && !(quad.clip == clip))) {
             clipping = quad.clipped;
@@ -263,7 +204,23 @@ void SdlRenderDevice::Draw(const DrawList& list, int targetHeight) {
             SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, flip);
             continue;
         }
+        double angle = 0;
+        if (texture && AsTurnedCopy(quad, *quad.texture, flipY, src, dst, angle, flip)) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(texture, quad.tint.r, quad.tint.g, quad.tint.b);
+            SDL_SetTextureAlphaMod(texture, quad.tint.a);
+            SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, flip);
+            continue;
+        }
+        if (!texture && AsFillRect(quad, flipY, dst)) {
+            if (dst.w < 0.5f || dst.h < 0.5f) continue;
+            SDL_SetRenderDrawBlendMode(renderer_, quad.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, quad.tint.r, quad.tint.g, quad.tint.b, quad.tint.a);
+            SDL_RenderFillRectF(renderer_, &dst);
+            continue;
+        }
         if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // a fill may have left it off
         SDL_Vertex vertices[4];
         for (int i = 0; i < 4; ++i) {
             vertices[i].position = {quad.corners[i].x, flipY - quad.corners[i].y};
@@ -282,9 +239,34 @@ void SdlRenderDevice::DrawFrame(const DrawList& list) {
         Draw(list, frameHeight_);
         SDL_SetRenderTarget(renderer_, nullptr);
     } else {
-        Draw(list, frameHeight_);
+        DrawFrameFromCheckpoint(list);
     }
     SDL_RenderFlush(renderer_);
+}
+
+// Headless, the frame is the surface's own memory, so the unchanged start of the frame can be
+// put back by copying instead of drawing it again.
+void SdlRenderDevice::DrawFrameFromCheckpoint(const DrawList& list) {
+    if (SDL_MUSTLOCK(surface_)) {
+        Draw(list, frameHeight_);
+        return;
+    }
+    FrameCheckpoint::Plan plan = checkpoint_.PlanFor(list);
+    auto* pixels = static_cast<std::uint8_t*>(surface_->pixels);
+    const std::size_t bytes = static_cast<std::size_t>(surface_->pitch) * static_cast<std::size_t>(surface_->h);
+    if (plan.resumeAt > 0 && !checkpoint_.Restore(pixels, bytes)) plan.resumeAt = 0;
+    if (plan.resumeAt == 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, list.clear.r, list.clear.g, list.clear.b, list.clear.a);
+        SDL_RenderClear(renderer_);
+    }
+    if (plan.saveAt > 0) {
+        DrawQuads(list, plan.resumeAt, plan.saveAt, frameHeight_);
+        SDL_RenderFlush(renderer_);
+        checkpoint_.Save(pixels, bytes, plan.saveAt);
+    }
+    DrawQuads(list, std::max(plan.resumeAt, plan.saveAt), list.quads.size(), frameHeight_);
+    checkpoint_.Drawn(list, plan);
 }
 
 PixelImage SdlRenderDevice::ReadCurrentTarget(int w, int h) {
@@ -338,6 +320,7 @@ void SdlRenderDevice::Resize(int w, int h) {
     uploads_.clear();
     std::swap(surface_, fresh->surface_);
     std::swap(renderer_, fresh->renderer_);
+    checkpoint_.Forget();
     frameWidth_ = w;
     frameHeight_ = h;
 }

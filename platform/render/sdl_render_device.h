@@ -2,12 +2,14 @@
 // RenderDevice over an SDL_Renderer: a window's (accelerated where possible) or a software
 // renderer on a memory surface. Textures are uploaded on first use and refreshed when their
 // version changes; the screen frame lives in a target texture (window) or the surface itself
-// (headless), so an unchanged frame need not be drawn again.
+// (headless), so an unchanged frame need not be drawn again; headless, a frame whose start
+// is unchanged is drawn from a copy of the screen after that start.
 #include <SDL.h>
 
 #include <memory>
 #include <unordered_map>
 
+#include "platform/render/frame_checkpoint.h"
 #include "platform/render/render_device.h"
 
 namespace tw {
@@ -46,6 +48,9 @@ private:
     };
     Uploaded* Upload(const DrawQuad& quad);
     void Draw(const DrawList& list, int targetHeight);
+    // Quads [begin, end) of `list` over what the target already shows.
+    void DrawQuads(const DrawList& list, std::size_t begin, std::size_t end, int targetHeight);
+    void DrawFrameFromCheckpoint(const DrawList& list);
     PixelImage ReadCurrentTarget(int width, int height);
 
     SDL_Window* window_ = nullptr;
@@ -55,6 +60,7 @@ private:
     int frameWidth_ = 0, frameHeight_ = 0;
     bool videoInitialised_ = false;
     std::unordered_map<const Texture*, Uploaded> uploads_;
+    FrameCheckpoint checkpoint_;  // headless: the screen part-way through the last frame
 };
 
 }  // namespace tw
