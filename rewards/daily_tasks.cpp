@@ -5,6 +5,7 @@
 #include "platform/ui/button.h"
 #include "rewards/gui_size_ping_pong.h"
 #include "rewards/spin_the_wheel.h"
+#include "screenshots/screen_shot_handler.h"
 
 namespace tw {
 
@@ -58,6 +59,10 @@ void DailyTasks::Awake() {
     }
     if (spinTheWheel)
         spinTheWheel->onWheelSpunEvent.Subscribe(*this, [this](Component*, const onWheelSpun&) { SetWheelSpin(1); });
+    if (screenShotHandler)
+        screenShotHandler->onScreenShotTaken.Subscribe(*this, [this](Component*, const ScreenShotTaken&) {
+            SetScreenshotsTaken(1);
+        });
 }
 
 void DailyTasks::Fields(FieldVisitor& f) {
@@ -67,6 +72,7 @@ void DailyTasks::Fields(FieldVisitor& f) {
     f("outfitsHandler", outfitsHandler);
     f("spinTheWheel", spinTheWheel);
     f("heartParticles", heartParticles);
+    f("screenShotHandler", screenShotHandler);
 }
 
 void DailyTasks::Add(std::int32_t DailyTasksValues::*counter, int ammount) {

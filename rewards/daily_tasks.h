@@ -15,6 +15,7 @@ class PlayerCharacter;
 class OutfitsHandler;
 class Button;
 class SpinTheWheel;
+class ScreenShotHandler;
 
 // The counters and flags (DailyTasksValues) are the component's own fields.
 class DailyTasks : public ComponentOf<DailyTasks>, public DailyTasksValues {
@@ -56,13 +57,14 @@ public:
     // one baby or one character.
     void CountCharacterSaved(bool saved, bool isPet);
 
-    // References set in the scene. The preset store, the scene store and the in-game capture
-    // join here (savePresets, saveScene, screenShotHandler) as they arrive: subscribe their
-    // events in Awake to CountCharacterSaved, SetScenesSaved(1) and SetScreenshotsTaken(1).
+    // References set in the scene. The preset store and the scene store join here (savePresets,
+    // saveScene) as they arrive: subscribe their events in Awake to CountCharacterSaved and
+    // SetScenesSaved(1).
     Ref<PlayerCharacter> playerCharacter;
     Ref<OutfitsHandler> outfitsHandler;
     Ref<SpinTheWheel> spinTheWheel;
     Ref<SceneObject> heartParticles;
+    Ref<ScreenShotHandler> screenShotHandler;
 
 private:
     void Add(std::int32_t DailyTasksValues::*counter, int ammount);
