@@ -21,7 +21,9 @@ public:
     void Awake() override;
     void Fields(FieldVisitor& f) override;
 
-    static GachaGiveMoreRowsAD* Instance(Application& app) { return app.State<GachaGiveMoreRowsADShared>().instance.get(); }
+    static GachaGiveMoreRowsAD* Instance(Application& app) {
+        return app.State<GachaGiveMoreRowsADShared>().instance.get();
+    }
 
     void UserChoseToWatchAd();
     void HandleUserEarnedReward();

@@ -2,7 +2,9 @@
 
 namespace tw {
 
-void GUISizePingPong::RegisterOperations(OperationRegistry& registry) { registry.Add("StopPong", &GUISizePingPong::StopPong); }
+void GUISizePingPong::RegisterOperations(OperationRegistry& registry) {
+    registry.Add("StopPong", &GUISizePingPong::StopPong);
+}
 
 void GUISizePingPong::Fields(FieldVisitor& f) {
     f("minScale", minScale);
@@ -28,8 +30,10 @@ Task GUISizePingPong::Pong() {
         Vec3& scale = element.transform.localScale;
         const float step = shrinking ? -0.01f : 0.01f;
         scale = {scale.x + step, scale.y + step, scale.z + step};
-        if (shrinking && scale.x <= minScale.x) shrinking = false;
-        else if (!shrinking && scale.x >= 1.0f) shrinking = true;
+        if (shrinking && scale.x <= minScale.x)
+            shrinking = false;
+        else if (!shrinking && scale.x >= 1.0f)
+            shrinking = true;
         co_await WaitSeconds(changeDelay);
     }
 }

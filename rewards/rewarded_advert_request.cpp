@@ -32,11 +32,15 @@ bool RewardedAdvertRequest::Show(Component& owner, std::function<void(bool rewar
         pending_ = false;
         onResult(reward);
     };
-    watch->rewarded = rewarded->onRewarded.Subscribe(owner, [watch, finish, afterClose](Component*, const onAdRewarded& e) {
-        if (e.reward && afterClose && watch->open) watch->rewardWaiting = true;
-        else finish(e.reward);
-    });
-    watch->opened = sdk.rewardedVideo.onAdOpened.Subscribe(owner, [watch](Component*, const AdInfoRecord&) { watch->open = true; });
+    watch->rewarded =
+        rewarded->onRewarded.Subscribe(owner, [watch, finish, afterClose](Component*, const onAdRewarded& e) {
+            if (e.reward && afterClose && watch->open)
+                watch->rewardWaiting = true;
+            else
+                finish(e.reward);
+        });
+    watch->opened =
+        sdk.rewardedVideo.onAdOpened.Subscribe(owner, [watch](Component*, const AdInfoRecord&) { watch->open = true; });
     watch->closed = sdk.rewardedVideo.onAdClosed.Subscribe(owner, [watch, finish](Component*, const AdInfoRecord&) {
         watch->open = false;
         if (watch->rewardWaiting) finish(true);

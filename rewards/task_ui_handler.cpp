@@ -60,12 +60,15 @@ void TaskUiHandler::OnEnable() {
         UpdateSlider(1, tasks.ammountOfWheelSpins, spinTheWheel.get());
         UpdateSlider(3, tasks.ammountOfScenesSaved, save3Scenes.get());
     }
-    const std::pair<const Ref<Text>*, const char*> captions[] = {
-        {&save3CharactersText, "save3CharactersText"}, {&save5CharactersText, "save5CharactersText"},
-        {&take3ScreenshotsText, "take3ScreenshotsText"}, {&buy1OutfitText, "buy1OutfitText"},
-        {&buy2OutfitText, "buy2OutfitText"}, {&unlockByAdText, "unlockByAdText"},
-        {&spinTheWheelText, "spinTheWheelText"}, {&save3ScenesText, "save3ScenesText"},
-        {&tutorialTitle, "tutorialTitle"}};
+    const std::pair<const Ref<Text>*, const char*> captions[] = {{&save3CharactersText, "save3CharactersText"},
+                                                                 {&save5CharactersText, "save5CharactersText"},
+                                                                 {&take3ScreenshotsText, "take3ScreenshotsText"},
+                                                                 {&buy1OutfitText, "buy1OutfitText"},
+                                                                 {&buy2OutfitText, "buy2OutfitText"},
+                                                                 {&unlockByAdText, "unlockByAdText"},
+                                                                 {&spinTheWheelText, "spinTheWheelText"},
+                                                                 {&save3ScenesText, "save3ScenesText"},
+                                                                 {&tutorialTitle, "tutorialTitle"}};
     for (const auto& [label, key] : captions) UpdateText(label->get(), SceneText(app(), key));
     if (const std::string* claim = SceneTextTable(app(), kDefaultTextLanguage).Find("claimTexts"))
         for (const auto& label : claimTexts) UpdateText(label.get(), *claim);

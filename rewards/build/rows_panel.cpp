@@ -30,8 +30,14 @@ AnimatorControllerPtr BallDrop() {
     AnimatorState drop;
     drop.name = "Drop";
     drop.length = 1.0f;
-    drop.tracks.push_back({"", AnimatedProperty::PositionY,
-                           {{0, 30}, {0.35f, kBallRest}, {0.55f, kBallRest + 26}, {0.75f, kBallRest}, {0.87f, kBallRest + 8}, {1.0f, kBallRest}}});
+    drop.tracks.push_back({"",
+                           AnimatedProperty::PositionY,
+                           {{0, 30},
+                            {0.35f, kBallRest},
+                            {0.55f, kBallRest + 26},
+                            {0.75f, kBallRest},
+                            {0.87f, kBallRest + 8},
+                            {1.0f, kBallRest}}});
     drop.tracks.push_back({"", AnimatedProperty::Scale, {{0, 0.6f}, {0.35f, 1.0f}, {0.45f, 1.15f}, {0.6f, 1.0f}}});
     drop.events.push_back({1.0f, "StopBallAnimation.DisableTheaAnimation", {}});
     controller->states.push_back(std::move(drop));
@@ -63,10 +69,12 @@ void BuildRowsPanel(SceneObject& panel, RowsPanelParts& parts) {
     AddImage(rows, SlicedPackSprite(app, "UI/PanelLilac.png", kPanelSize, 60, 40)).raycastTarget = false;
     Animator& animator = MakeMachine(rows);
 
-    MakeLabel(rows, "RowsCaption", SceneText(rows.app(), "rowsAmmount_Gacha"), {-30, 80}, {330, 60}, 38, TextAnchor::MiddleLeft);
+    MakeLabel(rows, "RowsCaption", SceneText(rows.app(), "rowsAmmount_Gacha"), {-30, 80}, {330, 60}, 38,
+              TextAnchor::MiddleLeft);
     Text& count = MakeLabel(rows, "RowsAmmount", "0", {160, 80}, {90, 80}, 62, TextAnchor::MiddleCenter,
                             ShellColours::kTitle, FontStyle::Bold);
-    MakeLabel(rows, "TimeCaption", SceneText(rows.app(), "timeLeft_Gacha"), {40, -10}, {470, 56}, 36, TextAnchor::MiddleLeft);
+    MakeLabel(rows, "TimeCaption", SceneText(rows.app(), "timeLeft_Gacha"), {40, -10}, {470, 56}, 36,
+              TextAnchor::MiddleLeft);
     Text& countdown = MakeLabel(rows, "TimeLeft", "00:00:00", {40, -80}, {470, 80}, 60, TextAnchor::MiddleLeft,
                                 ShellColours::kInk, FontStyle::Bold);
     Button& more = MakeIconButton(rows, "RewardButton", "UI/Icons/Plus.png", {340, 60}, 120);

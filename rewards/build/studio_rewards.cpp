@@ -50,16 +50,19 @@ void BuildStudioRewards(StudioScreenParts& parts) {
         return;
     }
 
-    PopUpWindow tasks = BuildPopUpWindow(ui, "TasksWindow", TasksWindowLayout::kPanelSize, SceneText(app, "tutorialTitle"));
+    PopUpWindow tasks =
+        BuildPopUpWindow(ui, "TasksWindow", TasksWindowLayout::kPanelSize, SceneText(app, "tutorialTitle"));
     tasks.panel->rect()->anchoredPosition.y = kPanelLift;
     BuildTasksWindow(*tasks.window, *tasks.panel, *dailyTasks);
     TopBarButton(ui, "TasksButton", "Gift", SceneText(app, "tasksButton"), kTasksButtonX, *tasks.window);
 
-    PopUpWindow wheel = BuildPopUpWindow(ui, "WheelWindow", WheelWindowLayout::kPanelSize, SceneText(app, "wheelTitle"));
+    PopUpWindow wheel =
+        BuildPopUpWindow(ui, "WheelWindow", WheelWindowLayout::kPanelSize, SceneText(app, "wheelTitle"));
     wheel.panel->rect()->anchoredPosition.y = kPanelLift;
     dailyTasks->spinTheWheel =
         &BuildWheelWindow(*wheel.window, *wheel.panel, *wallet, parts.handler->GetComponent<OutfitsHandler>());
-    Button& gacha = TopBarButton(ui, "WheelButton", "Wheel", SceneText(app, "wheelButton"), kWheelButtonX, *wheel.window);
+    Button& gacha =
+        TopBarButton(ui, "WheelButton", "Wheel", SceneText(app, "wheelButton"), kWheelButtonX, *wheel.window);
     parts.setOutfit->gachaButton = &gacha.object();
     parts.uiObjects->wheelObject = wheel.window;
 }

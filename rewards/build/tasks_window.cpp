@@ -27,17 +27,20 @@ constexpr Color kBarFill{1.0f, 0.55f, 0.72f, 1};
 
 struct TaskRow {
     DailyTasksNames task;
-    const char* caption;            // localisation key of the caption
+    const char* caption;              // localisation key of the caption
     Ref<Slider> TaskUiHandler::*bar;  // null: the task has no bar
     Ref<Text> TaskUiHandler::*label;  // null: the caption is the scene's own
 };
 
 // The window's order; the baby task has no bar and no label of the handler's.
 constexpr TaskRow kRows[] = {
-    {DailyTasksNames::save3Characters, "save3CharactersText", &TaskUiHandler::save3Characters, &TaskUiHandler::save3CharactersText},
-    {DailyTasksNames::save5Characters, "save5CharactersText", &TaskUiHandler::save5Characters, &TaskUiHandler::save5CharactersText},
+    {DailyTasksNames::save3Characters, "save3CharactersText", &TaskUiHandler::save3Characters,
+     &TaskUiHandler::save3CharactersText},
+    {DailyTasksNames::save5Characters, "save5CharactersText", &TaskUiHandler::save5Characters,
+     &TaskUiHandler::save5CharactersText},
     {DailyTasksNames::save2Pets, "save2PetsText", nullptr, nullptr},
-    {DailyTasksNames::take3Screenshots, "take3ScreenshotsText", &TaskUiHandler::take3Screenshots, &TaskUiHandler::take3ScreenshotsText},
+    {DailyTasksNames::take3Screenshots, "take3ScreenshotsText", &TaskUiHandler::take3Screenshots,
+     &TaskUiHandler::take3ScreenshotsText},
     {DailyTasksNames::buy1Outfit, "buy1OutfitText", &TaskUiHandler::buy1Outfit, &TaskUiHandler::buy1OutfitText},
     {DailyTasksNames::buy2Outfit, "buy2OutfitText", &TaskUiHandler::buy2Outfit, &TaskUiHandler::buy2OutfitText},
     {DailyTasksNames::unlockByAd, "unlockByAdText", &TaskUiHandler::unlockByAd, &TaskUiHandler::unlockByAdText},
@@ -55,15 +58,16 @@ Slider& MakeProgressBar(SceneObject& row) {
     SceneObject& fill = UiStretch(bar, "Fill", 5);
     AddImage(fill, nullptr, kBarFill).raycastTarget = false;
     slider.fillRect = &fill;
-    MakeLabel(bar, ScenePaths::kBarRemaining, "0 / 1", {0, 0}, kBarSize, 32, TextAnchor::MiddleCenter, ShellColours::kInk,
-              FontStyle::Bold)
+    MakeLabel(bar, ScenePaths::kBarRemaining, "0 / 1", {0, 0}, kBarSize, 32, TextAnchor::MiddleCenter,
+              ShellColours::kInk, FontStyle::Bold)
         .raycastTarget = false;
     return slider;
 }
 
 // The claim button: inert and still until its task is done; `ClaimTaskReward` decides.
 Button& MakeClaimButton(SceneObject& row, DailyTasksNames task, DailyTasks& dailyTasks, TaskUiHandler& handler) {
-    Button& button = MakePillButton(row, "Claim", SceneText(row.app(), "claimTexts"), {330, -22}, {220, 90}, "UI/ButtonMint.png");
+    Button& button =
+        MakePillButton(row, "Claim", SceneText(row.app(), "claimTexts"), {330, -22}, {220, 90}, "UI/ButtonMint.png");
     button.interactable = false;
     auto& pulse = button.object().AddComponent<GUISizePingPong>();
     pulse.minScale = {0.9f, 0.9f, 0.9f};
@@ -79,7 +83,8 @@ Button& MakeClaimButton(SceneObject& row, DailyTasksNames task, DailyTasks& dail
     tick.raycastTarget = false;
     mark.SetActive(false);
     claim.claimedMark = &mark;
-    if (SceneObject* caption = button.object().Find(ScenePaths::kButtonCaption)) handler.claimTexts.push_back(caption->GetComponent<Text>());
+    if (SceneObject* caption = button.object().Find(ScenePaths::kButtonCaption))
+        handler.claimTexts.push_back(caption->GetComponent<Text>());
     return button;
 }
 
@@ -87,19 +92,22 @@ void MakeTaskRow(SceneObject& panel, int index, const TaskRow& spec, DailyTasks&
     Application& app = panel.app();
     const DailyTasks::TaskRule* rule = DailyTasks::FindTask(DailyTasksNameText(spec.task));
     const Vec2 size{Layout::kRowWidth, Layout::kRowHeight - 12};
-    SceneObject& row = UiRect(panel, std::string(DailyTasksNameText(spec.task)), {0, Layout::kFirstRowY - index * Layout::kRowHeight}, size);
+    SceneObject& row = UiRect(panel, std::string(DailyTasksNameText(spec.task)),
+                              {0, Layout::kFirstRowY - index * Layout::kRowHeight}, size);
     AddImage(row, SlicedPackSprite(app, "UI/PanelSky.png", size, 60, 30)).raycastTarget = false;
 
     Text& caption = MakeLabel(row, "Caption", SceneText(row.app(), spec.caption), {-150, 28}, {540, 56}, 38,
                               TextAnchor::MiddleLeft, ShellColours::kInk, FontStyle::Bold);
     caption.raycastTarget = false;
     if (spec.label) handler.*spec.label = &caption;
-    if (spec.bar) handler.*spec.bar = &MakeProgressBar(row);
-    else caption.object().rect()->anchoredPosition.y = 0;  // no bar under it: centred
+    if (spec.bar)
+        handler.*spec.bar = &MakeProgressBar(row);
+    else
+        caption.object().rect()->anchoredPosition.y = 0;  // no bar under it: centred
 
     // The scene's template: "Reward" and the amount; the handler swaps in the language's word.
-    Text& reward = MakeLabel(row, "Reward", "Reward " + std::to_string(rule ? rule->reward : 0), {300, 38},
-                             {200, 44}, 30, TextAnchor::MiddleRight, ShellColours::kInk);
+    Text& reward = MakeLabel(row, "Reward", "Reward " + std::to_string(rule ? rule->reward : 0), {300, 38}, {200, 44},
+                             30, TextAnchor::MiddleRight, ShellColours::kInk);
     reward.raycastTarget = false;
     handler.rewardTexts.push_back(&reward);
     Image& coin = AddImage(UiRect(row, "Coin", {425, 38}, {44, 44}), PackSprite(app, "UI/Coin.png"));

@@ -14,8 +14,8 @@
 #include "rewards/reward_coin_ads.h"
 #include "rewards/row_gacha.h"
 #include "rewards/spin_the_wheel.h"
-#include "shell/shell_ui_kit.h"
 #include "shell/hide_this.h"
+#include "shell/shell_ui_kit.h"
 
 namespace tw {
 
@@ -40,7 +40,8 @@ void AddAdvertBadge(Button& button) {
 
 PrizeWheel& MakeWheel(SceneObject& panel) {
     Application& app = panel.app();
-    SceneObject& place = UiRect(panel, "PrizeWheel", Layout::kWheelCentre, {2 * Layout::kWheelRadius, 2 * Layout::kWheelRadius});
+    SceneObject& place =
+        UiRect(panel, "PrizeWheel", Layout::kWheelCentre, {2 * Layout::kWheelRadius, 2 * Layout::kWheelRadius});
     auto& wheel = place.AddComponent<PrizeWheel>();
     wheel.radius = Layout::kWheelRadius;
     // The amounts by the rim where there is room, the coins nearer the hub.
@@ -59,8 +60,8 @@ PrizeWheel& MakeWheel(SceneObject& panel) {
 
 // A notice over the window's content: a dimmed cover with a small panel "Logic" holding the
 // message and the OK button that hides it again.
-SceneObject& MakeNotice(SceneObject& panel, const std::string& name, const std::string& message, std::string_view picture,
-                        std::string_view okKey = "ok_TEXT") {
+SceneObject& MakeNotice(SceneObject& panel, const std::string& name, const std::string& message,
+                        std::string_view picture, std::string_view okKey = "ok_TEXT") {
     Application& app = panel.app();
     SceneObject& notice = UiStretch(panel, name);
     AddImage(notice, nullptr, ShellColours::kDim);
@@ -79,8 +80,8 @@ SceneObject& MakeNotice(SceneObject& panel, const std::string& name, const std::
 }
 
 Button& MakeCoinsForAdvert(SceneObject& panel, PlayerCharacter& playerCharacter) {
-    Button& button = MakePillButton(panel, "CoinsForAdvert", "+" + std::to_string(Layout::kCoinsForAdvert),
-                                    {0, -685}, {520, 120}, "UI/ButtonLemon.png");
+    Button& button = MakePillButton(panel, "CoinsForAdvert", "+" + std::to_string(Layout::kCoinsForAdvert), {0, -685},
+                                    {520, 120}, "UI/ButtonLemon.png");
     AddAdvertBadge(button);
     // White words vanish on the pale lemon: ink instead, and the amount beside its coin.
     for (const char* part : {ScenePaths::kButtonCaption, "Shadow"})
@@ -102,10 +103,10 @@ SpinTheWheel& BuildWheelWindow(SceneObject& window, SceneObject& panel, PlayerCh
     Application& app = window.app();
     PrizeWheel& wheel = MakeWheel(panel);
 
-    Button& spin = MakePillButton(panel, "SpinButton", SceneText(panel.app(), "spinTheWheel_Text"), {-215, -120}, {400, 130},
-                                  "UI/ButtonMint.png");
-    Button& extra = MakePillButton(panel, "AdSpinButton", SceneText(panel.app(), "getMoreSpins_Text"), {215, -120}, {400, 130},
-                                   "UI/ButtonLilac.png");
+    Button& spin = MakePillButton(panel, "SpinButton", SceneText(panel.app(), "spinTheWheel_Text"), {-215, -120},
+                                  {400, 130}, "UI/ButtonMint.png");
+    Button& extra = MakePillButton(panel, "AdSpinButton", SceneText(panel.app(), "getMoreSpins_Text"), {215, -120},
+                                   {400, 130}, "UI/ButtonLilac.png");
     AddAdvertBadge(extra);
 
     auto& spinTheWheel = window.AddComponent<SpinTheWheel>();
@@ -123,8 +124,10 @@ SpinTheWheel& BuildWheelWindow(SceneObject& window, SceneObject& panel, PlayerCh
 
     // Notices come last so that they cover everything else in the window.
     SceneObject& won = MakeNotice(panel, "WonScreen", "", "UI/Coin.png", "wonOk");
-    rows.rowsPanel->dontHaveMoreRowsUI = &MakeNotice(panel, "NoMoreRows", SceneText(panel.app(), "noMoreRows_Gacha"), "UI/Icons/Wheel.png");
-    rows.rowsPanel->sawEnoughAdsUI = &MakeNotice(panel, "SawEnoughAds", SceneText(panel.app(), "watchedEnoughADs_Gacha"), "UI/BadgeAD.png");
+    rows.rowsPanel->dontHaveMoreRowsUI =
+        &MakeNotice(panel, "NoMoreRows", SceneText(panel.app(), "noMoreRows_Gacha"), "UI/Icons/Wheel.png");
+    rows.rowsPanel->sawEnoughAdsUI =
+        &MakeNotice(panel, "SawEnoughAds", SceneText(panel.app(), "watchedEnoughADs_Gacha"), "UI/BadgeAD.png");
 
     spinTheWheel.spinButton = &spin;
     spinTheWheel.adRow = &extra;

@@ -26,7 +26,14 @@ struct WheelWindowLayout {
     static constexpr int kCoinsForAdvert = 20;
     // Clockwise from the top; small wins are common, the 100 is rare (weights sum to 100).
     static constexpr std::array<WheelSegmentSpec, 8> kSegments = {{
-        {5, 30}, {50, 4}, {10, 24}, {25, 8}, {15, 16}, {100, 1}, {20, 12}, {40, 5},
+        {5, 30},
+        {50, 4},
+        {10, 24},
+        {25, 8},
+        {15, 16},
+        {100, 1},
+        {20, 12},
+        {40, 5},
     }};
 };
 

@@ -23,8 +23,9 @@ TEST(TasksWindow, SavedCharactersCompleteTheThreeThenTheFiveCharacterTask) {
     };
     // Two characters, then one that was not saved and one baby (neither counts), then the
     // third, fourth and fifth characters.
-    const Save saves[] = {{true, false, false, false, 0}, {true, false, false, false, 0}, {false, false, false, false, 0},
-                          {true, true, false, false, 1},  {true, false, true, false, 1},  {true, false, true, false, 1},
+    const Save saves[] = {{true, false, false, false, 0},  {true, false, false, false, 0},
+                          {false, false, false, false, 0}, {true, true, false, false, 1},
+                          {true, false, true, false, 1},   {true, false, true, false, 1},
                           {true, false, true, true, 1}};
     int step = 0;
     for (const Save& save : saves) {
@@ -70,8 +71,10 @@ TEST(TasksWindow, BarsShowCountersCappedAtTheirTargets) {
         const char* task;
         float value, max;
         const char* text;
-    } bars[] = {{"save3Characters", 3, 3, "3 / 3"}, {"save5Characters", 5, 5, "5 / 5"},
-                {"take3Screenshots", 2, 3, "2 / 3"}, {"spinTheWheel", 0, 1, "0 / 1"}};
+    } bars[] = {{"save3Characters", 3, 3, "3 / 3"},
+                {"save5Characters", 5, 5, "5 / 5"},
+                {"take3Screenshots", 2, 3, "2 / 3"},
+                {"spinTheWheel", 0, 1, "0 / 1"}};
     for (const auto& bar : bars) {
         SCOPED_TRACE(bar.task);
         auto& slider = studio.Get<Slider>(studio.TaskRow(bar.task) + "/Bar");

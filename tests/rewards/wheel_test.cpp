@@ -131,7 +131,8 @@ TEST(PrizeWheel, WithTheAllowanceSpentTheAdvertButtonIsInertAndTheRowsPanelSaysS
     PlayerCharacter& wallet = studio.wallet();
     wallet.ammountOfRoundsToGetAD = 0;
     std::vector<bool> changes;
-    wallet.onDailyADRowAmmountChangedEvent.Subscribe([&](Component*, const onDailyADRowAmmountChanged& e) { changes.push_back(e.changed); });
+    wallet.onDailyADRowAmmountChangedEvent.Subscribe(
+        [&](Component*, const onDailyADRowAmmountChanged& e) { changes.push_back(e.changed); });
     studio.OpenWheel();
     EXPECT_FALSE(studio.AdSpinButton().interactable);
     GachaGiveMoreRowsAD::Instance(studio.app())->UserChoseToWatchAd();
@@ -215,8 +216,8 @@ TEST(RowsPanel, CountdownShowsHoursMinutesAndSecondsOfTheDay) {
     const struct {
         float seconds;
         const char* text;
-    } cases[] = {{3723, "01:02:03"}, {86400, "00:00:00"}, {86399.5f, "23:59:59"}, {0.4f, "00:00:00"}, {-2, "00:00:00"},
-                 {90000, "01:00:00"}};
+    } cases[] = {{3723, "01:02:03"}, {86400, "00:00:00"}, {86399.5f, "23:59:59"},
+                 {0.4f, "00:00:00"}, {-2, "00:00:00"},    {90000, "01:00:00"}};
     for (const auto& c : cases) EXPECT_EQ(RowGacha::CountdownText(c.seconds), c.text) << c.seconds;
 
     RewardsStudio studio;
