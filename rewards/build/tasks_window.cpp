@@ -88,20 +88,20 @@ Button& MakeClaimButton(SceneObject& row, DailyTasksNames task, DailyTasks& dail
     return button;
 }
 
-void MakeTaskRow(SceneObject& panel, int index, const TaskRow& spec, DailyTasks& dailyTasks, TaskUiHandler& handler) {
+void MakeTaskRow(SceneObject& panel, int index, const TaskRow& entry, DailyTasks& dailyTasks, TaskUiHandler& handler) {
     Application& app = panel.app();
-    const DailyTasks::TaskRule* rule = DailyTasks::FindTask(DailyTasksNameText(spec.task));
+    const DailyTasks::TaskRule* rule = DailyTasks::FindTask(DailyTasksNameText(entry.task));
     const Vec2 size{Layout::kRowWidth, Layout::kRowHeight - 12};
-    SceneObject& row = UiRect(panel, std::string(DailyTasksNameText(spec.task)),
+    SceneObject& row = UiRect(panel, std::string(DailyTasksNameText(entry.task)),
                               {0, Layout::kFirstRowY - index * Layout::kRowHeight}, size);
     AddImage(row, SlicedPackSprite(app, "UI/PanelSky.png", size, 60, 30)).raycastTarget = false;
 
-    Text& caption = MakeLabel(row, "Caption", SceneText(row.app(), spec.caption), {-150, 28}, {540, 56}, 38,
+    Text& caption = MakeLabel(row, "Caption", SceneText(row.app(), entry.caption), {-150, 28}, {540, 56}, 38,
                               TextAnchor::MiddleLeft, ShellColours::kInk, FontStyle::Bold);
     caption.raycastTarget = false;
-    if (spec.label) handler.*spec.label = &caption;
-    if (spec.bar)
-        handler.*spec.bar = &MakeProgressBar(row);
+    if (entry.label) handler.*entry.label = &caption;
+    if (entry.bar)
+        handler.*entry.bar = &MakeProgressBar(row);
     else
         caption.object().rect()->anchoredPosition.y = 0;  // no bar under it: centred
 
@@ -113,7 +113,7 @@ void MakeTaskRow(SceneObject& panel, int index, const TaskRow& spec, DailyTasks&
     Image& coin = AddImage(UiRect(row, "Coin", {425, 38}, {44, 44}), PackSprite(app, "UI/Coin.png"));
     coin.preserveAspect = true;
     coin.raycastTarget = false;
-    MakeClaimButton(row, spec.task, dailyTasks, handler);
+    MakeClaimButton(row, entry.task, dailyTasks, handler);
 }
 
 // Hearts that burst from a claimed button and fall away.
