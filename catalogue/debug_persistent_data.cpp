@@ -1,5 +1,6 @@
 #include "catalogue/debug_persistent_data.h"
 
+#include "platform/core/saturating.h"
 #include "platform/ui/text.h"
 
 namespace tw {
@@ -8,7 +9,7 @@ namespace {
 constexpr const char* kCoinsKey = "Coins";
 }
 
-void DebugPersistentData::Start() { coins = app().prefs().GetInt(kCoinsKey, coins) + 10; }
+void DebugPersistentData::Start() { coins = SaturatingAdd(app().prefs().GetInt(kCoinsKey, coins), 10); }
 
 void DebugPersistentData::Inspect(Json& state) const {
     state["coins"] = coins;
@@ -16,7 +17,7 @@ void DebugPersistentData::Inspect(Json& state) const {
 }
 
 bool DebugPersistentData::setCoins(int amount) {
-    coins += amount;
+    coins = SaturatingAdd(coins, amount);
     app().prefs().SetInt(kCoinsKey, coins);
     return true;
 }
