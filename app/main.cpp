@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     }
     tw::Application app(commandLine->options);
     if (!tw::SetUpApplication(app) && !commandLine->options.headless) {
-        std::cerr << "twinkleling: the game window could not be opened (see above); without a display, run it with "
+        std::cerr << "twinkleling: the game window could not be opened (see above); with no display, run it with "
                      "--headless and --script FILE\n";
         return 1;
     }

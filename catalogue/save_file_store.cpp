@@ -101,8 +101,13 @@ SaveFileStore::LoadResult SaveFileStore::Load() {
     if (save.clean()) {
         // Written atomically, a save that reads cleanly is the newest: a backup beside it is
         // the older file of a write that was cut short just before its last step.
-        std::error_code error;
-        if (fs::remove(tempSavePath_, error)) log_.Info("Removed the older backup " + tempSavePath_.filename().string());
+        // One that does not even read is kept, as every damaged file is.
+        if (Exists(tempSavePath_)) {
+            const SaveFileReading backup = Read(tempSavePath_);
+            std::error_code error;
+            if (!backup.save) KeepAside(tempSavePath_, backup.problem);
+            else if (fs::remove(tempSavePath_, error)) log_.Info("Removed the older backup " + tempSavePath_.filename().string());
+        }
         result.save = std::move(save.save);
         return result;
     }

@@ -6,6 +6,7 @@
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
 #include "catalogue/tamago_statics.h"
+#include "platform/ui/unsaved_progress_notice.h"
 #include "rewards/daily_tasks.h"
 
 namespace tw {
@@ -116,7 +117,7 @@ Save SaveScript::BuildSave() const {
 }
 
 Task SaveScript::SaveData() {
-    if (store_) store_->Write(SaveToText(BuildSave()));
+    if (store_ && !store_->Write(SaveToText(BuildSave()))) ReportUnsavedProgress(app(), tempPath);
     if (onGameSavedEvent.HasListeners()) onGameSavedEvent.Raise(this, {false});
     co_await WaitNextFrame();
 }

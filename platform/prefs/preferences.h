@@ -40,6 +40,8 @@ public:
     // `sync` false skips fsync: the file is replaced atomically but may not yet be on the disk.
     bool Save(bool sync);
     bool Dirty() const { return dirty_; }
+    // The last write did not reach the file (a folder that cannot be written, a full disk).
+    bool lastSaveFailed() const { return lastSaveFailed_; }
     const std::map<std::string, Value>& Entries() const { return values_; }
     const std::filesystem::path& File() const { return file_; }
 

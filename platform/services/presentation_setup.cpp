@@ -11,6 +11,7 @@
 #include "platform/services/texture_request.h"
 #include "platform/ui/pointer_commands.h"
 #include "platform/ui/ui_system.h"
+#include "platform/ui/unsaved_progress_notice.h"
 
 namespace tw {
 
@@ -47,6 +48,7 @@ bool InstallPresentation(Application& app) {
     }
     if (!sound) sound = std::make_unique<NullAudioOutput>();
     app.AddSystem<AudioSystem>(std::move(sound));
+    app.AddSystem<UnsavedProgressNotice>(app);
 
     RegisterPointerCommands(app);
     RegisterShotCommand(app);
