@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include "catalogue/save_list_repair.h"
 #include "platform/storage/utf8.h"
@@ -49,38 +50,47 @@ std::string ValidUtf8(std::string_view text, std::vector<std::string>& repairs) 
     return EncodeUtf8(DecodeUtf8(text));
 }
 
-// The document with only the save's members, each in its own type.
-std::optional<Json> CleanDocument(const Json& document, std::vector<std::string>& repairs, std::string& problem) {
+// The save's members by name, for one pass over the document whatever its order.
+const std::unordered_map<std::string_view, const SaveField*>& FieldsByName() {
+    static const auto byName = [] {
+        std::unordered_map<std::string_view, const SaveField*> map;
+        for (const auto& field : SaveFields()) map.emplace(field.name, &field);
+        return map;
+    }();
+    return byName;
+}
+
+// Reads the save's members from the document, each in its own type.
+std::optional<Save> ReadMembers(const Json& document, std::vector<std::string>& repairs, std::string& problem) {
     if (!document.is_object()) {
         problem = "the file is not a JSON object";
         return std::nullopt;
     }
-    Json clean = Json::object();
+    Save save;
     int membersFound = 0;
-    for (const auto& field : SaveFields()) {
-        const std::string key(field.name);
-        const auto found = document.find(key);
-        if (found == document.end()) continue;
+    for (const auto& [key, value] : document.items()) {
+        const auto found = FieldsByName().find(key);
+        if (found == FieldsByName().end()) continue;  // members the record does not know are ignored
         ++membersFound;
-        const Json& value = *found;
-        if (std::holds_alternative<std::int32_t Save::*>(field.member)) {
-            if (const auto number = ReadWholeNumber(field.name, value, repairs)) clean[key] = *number;
-        } else if (std::holds_alternative<bool Save::*>(field.member)) {
-            if (value.is_boolean()) clean[key] = value;
+        const SaveField& field = *found->second;
+        if (const auto* number = std::get_if<std::int32_t Save::*>(&field.member)) {
+            save.**number = ReadWholeNumber(field.name, value, repairs).value_or(0);
+        } else if (const auto* flag = std::get_if<bool Save::*>(&field.member)) {
+            if (value.is_boolean()) save.**flag = value.get<bool>();
             else repairs.push_back(Member(field.name) + " is not true or false; it reads as false");
         } else if (!value.is_string()) {
             repairs.push_back(Member(field.name) + " is not a text; it reads as empty");
         } else {
             RepairedList list = RepairListText(value.get_ref<const std::string&>(), ListShapeOfMember(field.name));
             for (auto& line : list.problems) repairs.push_back(Member(field.name) + ": " + line);
-            clean[key] = std::move(list.text);
+            save.*std::get<std::string Save::*>(field.member) = std::move(list.text);
         }
     }
     if (membersFound == 0) {
         problem = "the file holds none of the save's members";
         return std::nullopt;
     }
-    return clean;
+    return save;
 }
 
 }  // namespace
@@ -92,9 +102,7 @@ SaveFileReading ReadSaveFileText(std::string_view text) {
         reading.problem = "the file is not valid JSON";
         return reading;
     }
-    const auto clean = CleanDocument(*document, reading.repairs, reading.problem);
-    if (!clean) return reading;
-    reading.save = SaveFromJson(*clean, &reading.problem);
+    reading.save = ReadMembers(*document, reading.repairs, reading.problem);
     return reading;
 }
 

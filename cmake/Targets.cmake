@@ -70,6 +70,14 @@ if(TWINKLE_TESTS)
       endif()
     endif()
   endforeach()
+  # A short seeded monkey over both scenes, on the game binary itself (tools/monkey).
+  find_package(Python3 COMPONENTS Interpreter)
+  if(Python3_FOUND)
+    add_test(NAME monkey_short
+      COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/monkey --binary $<TARGET_FILE:twinkleling>
+              --actions 300 --per-run 100 --seed 1)
+    set_tests_properties(monkey_short PROPERTIES TIMEOUT 900)
+  endif()
 endif()
 
 # --- benchmarks: one program per file under bench/ --------------------------

@@ -6,7 +6,6 @@
 #include "platform/storage/damaged_copies.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
-#include "platform/storage/utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -121,19 +120,10 @@ void Preferences::Load() {
 
     const auto text = ReadFileText(file_);
     if (!text) return StartEmptyBecauseDamaged("it cannot be read");
-    std::vector<std::string> problems;
-    std::optional<Json> document;
-    if (IsValidUtf8(*text)) {
-        document = ParseJson(*text);
-    } else if ((document = ParseJson(EncodeUtf8(DecodeUtf8(*text))))) {
-        problems.push_back("it holds bytes that are not UTF-8, read as U+FFFD");
-    }
-    if (!document) return StartEmptyBecauseDamaged("it is not valid JSON");
-    auto decoded = DecodePreferences(*document);
-    if (!decoded) return StartEmptyBecauseDamaged("it is not a JSON object");
-    values_ = std::move(decoded->values);
-    for (const auto& dropped : decoded->dropped) problems.push_back("the entry " + dropped + "; it is dropped");
-    if (!problems.empty()) KeepCopyOfPartlyReadFile(problems);
+    PreferencesReading reading = ReadPreferencesText(*text);
+    if (!reading.values) return StartEmptyBecauseDamaged(reading.damage);
+    values_ = std::move(*reading.values);
+    if (!reading.problems.empty()) KeepCopyOfPartlyReadFile(reading.problems);
 }
 
 void Preferences::KeepCopyOfPartlyReadFile(const std::vector<std::string>& problems) {

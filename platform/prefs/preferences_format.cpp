@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/storage/utf8.h"
+
 namespace tw {
 
 namespace {
@@ -109,6 +111,28 @@ std::optional<DecodedPreferences> DecodePreferences(const Json& document) {
         decoded.values[key] = std::move(value);
     }
     return decoded;
+}
+
+PreferencesReading ReadPreferencesText(std::string_view text) {
+    PreferencesReading reading;
+    std::optional<Json> document;
+    if (IsValidUtf8(text)) {
+        document = ParseJson(text);
+    } else if ((document = ParseJson(EncodeUtf8(DecodeUtf8(text))))) {
+        reading.problems.push_back("it holds bytes that are not UTF-8, read as U+FFFD");
+    }
+    if (!document) {
+        reading.damage = "it is not valid JSON";
+        return reading;
+    }
+    auto decoded = DecodePreferences(*document);
+    if (!decoded) {
+        reading.damage = "it is not a JSON object";
+        return reading;
+    }
+    reading.values = std::move(decoded->values);
+    for (const auto& dropped : decoded->dropped) reading.problems.push_back("the entry " + dropped + "; it is dropped");
+    return reading;
 }
 
 }  // namespace tw

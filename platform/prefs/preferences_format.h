@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -25,5 +26,13 @@ struct DecodedPreferences {
 // out of its type's range is dropped and the rest kept. nullopt when the document is not
 // an object at all.
 std::optional<DecodedPreferences> DecodePreferences(const Json& document);
+
+struct PreferencesReading {
+    std::optional<PreferenceValues> values;  // null: the file is damaged as a whole
+    std::string damage;                      // why, when it is
+    std::vector<std::string> problems;       // entries dropped, bytes replaced
+};
+// The text of a preferences file, entry by entry; bytes that are not UTF-8 read as U+FFFD.
+PreferencesReading ReadPreferencesText(std::string_view text);
 
 }  // namespace tw

@@ -1,0 +1,23 @@
+// The save file reader: whatever it makes of the bytes is a save that is written and read
+// back cleanly to the same text.
+#include <string>
+#include <string_view>
+
+#include "catalogue/save_file_reader.h"
+#include "fuzz/fuzz_targets.h"
+
+namespace tw::fuzz {
+
+int SaveFile(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const SaveFileReading reading = ReadSaveFileText(text);
+    Check(reading.save.has_value() == reading.problem.empty());
+    if (!reading.save) return 0;
+    const std::string written = SaveToText(*reading.save);
+    const SaveFileReading again = ReadSaveFileText(written);
+    Check(again.clean());
+    Check(SaveToText(*again.save) == written);
+    return 0;
+}
+
+}  // namespace tw::fuzz
