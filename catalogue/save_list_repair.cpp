@@ -19,20 +19,14 @@ std::string Quote(std::string_view entry) {
     return "\"" + std::string(entry.substr(0, kQuotedLength)) + "...\"";
 }
 
-std::string WithoutSpaces(std::string_view part) {
-    std::string out;
-    out.reserve(part.size());
-    for (char c : part)
-        if (c != ' ') out += c;
-    return out;
-}
-
 std::vector<std::string> SplitParts(std::string_view entry) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     while (true) {
         const std::size_t end = entry.find(':', start);
-        parts.push_back(WithoutSpaces(entry.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)));
+        std::string part(entry.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        std::erase(part, ' ');  // spaces carry no meaning, as the game's own reader has it
+        parts.push_back(std::move(part));
         if (end == std::string_view::npos) return parts;
         start = end + 1;
     }
