@@ -100,8 +100,8 @@ SaveFileStore::LoadResult SaveFileStore::Load() {
     SaveFileReading save = saveExists ? Read(savePath_) : SaveFileReading{};
     if (save.clean()) {
         // Written atomically, a save that reads cleanly is the newest: a backup beside it is
-        // the older file of a write that was cut short just before its last step.
-        // One that does not even read is kept, as every damaged file is.
+        // the older file of a write that was cut short just before its last step. A backup
+        // that does not even read is kept, as every damaged file is.
         if (Exists(tempSavePath_)) {
             const SaveFileReading backup = Read(tempSavePath_);
             std::error_code error;
