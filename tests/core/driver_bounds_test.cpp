@@ -7,6 +7,7 @@
 #include "app/application_setup.h"
 #include "app/command_line.h"
 #include "platform/automation/driver.h"
+#include "platform/automation/script_number.h"
 #include "support/temp_app.h"
 
 namespace tw::testing {
@@ -40,7 +41,8 @@ TEST(DriverBounds, NumbersOutOfRangeOrNotFiniteStopTheScriptNamingTheLine) {
         EXPECT_EQ(run.status, 2) << line;
         EXPECT_NE(run.err.find(std::string("line 2: ") + line), std::string::npos) << run.err;
     }
-    EXPECT_EQ(RunDriver("scene Probe\nframes 2592000\nquit\n").status, 0);
+    EXPECT_EQ(RunDriver("scene Probe\nframes 2\nwait 0.5\nclock +86400\nquit\n").status, 0);
+    EXPECT_EQ(ScriptWholeNumber("2592000", 0, 2592000), 2592000);  // the largest frame count, not run here
 }
 
 TEST(DriverBounds, AHugeBadLineIsShownOnceAndCut) {

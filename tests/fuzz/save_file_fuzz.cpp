@@ -1,5 +1,5 @@
 // The save file reader: whatever it makes of the bytes is a save that is written and read
-// back cleanly to the same text.
+// back cleanly to the same record.
 #include <string>
 #include <string_view>
 
@@ -7,6 +7,16 @@
 #include "fuzz/fuzz_targets.h"
 
 namespace tw::fuzz {
+
+namespace {
+
+bool SameRecord(const Save& a, const Save& b) {
+    for (const auto& field : SaveFields())
+        if (!std::visit([&](auto member) { return a.*member == b.*member; }, field.member)) return false;
+    return true;
+}
+
+}  // namespace
 
 int SaveFile(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -16,7 +26,7 @@ int SaveFile(const std::uint8_t* data, std::size_t size) {
     const std::string written = SaveToText(*reading.save);
     const SaveFileReading again = ReadSaveFileText(written);
     Check(again.clean());
-    Check(SaveToText(*again.save) == written);
+    Check(SameRecord(*reading.save, *again.save));
     return 0;
 }
 
