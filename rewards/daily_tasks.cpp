@@ -4,6 +4,7 @@
 #include "catalogue/player_character.h"
 #include "platform/core/saturating.h"
 #include "platform/ui/button.h"
+#include "screenshots/screen_shot_handler.h"
 
 namespace tw {
 
@@ -54,6 +55,10 @@ void DailyTasks::Awake() {
         outfitsHandler->onOutfitBought.Subscribe(*this, [this](Component*, const onOutfitBoughtEvent&) { SetOutfitBought(1); });
         outfitsHandler->onOutfitUnlockedAD.Subscribe(*this, [this](Component*, const onOutfitUnlockedADEvent&) { SetOutfitAD(1); });
     }
+    if (screenShotHandler)
+        screenShotHandler->onScreenShotTaken.Subscribe(*this, [this](Component*, const ScreenShotTaken&) {
+            SetScreenshotsTaken(1);
+        });
 }
 
 void DailyTasks::Fields(FieldVisitor& f) {
@@ -62,6 +67,7 @@ void DailyTasks::Fields(FieldVisitor& f) {
     f("playerCharacter", playerCharacter);
     f("outfitsHandler", outfitsHandler);
     f("heartParticles", heartParticles);
+    f("screenShotHandler", screenShotHandler);
 }
 
 void DailyTasks::Add(std::int32_t DailyTasksValues::*counter, int ammount) {
