@@ -17,8 +17,10 @@ std::vector<std::string> Seeds() {
     save.Food = "1:Food:True";
     save.backgroundDatas = "2:False,13:True";
     save.ammountOfWheelSpins = 1;
-    std::vector<std::string> seeds = fuzz::CorpusInputs(std::filesystem::path(TWINKLE_SOURCE_DIR) / "tests/catalogue/fuzz/corpus");
-    for (std::string extra : {SaveToText(save), std::string("{}"), std::string("["), std::string("\xff\xfe{\"Coat\":\"\xc3\x28\"}")})
+    std::vector<std::string> seeds =
+        fuzz::CorpusInputs(std::filesystem::path(TWINKLE_SOURCE_DIR) / "tests/catalogue/fuzz/corpus");
+    for (std::string extra :
+         {SaveToText(save), std::string("{}"), std::string("["), std::string("\xff\xfe{\"Coat\":\"\xc3\x28\"}")})
         seeds.push_back(extra);
     return seeds;
 }

@@ -14,16 +14,26 @@ namespace {
 // Pieces that reach the readers' edges: separators, flags, huge and odd numbers, escapes,
 // bytes that are not UTF-8, a picture's signature, path steps.
 std::string Mutate(std::string input, std::mt19937& random) {
-    static const std::string pieces[] = {",", ":", "True", "\"", "{", "}", "-", "9999999999", " ", "\\u0000",
-                                         "\\", "\xFF", "1e308", "nan", "\x89PNG\r\n\x1A\n", "x", "..", "/"};
+    static const std::string pieces[] = {",",  ":",    "True",       "\"",  "{",
+                                         "}",  "-",    "9999999999", " ",   "\\u0000",
+                                         "\\", "\xFF", "1e308",      "nan", "\x89PNG\r\n\x1A\n",
+                                         "x",  "..",   "/"};
     const int edits = 1 + static_cast<int>(random() % 4);
     for (int i = 0; i < edits; ++i) {
         const std::size_t at = input.empty() ? 0 : random() % (input.size() + 1);
         switch (random() % 4) {
-            case 0: if (at < input.size()) input[at] = static_cast<char>(random()); break;
-            case 1: input.insert(at, pieces[random() % std::size(pieces)]); break;
-            case 2: input.erase(at, random() % 8); break;
-            case 3: input.resize(at); break;
+            case 0:
+                if (at < input.size()) input[at] = static_cast<char>(random());
+                break;
+            case 1:
+                input.insert(at, pieces[random() % std::size(pieces)]);
+                break;
+            case 2:
+                input.erase(at, random() % 8);
+                break;
+            case 3:
+                input.resize(at);
+                break;
         }
     }
     return input;

@@ -27,7 +27,9 @@ void CheckRoundTrip(const List& list, List (*read)(std::string_view)) {
 
 OutfitList ReadOutfits(std::string_view text) { return ReadOutfitListText(text); }
 DragList ReadDrags(std::string_view text) { return ReadDragListText(text).value_or(DragList{}); }
-BackgroundList ReadBackgrounds(std::string_view text) { return ReadBackgroundListText(text).value_or(BackgroundList{}); }
+BackgroundList ReadBackgrounds(std::string_view text) {
+    return ReadBackgroundListText(text).value_or(BackgroundList{});
+}
 
 }  // namespace
 

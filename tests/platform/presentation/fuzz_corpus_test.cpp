@@ -9,7 +9,8 @@ namespace tw::fuzz {
 namespace {
 
 TEST(ScriptLineFuzz, CorpusAndMutationsNeverCrash) {
-    const auto seeds = CorpusInputs(std::filesystem::path(TWINKLE_SOURCE_DIR) / "tests/platform/presentation/fuzz/corpus");
+    const auto seeds =
+        CorpusInputs(std::filesystem::path(TWINKLE_SOURCE_DIR) / "tests/platform/presentation/fuzz/corpus");
     ASSERT_GE(seeds.size(), 10u);
     FeedSeedsAndMutations(ScriptLine, seeds, 300, 20261223);
 }
