@@ -2,6 +2,7 @@
 
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
+#include "platform/core/saturating.h"
 #include "platform/ui/button.h"
 #include "rewards/gui_size_ping_pong.h"
 #include "rewards/spin_the_wheel.h"
@@ -80,7 +81,7 @@ void DailyTasks::Fields(FieldVisitor& f) {
 }
 
 void DailyTasks::Add(std::int32_t DailyTasksValues::*counter, int ammount) {
-    this->*counter += ammount;
+    this->*counter = SaturatingAdd(this->*counter, ammount);
     for (const auto& task : kTasks)
         if (task.counter == counter && this->*counter >= task.target) this->*task.done = true;
 }
