@@ -243,10 +243,10 @@ void BuildCareInterface(CareParts& parts) {
     BuildProfile(parts, naming);
     BuildRename(parts, naming);
     BuildMap(parts);
-    // The map and profile buttons sit with the status bar, under every window, which must
-    // cover them while open.
-    if (SceneObject* tag = parts.ui->Find("NameTag")) {
-        const int underWindows = tag->siblingIndex() + 1;
+    // The map and profile buttons sit over the bed's blanket and under the dark room and every
+    // window, which must cover them while open.
+    if (SceneObject* blanket = parts.ui->Find("Blanket")) {
+        const int underWindows = blanket->siblingIndex() + 1;
         for (const char* name : {"ProfileButton", "MapButton"})
             if (SceneObject* button = parts.ui->Find(name)) button->SetSiblingIndex(underWindows);
     }
