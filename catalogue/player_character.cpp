@@ -191,6 +191,7 @@ void PlayerCharacter::UpdateStatus() {
         gachaRounds = 1;
         // The listeners start a new day; more announcements than a week's change nothing more.
         const int announced = static_cast<int>(std::min(days, static_cast<double>(kMaxDaysAnnounced)));
+        daysPassedAtStart_ += announced;
         for (int day = 0; day < announced; ++day)
             if (onDayPassedEvent.HasListeners()) onDayPassedEvent.Raise(this, {true});
     }

@@ -60,6 +60,8 @@ public:
     std::string getStringTime() const;
     void UpdateStatus();
     void RatedUs();
+    // Days the catch-up of this start announced; listeners that subscribe after the load ask.
+    int DaysPassedAtStart() const { return daysPassedAtStart_; }
 
     // --- fields, in order ------------------------------------------------------------------
     Ref<SaveScript> saveScript;
@@ -81,6 +83,7 @@ public:
     Event<onDailyADRowAmmountChanged> onDailyADRowAmmountChangedEvent;
 
 private:
+    int daysPassedAtStart_ = 0;
     float PeriodSeconds() const { return static_cast<float>(ammountOfHoursToGetRounds) * 3600.0f; }
     void FirstStart();
     std::optional<float> ReadStoredTimer(const std::string& key) const;

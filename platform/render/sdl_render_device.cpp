@@ -314,6 +314,7 @@ std::vector<DrawOp> SdlRenderDevice::PlanOps(const DrawList& list, int targetWid
         } else {
             op.kind = DrawOp::Kind::Triangles;
             op.dst = QuadBounds(quad, flipY);
+            if (texture) op.turn = PlaceTurned(quad, texture->width(), texture->height(), flipY);
         }
         ops.push_back(op);
     }
@@ -407,6 +408,12 @@ bool SdlRenderDevice::Draw(const DrawList& list, int targetWidth, int targetHeig
                 break;
             case DrawOp::Kind::Triangles: {
                 if (op.texture) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
+                if (op.texture && op.turn) {
+                    SDL_SetTextureColorMod(op.texture, tint.r, tint.g, tint.b);
+                    SDL_SetTextureAlphaMod(op.texture, tint.a);
+                    SDL_RenderCopyExF(renderer_, op.texture, &op.turn->src, &op.turn->dst, op.turn->angle, nullptr, op.turn->flip);
+                    break;
+                }
                 SDL_Vertex vertices[4];
                 for (int i = 0; i < 4; ++i) {
                     vertices[i].position = {quad.corners[i].x, flipY - quad.corners[i].y};
