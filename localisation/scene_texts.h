@@ -30,7 +30,8 @@ inline constexpr std::string_view kDefaultTextLanguage = "english";
 // or broken file, or a name that is not a plain lower-case word, is logged and reads as empty.
 const TextTable& SceneTextTable(Application& app, std::string_view language);
 
-// The text of `key` in the default language; the key itself, with a warning, when it has none.
+// The text of `key` in the chosen language ("WichLanguage"), else in the default language;
+// the key itself, with a warning, when neither has it.
 std::string SceneText(Application& app, std::string_view key);
 
 }  // namespace tw

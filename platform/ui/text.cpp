@@ -8,12 +8,29 @@ namespace tw {
 
 namespace {
 float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+bool Spills(const RenderedText& rendered, const TextRequest& request) {
+    return rendered.left < 0 || rendered.top < 0 || rendered.left + rendered.pixels.width > request.boxWidth ||
+           rendered.top + rendered.pixels.height > request.boxHeight;
+}
+
+// Steps `request`'s size down until the text fits its box or the size reaches `minimum`.
+RenderedText RenderFitted(FontLibrary& fonts, TextRequest& request, int minimum) {
+    RenderedText rendered = fonts.Render(request);
+    while (Spills(rendered, request) && request.pixelSize > minimum) {
+        request.pixelSize = std::max(minimum, std::min(request.pixelSize - 1, request.pixelSize * 9 / 10));
+        rendered = fonts.Render(request);
+    }
+    return rendered;
+}
 }  // namespace
 
 void Text::Fields(FieldVisitor& f) {
     f("text", text);
     Graphic::Fields(f);
     f("fontSize", fontSize);
+    f("resizeTextForBestFit", resizeTextForBestFit);
+    f.Computed("fittedFontSize", fittedFontSize_);
 }
 
 void Text::Draw(const DrawContext& context) {
@@ -35,7 +52,13 @@ void Text::Draw(const DrawContext& context) {
     request.lineSpacing = lineSpacing;
     request.style = fontStyle;
     if (!cachedTexture_ || !(request == cachedRequest_)) {
-        RenderedText rendered = context.fonts.Render(request);
+        const float minimumSize = resizeTextMinSize > 0 ? resizeTextMinSize : fontSize / 2;
+        const int minimum = std::max(1, static_cast<int>(std::lround(minimumSize * ppuY)));
+        TextRequest fitted = request;
+        RenderedText rendered = resizeTextForBestFit && minimum < request.pixelSize
+                                    ? RenderFitted(context.fonts, fitted, minimum)
+                                    : context.fonts.Render(request);
+        fittedFontSize_ = static_cast<float>(fitted.pixelSize) / ppuY;
         cachedRequest_ = request;
         cachedLeft_ = rendered.left;
         cachedTop_ = rendered.top;

@@ -1,6 +1,7 @@
 #pragma once
 // A text label: UTF-8 text in the label's rectangle, with size (reference units), colour,
-// alignment and wrapping. The label keeps its rasterised picture and reuses it as long as
+// alignment and wrapping. A text too big for its rectangle shrinks until it fits, down to
+// `resizeTextMinSize`, so that a long word of another language is never cut. The label keeps its rasterised picture and reuses it as long as
 // its text, size and box stay the same; a colour change is only a tint.
 #include <string>
 
@@ -20,6 +21,8 @@ public:
     bool wrap = true;
     float lineSpacing = 1.0f;
     FontStyle fontStyle = FontStyle::Normal;
+    bool resizeTextForBestFit = true;
+    float resizeTextMinSize = 0;  // reference units; 0: half of fontSize
 
     static void RegisterOperations(OperationRegistry& r) { r.Add("SetText", &Text::SetText); }
     void SetText(std::string value) { text = std::move(value); }
@@ -30,6 +33,7 @@ private:
     TextRequest cachedRequest_;
     TexturePtr cachedTexture_;
     int cachedLeft_ = 0, cachedTop_ = 0;
+    float fittedFontSize_ = 0;  // the size drawn last, after fitting
 };
 
 }  // namespace tw
