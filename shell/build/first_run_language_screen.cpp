@@ -14,7 +14,7 @@ namespace tw {
 
 namespace {
 
-constexpr Vec2 kPanelSize{920, 1240};
+constexpr Vec2 kPanelSize{920, 1080};
 constexpr Vec2 kLanguageButtonSize{390, 150};
 constexpr float kColumnX = 205;
 constexpr float kFirstRowY = 280;
@@ -54,7 +54,7 @@ FirstTimeTranslation& BuildFirstRunLanguageScreen(SceneObject& ui) {
     screen.titleText = &WindowTitle(window);
     for (std::size_t i = 0; i < kAllLanguages.size(); ++i) BuildLanguageButton(panel, screen, i);
 
-    Button& ok = MakePillButton(panel, "OkButton", "", {0, -440}, {480, 150}, "UI/ButtonMint.png");
+    Button& ok = MakePillButton(panel, "OkButton", "", {0, -300}, {480, 150}, "UI/ButtonMint.png");
     screen.okButton = &ok;
     screen.okText = &PillCaption(ok);
     ok.onClick.AddPersistentCall(*window.animateWindow, "AnimateWindow.CloseWindow");
