@@ -70,7 +70,7 @@ TEST_F(BindingsTest, AGoneTargetIsSkippedQuietly) {
 // The listener reaches into its owner, which lives on another object than the button: once
 // the owner is destroyed a click must not run it.
 TEST_F(BindingsTest, AListenerEndsWithItsOwner) {
-    Button& button = MakeButton(*app, "Button", canvas, {0, 0});
+    Button& button = MakeButton(canvas, "Button", {0, 0});
     SceneObject& holder = app->CreateObject("Holder");
     auto& owner = holder.AddComponent<ClickCounter>();
     ClickCounter* counter = &owner;
