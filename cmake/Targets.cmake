@@ -9,8 +9,7 @@ target_include_directories(twinkle_platform PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(twinkle_platform PUBLIC twinkle_sanitize nlohmann_json::nlohmann_json fmt::fmt
   PkgConfig::SDL2 PNG::PNG Threads::Threads)
 target_compile_definitions(twinkle_platform PUBLIC
-  TWINKLE_VERSION="${PROJECT_VERSION}"
-  TWINKLE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  TWINKLE_VERSION="${PROJECT_VERSION}")
 
 # --- the game: one library per folder, in the order of cmake/module-order.txt -----
 # Each library links the one before it, so a folder reaches only the folders below it; the
@@ -91,6 +90,9 @@ if(TWINKLE_TESTS)
       if(test_sources)
         add_executable(test_${name} ${test_sources})
         target_link_libraries(test_${name} PRIVATE twinkle_test_support GTest::gtest_main)
+        # Only tests read fixtures from the checkout; keeping the path out of the game's own
+        # objects lets checkouts in different folders share compiled objects.
+        target_compile_definitions(test_${name} PRIVATE TWINKLE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
         add_dependencies(test_${name} twinkle_data twinkleling)
         if(TARGET twinkle_assets)
           add_dependencies(test_${name} twinkle_assets)
