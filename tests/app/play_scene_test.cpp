@@ -38,13 +38,15 @@ struct PlaySceneTest : ::testing::Test {
     }
 };
 
-constexpr const char* kPastTheLoadingScreen = "scene Play\nwait 6\n";
+// The first start asks for a language over the news screen; confirming it closes that screen.
+constexpr const char* kPastTheLoadingScreen =
+    "scene Play\nwait 6\ntap Canvas/UI/LanguageSelectScreen/Panel/OkButton\nwait 1\n";
 
 TEST_F(PlaySceneTest, StudioButtonLoadsTheStudioOnceTheLoadingScreenIsGone) {
     std::string log;
     ASSERT_EQ(Drive("scene Play\nwait 1\ntap Canvas/UI/StudioButton\nframes 2\n", &log), 0) << log;
     EXPECT_EQ(app->currentScene(), "Play") << "the loading screen covers the start";
-    ASSERT_EQ(Drive("wait 5\ntap Canvas/UI/NewsScreen/Panel/OkButton\nwait 1\ntap Canvas/UI/StudioButton\nframes 2\n", &log), 0)
+    ASSERT_EQ(Drive("wait 5\ntap Canvas/UI/LanguageSelectScreen/Panel/OkButton\nwait 1\ntap Canvas/UI/NewsScreen/Panel/OkButton\nwait 1\ntap Canvas/UI/StudioButton\nframes 2\n", &log), 0)
         << log;
     EXPECT_EQ(app->currentScene(), "Studio");
     EXPECT_NE(app->Find("TamagoHandler"), nullptr);
