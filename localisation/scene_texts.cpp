@@ -1,5 +1,7 @@
 #include "localisation/scene_texts.h"
 
+#include <set>
+
 #include "localisation/language_files.h"
 #include "localisation/languages.h"
 #include "platform/core/application.h"
@@ -13,6 +15,7 @@ namespace {
 // Every table read so far, by language.
 struct SceneTextTables {
     std::map<std::string, TextTable, std::less<>> byLanguage;
+    std::set<std::string, std::less<>> fellBack;  // "language/key" already logged as shown in English
 };
 
 TextTable ReadTable(Application& app, std::string_view language) {
@@ -60,9 +63,15 @@ const TextTable& SceneTextTable(Application& app, std::string_view language) {
 std::string SceneText(Application& app, std::string_view key) {
     // The chosen language's words, so a screen built after a choice needs no switch to show them.
     const std::string chosen = app.prefs().GetString(kWichLanguageKey);
-    if (LanguageNamed(chosen) && chosen != kDefaultTextLanguage)
+    const bool translated = LanguageNamed(chosen) && chosen != kDefaultTextLanguage;
+    if (translated)
         if (const std::string* text = SceneTextTable(app, chosen).Find(key)) return *text;
-    if (const std::string* text = SceneTextTable(app, kDefaultTextLanguage).Find(key)) return *text;
+    if (const std::string* text = SceneTextTable(app, kDefaultTextLanguage).Find(key)) {
+        // A key newer than the translations: English stands in, once noted per key.
+        if (translated && app.State<SceneTextTables>().fellBack.emplace(chosen + "/" + std::string(key)).second)
+            app.log().Info("No " + chosen + " text for \"" + std::string(key) + "\"; showing the English one");
+        return *text;
+    }
     app.log().Warning("No text for key \"" + std::string(key) + "\" in " + std::string(kDefaultTextLanguage));
     return std::string(key);
 }

@@ -21,7 +21,7 @@ void TranslatedText::Start() {
 
 void TranslatedText::Refresh() {
     if (!translationHandler || !label) return;
-    if (const std::optional<std::string>& text = translationHandler->GetText(key)) label->text = *text;
+    if (const std::optional<std::string> text = translationHandler->DisplayText(key)) label->text = *text;
 }
 
 }  // namespace tw

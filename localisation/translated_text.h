@@ -1,7 +1,7 @@
 #pragma once
 // A label that names its text's key and follows the language by itself: it shows the applied
 // language's text when it starts (if one is applied) and again on every language change. A
-// language without the key leaves the label as it is.
+// language without the key shows the English text; a key English lacks too leaves the label.
 #include <string>
 
 #include "platform/core/runtime.h"

@@ -62,7 +62,7 @@ void TranslationHandler::ChangeChoosenLanguage(std::string name) {
 }
 
 void TranslationHandler::ChooseGameLocalization() {
-    if (const auto language = current()) StartTask(LoadFile(FileOf(*language)));
+    if (const auto language = current()) StartTask(LoadFile(*language));
 }
 
 void TranslationHandler::TurnAllLanguagesFalse() {
@@ -99,16 +99,17 @@ const std::string& TranslationHandler::FileOf(Languages language) const {
     return englishLocalizationFile;
 }
 
-Task TranslationHandler::LoadFile(std::string file) {
+Task TranslationHandler::LoadFile(Languages language) {
+    const std::string file = FileOf(language);
     // Like a text asset, the file arrives on a later frame, never within the call that asked.
     co_await WaitNextFrame();
     std::optional<std::string> json = ReadLanguageFile(app(), file);
     if (!json) co_return;  // logged; the applied texts stay
     loadedJsonDataString = std::move(*json);
-    StartTask(SetTextValues());
+    StartTask(SetTextValues(language));
 }
 
-Task TranslationHandler::SetTextValues() {
+Task TranslationHandler::SetTextValues(Languages language) {
     std::string error;
     std::optional<GameTextFormat> parsed = GameTextFormat::Parse(loadedJsonDataString, &error);
     if (!parsed) {
@@ -117,9 +118,23 @@ Task TranslationHandler::SetTextValues() {
     }
     text = std::move(*parsed);
     texts_ = text;
+    if (std::optional<TextTable> table = TextTable::Parse(loadedJsonDataString)) appliedTable_ = std::move(*table);
+    fellBack_.clear();
+    appliedLanguage_ = language;
     applied_ = true;
     co_await WaitNextFrame();
     if (onLanguageChange.HasListeners()) onLanguageChange.Raise(this, LanguageChange{});
+}
+
+std::optional<std::string> TranslationHandler::DisplayText(std::string_view key) {
+    if (!applied_) return std::nullopt;
+    if (const std::string* words = appliedTable_.Find(key)) return *words;
+    const std::string* english = SceneTextTable(app(), kDefaultTextLanguage).Find(key);
+    if (!english) return std::nullopt;
+    if (appliedLanguage_ != Languages::english && fellBack_.emplace(key).second)
+        log().Info("No " + std::string(appliedLanguage_ ? LanguageName(*appliedLanguage_) : "applied") + " text for \"" +
+                   std::string(key) + "\"; showing the English one");
+    return *english;
 }
 
 TranslationHandler* FindTranslationHandler(Application& app) {

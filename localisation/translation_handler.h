@@ -4,11 +4,13 @@
 // texts in, and one frame after that raises `onLanguageChange`; the screens that listen
 // refresh their labels, the others read the fields when they open.
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "localisation/game_text_format.h"
 #include "localisation/languages.h"
+#include "localisation/scene_texts.h"
 #include "platform/core/runtime.h"
 
 namespace tw {
@@ -39,6 +41,10 @@ public:
     // The current text of `key`: null before a language is applied, when the applied file
     // lacks it, or for a key the files do not have.
     const std::optional<std::string>& GetText(std::string_view key) const { return texts_.Get(key); }
+    // The words a label that names `key` shows: the applied language's, else the English text
+    // (logged once per key and language), so a key not yet translated still reads; null before
+    // a language is applied or when English lacks it too. Any key of the file, not only the fields.
+    std::optional<std::string> DisplayText(std::string_view key);
     // True once a language's texts have been copied in.
     bool applied() const { return applied_; }
     // The language whose flag is set; nullopt when none is.
@@ -63,10 +69,13 @@ public:
 private:
     bool& Flag(Languages language);
     const std::string& FileOf(Languages language) const;
-    Task LoadFile(std::string file);
-    Task SetTextValues();
+    Task LoadFile(Languages language);
+    Task SetTextValues(Languages language);
 
     GameTextFormat texts_;  // the fields, one per key
+    TextTable appliedTable_;  // every text of the file applied last, fields or not
+    std::set<std::string, std::less<>> fellBack_;  // keys shown in English since that file
+    std::optional<Languages> appliedLanguage_;
     bool applied_ = false;
 };
 

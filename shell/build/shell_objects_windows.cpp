@@ -84,9 +84,10 @@ ConfigMenuObjects BuildConfigMenu(SceneObject& ui, MuteGameSound& muteGameSound,
     done.onClick.AddPersistentCall(*out.menu.animateWindow, "AnimateWindow.CloseWindow");
     // The word and the number apart, so that a language change keeps the number.
     constexpr Color kFaint{0.55f, 0.47f, 0.60f, 1};
-    BindText(MakeLabel(panel, "VersionLabel", "", {-60, -580}, {400, 60}, 34, TextAnchor::MiddleRight, kFaint),
+    // The word ends and the number starts either side of a small gap, so neither covers the other.
+    BindText(MakeLabel(panel, "VersionLabel", "", {-190, -580}, {360, 60}, 34, TextAnchor::MiddleRight, kFaint),
              "version_ConfigurationMenu");
-    MakeLabel(panel, "Version", AppInfo::Version(app), {150, -580}, {200, 60}, 34, TextAnchor::MiddleLeft, kFaint);
+    MakeLabel(panel, "Version", AppInfo::Version(app), {110, -580}, {200, 60}, 34, TextAnchor::MiddleLeft, kFaint);
     return out;
 }
 
