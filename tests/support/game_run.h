@@ -49,7 +49,7 @@ public:
     std::string TextAt(const std::string& path) {
         SceneObject& object = Object(path);
         const Text* label = object.GetComponent<Text>();
-        if (!label) label = object.GetComponentInChildren<Text>();
+        if (!label) label = object.GetComponentInChildren<Text>(true);
         if (!label) ADD_FAILURE() << "no label at " << path;
         return label ? label->text : std::string();
     }
