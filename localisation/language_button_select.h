@@ -1,5 +1,6 @@
 #pragma once
-// A language button of the settings window: switches the game to its language.
+// A language button of the settings window: switches the game to its language, and shows its
+// mark while its language is the one applied.
 #include "localisation/languages.h"
 #include "platform/core/runtime.h"
 
@@ -21,6 +22,10 @@ public:
 
     Languages languages = Languages::english;
     Ref<TranslationHandler> translationHandler;
+    Ref<SceneObject> selectedMark;
+
+private:
+    void ShowMark();
 };
 
 }  // namespace tw

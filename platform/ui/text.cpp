@@ -31,11 +31,15 @@ void Text::Fields(FieldVisitor& f) {
     f("fontSize", fontSize);
     f("resizeTextForBestFit", resizeTextForBestFit);
     f.Computed("fittedFontSize", fittedFontSize_);
+    f.Computed("overflows", overflows_);
 }
 
 void Text::Draw(const DrawContext& context) {
     const Rect& r = context.rect;
-    if (text.empty() || r.width <= 0 || r.height <= 0) return;
+    if (text.empty() || r.width <= 0 || r.height <= 0) {
+        overflows_ = false;
+        return;
+    }
     // Pixels per local unit, so the glyphs are rasterised at the size they appear.
     const Vec2 origin = context.projection.ToPixels(context.world.TransformPoint({0, 0, 0}));
     const float ppuX = Distance(context.projection.ToPixels(context.world.TransformPoint({1, 0, 0})), origin);
@@ -59,6 +63,7 @@ void Text::Draw(const DrawContext& context) {
                                     ? RenderFitted(context.fonts, fitted, minimum)
                                     : context.fonts.Render(request);
         fittedFontSize_ = static_cast<float>(fitted.pixelSize) / ppuY;
+        overflows_ = Spills(rendered, fitted);
         cachedRequest_ = request;
         cachedLeft_ = rendered.left;
         cachedTop_ = rendered.top;

@@ -53,6 +53,10 @@ void BuildLanguageButtons(SceneObject& panel) {
                                         {x, y}, kLanguageButtonSize, kPills[i % 3]);
         auto& select = button.object().AddComponent<LanguageButtonSelect>();
         select.languages = language;
+        SceneObject& mark = UiRect(button.object(), "Selected", {kLanguageButtonSize.x / 2 - 14, 38}, {60, 60});
+        AddImage(mark, PackSprite(panel.app(), "UI/Icons/Check.png")).raycastTarget = false;
+        mark.SetActive(false);
+        select.selectedMark = &mark;
         button.onClick.AddPersistentCall(select, "LanguageButtonSelect.ChangeDaLanguage");
     }
 }
@@ -75,7 +79,7 @@ ConfigMenuObjects BuildConfigMenu(SceneObject& ui, MuteGameSound& muteGameSound,
     BuildSoundSwitch(panel, muteGameSound);
     BuildLanguageButtons(panel);
 
-    Button& privacy = MakePillButton(panel, "PrivacyButton", "", {0, -230}, {600, 130}, "UI/ButtonSky.png");
+    Button& privacy = MakePillButton(panel, "PrivacyButton", "", {0, -230}, {680, 130}, "UI/ButtonSky.png");
     BindText(PillCaption(privacy), "privacyPolicie_ConfigurationMenu");
     auto& policy = privacy.object().AddComponent<PrivacyPolicy>();
     privacy.onClick.AddPersistentCall(policy, "PrivacyPolicy.ShowPrivacy");

@@ -88,6 +88,12 @@ TEST(LanguageSwitch, EveryOpenScreenSpeaksTheNewLanguageAtOnce) {
             SwitchInTheSettings(run, language);
             EXPECT_EQ(run.app().prefs().GetString("WichLanguage"), LanguageName(language));
             ExpectSpoken(run, language, kSettingsLabels);
+            for (Languages other : kAllLanguages)
+                EXPECT_EQ(run.Object("Canvas/UI/ConfigMenu/Panel/Languages/" + std::string(LanguageName(other)) +
+                                     "/Selected")
+                              .activeSelf(),
+                          other == language)
+                    << "the mark of " << LanguageName(other);
             if (std::string(scene) == "Play") ExpectSpoken(run, language, kStartLabels);
             else ExpectSpoken(run, language, kStudioLabels);
         }
