@@ -2,6 +2,7 @@
 
 #include "catalogue/check_if_is_update.h"
 #include "catalogue/scene_paths.h"
+#include "localisation/first_time_translation.h"
 #include "platform/core/application.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
@@ -9,6 +10,7 @@
 #include "shell/build/first_run_language_screen.h"
 #include "shell/build/play_screen.h"
 #include "shell/build/shell_objects.h"
+#include "shell/news_screen_handler.h"
 
 namespace tw {
 
@@ -27,8 +29,9 @@ void BuildPlayScene(Application& app) {
     BuildStartScreen(ui);
     BuildConfigMenu(ui, *events.muteGameSound, *events.uiObjects);
     BuildTeamScreen(ui);
-    BuildNewsScreen(ui);
-    BuildFirstRunLanguageScreen(ui);
+    NewsScreenHandler& news = BuildNewsScreen(ui);
+    // The first start asks for the language first; the news follow once it is answered.
+    news.showAfter = BuildFirstRunLanguageScreen(ui).languageSelectScreen;
     BuildLoadingScreen(app, nullptr);
 }
 

@@ -34,7 +34,7 @@ void BuildLanguageButton(SceneObject& panel, FirstTimeTranslation& screen, std::
     Button& button = MakePillButton(panel, std::string(LanguageName(language)), std::string(LanguageOwnName(language)),
                                     {x, y}, kLanguageButtonSize, kPills[index % 3]);
     button.onClick.AddPersistentCall(screen, kSetOperations[index]);
-    SceneObject& mark = UiRect(button.object(), "Selected", {kLanguageButtonSize.x / 2 - 30, 40}, {84, 84});
+    SceneObject& mark = UiRect(button.object(), "Selected", {kLanguageButtonSize.x / 2 - 8, 56}, {72, 72});
     AddImage(mark, PackSprite(panel.app(), "UI/Icons/Check.png")).raycastTarget = false;
     mark.SetActive(false);
     screen.selectedMarks.push_back(&mark);

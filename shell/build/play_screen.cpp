@@ -138,7 +138,7 @@ void BuildTeamScreen(SceneObject& ui) {
     if (team) OpenOnClick(*team, *window.window);
 }
 
-void BuildNewsScreen(SceneObject& ui) {
+NewsScreenHandler& BuildNewsScreen(SceneObject& ui) {
     Application& app = ui.app();
     PopUpWindow window = BuildPopUpWindow(ui, "NewsScreen", {900, 1180}, "");
     BindText(WindowTitle(window), "newsTitle_TEXT");
@@ -172,6 +172,7 @@ void BuildNewsScreen(SceneObject& ui) {
     handler.dontShowAgain_Toggle = &toggle;
     ok.onClick.AddPersistentCall(handler, "NewsScreenHandler.SetDontShowAgain");
     window.closeButton->onClick.AddPersistentCall(handler, "NewsScreenHandler.SetDontShowAgain");
+    return handler;
 }
 
 }  // namespace tw

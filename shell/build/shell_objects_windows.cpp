@@ -53,7 +53,7 @@ void BuildLanguageButtons(SceneObject& panel) {
                                         {x, y}, kLanguageButtonSize, kPills[i % 3]);
         auto& select = button.object().AddComponent<LanguageButtonSelect>();
         select.languages = language;
-        SceneObject& mark = UiRect(button.object(), "Selected", {kLanguageButtonSize.x / 2 - 14, 38}, {60, 60});
+        SceneObject& mark = UiRect(button.object(), "Selected", {kLanguageButtonSize.x / 2 - 6, 44}, {56, 56});
         AddImage(mark, PackSprite(panel.app(), "UI/Icons/Check.png")).raycastTarget = false;
         mark.SetActive(false);
         select.selectedMark = &mark;

@@ -69,9 +69,11 @@ TEST(LanguageChoice, APickedLanguageIsShownAtOnceAndKeptForTheNextStart) {
     run.Frames(1);
     EXPECT_EQ(run.app().prefs().GetString("WichLanguage"), "japanese");
     EXPECT_EQ(FirstRunScreen(run).titleText->text, "言語を選んでください");
+    EXPECT_FALSE(run.Object("Canvas/UI/NewsScreen").activeSelf()) << "the language comes first";
     run.TapOn(std::string(kLanguageScreen) + "/Panel/OkButton");
     run.Frames(30);
     EXPECT_FALSE(run.Object(kLanguageScreen).activeSelf());
+    EXPECT_TRUE(run.Object("Canvas/UI/NewsScreen").activeSelf()) << "then the news";
     EXPECT_EQ(run.TextAt(kTeamButton), TextOf(run.app(), Languages::japanese, "ourTeam_TEXT"));
 
     run.Restart();

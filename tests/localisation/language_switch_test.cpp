@@ -3,7 +3,6 @@
 // screen that shows it.
 #include <gtest/gtest.h>
 
-#include "dressup/set_outfit.h"
 #include "localisation/languages.h"
 #include "localisation/scene_texts.h"
 #include "platform/storage/files.h"
@@ -62,14 +61,12 @@ void OpenTheSettings(GameRun& run, const std::string& scene) {
     run.Load(scene);
     run.Frames(200);
     if (scene == "Studio") {
-        SceneObject& balloonTemplate = *run.Object("TamagoHandler").GetComponent<SetOutfit>()->speechBalloonTemplate;
-        SceneObject& placed = run.Object("Canvas/SpawnCopies");  // the scene editor's layer
-        placed.SetActive(true);
-        run.app().Instantiate(balloonTemplate, &placed).SetActive(true);
+        run.PlaceSpeechBalloon();
         run.Object("Canvas/UI/TutorialWindow").SetActive(false);
         run.Object("Canvas/UI/GenderChooseScreen").SetActive(false);
     } else {
         run.Object("Canvas/UI/LanguageSelectScreen").SetActive(false);
+        run.Frames(1);  // the news follow the language screen
         run.Object("Canvas/UI/NewsScreen").SetActive(false);
     }
     run.TapOn("Canvas/UI/ConfigButton");

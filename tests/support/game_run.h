@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/application_setup.h"
+#include "dressup/set_outfit.h"
 #include "localisation/translation_handler.h"
 #include "platform/core/runtime.h"
 #include "platform/ui/pointer_gestures.h"
@@ -57,6 +58,13 @@ public:
         SceneObject& object = Object(path);
         EXPECT_TRUE(object.activeInHierarchy()) << path << " is hidden";
         Tap(*app_, ScreenPointOf(*app_, object));
+    }
+    // In the studio: a speech balloon placed on the scene editor's layer, which is shown.
+    void PlaceSpeechBalloon() {
+        SceneObject& balloon = *Object("TamagoHandler").GetComponent<SetOutfit>()->speechBalloonTemplate;
+        SceneObject& placed = Object("Canvas/SpawnCopies");
+        placed.SetActive(true);
+        app_->Instantiate(balloon, &placed).SetActive(true);
     }
     TranslationHandler& translation() {
         TranslationHandler* handler = FindTranslationHandler(*app_);
