@@ -9,19 +9,17 @@ namespace tw {
 namespace {
 float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-bool Spills(const RenderedText& rendered, const TextRequest& request) {
-    return rendered.left < 0 || rendered.top < 0 || rendered.left + rendered.pixels.width > request.boxWidth ||
-           rendered.top + rendered.pixels.height > request.boxHeight;
+bool Spills(const std::optional<TextExtent>& extent, const TextRequest& request) {
+    return extent && (extent->left < 0 || extent->top < 0 || extent->left + extent->width > request.boxWidth ||
+                      extent->top + extent->height > request.boxHeight);
 }
 
-// Steps `request`'s size down until the text fits its box or the size reaches `minimum`.
+// Steps `request`'s size down until the text fits its box or the size reaches `minimum`; only
+// the layout is measured on the way, the glyphs are drawn once, at the size that fits.
 RenderedText RenderFitted(FontLibrary& fonts, TextRequest& request, int minimum) {
-    RenderedText rendered = fonts.Render(request);
-    while (Spills(rendered, request) && request.pixelSize > minimum) {
+    while (request.pixelSize > minimum && Spills(fonts.Measure(request), request))
         request.pixelSize = std::max(minimum, std::min(request.pixelSize - 1, request.pixelSize * 9 / 10));
-        rendered = fonts.Render(request);
-    }
-    return rendered;
+    return fonts.Render(request);
 }
 }  // namespace
 
@@ -63,7 +61,8 @@ void Text::Draw(const DrawContext& context) {
                                     ? RenderFitted(context.fonts, fitted, minimum)
                                     : context.fonts.Render(request);
         fittedFontSize_ = static_cast<float>(fitted.pixelSize) / ppuY;
-        overflows_ = Spills(rendered, fitted);
+        overflows_ = !rendered.pixels.empty() &&
+                     Spills(TextExtent{rendered.pixels.width, rendered.pixels.height, rendered.left, rendered.top}, fitted);
         cachedRequest_ = request;
         cachedLeft_ = rendered.left;
         cachedTop_ = rendered.top;

@@ -8,6 +8,8 @@
 #include "localisation/language_files.h"
 #include "localisation/languages.h"
 #include "localisation/scene_texts.h"
+#include "platform/render/font_library.h"
+#include "platform/storage/utf8.h"
 #include "support/temp_app.h"
 
 namespace tw {
@@ -55,6 +57,27 @@ TEST(LanguageFiles, OnlyPlainFileNamesAreRead) {
             EXPECT_EQ(log.Count(LogLevel::Error), 1) << c.name;
         }
     }
+}
+
+// Every character the six languages write, in their files, their own names and the first-run
+// screen, is drawn by a face of the font chain, plain and bold: no glyph shows as a box.
+TEST(LanguageFiles, EveryCharacterHasAGlyph) {
+    testing::TestApp app;
+    FontLibrary fonts;
+    ASSERT_TRUE(fonts.HasFaces()) << "no fonts installed (tools/install-deps)";
+    std::string written;
+    for (Languages language : kAllLanguages) {
+        written += LanguageOwnName(language);
+        for (const auto& [key, text] : SceneTextTable(*app, LanguageName(language)).texts) written += text;
+    }
+    written += "Choose your language This one! Escolha sua Linguagem É esta! Elige tu idioma Éste! "
+               "Scegli la tua Lingua Questo! 言語を選んでください これです! 언어를 선택하세요 이 하나!";
+    std::set<char32_t> missing;
+    for (char32_t c : DecodeUtf8(written))
+        for (FontStyle style : {FontStyle::Normal, FontStyle::Bold})
+            if (c != U'\n' && !fonts.HasGlyph(c, style)) missing.insert(c);
+    EXPECT_TRUE(missing.empty()) << missing.size() << " characters without a glyph, the first U+" << std::hex
+                                 << static_cast<unsigned>(missing.empty() ? 0 : *missing.begin());
 }
 
 }  // namespace
