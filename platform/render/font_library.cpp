@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <system_error>
 
 #include "platform/storage/utf8.h"
@@ -41,9 +42,16 @@ std::vector<std::filesystem::path> Pick(const std::vector<std::vector<std::strin
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
 
 // Scripts written without spaces may break between any two characters.
+// Chinese characters and kana may break between any two; Korean, like Latin, breaks at spaces.
 bool BreaksAnywhere(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF);
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// Closing punctuation, the long-vowel mark and small kana never start a line: they stay with
+// the character before them.
+bool NeverStartsALine(char32_t c) {
+    static constexpr std::u32string_view kMarks = U"、。，．！？）」』〉》】ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ!?.,:;)";
+    return kMarks.find(c) != std::u32string_view::npos;
 }
 
 }  // namespace
@@ -159,6 +167,7 @@ std::vector<FontLibrary::Line> FontLibrary::LayOut(const TextRequest& request) {
             while (end < glyphs.size() && glyphs[end].codePoint != U'\n' && !IsSpace(glyphs[end].codePoint) &&
                    !BreaksAnywhere(glyphs[end].codePoint))
                 ++end;
+        while (end < glyphs.size() && NeverStartsALine(glyphs[end].codePoint)) ++end;
         int wordWidth = 0;
         for (std::size_t k = i; k < end; ++k) wordWidth += glyphs[k].advance;
         if (wrap && !lines.back().glyphs.empty() && lines.back().width + wordWidth > request.boxWidth) {
@@ -243,6 +252,16 @@ TextExtent FontLibrary::Place(const TextRequest& request, const std::vector<Line
     extent.left = (request.boxWidth - extent.width) * Column(request) / 2;
     extent.top = (request.boxHeight - extent.height) * Row(request) / 2;
     return extent;
+}
+
+std::vector<std::u32string> FontLibrary::WrapLines(const TextRequest& request) {
+    std::vector<std::u32string> out;
+    if (!Font(0, request.style, request.pixelSize) || request.text.empty()) return out;
+    for (const Line& line : LayOut(request)) {
+        std::u32string& text = out.emplace_back();
+        for (const Glyph& g : line.glyphs) text += g.codePoint;
+    }
+    return out;
 }
 
 std::optional<TextExtent> FontLibrary::Measure(const TextRequest& request) {

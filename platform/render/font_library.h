@@ -41,6 +41,9 @@ public:
     // Where Render would place the text, and its size, without drawing a glyph (for fitting);
     // nullopt when there is nothing to draw.
     std::optional<TextExtent> Measure(const TextRequest& request);
+    // The lines Render would draw: breaks at spaces, between Chinese characters and kana, never
+    // before closing punctuation.
+    std::vector<std::u32string> WrapLines(const TextRequest& request);
     // Counts rasterisations, so tests and benchmarks can see the label cache at work.
     long long renderCount() const { return renderCount_; }
 
