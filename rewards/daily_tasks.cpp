@@ -3,6 +3,7 @@
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
 #include "platform/ui/button.h"
+#include "screenshots/screen_shot_handler.h"
 
 namespace tw {
 
@@ -53,6 +54,10 @@ void DailyTasks::Awake() {
         outfitsHandler->onOutfitBought.Subscribe(*this, [this](Component*, const onOutfitBoughtEvent&) { SetOutfitBought(1); });
         outfitsHandler->onOutfitUnlockedAD.Subscribe(*this, [this](Component*, const onOutfitUnlockedADEvent&) { SetOutfitAD(1); });
     }
+    if (screenShotHandler)
+        screenShotHandler->onScreenShotTaken.Subscribe(*this, [this](Component*, const ScreenShotTaken&) {
+            SetScreenshotsTaken(1);
+        });
 }
 
 void DailyTasks::Fields(FieldVisitor& f) {
@@ -61,6 +66,7 @@ void DailyTasks::Fields(FieldVisitor& f) {
     f("playerCharacter", playerCharacter);
     f("outfitsHandler", outfitsHandler);
     f("heartParticles", heartParticles);
+    f("screenShotHandler", screenShotHandler);
 }
 
 void DailyTasks::Add(std::int32_t DailyTasksValues::*counter, int ammount) {

@@ -14,6 +14,7 @@ namespace tw {
 class PlayerCharacter;
 class OutfitsHandler;
 class Button;
+class ScreenShotHandler;
 
 // The counters and flags (DailyTasksValues) are the component's own fields.
 class DailyTasks : public ComponentOf<DailyTasks>, public DailyTasksValues {
@@ -53,11 +54,12 @@ public:
     void SetOutfitAD(int ammount);
     void SetWheelSpin(int ammount);
 
-    // References set in the scene. TODO(later issues): savePresets, saveScene, spinTheWheel and
-    // screenShotHandler, with their events, once those components exist.
+    // References set in the scene. TODO(later issues): savePresets, saveScene, and spinTheWheel,
+    // with their events, once those components exist.
     Ref<PlayerCharacter> playerCharacter;
     Ref<OutfitsHandler> outfitsHandler;
     Ref<SceneObject> heartParticles;
+    Ref<ScreenShotHandler> screenShotHandler;
 
 private:
     void Add(std::int32_t DailyTasksValues::*counter, int ammount);

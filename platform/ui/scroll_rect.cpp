@@ -42,6 +42,18 @@ void ScrollRect::Fields(FieldVisitor& f) {
 
 SceneObject* ScrollRect::View() const { return viewport ? viewport.get() : &object(); }
 
+// The content's placement in the view, as the product of the local matrices between them:
+// inverting the view's world matrix would fail inside a window whose depth scale is 0 (a
+// window growing open flattens itself that way).
+Mat4 ScrollRect::MatrixIntoAncestor(const SceneObject& object, const SceneObject& ancestor) {
+    Mat4 matrix = Mat4::Identity();
+    for (const SceneObject* o = &object; o; o = o->parent()) {
+        if (o == &ancestor) return matrix;
+        matrix = o->LocalMatrix() * matrix;
+    }
+    return ancestor.WorldMatrix().Inverse() * object.WorldMatrix();  // not inside the view
+}
+
 ScrollRect::Bounds ScrollRect::CurrentBounds() const {
     Bounds b;
     SceneObject* view = View();
@@ -49,7 +61,7 @@ ScrollRect::Bounds ScrollRect::CurrentBounds() const {
     if (!view || !c || !view->rect() || !c->rect()) return b;
     b.view = view->LocalRect();
     const Rect local = c->LocalRect();
-    const Mat4 toView = view->WorldMatrix().Inverse() * c->WorldMatrix();
+    const Mat4 toView = MatrixIntoAncestor(*c, *view);
     const Vec3 lo = toView.TransformPoint({local.x, local.y, 0});
     const Vec3 hi = toView.TransformPoint({local.x + local.width, local.y + local.height, 0});
     b.content = {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)};
@@ -76,7 +88,7 @@ void ScrollRect::MoveContent(Vec2 delta) {
     delta = {horizontal ? delta.x : 0, vertical ? delta.y : 0};
     if (dragging_) draggedThisFrame_ = draggedThisFrame_ + delta;
     // The delta is in the viewport's units; the content moves in its parent's.
-    const Mat4 viewToParent = c->parent() ? c->parent()->WorldMatrix().Inverse() * view->WorldMatrix() : view->WorldMatrix();
+    const Mat4 viewToParent = c->parent() ? MatrixIntoAncestor(*c->parent(), *view).Inverse() : view->WorldMatrix();
     const Vec3 d = viewToParent.TransformVector({delta.x, delta.y, 0});
     c->rect()->anchoredPosition.x += d.x;
     c->rect()->anchoredPosition.y += d.y;
