@@ -32,6 +32,10 @@ constexpr Screen kScreens[] = {
     {"Studio", "Canvas/UI/ShowNotEnoughCoins", ""},
     {"Studio", "Canvas/UI/RateUsWindow", ""},
     {"Studio", "Canvas/UI/ConfigMenu", ""},
+    {"Studio", "Canvas/UI/Gallery", ""},
+    {"Studio", "Canvas/UI/ScreenshotPreview", ""},
+    {"Studio", "Canvas/UI/ScreenshotViewer", ""},
+    {"Studio", "Canvas/UI/ScreenShotTakenUI", ""},
 };
 
 // Only the one window open, so that each is drawn whole.

@@ -37,6 +37,8 @@ constexpr Label kStudioLabels[] = {
     {"Canvas/UI/TutorialWindow/Panel/Page1/tutorialText_2_PAGE1", "tutorialText_2_PAGE1"},
     {"Canvas/UI/TutorialWindow/Panel/Page4/tutorialText_4_PAGE4", "tutorialText_4_PAGE4"},
     {"Canvas/UI/ShowBuyOutfit/Panel/Title", "buyWindow_TEXT"},
+    {"Canvas/UI/Gallery/Panel/Title", "galleryTitle_TEXT"},
+    {"Canvas/UI/CaptureButtons/PhotoButton/Caption", "button_Screenshot_TEXT"},
     {"Canvas/SpawnCopies/SpeechBalloon/Flip", "fliSide_SpeechBalloon"},
     {"Canvas/SpawnCopies/SpeechBalloon/ChangeText", "changeText_SpeechBalloon"},
 };
