@@ -38,7 +38,7 @@ struct PlaySceneTest : ::testing::Test {
     }
 };
 
-// The first start asks for a language over the news screen; confirming it closes that screen.
+// The first start asks for the language before the news; confirming closes the language screen.
 constexpr const char* kPastTheLoadingScreen =
     "scene Play\nwait 6\ntap Canvas/UI/LanguageSelectScreen/Panel/OkButton\nwait 1\n";
 
