@@ -80,7 +80,8 @@ void BuildStartButtons(SceneObject& ui) {
     constexpr Vec2 kHint{720, 86};
     SceneObject& hint = UiRect(ui, "TouchTheButton", {0, -560}, kHint);
     AddImage(hint, SlicedPackSprite(app, "UI/Panel.png", kHint, 40), {1, 1, 1, 0.9f});
-    BindText(AddLabel(UiStretch(hint, "touchTheButton_TEXT"), "", 44), "touchTheButton_TEXT");
+    // Inset, so that a long sentence keeps clear of the pill's rounded ends.
+    BindText(AddLabel(UiStretch(hint, "touchTheButton_TEXT", Vec2{28, 0}), "", 44), "touchTheButton_TEXT");
 
     Button& studio = MakePillButton(ui, "StudioButton", "", {0, -700}, {600, 180}, "UI/ButtonMint.png");
     BindText(PillCaption(studio), "button_Play_TEXT");
