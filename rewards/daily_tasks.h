@@ -14,6 +14,7 @@ namespace tw {
 class PlayerCharacter;
 class OutfitsHandler;
 class Button;
+class SpinTheWheel;
 class ScreenShotHandler;
 
 // The counters and flags (DailyTasksValues) are the component's own fields.
@@ -41,8 +42,7 @@ public:
     void ClaimPrize(const std::string& task, Button* button);
     bool GetDoneStatus(const std::string& task) const;
     bool GetClaimStatus(const std::string& task) const;
-    // Makes a claim button inert at its normal size. TODO(tasks window): also stop and disable
-    // its size pulse (GUISizePingPong) once that component exists.
+    // Ends a claim button's pulse and makes it inert at its normal size.
     void DisableButton(Button* button);
     void ResetValues();
 
@@ -53,11 +53,16 @@ public:
     void SetOutfitBought(int ammount);
     void SetOutfitAD(int ammount);
     void SetWheelSpin(int ammount);
+    // The handler for the preset store's character-saved event: a save that happened counts
+    // one baby or one character.
+    void CountCharacterSaved(bool saved, bool isPet);
 
-    // References set in the scene. TODO(later issues): savePresets, saveScene, and spinTheWheel,
-    // with their events, once those components exist.
+    // References set in the scene. The preset store and the scene store join here (savePresets,
+    // saveScene) as they arrive: subscribe their events in Awake to CountCharacterSaved and
+    // SetScenesSaved(1).
     Ref<PlayerCharacter> playerCharacter;
     Ref<OutfitsHandler> outfitsHandler;
+    Ref<SpinTheWheel> spinTheWheel;
     Ref<SceneObject> heartParticles;
     Ref<ScreenShotHandler> screenShotHandler;
 

@@ -10,6 +10,7 @@
 #include "dressup/set_outfit.h"
 #include "platform/core/application.h"
 #include "platform/ui/canvas.h"
+#include "rewards/build/studio_rewards.h"
 #include "shell/build/shell_objects.h"
 #include "shell/ui_objects.h"
 
@@ -72,6 +73,7 @@ void BuildStudioScreen(Application& app) {
     BuildStudioColours(parts);
     BuildStudioControls(parts);
     BuildStudioWindows(parts);
+    BuildStudioRewards(parts);
     BuildShellObjects(parts, events);
 }
 
