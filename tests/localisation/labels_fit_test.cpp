@@ -36,6 +36,8 @@ constexpr Screen kScreens[] = {
     {"Studio", "Canvas/UI/ScreenshotPreview", ""},
     {"Studio", "Canvas/UI/ScreenshotViewer", ""},
     {"Studio", "Canvas/UI/ScreenShotTakenUI", ""},
+    {"Studio", "Canvas/UI/TasksWindow", ""},
+    {"Studio", "Canvas/UI/WheelWindow", ""},
 };
 
 // Only the one window open, so that each is drawn whole.

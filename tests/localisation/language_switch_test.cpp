@@ -39,6 +39,8 @@ constexpr Label kStudioLabels[] = {
     {"Canvas/UI/ShowBuyOutfit/Panel/Title", "buyWindow_TEXT"},
     {"Canvas/UI/Gallery/Panel/Title", "galleryTitle_TEXT"},
     {"Canvas/UI/CaptureButtons/PhotoButton/Caption", "button_Screenshot_TEXT"},
+    {"Canvas/UI/TasksButton/Caption", "tasksButton"},
+    {"Canvas/UI/WheelButton/Caption", "wheelButton"},
     {"Canvas/SpawnCopies/SpeechBalloon/Flip", "fliSide_SpeechBalloon"},
     {"Canvas/SpawnCopies/SpeechBalloon/ChangeText", "changeText_SpeechBalloon"},
 };
@@ -97,6 +99,19 @@ TEST(LanguageSwitch, EveryOpenScreenSpeaksTheNewLanguageAtOnce) {
             else ExpectSpoken(run, language, kStudioLabels);
         }
     }
+}
+
+// A window never opened before a switch speaks the new language when it first opens.
+TEST(LanguageSwitch, AWindowOpenedAfterASwitchSpeaksTheNewLanguage) {
+    GameRun run("en");
+    OpenTheSettings(run, "Studio");
+    SwitchInTheSettings(run, Languages::korean);
+    run.Object("Canvas/UI/ConfigMenu").SetActive(false);
+    run.Object("Canvas/UI/WheelWindow").SetActive(true);
+    run.Frames(2);
+    constexpr Label kWheel[] = {{"Canvas/UI/WheelWindow/Panel/Title", "wheelTitle"},
+                                {"Canvas/UI/WheelWindow/Panel/SpinButton", "spinTheWheel_Text"}};
+    ExpectSpoken(run, Languages::korean, kWheel);
 }
 
 // Language files of the test's own: Italian without some texts.
