@@ -101,7 +101,8 @@ TEST(LanguageSwitch, EveryOpenScreenSpeaksTheNewLanguageAtOnce) {
     }
 }
 
-// A window never opened before a switch speaks the new language when it first opens.
+// A window never opened before a switch speaks the new language when it first opens, the
+// texts its component sets as it opens included.
 TEST(LanguageSwitch, AWindowOpenedAfterASwitchSpeaksTheNewLanguage) {
     GameRun run("en");
     OpenTheSettings(run, "Studio");
@@ -112,6 +113,14 @@ TEST(LanguageSwitch, AWindowOpenedAfterASwitchSpeaksTheNewLanguage) {
     constexpr Label kWheel[] = {{"Canvas/UI/WheelWindow/Panel/Title", "wheelTitle"},
                                 {"Canvas/UI/WheelWindow/Panel/SpinButton", "spinTheWheel_Text"}};
     ExpectSpoken(run, Languages::korean, kWheel);
+
+    run.Object("Canvas/UI/WheelWindow").SetActive(false);
+    run.Object("Canvas/UI/TasksWindow").SetActive(true);
+    run.Frames(2);
+    constexpr Label kTasks[] = {{"Canvas/UI/TasksWindow/Panel/Title", "tutorialTitle"},
+                                {"Canvas/UI/TasksWindow/Panel/buy1Outfit/Caption", "buy1OutfitText"},
+                                {"Canvas/UI/TasksWindow/Panel/buy1Outfit/Claim", "claimTexts"}};
+    ExpectSpoken(run, Languages::korean, kTasks);
 }
 
 // Language files of the test's own: Italian without some texts.
