@@ -5,7 +5,7 @@
 #include "care/show_while_pet.h"
 #include "catalogue/scene_paths.h"
 #include "dressup/set_outfit.h"
-#include "localisation/scene_texts.h"
+#include "localisation/bind_text.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "shell/scene_buttons.h"
@@ -14,10 +14,10 @@
 namespace tw {
 
 void BuildStartCareButton(SceneObject& ui) {
-    Application& app = ui.app();
     ui.AddComponent<ThingsToDoOnPlay>();
-    Button& baby = MakePillButton(ui, "BabyButton", SceneText(app, "button_Baby_TEXT"), {300, -700}, {300, 180},
-                                  "UI/ButtonLemon.png");
+    // Captions by key, so they follow a language switch in the settings.
+    Button& baby = MakePillButton(ui, "BabyButton", "", {300, -700}, {300, 180}, "UI/ButtonLemon.png");
+    BindText(PillCaption(baby), "button_Baby_TEXT");
     auto& scene = baby.object().AddComponent<PlayButton>();
     baby.onClick.AddPersistentCall(scene, "PlayButton.ChanToScene", {std::string("Care")});
 }
@@ -33,8 +33,9 @@ void BuildStudioCareButton(Application& app) {
     if (SceneObject* switches = ui->Find("GenderButtons")) entry.SetSiblingIndex(switches->siblingIndex() + 1);
     entry.AddComponent<ShowWhilePet>().setOutfit = handler->GetComponent<SetOutfit>();
     Button& care = MakeIconButton(entry, "CareButton", "UI/Icons/Heart.png", {0, 12}, 120);
-    MakeLabel(care.object(), "Caption", SceneText(app, "care_goToCare_TEXT"), {0, -76}, {190, 34}, 27,
-              TextAnchor::MiddleCenter, ShellColours::kInk, FontStyle::Bold);
+    BindText(MakeLabel(care.object(), "Caption", "", {0, -76}, {190, 34}, 27, TextAnchor::MiddleCenter,
+                       ShellColours::kInk, FontStyle::Bold),
+             "care_goToCare_TEXT");
     AddClickSound(care);
     auto& scene = care.object().AddComponent<PlayButton>();
     care.onClick.AddPersistentCall(scene, "PlayButton.ChanToScene", {std::string("Care")});

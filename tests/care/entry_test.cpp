@@ -15,7 +15,8 @@ void TapPath(CareGame& game, const std::string& path) {
 TEST(CareEntry, TheStartScreensBabyButtonOpensTheCareMode) {
     CareGame game;
     game.Open("Play", 0);
-    game.StepSeconds(6);  // the loading screen, then the news
+    game.StepSeconds(6);  // the loading screen, then the first start's language and news
+    TapPath(game, "Canvas/UI/LanguageSelectScreen/Panel/OkButton");
     TapPath(game, "Canvas/UI/NewsScreen/Panel/OkButton");
     TapPath(game, "Canvas/UI/BabyButton");
     EXPECT_EQ(game.app().currentScene(), "Care");
