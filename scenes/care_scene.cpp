@@ -28,6 +28,7 @@ void BuildCareScene(Application& app) {
     parts.ui = &UiStretch(canvas, ScenePaths::kUi);
     BuildCareInterface(parts);
     BuildCareIntroduction(parts);
+    BuildCareDialogue(parts);
     BuildLoadingScreen(app, parts.saveScript);
 }
 

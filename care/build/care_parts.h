@@ -41,6 +41,9 @@ struct CareLayout {
     static constexpr Vec2 kBodyPosition{0, -260};
     static constexpr float kTopBarY = -95;  // from the top edge
     static constexpr float kCornerButton = 130;
+    // The speech box, in the baby's own rectangle: over its head, a little to the right.
+    static constexpr Vec2 kSpeechBoxPosition{150, 470};
+    static constexpr Vec2 kSpeechBoxSize{700, 330};
 };
 
 void BuildCareHandler(Application& app, CareParts& parts);
@@ -49,6 +52,7 @@ void BuildCareBaby(CareParts& parts);
 void BuildCareRoomTools(CareParts& parts);  // soap, shower, plate and dishes, over the baby
 void BuildCareInterface(CareParts& parts);  // status bar, map, back, profile, bed view, wardrobe
 void BuildCareIntroduction(CareParts& parts);
+void BuildCareDialogue(CareParts& parts);  // the speech box over the baby and its remarks
 
 // The studio's button to the care mode, shown while the pet is being dressed.
 void BuildStudioCareButton(Application& app);
