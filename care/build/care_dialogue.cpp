@@ -29,8 +29,10 @@ void BuildCareDialogue(CareParts& parts) {
     dialogue.phrases = BabyDialogueLinesFor(app).lists;
     box.SetActive(false);
 
-    // A tap on the baby (not a drag) makes it talk; now and then it talks by itself.
-    auto& tap = parts.body->AddComponent<Button>();
+    // A tap on the baby makes it talk; now and then it talks by itself. The tap is heard on
+    // the pictures, below the body that is dragged, so that a drag is no tap.
+    SceneObject* pictures = parts.body->Find("Parts");
+    auto& tap = (pictures ? *pictures : *parts.body).AddComponent<Button>();
     tap.onClick.AddPersistentCall(dialogue, "AnimaBabyDialogue.ShowMessage");
     auto& chatter = parts.body->AddComponent<BabyChatter>();
     chatter.dialogue = &dialogue;
