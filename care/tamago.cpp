@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "care/care_shared.h"
+#include "care/career_job.h"
 #include "care/load_all_resources.h"
 #include "care/set_outfit_on_load.h"
 #include "catalogue/save_script.h"
@@ -100,6 +101,8 @@ void Tamago::Fields(FieldVisitor& f) {
     f.Computed("funny", shared.funny);
 }
 
+std::array<CareerJob*, 3> Tamago::Careers() const { return {actorJob.get(), singerJob.get(), modelJob.get()}; }
+
 int Tamago::Money(Application& app) { return app.State<TamagoStatics>().money; }
 void Tamago::SetMoney(Application& app, int money) { app.State<TamagoStatics>().money = money; }
 
@@ -171,6 +174,15 @@ void Tamago::UpdateStatus() {
     }
     record_.reset();
     lastCatchUp_ = NowWholeSeconds();
+    const std::array<std::pair<int, int>, 3> progress{{{shared.actorLevel, shared.actorTotalXp},
+                                                       {shared.singerLevel, shared.singerTotalXp},
+                                                       {shared.modelLevel, shared.modelTotalXp}}};
+    const auto careers = Careers();
+    for (std::size_t i = 0; i < careers.size(); ++i)
+        if (careers[i]) {
+            careers[i]->level = progress[i].first;
+            careers[i]->totalXp = progress[i].second;
+        }
     if (!caughtUp_) DressBaby();
     caughtUp_ = true;
 
@@ -182,6 +194,9 @@ void Tamago::UpdateStatus() {
     shared.timePassed = h;
     shared.jobTime -= h * 3600;
     shared.sliderChanges += h * 3600;
+    // A job whose time ran out meanwhile is paid now.
+    for (CareerJob* career : careers)
+        if (career && shared.wichJob == career->career().wichJob) career->CheckForFinishedJobTime();
     ClampNeeds();
     SpawnDirt();
 }

@@ -2,6 +2,7 @@
 // The baby: its four needs, falling while the game runs and, by the catch-up, for the time it
 // was closed; its faces driven by the needs; the periodic save; dirt spots after a long
 // absence. It sits on the care scene's "TamagoHandler"; its shared state is `TamagoShared`.
+#include <array>
 #include <optional>
 #include <random>
 #include <string>
@@ -11,6 +12,7 @@
 
 namespace tw {
 
+class CareerJob;
 class SetOutfitOnLoad;
 class SaveScript;
 
@@ -71,7 +73,9 @@ public:
     float timeRemainingToSave = 0;
 
     Ref<SetOutfitOnLoad> setOutfitOnLoad;
-    Ref<Component> actorJob, singerJob, modelJob;  // the careers, when the scene has them
+    Ref<CareerJob> actorJob, singerJob, modelJob;  // the careers, when the scene has them
+    // The careers in the order actor, singer, model (null where the scene has none).
+    std::array<CareerJob*, 3> Careers() const;
     Ref<SaveScript> saveScript;
     Ref<SceneObject> personalityScreen;
     Ref<SceneObject> bubbleSpawn;

@@ -243,11 +243,12 @@ void BuildCareInterface(CareParts& parts) {
     BuildProfile(parts, naming);
     BuildRename(parts, naming);
     BuildMap(parts);
-    // The map and profile buttons sit over the bed's blanket and under the dark room and every
+    BuildCareJobs(parts);
+    // The map, profile and jobs buttons sit over the bed's blanket and under the dark room and every
     // window, which must cover them while open.
     if (SceneObject* blanket = parts.ui->Find("Blanket")) {
         const int underWindows = blanket->siblingIndex() + 1;
-        for (const char* name : {"ProfileButton", "MapButton"})
+        for (const char* name : {"ProfileButton", "MapButton", "JobsButton"})
             if (SceneObject* button = parts.ui->Find(name)) button->SetSiblingIndex(underWindows);
     }
 }
