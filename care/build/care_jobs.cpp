@@ -130,12 +130,12 @@ void BuildCareJobs(CareParts& parts) {
     struct Tab {
         const char* name;
         const char* pill;
-        int picture;  // the career's backdrop among the pack's backgrounds
+        int picture;  // the career's backdrop: the idol stage in one of its lights
         float x;
     };
-    constexpr std::array<Tab, 3> kTabs{{{"ActorButton", "UI/ButtonLilac.png", 6, -290},
-                                        {"ModelButton", "UI/Button.png", 8, 0},
-                                        {"SingerButton", "UI/ButtonSky.png", 10, 290}}};
+    constexpr std::array<Tab, 3> kTabs{{{"ActorButton", "UI/ButtonLilac.png", 16, -290},
+                                        {"ModelButton", "UI/Button.png", 28, 0},
+                                        {"SingerButton", "UI/ButtonSky.png", 4, 290}}};
     std::array<Button*, 3> buttons{};
     std::array<CareerJob*, 3> careers{};
     for (std::size_t i = 0; i < kTabs.size(); ++i) {
@@ -157,7 +157,7 @@ void BuildCareJobs(CareParts& parts) {
         career->jobDescriptionGui = panel.description;
         career->jobImageGui = panel.picture;
         career->jobBackground =
-            PackSprite(app, "Assets/Clothes/BackgroundAdressables/" + std::to_string(kTabs[i].picture) + ".png");
+            PackSprite(app, "Assets/Clothes/Background/" + std::to_string(kTabs[i].picture) + ".png");
         buttons[i] = &button;
         careers[i] = career;
     }
