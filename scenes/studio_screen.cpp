@@ -11,6 +11,7 @@
 #include "scenes/shell_objects.h"
 #include "scenes/studio_screen_parts.h"
 #include "shell/ui_objects.h"
+#include "studio/build/studio_build.h"
 
 namespace tw {
 
@@ -71,6 +72,7 @@ void BuildStudioScreen(Application& app) {
     BuildStudioColours(parts);
     BuildStudioControls(parts);
     BuildStudioWindows(parts);
+    BuildSavedCharactersAndScenes(app);
     BuildShellObjects(parts, events);
 }
 

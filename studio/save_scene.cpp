@@ -39,6 +39,12 @@ void SaveScene::RegisterOperations(OperationRegistry& registry) {
     registry.Add("ClearSceneCardsPlace", &SaveScene::ClearSceneCardsPlace);
 }
 
+// The rate-us prompt is built with the shell's windows, after the studio's.
+void SaveScene::Awake() {
+    if (!rateUs)
+        if (SceneObject* prompt = app().Find("Canvas/UI/RateUs")) rateUs = prompt->GetComponent<RateUs>();
+}
+
 void SaveScene::Inspect(Json& state) const {
     state["savePresets"] = InspectRef(savePresets);
     state["setOutfit"] = InspectRef(setOutfit);

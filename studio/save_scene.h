@@ -24,6 +24,7 @@ public:
     static constexpr const char* kFirstSceneSaveKey = "firstSceneSave";
 
     static void RegisterOperations(OperationRegistry& registry);
+    void Awake() override;
     void Inspect(Json& state) const override;
     void VisitRefs(RefVisitor& visitor) override;
 
