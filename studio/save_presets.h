@@ -96,6 +96,7 @@ private:
     void ClearCards();
     void PlayClick();
     void ShowSideMenu(bool shown);
+    void ShowEmptyPictureParts();
     void ShowCategoryBars(bool shown);
 };
 

@@ -2,6 +2,7 @@
 #include "catalogue/game_state_handler.h"
 #include "dressup/set_outfit.h"
 #include "platform/core/application.h"
+#include "platform/ui/image.h"
 #include "shell/ui_objects.h"
 #include "studio/save_presets.h"
 
@@ -29,6 +30,13 @@ SceneObject* ClothingList(const SetOutfit& setOutfit) {
 }
 
 }  // namespace
+
+// A background or frame never chosen has no picture; it shows as nothing, not as a white sheet.
+void SavePresets::ShowEmptyPictureParts() {
+    for (const Ref<SceneObject>* place : {&setOutfit->backgroundPlace, &setOutfit->comicFramePlace})
+        if (Image* image = *place ? (*place)->GetComponent<Image>() : nullptr; image && !image->sprite)
+            setOutfit->LoadImage(0, image, "");
+}
 
 void SavePresets::ShowSideMenu(bool shown) {
     if (uIObjects) uIObjects->ChangeSideMenuState(shown);
@@ -59,6 +67,8 @@ void SavePresets::ShowPresetScreen() {
     Show(uIObjects->deleteDraggable, false);
     Show(uIObjects->bottomMenu, !opening);
     if (opening) Show(uIObjects->showPresetsButtonClose, true);
+    // One mode at a time: the editor's button waits until the list is closed.
+    Show(uIObjects->editScene, !opening);
     ShowSideMenu(!opening);
 }
 
@@ -74,6 +84,7 @@ void SavePresets::ShowPresetScreenInstantiate() {
         Show(presetScreen, true);
         ShowCategoryBars(false);
         setOutfit->EnableInstances();
+        ShowEmptyPictureParts();
         Show(uIObjects->presetWindow, true);
         Show(uIObjects->editScene, true);
         Show(close, true);
