@@ -79,20 +79,46 @@ public:
     }
     // Opens a tab of the editor's bar ("Food", "SpeechBalloon", "Background", "Idols") and
     // taps its k-th icon (a prop, balloon, background or frame) or card.
-    void TapEditorIcon(const std::string& tab, int k) {
-        SceneObject& button = Object(std::string(kEditorBar) + "/" + tab);
-        TapOn(button);
+    // Opens a tab of the editor's bar ("Food", "SpeechBalloon", "Background") and taps its
+    // k-th free piece (a prop, balloon, background or frame); returns its number.
+    int TapEditorIcon(const std::string& tab, int k = 0) {
+        TapOn(std::string(kEditorBar) + "/" + tab);
         Seconds(1.5);
-        TapOn(Object("Canvas/UI/BottomPanel/PropScroll/Viewport/Content/ItemIcon[" + std::to_string(k) + "]"));
-        Frames(3);
+        int seen = 0;
+        for (OutfitButton* icon : PropIcons()) {
+            if (!icon->isUnlocked || icon->id == 0 || seen++ < k) continue;
+            ScrollIntoView(icon->object());
+            TapOn(icon->object());
+            Frames(3);
+            return icon->id;
+        }
+        ADD_FAILURE() << "no free piece under " << tab;
+        return 0;
+    }
+    // Places the k-th saved character of the shown kind from the editor's character tab.
+    void PlaceCharacter(std::size_t k = 0, const std::string& tab = "Idols") {
+        TapOn(std::string(kEditorBar) + "/" + tab);
+        Frames(2);
+        TapCard(k);
     }
     void TapTool(const std::string& tool) {
         TapOn(std::string(kTools) + "/" + tool);
         Frames(2);
     }
-    void SaveTheScene() {
+    // Saves with the editor's button, which shows the list of scenes (and the first time the
+    // rating prompt); `close` puts both away again.
+    void SaveTheScene(bool close = true) {
         TapOn("Canvas/UI/SceneButtons/SaveSceneButton");
         Frames(2);
+        if (close) CloseWindows();
+    }
+    void CloseWindows() {
+        for (const char* window : {"Canvas/UI/RateUsWindow", "Canvas/UI/SavedScenes"})
+            if (Object(window).activeSelf()) {
+                Seconds(1);
+                TapOn(std::string(window) + (std::string(window).find("RateUs") != std::string::npos ? "/Panel/LaterButton" : "/Close"));
+            }
+        Seconds(1);
     }
     void OpenSavedScenes() {
         TapOn("Canvas/UI/SceneButtons/ShowScenesButton");
