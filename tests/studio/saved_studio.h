@@ -19,7 +19,8 @@ inline constexpr const char* kTools = "Canvas/UI/PresetsRelated/PositionPresets"
 
 class SavedStudio : public StudioScreen {
 public:
-    SavedStudio() {
+    // `ads`: how the stand-in advert network fills ("instant", "always", "never").
+    explicit SavedStudio(std::string ads = "instant") : StudioScreen(std::move(ads)) {
         // Past the first-start choice, on the doll.
         if (Object("Canvas/UI/GenderChooseScreen").activeInHierarchy()) TapOn("Canvas/UI/GenderChooseScreen/Panel/DollCard");
         Frames(2);
