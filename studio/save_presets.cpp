@@ -91,9 +91,12 @@ void SavePresets::VisitRefs(RefVisitor& v) {
               newPreset, setOutfit, setPresetOutfit, uIObjects, currentClickedObject);
 }
 
+// Published after the frame's updates; only a change is written, so whatever else set the
+// shared selection keeps it until the editor's selection moves.
 void SavePresets::LateUpdate() {
-    CurrentClickedObject& shared = app().State<CurrentClickedObject>();
-    shared.currentClickedObjectStatic = currentClickedObject;
+    if (currentClickedObject.get() == published_.get()) return;
+    published_ = currentClickedObject;
+    app().State<CurrentClickedObject>().currentClickedObjectStatic = currentClickedObject;
 }
 
 bool SavePresets::ShownIsPet() const { return setOutfit && setOutfit->isPet; }

@@ -97,6 +97,8 @@ private:
     void PlayClick();
     void ShowSideMenu(bool shown);
     void ShowEmptyPictureParts();
+
+    Ref<SceneObject> published_;  // the selection last copied to the shared one
     void ShowCategoryBars(bool shown);
 };
 

@@ -83,7 +83,7 @@ public:
     // Opens a tab of the editor's bar ("Food", "SpeechBalloon", "Background") and taps its
     // k-th free piece (a prop, balloon, background or frame); returns its number.
     int TapEditorIcon(const std::string& tab, int k = 0) {
-        TapOn(std::string(kEditorBar) + "/" + tab);
+        TapTab(tab);
         Seconds(1.5);
         int seen = 0;
         for (OutfitButton* icon : PropIcons()) {
@@ -98,9 +98,14 @@ public:
     }
     // Places the k-th saved character of the shown kind from the editor's character tab.
     void PlaceCharacter(std::size_t k = 0, const std::string& tab = "Idols") {
-        TapOn(std::string(kEditorBar) + "/" + tab);
+        TapTab(tab);
         Frames(2);
         TapCard(k);
+    }
+    void TapTab(const std::string& tab) {
+        SceneObject& button = Object(std::string(kEditorBar) + "/" + tab);
+        ScrollIntoView(button);
+        TapOn(button);
     }
     void TapTool(const std::string& tool) {
         TapOn(std::string(kTools) + "/" + tool);
