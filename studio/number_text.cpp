@@ -25,6 +25,16 @@ void AppendTwoDecimals(std::string& out, float value) {
 
 }  // namespace
 
+std::vector<std::string_view> SplitFields(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    for (;;) {
+        const auto at = text.find(separator);
+        parts.push_back(text.substr(0, at));
+        if (at == std::string_view::npos) return parts;
+        text.remove_prefix(at + 1);
+    }
+}
+
 std::optional<int> ParseWholeNumber(std::string_view text) {
     int value = 0;
     const char* end = text.data() + text.size();

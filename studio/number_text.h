@@ -5,10 +5,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/math.h"
 
 namespace tw {
+
+// The pieces of `text` between `separator`s ("a;;b" gives "a", "", "b"; "" gives one "").
+std::vector<std::string_view> SplitFields(std::string_view text, char separator);
 
 // A decimal integer that fills the whole text ("12", "-3"); nullopt for "", " 1", "1x", overflow.
 std::optional<int> ParseWholeNumber(std::string_view text);

@@ -34,16 +34,6 @@ std::string ValueText(const Json& record, const std::string& member) {
     return it->dump();
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (;;) {
-        const auto at = text.find(separator);
-        parts.push_back(text.substr(0, at));
-        if (at == std::string_view::npos) return parts;
-        text.remove_prefix(at + 1);
-    }
-}
-
 }  // namespace
 
 int& PresetLook::Slot(std::string_view category) { return slots.at(IndexOf(category)); }
@@ -88,7 +78,7 @@ std::string OutfitStringOfRecord(const Json& record, bool isPet) {
 }
 
 std::optional<PresetLook> ParseOutfitString(std::string_view text) {
-    const std::vector<std::string_view> values = Split(text, '@');
+    const std::vector<std::string_view> values = SplitFields(text, '@');
     if (values.size() != kOutfitValues) return std::nullopt;
     PresetLook look;
     for (int i = 0; i < kFirstColourValue; ++i) {

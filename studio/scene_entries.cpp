@@ -17,16 +17,6 @@ namespace tw {
 
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    for (;;) {
-        const auto at = text.find(separator);
-        parts.push_back(text.substr(0, at));
-        if (at == std::string_view::npos) return parts;
-        text.remove_prefix(at + 1);
-    }
-}
-
 bool Has(const std::string& name, std::string_view word) { return name.find(word) != std::string::npos; }
 
 // A picture's number is the name of the sprite it shows; nothing shown yet reads as 0.
@@ -67,7 +57,7 @@ bool KnownPropKind(std::string_view kind) {
 
 }  // namespace
 
-std::vector<std::string_view> SplitEntries(std::string_view text) { return Split(text, '|'); }
+std::vector<std::string_view> SplitEntries(std::string_view text) { return SplitFields(text, '|'); }
 
 std::string SceneEntryOf(const SceneObject& object) {
     const std::string& name = object.name();
@@ -97,7 +87,7 @@ std::string SceneEntryOf(const SceneObject& object) {
 }
 
 ReadEntry ReadSceneEntry(std::string_view text) {
-    const std::vector<std::string_view> fields = Split(text, ';');
+    const std::vector<std::string_view> fields = SplitFields(text, ';');
     ReadEntry read;
     SceneEntry& entry = read.entry;
     const std::string_view tag = fields[0];
