@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/application_setup.h"
+#include "dressup/draggable_info.h"
 #include "dressup/set_outfit.h"
 #include "platform/core/application.h"
 #include "platform/render/render_system.h"
@@ -72,6 +73,7 @@ void ComposeForty(Application& app) {
                                                       : screen.DraggableTemplate;
         SceneObject& object = app.Instantiate(*source, &place);
         if (i % 4 == 0) CopyBody(*presets.dollBodyController, object);
+        if (auto* info = object.GetComponent<DraggableInfo>()) info->type = "Food";
         object.SetActive(true);
         SetLocalPosition(object, {static_cast<float>(i * 20 - 400), static_cast<float>(i * 13 - 260), 0});
         object.transform.localEulerAngles = {0, 0, static_cast<float>(i * 9)};
@@ -92,7 +94,7 @@ void BM_RebuildFiftyPresetCards(benchmark::State& state) {
         app->StepFrames(2);  // the old cards go
         state.ResumeTiming();
     }
-    state.counters["cards"] = 50;
+    state.counters["cards"] = static_cast<double>(LiveChildren(*presets.localToInstantiate).size() - 1);
 }
 BENCHMARK(BM_RebuildFiftyPresetCards)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(false);
 
@@ -102,12 +104,14 @@ void BM_ReopenSceneOfForty(benchmark::State& state) {
     SaveScene& scenes = Scenes(*app);
     scenes.AddScene();
     app->StepFrames(2);
+    SceneObject& place = *app->Find("Canvas/SpawnCopies");
     for (auto _ : state) {
         scenes.InstantiateScene(1);
         state.PauseTiming();
         app->StepFrames(2);  // the previous objects go
         state.ResumeTiming();
     }
+    state.counters["objects"] = static_cast<double>(LiveChildren(place).size());
 }
 BENCHMARK(BM_ReopenSceneOfForty)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
