@@ -3,6 +3,8 @@
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
 #include "platform/ui/button.h"
+#include "studio/save_presets.h"
+#include "studio/save_scene.h"
 
 namespace tw {
 
@@ -53,6 +55,16 @@ void DailyTasks::Awake() {
         outfitsHandler->onOutfitBought.Subscribe(*this, [this](Component*, const onOutfitBoughtEvent&) { SetOutfitBought(1); });
         outfitsHandler->onOutfitUnlockedAD.Subscribe(*this, [this](Component*, const onOutfitUnlockedADEvent&) { SetOutfitAD(1); });
     }
+    // The stores share "TamagoHandler" with the tasks; a scene may also name them.
+    if (!savePresets) savePresets = GetComponent<SavePresets>();
+    if (!saveScene) saveScene = GetComponent<SaveScene>();
+    if (savePresets)
+        savePresets->onCharacterSavedEvent.Subscribe(*this, [this](Component*, const onCharacterSaved& e) {
+            if (!e.saved) return;
+            if (e.isPet) SetPetsSaved(1);
+            else SetCharacterSaved(1);
+        });
+    if (saveScene) saveScene->onSceneSavedEvent.Subscribe(*this, [this](Component*, const onSceneSaved&) { SetScenesSaved(1); });
 }
 
 void DailyTasks::Fields(FieldVisitor& f) {
@@ -61,6 +73,8 @@ void DailyTasks::Fields(FieldVisitor& f) {
     f("playerCharacter", playerCharacter);
     f("outfitsHandler", outfitsHandler);
     f("heartParticles", heartParticles);
+    f("savePresets", savePresets);
+    f("saveScene", saveScene);
 }
 
 void DailyTasks::Add(std::int32_t DailyTasksValues::*counter, int ammount) {

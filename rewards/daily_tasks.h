@@ -13,6 +13,8 @@ namespace tw {
 
 class PlayerCharacter;
 class OutfitsHandler;
+class SavePresets;
+class SaveScene;
 class Button;
 
 // The counters and flags (DailyTasksValues) are the component's own fields.
@@ -53,11 +55,13 @@ public:
     void SetOutfitAD(int ammount);
     void SetWheelSpin(int ammount);
 
-    // References set in the scene. TODO(later issues): savePresets, saveScene, spinTheWheel and
-    // screenShotHandler, with their events, once those components exist.
+    // References set in the scene. TODO(later issues): spinTheWheel and screenShotHandler, with
+    // their events, once those components exist.
     Ref<PlayerCharacter> playerCharacter;
     Ref<OutfitsHandler> outfitsHandler;
     Ref<SceneObject> heartParticles;
+    Ref<SavePresets> savePresets;
+    Ref<SaveScene> saveScene;
 
 private:
     void Add(std::int32_t DailyTasksValues::*counter, int ammount);
