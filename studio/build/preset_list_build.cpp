@@ -66,9 +66,12 @@ Button& CardButton(SceneObject& card, const std::string& name, const std::string
 }
 
 // A card: its backdrop (the list puts the miniature second, over it), delete and update.
-SceneObject& MakeCardTemplate(Application& app, const std::string& name, const char* panel) {
+SceneObject& MakeCardTemplate(Application& app, const std::string& name, const char* panel, float pivot) {
     SceneObject& card = app.CreateTemplate(name);
-    card.AddRect().sizeDelta = {Saved::kCardWidth, Saved::kCardHeight};
+    RectTransform& rect = card.AddRect();
+    rect.sizeDelta = {Saved::kCardWidth, Saved::kCardHeight};
+    // The list puts the miniature's feet a little above the card's foot.
+    rect.pivot = {0.5f, pivot};
     card.SetActive(false);
     SceneObject& backdrop = UiStretch(card, "Backdrop");
     Image& image = AddImage(backdrop, SlicedPackSprite(app, panel, {Saved::kCardWidth, Saved::kCardHeight}, 60, 36));
@@ -127,7 +130,6 @@ void BuildPresetList(SavedStudioParts& parts) {
     listPlace.SetActive(false);
     presets.presetScreen = &listPlace;
     ScrollView list = MakeScrollView(listPlace, "Scroll", {0, 0}, listSize, true);
-    list.view->rect()->anchorMin = list.view->rect()->anchorMax = {0.5f, 1};
     RectTransform& content = *list.content->rect();
     content.anchorMin = {0, 0};
     content.anchorMax = {0, 1};
@@ -143,8 +145,10 @@ void BuildPresetList(SavedStudioParts& parts) {
     presets.localToInstantiate = list.content;
     objects.savePresetButton = &BuildSaveTile(*list.content, presets);
 
-    presets.presetIconTemplateDoll = &MakeCardTemplate(app, "PresetCardDoll", "UI/PanelLilac.png");
-    presets.presetIconTemplatePet = &MakeCardTemplate(app, "PresetCardPet", "UI/PanelMint.png");
+    presets.presetIconTemplateDoll = &MakeCardTemplate(app, "PresetCardDoll", "UI/PanelLilac.png", 0.06f);
+    presets.presetIconTemplatePet = &MakeCardTemplate(app, "PresetCardPet", "UI/PanelMint.png", -0.25f);
+    presets.dollSizeOnCard = Saved::kDollSizeOnCard;
+    presets.petSizeOnCard = Saved::kPetSizeOnCard;
     presets.dollDragTemplate = &MakeDragTemplate(app, "PresetDollDrag", *presets.dollBodyController, Saved::kPlacedDollScale);
     presets.petDragTemplate = &MakeDragTemplate(app, "PresetPetDrag", *presets.petBodyController, Saved::kPlacedPetScale);
 }

@@ -24,12 +24,15 @@ using Saved = SavedStudioLayout;
 constexpr Vec2 kWindowSize{1040, 1640};
 constexpr float kCardSpacing = 14;
 
-Image& PictureLayer(SceneObject& card, const std::string& name) {
+SceneObject& PictureLayer(SceneObject& card, const std::string& name) {
     const Vec2 size{Saved::kSceneCardPictureWidth, Saved::kSceneCardPictureHeight};
-    SceneObject& layer = UiRect(card, name, {0, -size.y / 2 - 8}, size, {0.5f, 1});
-    Image& image = AddImage(layer, nullptr);
+    return UiRect(card, name, {0, -size.y / 2 - 8}, size, {0.5f, 1});
+}
+
+void PictureImage(SceneObject& card, const std::string& name) {
+    Image& image = AddImage(PictureLayer(card, name), nullptr);
     image.raycastTarget = false;
-    return image;
+    image.SetEnabled(false);  // until the saved picture is drawn into it
 }
 
 // A card: the picture (background, the objects at card size, the frame) and, under it, delete
@@ -43,19 +46,18 @@ SceneObject& MakeSceneCardTemplate(Application& app) {
     auto& button = card.AddComponent<Button>();
     button.targetGraphic = &backdrop;
     AddClickSound(button);
-    PictureLayer(card, "Background");
+    PictureImage(card, "Background");
     // The miniature's objects stay inside the picture.
-    PictureLayer(card, "SpawnCopies").object().AddComponent<RectMask2D>();
-    PictureLayer(card, "ComicFrames");
+    PictureLayer(card, "SpawnCopies").AddComponent<RectMask2D>();
+    PictureImage(card, "ComicFrames");
     const float y = -size.y / 2 + Saved::kSceneCardStrip / 2 + 4;
     MakeIconButton(card, "Delete", "UI/Icons/Delete.png", {-size.x / 2 + 60, y}, 76);
     MakeIconButton(card, "Update", "UI/Icons/Reset.png", {size.x / 2 - 60, y}, 76);
     return card;
 }
 
-void BuildSceneButtons(SavedStudioParts& parts, SceneObject& window) {
+void BuildSceneButtons(SavedStudioParts& parts, SceneObject& column, SceneObject& window) {
     StudioScreenParts& screen = *parts.screen;
-    SceneObject& column = UiRect(*screen.ui, "SceneButtons", {110, -290}, {200, 340}, {0, 1});
     Button& show = CaptionedButton(column, "ShowScenesButton", "Gallery", "button_ShowScenes_TEXT", {0, 86},
                                    Saved::kModeButton, *parts.saveScene, "SaveScene.ShowScenes");
     OpenOnClick(show, window);
@@ -73,6 +75,8 @@ void BuildSavedScenes(SavedStudioParts& parts) {
     Application& app = *screen.app;
     SaveScene& scenes = *parts.saveScene;
 
+    // The buttons come first, so that the window covers them.
+    SceneObject& buttons = UiRect(*screen.ui, "SceneButtons", {110, -290}, {200, 340}, {0, 1});
     PopUpWindow window = BuildPopUpWindow(*screen.ui, "SavedScenes", kWindowSize, SceneText(app, "savedScenes_Title_TEXT"));
     // The close button and the list are the window's own children; all of it grows and shrinks.
     window.closeButton->object().SetParent(window.window);
@@ -95,9 +99,10 @@ void BuildSavedScenes(SavedStudioParts& parts) {
     list.content->AddComponent<ContentSizeFitter>();
     list.scroll->content = list.content;
     scenes.whereToSpawnSceneCards = list.content;
+    scenes.sizeOnCard = Saved::kSceneCardScale;
     scenes.sceneCardTemplate = &MakeSceneCardTemplate(app);
 
-    BuildSceneButtons(parts, *window.window);
+    BuildSceneButtons(parts, buttons, *window.window);
 }
 
 }  // namespace tw

@@ -34,14 +34,19 @@ struct SavedStudioLayout {
     // Placed characters: their size when placed (the size slider's range holds it).
     static constexpr float kPlacedDollScale = 0.42f;
     static constexpr float kPlacedPetScale = 0.6f;
+    // The miniatures' sizes: the whole character fits its card under the corner buttons.
+    static constexpr float kDollSizeOnCard = 0.22f;
+    static constexpr float kPetSizeOnCard = 0.34f;
     static constexpr float kMinSize = 0.2f, kMaxSize = 2.5f;
     // The editor's tools along the top (from the top centre).
     static constexpr float kToolsY = -128;
     static constexpr float kToolsWidth = 840, kToolsHeight = 172;
     static constexpr float kToolsX = 50;
-    // A scene card: the picture at `SaveScene.sizeOnCard` of the screen, a strip of buttons.
-    static constexpr float kSceneCardPictureWidth = 1080 * 0.3f;
-    static constexpr float kSceneCardPictureHeight = 1920 * 0.3f;
+    // A scene card: the picture at `SaveScene.sizeOnCard` of the screen (three cards fit
+    // across the window), a strip of buttons.
+    static constexpr float kSceneCardScale = 0.28f;
+    static constexpr float kSceneCardPictureWidth = 1080 * kSceneCardScale;
+    static constexpr float kSceneCardPictureHeight = 1920 * kSceneCardScale;
     static constexpr float kSceneCardStrip = 96;
     static constexpr int kSceneCardColumns = 3;
 };

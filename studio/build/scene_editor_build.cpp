@@ -68,7 +68,7 @@ void BuildCharacterTabs(SavedStudioParts& parts) {
 
 Slider& MakeSlider(SceneObject& tools, const std::string& name, const char* captionKey, float y, float low, float high) {
     Application& app = tools.app();
-    MakeLabel(tools, name + "Caption", SceneText(app, captionKey), {-330, y}, {150, 60}, 34, TextAnchor::MiddleLeft,
+    MakeLabel(tools, name + "Caption", SceneText(app, captionKey), {-318, y}, {140, 60}, 34, TextAnchor::MiddleLeft,
               ShellColours::kInk, FontStyle::Bold);
     SceneObject& object = UiRect(tools, name, {-110, y}, {250, 30});
     auto& slider = object.AddComponent<Slider>();
