@@ -135,8 +135,12 @@ TEST(SceneStore, AComposedSceneComesBackAfterARestart) {
 TEST(SceneStore, VectorsHaveTwoDecimalsUnderAGermanLocale) {
     const char* previous = std::setlocale(LC_ALL, nullptr);
     const std::string restore = previous ? previous : "C";
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale on this system";
-    std::locale::global(std::locale(""));
+    // Without the German locale on the machine, the streams still get a comma decimal point.
+    struct CommaDecimals : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    const bool german = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    std::locale::global(german ? std::locale("") : std::locale(std::locale::classic(), new CommaDecimals));
     {
         SavedStudio studio;
         studio.OpenEditor();
