@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,10 +18,13 @@
 #include <vector>
 
 #include "app/application_setup.h"
+#include "bench/bare_sdl_frame.h"
 #include "catalogue/clothe_parts.h"
 #include "dressup/set_outfit.h"
 #include "platform/core/application.h"
+#include "platform/render/camera.h"
 #include "platform/render/render_system.h"
+#include "platform/render/sdl_render_device.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
 
@@ -65,6 +70,7 @@ fs::path ThousandHairPack() {
     const fs::path pack = BenchRoot() / "thousand-pack";
     if (fs::exists(pack / "index.json")) return pack;
     fs::remove_all(pack);
+    fs::create_directories(pack.parent_path());
     fs::copy(built, pack, fs::copy_options::recursive | fs::copy_options::create_hard_links);
     fs::remove(pack / "index.json");
     Json index = ParseJson(ReadFileText(built / "index.json").value_or("{}")).value_or(Json::object());
@@ -79,6 +85,14 @@ fs::path ThousandHairPack() {
 SetOutfit& ScreenOf(Application& app) { return *app.Find("TamagoHandler")->GetComponent<SetOutfit>(); }
 
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// This thread's processor time in milliseconds: on a busy shared machine the wall clock also
+// counts the time the thread waited for a processor.
+double ThreadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // Kilobytes of a /proc/self/status line ("VmHWM", "VmRSS").
 long StatusKilobytes(const std::string& key) {
@@ -109,6 +123,87 @@ void BM_OpenCategoryOfAThousand(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenCategoryOfAThousand)->Unit(benchmark::kMillisecond);
 
+struct Spread {
+    double min = 0, median = 0, max = 0;
+};
+Spread SpreadOf(std::vector<double> values) {
+    if (values.empty()) return {};
+    std::sort(values.begin(), values.end());
+    return {values.front(), values[values.size() / 2], values.back()};
+}
+void Report(benchmark::State& state, const std::string& name, const Spread& s) {
+    state.counters[name + "_min_ms"] = s.min;
+    state.counters[name + "_median_ms"] = s.median;
+    state.counters[name + "_max_ms"] = s.max;
+}
+
+// The studio standing still with the doll and a list open, every frame drawn again as the
+// window would (software renderer, 540 × 960), against the bare SDL program making the same
+// calls, frame for frame in the same run.
+void BM_StudioFrameSteady(benchmark::State& state) {
+    auto app = StartStudio(BuildFolder() / "assets", "steady");
+    app->StepFrames(200);
+    RenderSystem* render = FindRenderSystem(*app);
+    auto* device = render ? dynamic_cast<SdlRenderDevice*>(&render->device()) : nullptr;
+    if (!device) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    SetOutfit& screen = ScreenOf(*app);
+    screen.SetAsDoll();
+    screen.InstantiateCategory("Hair");
+    app->StepFrames(200);  // the list revealed, its icons loaded and prepared
+    render->SetDrawEveryFrame(true);
+    render->ForgetDrawnFrame();
+    app->Step();
+    bench::BareSdlFrame bare(*device);
+    bare.Draw();
+    const PixelImage game = device->ReadFrame(), plain = bare.Read();
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < game.rgba.size(); i += 4)
+        differing += std::memcmp(&game.rgba[i], &plain.rgba[i], 4) != 0 ? 1 : 0;
+    std::vector<double> gameFrames, bareFrames, gameCpu, bareCpu;
+    for (auto _ : state) {
+        for (int frame = 0; frame < 100; ++frame) {
+            render->ForgetDrawnFrame();
+            auto start = Clock::now();
+            double cpu = ThreadMilliseconds();
+            app->Step();
+            gameCpu.push_back(ThreadMilliseconds() - cpu);
+            gameFrames.push_back(Milliseconds(Clock::now() - start));
+            start = Clock::now();
+            cpu = ThreadMilliseconds();
+            bare.Draw();
+            bareCpu.push_back(ThreadMilliseconds() - cpu);
+            bareFrames.push_back(Milliseconds(Clock::now() - start));
+        }
+    }
+    const Spread g = SpreadOf(gameFrames), b = SpreadOf(bareFrames);
+    Report(state, "game", g);
+    Report(state, "bare", b);
+    state.counters["ratio"] = b.median > 0 ? g.median / b.median : 0;
+    // Where the game's frame goes: the walk into a draw list, and drawing that list alone.
+    std::vector<double> buildCpu, drawCpu;
+    const Projection projection = Camera::ScreenProjection(*app);
+    for (int i = 0; i < 300; ++i) {
+        double cpu = ThreadMilliseconds();
+        const DrawList list = render->BuildList(projection, Color{0, 0, 0, 1});
+        buildCpu.push_back(ThreadMilliseconds() - cpu);
+        cpu = ThreadMilliseconds();
+        device->DrawFrame(list, true);
+        drawCpu.push_back(ThreadMilliseconds() - cpu);
+    }
+    state.counters["walk_cpu_median_ms"] = SpreadOf(buildCpu).median;
+    state.counters["draw_cpu_median_ms"] = SpreadOf(drawCpu).median;
+    const Spread gc = SpreadOf(gameCpu), bc = SpreadOf(bareCpu);
+    Report(state, "game_cpu", gc);
+    Report(state, "bare_cpu", bc);
+    state.counters["cpu_ratio"] = bc.median > 0 ? gc.median / bc.median : 0;
+    state.counters["sdl_calls"] = static_cast<double>(bare.callCount());
+    state.counters["differing_pixels"] = static_cast<double>(differing);
+}
+BENCHMARK(BM_StudioFrameSteady)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // Every frame of the reveal of the doll's coats (141 pieces: ten 0.1 s apart, the rest one
 // a frame), drawn by the software renderer as the window would show it, with the icon
 // pictures arriving as their decoding ends.
@@ -116,6 +211,7 @@ void BM_FrameWhileRevealing(benchmark::State& state) {
     auto app = StartStudio(BuildFolder() / "assets", "reveal", false);
     app->StepFrames(200);
     RenderSystem* render = FindRenderSystem(*app);
+    if (render) render->SetDrawEveryFrame(true);
     SetOutfit& screen = ScreenOf(*app);
     screen.SetAsDoll();
     std::vector<double> frames;
@@ -126,7 +222,6 @@ void BM_FrameWhileRevealing(benchmark::State& state) {
         for (int frame = 0; frame < 160; ++frame) {
             const auto start = Clock::now();
             app->Step();
-            if (render) render->ReadScreen();
             frames.push_back(Milliseconds(Clock::now() - start));
         }
     }
@@ -136,6 +231,50 @@ void BM_FrameWhileRevealing(benchmark::State& state) {
     state.counters["worst_ms"] = frames.back();
 }
 BENCHMARK(BM_FrameWhileRevealing)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The frames after switching from the doll to the pet and opening its first list: the pet's
+// pieces and the list's icons arrive, are prepared at their drawn sizes and uploaded, a few
+// per frame.
+void BM_RevealAfterSwitchingCharacter(benchmark::State& state) {
+    std::vector<double> worst, worstCpu;
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto app = StartStudio(BuildFolder() / "assets", "switch" + std::to_string(run++), false);
+        app->StepFrames(200);
+        RenderSystem* render = FindRenderSystem(*app);
+        if (render) render->SetDrawEveryFrame(true);
+        SetOutfit& screen = ScreenOf(*app);
+        screen.SetAsDoll();
+        screen.InstantiateCategory("Hair");
+        app->StepFrames(200);
+        state.ResumeTiming();
+        screen.SetAsPet();
+        screen.InstantiateCategory("Hair");
+        double slowest = 0, slowestCpu = 0;
+        for (int frame = 0; frame < 200; ++frame) {
+            const auto start = Clock::now();
+            const double cpu = ThreadMilliseconds();
+            app->Step();
+            slowestCpu = std::max(slowestCpu, ThreadMilliseconds() - cpu);
+            slowest = std::max(slowest, Milliseconds(Clock::now() - start));
+        }
+        worst.push_back(slowest);
+        worstCpu.push_back(slowestCpu);
+        state.PauseTiming();
+        app.reset();
+        state.ResumeTiming();
+    }
+    const Spread w = SpreadOf(worst);
+    state.counters["worst_frame_min_ms"] = w.min;
+    state.counters["worst_frame_median_ms"] = w.median;
+    state.counters["worst_frame_max_ms"] = w.max;
+    const Spread c = SpreadOf(worstCpu);
+    state.counters["worst_frame_cpu_min_ms"] = c.min;
+    state.counters["worst_frame_cpu_median_ms"] = c.median;
+    state.counters["worst_frame_cpu_max_ms"] = c.max;
+}
+BENCHMARK(BM_RevealAfterSwitchingCharacter)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // From nothing to the first drawn frame of the studio (behind its loading screen, which then
 // holds for its 4.6 s by design), with the asset index read and the scene built.

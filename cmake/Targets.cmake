@@ -7,7 +7,7 @@ file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platf
 add_library(twinkle_platform STATIC ${PLATFORM_SOURCES})
 target_include_directories(twinkle_platform PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(twinkle_platform PUBLIC twinkle_sanitize nlohmann_json::nlohmann_json fmt::fmt
-  PkgConfig::SDL2 PNG::PNG Threads::Threads)
+  PkgConfig::SDL2 PNG::PNG ZLIB::ZLIB Threads::Threads)
 target_compile_definitions(twinkle_platform PUBLIC
   TWINKLE_VERSION="${PROJECT_VERSION}")
 

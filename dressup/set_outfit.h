@@ -62,7 +62,8 @@ public:
     void CleanCategory();
     // Draws piece `itemID` from the folder `path` into `image`: 0 shows removeItemImage at
     // once; any other number appears when its load has finished (a failed load leaves the
-    // image as it was). With `addToAssetReference` the load is kept in tempSpritesReference.
+    // image as it was). With `addToAssetReference` the load is kept in tempSpritesReference
+    // until the list closes (CleanCategory releases them).
     TaskHandle LoadImage(int itemID, Ref<Image> image, std::string path, bool addToAssetReference = false);
     // Sets the sprite if the image still exists; an image showing removeItemImage is
     // switched off (it would draw nothing), any other sprite switches it on.

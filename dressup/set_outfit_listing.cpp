@@ -90,6 +90,11 @@ void SetOutfit::CleanCategory() {
             app().Destroy(child);
         }
     }
+    // The closed list's icons go with it; a list opened again reads its pictures anew.
+    if (AssetCatalogue* assets = app().FindSystem<AssetCatalogue>())
+        for (const SpriteLoad& load : tempSpritesReference) assets->Release(load);
+    tempSpritesReference.clear();
+    keptIconAddresses_.clear();
 }
 
 Task SetOutfit::InstantiateIcons(ListingKind kind, std::string type, Ref<Image> slot) {

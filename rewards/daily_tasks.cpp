@@ -3,6 +3,7 @@
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
 #include "platform/ui/button.h"
+#include "screenshots/screen_shot_handler.h"
 #include "studio/save_presets.h"
 #include "studio/save_scene.h"
 
@@ -65,6 +66,10 @@ void DailyTasks::Awake() {
             else SetCharacterSaved(1);
         });
     if (saveScene) saveScene->onSceneSavedEvent.Subscribe(*this, [this](Component*, const onSceneSaved&) { SetScenesSaved(1); });
+    if (screenShotHandler)
+        screenShotHandler->onScreenShotTaken.Subscribe(*this, [this](Component*, const ScreenShotTaken&) {
+            SetScreenshotsTaken(1);
+        });
 }
 
 void DailyTasks::Fields(FieldVisitor& f) {
@@ -75,6 +80,7 @@ void DailyTasks::Fields(FieldVisitor& f) {
     f("heartParticles", heartParticles);
     f("savePresets", savePresets);
     f("saveScene", saveScene);
+    f("screenShotHandler", screenShotHandler);
 }
 
 void DailyTasks::Add(std::int32_t DailyTasksValues::*counter, int ammount) {

@@ -16,6 +16,7 @@ class OutfitsHandler;
 class SavePresets;
 class SaveScene;
 class Button;
+class ScreenShotHandler;
 
 // The counters and flags (DailyTasksValues) are the component's own fields.
 class DailyTasks : public ComponentOf<DailyTasks>, public DailyTasksValues {
@@ -55,13 +56,14 @@ public:
     void SetOutfitAD(int ammount);
     void SetWheelSpin(int ammount);
 
-    // References set in the scene. TODO(later issues): spinTheWheel and screenShotHandler, with
-    // their events, once those components exist.
+    // References set in the scene. TODO(later issues): spinTheWheel, with its event, once it
+    // exists.
     Ref<PlayerCharacter> playerCharacter;
     Ref<OutfitsHandler> outfitsHandler;
     Ref<SceneObject> heartParticles;
     Ref<SavePresets> savePresets;
     Ref<SaveScene> saveScene;
+    Ref<ScreenShotHandler> screenShotHandler;
 
 private:
     void Add(std::int32_t DailyTasksValues::*counter, int ammount);

@@ -18,9 +18,12 @@
 #include "platform/anim/tween_service.h"
 #include "platform/core/application.h"
 #include "platform/ui/canvas.h"
+#include "platform/render/camera.h"
 #include "platform/ui/text.h"
 #include "rewards/daily_tasks.h"
 #include "scenes/studio_screen.h"
+#include "screenshots/build/screenshot_screens.h"
+#include "screenshots/screen_shot_handler.h"
 
 namespace tw {
 
@@ -82,7 +85,12 @@ void BuildStudioScene(Application& app) {
     ads.AddComponent<InterstitialAd>();
     ads.AddComponent<BannerAd>();
 
+    SceneObject& camera = app.CreateObject(ScenePaths::kCamera);
+    camera.AddComponent<Camera>();
+
     BuildStudioScreen(app);
+    BuildScreenshotScreens(ui, camera, &dailyTasks);
+    dailyTasks.screenShotHandler = camera.GetComponent<ScreenShotHandler>();
 }
 
 }  // namespace tw

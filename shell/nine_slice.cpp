@@ -1,7 +1,9 @@
 #include "shell/nine_slice.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace tw {
@@ -17,22 +19,26 @@ float MapAxis(float t, int target, int source, float border, float targetBorder)
     return border + (t - targetBorder) * middleSource / std::max(1.0f, middleTarget);
 }
 
-Rgba8 Bilinear(const PixelImage& image, float x, float y) {
-    x = std::clamp(x - 0.5f, 0.0f, static_cast<float>(image.width - 1));
-    y = std::clamp(y - 0.5f, 0.0f, static_cast<float>(image.height - 1));
-    const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
-    const int x1 = std::min(x0 + 1, image.width - 1), y1 = std::min(y0 + 1, image.height - 1);
-    const float fx = x - x0, fy = y - y0;
-    const Rgba8 a = image.At(x0, y0), b = image.At(x1, y0), c = image.At(x0, y1), d = image.At(x1, y1);
-    auto mix = [&](std::uint8_t p, std::uint8_t q, std::uint8_t r, std::uint8_t s) {
-        const float top = p + (q - p) * fx, bottom = r + (s - r) * fx;
-        return static_cast<std::uint8_t>(top + (bottom - top) * fy + 0.5f);
-    };
-    return {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b), mix(a.a, b.a, c.a, d.a)};
+// Where a target coordinate samples the source: two neighbours and the weight of the second.
+struct Sample {
+    int first = 0, second = 0;
+    float weight = 0;
+};
+
+Sample SampleAt(float coordinate, int size) {
+    const float c = std::clamp(coordinate - 0.5f, 0.0f, static_cast<float>(size - 1));
+    const int first = static_cast<int>(c);
+    return {first, std::min(first + 1, size - 1), c - first};
 }
+
+using Channels = std::array<float, 4>;
 
 }  // namespace
 
+// Bilinear, done as two passes: every source row is first stretched across the target's width,
+// then each target row blends two of those. A panel's source is small and its middle rows are
+// alike, so most target rows are a copy of one stretched row: opening a screen full of windows
+// builds their frames in a few milliseconds.
 PixelImage NineSlice(const PixelImage& source, int width, int height, int border, float borderScale) {
     PixelImage out(std::max(1, width), std::max(1, height));
     if (source.empty()) return out;
@@ -40,12 +46,44 @@ PixelImage NineSlice(const PixelImage& source, int width, int height, int border
     float targetBorder = b * borderScale;
     targetBorder = std::min({targetBorder, out.width / 2.0f, out.height / 2.0f});
     if (targetBorder <= 0) targetBorder = 1;
-    std::vector<float> columns(static_cast<std::size_t>(out.width));
-    for (int x = 0; x < out.width; ++x)
-        columns[static_cast<std::size_t>(x)] = MapAxis(x + 0.5f, out.width, source.width, b, targetBorder);
+    const auto outWidth = static_cast<std::size_t>(out.width);
+
+    std::vector<Sample> columns(outWidth);
+    for (std::size_t x = 0; x < outWidth; ++x)
+        columns[x] = SampleAt(MapAxis(x + 0.5f, out.width, source.width, b, targetBorder), source.width);
+
+    std::vector<Channels> stretched(static_cast<std::size_t>(source.height) * outWidth);
+    for (int sy = 0; sy < source.height; ++sy) {
+        Channels* row = &stretched[static_cast<std::size_t>(sy) * outWidth];
+        for (std::size_t x = 0; x < outWidth; ++x) {
+            const Rgba8 p = source.At(columns[x].first, sy), q = source.At(columns[x].second, sy);
+            const float fx = columns[x].weight;
+            row[x] = {p.r + (q.r - p.r) * fx, p.g + (q.g - p.g) * fx, p.b + (q.b - p.b) * fx, p.a + (q.a - p.a) * fx};
+        }
+    }
+    auto sameRows = [&](int a, int c) {
+        return a == c || std::memcmp(&stretched[static_cast<std::size_t>(a) * outWidth],
+                                     &stretched[static_cast<std::size_t>(c) * outWidth], outWidth * sizeof(Channels)) == 0;
+    };
+
+    const std::size_t stride = outWidth * 4;
+    Sample previous{-1, -1, 0};
     for (int y = 0; y < out.height; ++y) {
-        const float sy = MapAxis(y + 0.5f, out.height, source.height, b, targetBorder);
-        for (int x = 0; x < out.width; ++x) out.Set(x, y, Bilinear(source, columns[static_cast<std::size_t>(x)], sy));
+        const Sample s = SampleAt(MapAxis(y + 0.5f, out.height, source.height, b, targetBorder), source.height);
+        std::uint8_t* target = out.rgba.data() + static_cast<std::size_t>(y) * stride;
+        const bool flat = sameRows(s.first, s.second);
+        if (flat && y > 0 && previous.first >= 0 && sameRows(previous.first, s.first) && sameRows(previous.second, s.first)) {
+            std::memcpy(target, target - stride, stride);
+            previous = s;
+            continue;
+        }
+        const Channels* top = &stretched[static_cast<std::size_t>(s.first) * outWidth];
+        const Channels* bottom = &stretched[static_cast<std::size_t>(s.second) * outWidth];
+        const float fy = flat ? 0.0f : s.weight;
+        for (std::size_t x = 0; x < outWidth; ++x)
+            for (std::size_t c = 0; c < 4; ++c)
+                target[x * 4 + c] = static_cast<std::uint8_t>(top[x][c] + (bottom[x][c] - top[x][c]) * fy + 0.5f);
+        previous = s;
     }
     return out;
 }

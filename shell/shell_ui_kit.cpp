@@ -2,10 +2,14 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
+#include <optional>
 
 #include "catalogue/scene_paths.h"
 #include "platform/assets/asset_catalogue.h"
+#include "platform/render/device_pixels.h"
 #include "platform/render/png_codec.h"
+#include "platform/render/texture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -23,7 +27,6 @@ constexpr float kPixelsPerUnit = 0.5f;
 
 struct ShellSpriteCache {
     std::map<std::string, SpritePtr, std::less<>> sprites;
-    std::map<std::string, PixelImage, std::less<>> pixels;
 };
 
 std::optional<std::filesystem::path> PackFile(Application& app, std::string_view address) {
@@ -32,17 +35,28 @@ std::optional<std::filesystem::path> PackFile(Application& app, std::string_view
     return assets->FilePath(address);
 }
 
-const PixelImage* PackPixels(Application& app, std::string_view address) {
-    auto& cache = app.State<ShellSpriteCache>().pixels;
-    if (auto it = cache.find(address); it != cache.end()) return &it->second;
+// The pack file of an interface picture and its size from its header; nullopt (with a
+// warning) when it is missing or not a picture.
+struct PackPicture {
+    std::filesystem::path file;
+    PngSize size;
+};
+
+std::optional<PackPicture> FindPackPicture(Application& app, std::string_view address) {
     const auto file = PackFile(app, address);
     std::string error;
-    std::optional<PixelImage> pixels = file ? LoadPngFile(*file, &error) : std::nullopt;
-    if (!pixels) {
+    const std::optional<PngSize> size = file ? ReadPngSize(*file, &error) : std::nullopt;
+    if (!size) {
         app.log().Warning("Interface picture missing: " + std::string(address) + (error.empty() ? "" : " (" + error + ")"));
-        return nullptr;
+        return std::nullopt;
     }
-    return &cache.emplace(std::string(address), std::move(*pixels)).first->second;
+    return PackPicture{*file, *size};
+}
+
+// A sprite whose pixels are made on the loader threads when it is first drawn: most windows
+// stay closed, so building the interface decodes nothing.
+SpritePtr LazySprite(const std::string& address, int width, int height, Texture::Reread make) {
+    return MakeSprite(PictureName(address), std::make_shared<Texture>(width, height, PictureName(address), std::move(make)));
 }
 
 }  // namespace
@@ -50,9 +64,14 @@ const PixelImage* PackPixels(Application& app, std::string_view address) {
 SpritePtr PackSprite(Application& app, std::string_view address) {
     auto& cache = app.State<ShellSpriteCache>().sprites;
     if (auto it = cache.find(address); it != cache.end()) return it->second;
-    const PixelImage* pixels = PackPixels(app, address);
-    if (!pixels) return nullptr;
-    SpritePtr sprite = MakeSprite(PictureName(std::string(address)), *pixels);
+    const auto picture = FindPackPicture(app, address);
+    if (!picture) return nullptr;
+    SpritePtr sprite = LazySprite(std::string(address), picture->size.width, picture->size.height,
+                                  [file = picture->file]() -> std::optional<DevicePixels> {
+                                      auto pixels = LoadPngFile(file);
+                                      if (!pixels) return std::nullopt;
+                                      return ToDevicePixels(std::move(*pixels));
+                                  });
     cache.emplace(std::string(address), sprite);
     return sprite;
 }
@@ -65,9 +84,15 @@ SpritePtr SlicedPackSprite(Application& app, std::string_view address, Vec2 size
                             std::to_string(border) + "/" + std::to_string(std::lround(borderUnits));
     auto& cache = app.State<ShellSpriteCache>().sprites;
     if (auto it = cache.find(key); it != cache.end()) return it->second;
-    const PixelImage* pixels = PackPixels(app, address);
-    if (!pixels) return nullptr;
-    SpritePtr sprite = MakeSprite(PictureName(std::string(address)), NineSlice(*pixels, width, height, border, kPixelsPerUnit * borderUnits / border));
+    const auto picture = FindPackPicture(app, address);
+    if (!picture) return nullptr;
+    const float borderScale = kPixelsPerUnit * borderUnits / static_cast<float>(std::max(border, 1));
+    SpritePtr sprite = LazySprite(std::string(address), width, height,
+                                  [file = picture->file, width, height, border, borderScale]() -> std::optional<DevicePixels> {
+                                      auto pixels = LoadPngFile(file);
+                                      if (!pixels) return std::nullopt;
+                                      return ToDevicePixels(NineSlice(*pixels, width, height, border, borderScale));
+                                  });
     cache.emplace(key, sprite);
     return sprite;
 }
@@ -80,9 +105,9 @@ AudioClipPtr PackSound(Application& app, std::string_view address) {
 }
 
 SpritePtr PillSprite(Application& app, std::string_view address, Vec2 size) {
-    const PixelImage* pixels = PackPixels(app, address);
-    if (!pixels) return nullptr;
-    const int capPixels = pixels->height / 2;
+    const auto picture = FindPackPicture(app, address);
+    if (!picture) return nullptr;
+    const int capPixels = picture->size.height / 2;
     return SlicedPackSprite(app, address, size, capPixels, std::min(size.x, size.y) / 2);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ads_sdk/ad_banner_strip.h"
 
+#include "platform/render/screen_overlay.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -8,6 +9,7 @@ namespace tw {
 
 SceneObject& BuildAdBannerStrip(Application& app, const char* name) {
     SceneObject& root = app.CreateObject(name);
+    root.AddComponent<ScreenOverlay>();
     root.AddComponent<Canvas>().sortingOrder = AdBannerStrip::kSortingOrder;
     root.AddComponent<AdBannerStrip>();
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/ads_sdk/simulated_ad_network.h"
+#include "platform/render/screen_overlay.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -33,6 +34,7 @@ Text& AddLabel(SceneObject& object, const std::string& text, float size) {
 
 SceneObject& BuildAdOverlay(Application& app, const char* name) {
     SceneObject& root = app.CreateObject(name);
+    root.AddComponent<ScreenOverlay>();
     auto& canvas = root.AddComponent<Canvas>();
     canvas.sortingOrder = AdOverlay::kSortingOrder;
 

@@ -85,13 +85,15 @@ void AssetCatalogue::NotListed(std::string_view what, std::string_view key) {
 
 // --- loads ----------------------------------------------------------------------------
 
-std::future<AssetRead<SpritePtr>> AssetCatalogue::StartSpriteRead(const ResourceLocation& location) {
-    return pool_.Submit([pack = &pack_, file = location.file, name = PictureName(location.address)] {
-        return ReadSprite(*pack, file, name);
+std::future<AssetRead<SpritePtr>> AssetCatalogue::StartSpriteRead(const ResourceLocation& location, bool keepPixels) {
+    return pool_.Submit([pack = &pack_, file = location.file, name = PictureName(location.address), keepPixels] {
+        return ReadSprite(*pack, file, name, keepPixels);
     });
 }
 
-SpriteLoad AssetCatalogue::LoadSprite(std::string_view address) {
+SpriteLoad AssetCatalogue::LoadSprite(std::string_view address) { return LoadSprite(address, true); }
+
+SpriteLoad AssetCatalogue::LoadSprite(std::string_view address, bool keepPixels) {
     auto load = std::make_shared<SpriteLoad::State>();
     load->key = std::string(address);
     std::shared_ptr<SpriteEntry> entry;
@@ -100,7 +102,7 @@ SpriteLoad AssetCatalogue::LoadSprite(std::string_view address) {
         if (held == held_.end()) {
             auto fresh = std::make_shared<SpriteEntry>();
             fresh->address = load->key;
-            fresh->decoding = StartSpriteRead(*location);
+            fresh->decoding = StartSpriteRead(*location, keepPixels);
             held = held_.emplace(load->key, std::move(fresh)).first;
         }
         entry = held->second;
@@ -120,7 +122,10 @@ SpriteListLoad AssetCatalogue::LoadSpritesByLabel(std::string_view label) {
         LabelHold& hold = labelHolds_[load.get()];
         hold.load = load;
         hold.members.reserve(addresses->size());
-        for (const std::string& address : *addresses) hold.members.push_back(LoadSprite(address));
+        // A label is a library loaded ahead (the care mode's 55 hold over a thousand pictures):
+        // its pictures are checked now and decoded again when first drawn, so memory holds
+        // only those on screen.
+        for (const std::string& address : *addresses) hold.members.push_back(LoadSprite(address, false));
     } else {
         NotListed("label", label);
     }
@@ -156,7 +161,7 @@ std::vector<SpritePtr> AssetCatalogue::LoadResources(std::string_view folder) {
             NotListed("sprite", address);
             continue;
         }
-        reads.emplace_back(&address, StartSpriteRead(*location));
+        reads.emplace_back(&address, StartSpriteRead(*location, true));
     }
     for (auto& [address, future] : reads) {
         AssetRead<SpritePtr> read = Take(future);

@@ -98,7 +98,8 @@ private:
     };
 
     void ReadIndex();
-    std::future<AssetRead<SpritePtr>> StartSpriteRead(const ResourceLocation& location);
+    std::future<AssetRead<SpritePtr>> StartSpriteRead(const ResourceLocation& location, bool keepPixels);
+    SpriteLoad LoadSprite(std::string_view address, bool keepPixels);
     bool Resolve(SpriteEntry& entry, bool wait);
     void DeliverSprites(long long now, bool wait);
     void DeliverLabels(long long now);

@@ -32,8 +32,8 @@ std::optional<std::string> ReadPackFile(const PackFolder& pack, const std::strin
 
 }  // namespace
 
-AssetRead<SpritePtr> ReadSprite(const PackFolder& pack, const std::string& file, std::string name) {
-    AssetRead<SpritePtr> read;
+AssetRead<DevicePixels> ReadPicture(const PackFolder& pack, const std::string& file) {
+    AssetRead<DevicePixels> read;
     auto bytes = ReadPackFile(pack, file, read.problem);
     if (!bytes) return read;
     std::string reason;
@@ -42,7 +42,27 @@ AssetRead<SpritePtr> ReadSprite(const PackFolder& pack, const std::string& file,
         read.problem = (pack.root() / file).string() + ": " + reason;
         return read;
     }
-    read.value = MakeSprite(std::move(name), std::move(*pixels));
+    read.value = ToDevicePixels(std::move(*pixels));
+    return read;
+}
+
+AssetRead<SpritePtr> ReadSprite(const PackFolder& pack, const std::string& file, std::string name, bool keepPixels) {
+    AssetRead<SpritePtr> read;
+    AssetRead<DevicePixels> picture = ReadPicture(pack, file);
+    if (!picture.problem.empty()) {
+        read.problem = std::move(picture.problem);
+        return read;
+    }
+    // The device keeps the only copy once it has uploaded it; a new drawn size or a new
+    // device reads the file again.
+    Texture::Reread reread = [pack, file]() -> std::optional<DevicePixels> {
+        AssetRead<DevicePixels> again = ReadPicture(pack, file);
+        if (!again.problem.empty()) return std::nullopt;
+        return std::move(again.value);
+    };
+    auto texture = keepPixels ? std::make_shared<Texture>(std::move(picture.value), name, std::move(reread))
+                              : std::make_shared<Texture>(picture.value.width, picture.value.height, name, std::move(reread));
+    read.value = MakeSprite(std::move(name), std::move(texture));
     return read;
 }
 

@@ -15,8 +15,11 @@ struct AssetRead {
     std::string problem;  // empty when the read succeeded
 };
 
-// Decodes the PNG `file` into a sprite named `name`.
-AssetRead<SpritePtr> ReadSprite(const PackFolder& pack, const std::string& file, std::string name);
+// Decodes the PNG `file` into the device's pixel order, opacity and bounds measured.
+AssetRead<DevicePixels> ReadPicture(const PackFolder& pack, const std::string& file);
+// Decodes the PNG `file` into a sprite named `name`. Without `keepPixels` the picture is only
+// checked and measured; it is read again when first drawn (a library loaded for later).
+AssetRead<SpritePtr> ReadSprite(const PackFolder& pack, const std::string& file, std::string name, bool keepPixels = true);
 AssetRead<std::string> ReadText(const PackFolder& pack, const std::string& file);
 
 }  // namespace tw

@@ -98,6 +98,7 @@ int AutomationDriver::Execute(const std::vector<std::string>& words, std::string
     if (command == "call") return Call(words, error);
     if (command == "expect") return Expect(words, error);
     if (command == "prefs") return Prefs(words, error);
+    if (command == "show" || command == "hide") return ShowOrHide(words, error);
     if (auto* handler = app_.State<DriverCommands>().Find(command)) {
         const std::vector<std::string> args(words.begin() + 1, words.end());
         return (*handler)(app_, args, error) ? kOk : kBadScript;
@@ -128,6 +129,15 @@ int AutomationDriver::Clock(const std::vector<std::string>& words, std::string& 
     }
     error = "usage: clock +S | clock -S | clock set \"YYYY-MM-DD HH:MM:SS\"";
     return kBadScript;
+}
+
+// As a scene's own button would: the object's enable or disable hooks run.
+int AutomationDriver::ShowOrHide(const std::vector<std::string>& words, std::string& error) {
+    if (words.size() != 2) { error = "usage: " + words[0] + " PATH"; return kBadScript; }
+    SceneObject* object = app_.Find(words[1]);
+    if (!object) { error = "no object at \"" + words[1] + "\""; return kBadScript; }
+    object->SetActive(words[0] == "show");
+    return kOk;
 }
 
 int AutomationDriver::Dump(const std::vector<std::string>& words, std::string& error) {

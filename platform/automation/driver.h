@@ -20,6 +20,7 @@ public:
 
 private:
     int Frames(long long count);
+    int ShowOrHide(const std::vector<std::string>& words, std::string& error);
     int Dump(const std::vector<std::string>& words, std::string& error);
     int Call(const std::vector<std::string>& words, std::string& error);
     int Expect(const std::vector<std::string>& words, std::string& error);

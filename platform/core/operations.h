@@ -86,8 +86,12 @@ private:
             return OpValue{static_cast<int>((self->*fn)(ValueAs<A>(values[I])...))};
         } else if constexpr (std::is_floating_point_v<std::remove_cvref_t<R>>) {
             return OpValue{static_cast<float>((self->*fn)(ValueAs<A>(values[I])...))};
-        } else {
+        } else if constexpr (std::is_constructible_v<std::string, R>) {
             return OpValue{std::string((self->*fn)(ValueAs<A>(values[I])...))};
+        } else {
+            // An answer no script can print (a task handle): the operation answers nothing.
+            (self->*fn)(ValueAs<A>(values[I])...);
+            return OpValue{};
         }
     }
 

@@ -5,6 +5,7 @@
 #include "platform/core/application.h"
 #include "platform/input/event_dispatch.h"
 #include "platform/input/event_system.h"
+#include "platform/render/screen.h"
 #include "platform/render/sdl_render_device.h"
 
 namespace tw {
@@ -49,9 +50,10 @@ void InputSystem::PumpWindowEvents() {
     const float scale = window_->PixelsPerPoint();
     const float height = static_cast<float>(window_->height());
     // Window points (origin top-left) to screen pixels (origin lower-left).
-    auto toScreen = [&](int x, int y) { return Vec2{x * scale, height - y * scale}; };
+    const float left = static_cast<float>(app_.State<Screen>().left);
+    auto toScreen = [&](int x, int y) { return Vec2{x * scale - left, height - y * scale}; };
     auto fingerToScreen = [&](float nx, float ny) {
-        return Vec2{nx * window_->width(), height - ny * height};
+        return Vec2{nx * window_->width() - left, height - ny * height};
     };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <csetjmp>
 #include <cstring>
 
 #include "platform/storage/files.h"
@@ -37,6 +38,24 @@ std::optional<PixelImage> DecodePng(std::string_view bytes, std::string* error) 
     return out;
 }
 
+std::optional<PngSize> ReadPngSize(const std::filesystem::path& path, std::string* error) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        if (error) *error = image.message[0] ? image.message : "not a PNG file";
+        return std::nullopt;
+    }
+    const bool fits = image.width > 0 && image.height > 0 && image.width <= kMaxSide && image.height <= kMaxSide;
+    const PngSize size{static_cast<int>(image.width), static_cast<int>(image.height)};
+    png_image_free(&image);
+    if (!fits) {
+        if (error) *error = "unsupported picture size";
+        return std::nullopt;
+    }
+    return size;
+}
+
 std::optional<PixelImage> LoadPngFile(const std::filesystem::path& path, std::string* error) {
     auto bytes = ReadFileText(path);
     if (!bytes) {
@@ -44,22 +63,6 @@ std::optional<PixelImage> LoadPngFile(const std::filesystem::path& path, std::st
         return std::nullopt;
     }
     return DecodePng(*bytes, error);
-}
-
-std::string EncodePng(const PixelImage& source) {
-    if (source.empty()) return {};
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(source.width);
-    image.height = static_cast<png_uint_32>(source.height);
-    image.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, source.rgba.data(), 0, nullptr)) return {};
-    std::string out(size, '\0');
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, source.rgba.data(), 0, nullptr)) return {};
-    out.resize(size);
-    return out;
 }
 
 bool WritePngFile(const std::filesystem::path& path, const PixelImage& image) {

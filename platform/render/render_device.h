@@ -1,6 +1,7 @@
 #pragma once
 // The drawing back end. One implementation over SDL's renderer serves both the window and
 // the headless software surface, so tests see exactly what players see.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -18,8 +19,11 @@ public:
     virtual int height() const = 0;
     virtual bool headless() const = 0;
 
-    // Draws `list` into the screen frame, which keeps it until the next draw.
-    virtual void DrawFrame(const DrawList& list) = 0;
+    // Draws `list` into the screen frame, which keeps it until the next draw. Without
+    // `waitForPictures`, pictures not yet uploaded at the size they are drawn (being prepared,
+    // or past this frame's upload allowance) are left out and false comes back: the frame
+    // should be drawn again.
+    virtual bool DrawFrame(const DrawList& list, bool waitForPictures) = 0;
     // Draws `list` into an off-screen target of the given size and returns its pixels.
     virtual PixelImage DrawOffscreen(const DrawList& list, int width, int height) = 0;
     // The screen frame as last drawn.
@@ -28,8 +32,12 @@ public:
     virtual void Present() = 0;
     // Headless only: a new screen size. The window follows its own size.
     virtual void Resize(int width, int height) = 0;
-    // Drops uploaded copies of textures nobody holds any more.
+    // Drops uploaded copies of textures nobody holds any more, and copies at a size no
+    // longer drawn.
     virtual void ReleaseUnused() = 0;
+    // How many bytes of pictures one frame may upload when it does not wait for pictures.
+    static constexpr std::size_t kDefaultUploadBytesPerFrame = 2u << 20;
+    virtual void SetUploadBytesPerFrame(std::size_t bytes) = 0;
 };
 
 // A software renderer on a memory surface; needs no display. Null if SDL cannot make one.

@@ -5,6 +5,7 @@
 #include "platform/core/application.h"
 #include "platform/render/camera.h"
 #include "platform/render/component_registry.h"
+#include "platform/render/pillarbox.h"
 #include "platform/render/png_codec.h"
 #include "platform/render/scene_walk.h"
 #include "platform/render/screen.h"
@@ -20,16 +21,17 @@ RenderSystem::RenderSystem(Application& app, std::unique_ptr<RenderDevice> devic
 
 void RenderSystem::SyncScreenSize() {
     Screen& screen = app_.State<Screen>();
-    if (screen.width != device_->width() || screen.height != device_->height())
-        screen.SetSize(device_->width(), device_->height());
+    const int width = GameWidthIn(device_->width(), device_->height());
+    if (screen.width != width || screen.height != device_->height()) screen.SetSize(width, device_->height());
+    screen.left = (device_->width() - width) / 2;
 }
 
 void RenderSystem::BeginFrame() { SyncScreenSize(); }
 
-DrawList RenderSystem::BuildList(const Projection& projection, Color clear) {
+DrawList RenderSystem::BuildList(const Projection& projection, Color clear, bool offscreen) {
     DrawList list;
     list.clear = ToRgba8(clear);
-    for (const WalkItem& item : WalkScene(app_, projection)) {
+    for (const WalkItem& item : WalkScene(app_, projection, offscreen)) {
         DrawContext context{item.world, item.rect, projection, list, fonts_, item.clip};
         item.drawable->Draw(context);
     }
@@ -55,7 +57,8 @@ void RenderSystem::Render() {
     for (Camera* camera : cameras) {
         if (camera->targetTexture) {
             RenderTexture& target = *camera->targetTexture;
-            const DrawList list = BuildList(camera->ProjectionFor(target.width, target.height), camera->backgroundColor);
+            const DrawList list =
+                BuildList(camera->ProjectionFor(target.width, target.height), camera->backgroundColor, true);
             target.pixels = device_->DrawOffscreen(list, target.width, target.height);
             continue;
         }
@@ -70,15 +73,23 @@ void RenderSystem::Render() {
     }
     // With every camera drawing into a target (an in-game capture), the screen keeps its last
     // picture; with no camera at all it shows the default view.
-    if (cameras.empty()) frame_ = BuildList(Camera::ScreenProjection(app_), Color{0, 0, 0, 1});
-    else if (screenStarted) frame_ = std::move(screenList);
-    if (!device_->headless() || drawEveryFrame_) DrawScreenIfNeeded();
+    if (cameras.empty()) {
+        screenList = BuildList(Camera::ScreenProjection(app_), Color{0, 0, 0, 1});
+        screenStarted = true;
+    }
+    if (screenStarted) {
+        Pillarbox(screenList, screen.width, device_->width(), device_->height());
+        frame_ = std::move(screenList);
+    }
+    // Under the driver and in tests every frame shows every picture; in play a picture still
+    // being prepared comes a frame or two late rather than holding up the frame.
+    if (!device_->headless() || drawEveryFrame_) DrawScreenIfNeeded(app_.options().deterministic);
     if (!device_->headless()) device_->Present();
 }
 
-void RenderSystem::DrawScreenIfNeeded() {
-    if (everDrawn_ && frame_ == drawn_) return;
-    device_->DrawFrame(frame_);
+void RenderSystem::DrawScreenIfNeeded(bool waitForPictures) {
+    if (everDrawn_ && drawnWhole_ && frame_ == drawn_) return;
+    drawnWhole_ = device_->DrawFrame(frame_, waitForPictures);
     drawn_ = frame_;
     everDrawn_ = true;
     ++drawnFrames_;
@@ -86,11 +97,11 @@ void RenderSystem::DrawScreenIfNeeded() {
 
 void RenderSystem::RenderScreenNow() {
     Render();
-    DrawScreenIfNeeded();
+    DrawScreenIfNeeded(app_.options().deterministic);
 }
 
 PixelImage RenderSystem::ReadScreen() {
-    DrawScreenIfNeeded();
+    DrawScreenIfNeeded(true);
     return device_->ReadFrame();
 }
 
@@ -109,15 +120,22 @@ PixelImage RenderSystem::RenderView(Camera* camera, int width, int height) {
     return device_->DrawOffscreen(BuildList(projection, clear), projection.width, projection.height);
 }
 
-void RenderSystem::CaptureScreenshot(const std::filesystem::path& file) {
-    captures_.push_back(file.is_absolute() ? file : app_.options().paths.persistentData / file);
+std::shared_ptr<CaptureOutcome> RenderSystem::CaptureScreenshot(const std::filesystem::path& file) {
+    auto outcome = std::make_shared<CaptureOutcome>();
+    outcome->path = file.is_absolute() ? file : app_.options().paths.persistentData / file;
+    captures_.push_back({outcome->path, outcome});
+    return outcome;
 }
 
 void RenderSystem::AfterRender() {
     if (captures_.empty()) return;
     const PixelImage screen = ReadScreen();
-    for (const auto& path : captures_)
-        if (!WritePngFile(path, screen)) app_.log().Warning("Cannot write the screen capture " + path.string());
+    for (const PendingCapture& capture : captures_) {
+        capture.outcome->written = WritePngFile(capture.file, screen);
+        capture.outcome->done = true;
+        if (!capture.outcome->written)
+            app_.log().Warning("Cannot write the screen capture " + capture.file.string());
+    }
     captures_.clear();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/render/font_library.h"
 #include "platform/render/projection.h"
 #include "platform/render/render_device.h"
+#include "platform/render/screen_capture_outcome.h"
 
 namespace tw {
 
@@ -29,17 +30,19 @@ public:
     RenderDevice& device() { return *device_; }
     // Headless, draw every frame as a window does (benchmarks), instead of only when read.
     void SetDrawEveryFrame(bool draw) { drawEveryFrame_ = draw; }
+    // The next frame is drawn even if it equals the last one (benchmarks of a steady screen).
+    void ForgetDrawnFrame() { everDrawn_ = false; }
     FontLibrary& fonts() { return fonts_; }
 
     // The draw list of the scene as seen through `projection`.
-    DrawList BuildList(const Projection& projection, Color clear);
+    DrawList BuildList(const Projection& projection, Color clear, bool offscreen = false);
     // The screen as of the last render step (drawn now if that was put off).
     PixelImage ReadScreen();
     // Draws the scene through `camera` (null: the screen's view) into an image of w × h.
     PixelImage RenderView(Camera* camera, int width, int height);
     // Writes the whole screen as PNG after the current frame is drawn. A relative name is
-    // placed in the persistent data path.
-    void CaptureScreenshot(const std::filesystem::path& file);
+    // placed in the persistent data path. The outcome lands in the returned state then.
+    std::shared_ptr<CaptureOutcome> CaptureScreenshot(const std::filesystem::path& file);
 
     // How many screen frames were really drawn (unchanged ones are not).
     long long drawnFrames() const { return drawnFrames_; }
@@ -50,7 +53,11 @@ public:
     void SyncScreenSize();
 
 private:
-    void DrawScreenIfNeeded();
+    struct PendingCapture {
+        std::filesystem::path file;
+        std::shared_ptr<CaptureOutcome> outcome;
+    };
+    void DrawScreenIfNeeded(bool waitForPictures);
 
     Application& app_;
     std::unique_ptr<RenderDevice> device_;
@@ -58,9 +65,10 @@ private:
     DrawList frame_;      // what the screen should show
     DrawList drawn_;      // what it shows
     bool everDrawn_ = false;
+    bool drawnWhole_ = false;  // the last draw showed every picture of its list
     bool drawEveryFrame_ = false;
     long long drawnFrames_ = 0;
-    std::vector<std::filesystem::path> captures_;
+    std::vector<PendingCapture> captures_;
 };
 
 // The render system of `app`, or null when the presentation layer is not installed.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/application.h"
+#include "platform/render/screen_overlay.h"
 
 namespace tw {
 
@@ -160,12 +161,15 @@ private:
 
 }  // namespace
 
-std::vector<WalkItem> WalkScene(Application& app, const Projection& projection) {
+std::vector<WalkItem> WalkScene(Application& app, const Projection& projection, bool offscreen) {
     ComponentRoles& roles = app.State<ComponentRoles>();
     std::vector<WalkItem> items;
     items.reserve(roles.lastItemCount_);
     Walker walker(projection, roles, items);
-    for (SceneObject* root : app.Roots()) walker.Visit(*root, Mat4::Identity(), nullptr, kNoScope, kNoClip);
+    for (SceneObject* root : app.Roots()) {
+        if (offscreen && root->GetComponent<ScreenOverlay>()) continue;
+        walker.Visit(*root, Mat4::Identity(), nullptr, kNoScope, kNoClip);
+    }
     roles.lastItemCount_ = items.size();
     auto before = [](SortKey a, SortKey b) { return a.layer != b.layer ? a.layer < b.layer : a.order < b.order; };
     auto itemBefore = [&](const WalkItem& a, const WalkItem& b) { return before(a.key, b.key); };

@@ -31,8 +31,9 @@ struct WalkItem {
     std::optional<PixelRect> clip;
 };
 
-// Sorted back to front: by sort key, then the order of the tree (sibling order).
-std::vector<WalkItem> WalkScene(Application& app, const Projection& projection);
+// Sorted back to front: by sort key, then the order of the tree (sibling order). An
+// off-screen walk leaves out the roots marked as screen overlays.
+std::vector<WalkItem> WalkScene(Application& app, const Projection& projection, bool offscreen = false);
 
 // What a component's type can do for the walk, found once per type: asking every component
 // with dynamic_cast each frame costs more than the rest of the walk together.
@@ -67,7 +68,7 @@ private:
     const std::type_info* lastType_ = nullptr;  // most neighbours are of the same type
     const Roles* lastRoles_ = nullptr;
 
-    friend std::vector<WalkItem> WalkScene(Application&, const Projection&);
+    friend std::vector<WalkItem> WalkScene(Application&, const Projection&, bool);
     std::size_t lastItemCount_ = 0;
 };
 

@@ -10,6 +10,9 @@ struct Screen {
     int height = 960;
     Rect safeArea{0, 0, 540, 960};
     float dpi = 96;
+    // Window pixels left of the game's picture: a landscape window shows the portrait game in
+    // its middle (see pillarbox.h), and pointer positions are taken from there.
+    int left = 0;
 
     float aspect() const { return height > 0 ? static_cast<float>(width) / height : 1.0f; }
     void SetSize(int w, int h) {

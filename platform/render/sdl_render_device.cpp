@@ -1,7 +1,9 @@
 #include "platform/render/sdl_render_device.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <exception>
 #include <vector>
 
 namespace tw {
@@ -16,72 +18,7 @@ void SetError(std::string* error, const std::string& what) {
 
 SDL_Color ToSdl(Rgba8 c) { return {c.r, c.g, c.b, c.a}; }
 
-// An axis-aligned quad (possibly mirrored) can go through the renderer's copy path, which
-// the software renderer blits far faster than it fills triangles.
-bool AsRectCopy(const DrawQuad& quad, const Texture& texture, float targetHeight, SDL_Rect& src, SDL_FRect& dst,
-                SDL_RendererFlip& flip) {
-    const auto& c = quad.corners;
-    const auto& uv = quad.uvs;
-    if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
-    if (uv[0].y != uv[1].y || uv[2].y != uv[3].y || uv[0].x != uv[3].x || uv[1].x != uv[2].x) return false;
-    const float left = std::min(c[0].x, c[1].x), right = std::max(c[0].x, c[1].x);
-    const float bottom = std::min(c[0].y, c[3].y), top = std::max(c[0].y, c[3].y);
-    if (right - left < 0.5f || top - bottom < 0.5f) return true;  // nothing to draw; dst stays empty
-    // Mirrored when the texture runs against the screen's direction on that axis.
-    const bool mirrorX = (c[1].x < c[0].x) != (uv[1].x < uv[0].x);
-    const bool mirrorY = (c[3].y < c[0].y) != (uv[3].y > uv[0].y);
-    const float u0 = std::min(uv[0].x, uv[1].x), u1 = std::max(uv[0].x, uv[1].x);
-    const float v0 = std::min(uv[0].y, uv[3].y), v1 = std::max(uv[0].y, uv[3].y);
-    src = {static_cast<int>(std::lround(u0 * texture.width())), static_cast<int>(std::lround(v0 * texture.height())),
-           static_cast<int>(std::lround((u1 - u0) * texture.width())), static_cast<int>(std::lround((v1 - v0) * texture.height()))};
-    dst = {left, targetHeight - top, right - left, top - bottom};
-    flip = static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
-    return true;
-}
-
-// The smallest rectangle holding every pixel that is not fully transparent, and a pixel more
-// on each side so that scaled copies sample the same edge.
-SDL_Rect ContentBounds(const PixelImage& pixels) {
-    int left = pixels.width, right = -1, top = pixels.height, bottom = -1;
-    for (int y = 0; y < pixels.height; ++y) {
-        const std::uint8_t* row = pixels.rgba.data() + static_cast<std::size_t>(y) * pixels.width * 4;
-        int first = -1, last = -1;
-        for (int x = 0; x < pixels.width; ++x) {
-            if (row[x * 4 + 3] == 0) continue;
-            if (first < 0) first = x;
-            last = x;
-        }
-        if (first < 0) continue;
-        left = std::min(left, first);
-        right = std::max(right, last);
-        top = std::min(top, y);
-        bottom = y;
-    }
-    if (right < 0) return {0, 0, 0, 0};
-    left = std::max(left - 1, 0), top = std::max(top - 1, 0);
-    right = std::min(right + 1, pixels.width - 1), bottom = std::min(bottom + 1, pixels.height - 1);
-    return {left, top, right - left + 1, bottom - top + 1};
-}
-
-// Piece pictures are mostly transparent: copying only the part with pixels in it spares the
-// software renderer blending nothing over most of the screen. The target rectangle shrinks in
-// step, on the mirrored side where the copy is mirrored.
-void TrimToContent(const SDL_Rect& content, SDL_Rect& src, SDL_FRect& dst, SDL_RendererFlip flip) {
-    SDL_Rect kept;
-    if (!SDL_IntersectRect(&src, &content, &kept)) {
-        src.w = src.h = 0;
-        return;
-    }
-    if (kept.x == src.x && kept.y == src.y && kept.w == src.w && kept.h == src.h) return;
-    const float scaleX = dst.w / static_cast<float>(src.w), scaleY = dst.h / static_cast<float>(src.h);
-    const int cutLeft = kept.x - src.x, cutRight = src.x + src.w - (kept.x + kept.w);
-    const int cutTop = kept.y - src.y, cutBottom = src.y + src.h - (kept.y + kept.h);
-    dst.x += static_cast<float>(flip & SDL_FLIP_HORIZONTAL ? cutRight : cutLeft) * scaleX;
-    dst.y += static_cast<float>(flip & SDL_FLIP_VERTICAL ? cutBottom : cutTop) * scaleY;
-    dst.w = static_cast<float>(kept.w) * scaleX;
-    dst.h = static_cast<float>(kept.h) * scaleY;
-    src = kept;
-}
+SDL_Rect ToSdl(const PixelBox& b) { return {b.x, b.y, b.width, b.height}; }
 
 }  // namespace
 
@@ -147,6 +84,7 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Windowed(const WindowSettings&
 SdlRenderDevice::~SdlRenderDevice() {
     // Destroying the renderer frees every texture made with it.
     uploads_.clear();
+    preparing_.clear();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
     if (window_) SDL_DestroyWindow(window_);
@@ -185,106 +123,309 @@ bool SdlRenderDevice::EnsureFrameTarget() {
     return frame_ != nullptr;
 }
 
-SdlRenderDevice::Uploaded* SdlRenderDevice::Upload(const DrawQuad& quad) {
-    const Texture* key = quad.texture.get();
-    if (!key || key->pixels().empty()) return nullptr;
-    auto& entry = uploads_[key];
-    if (entry.texture && entry.owner.lock().get() != key) {
-        // The address belongs to a new texture now.
-        SDL_DestroyTexture(entry.texture);
-        entry = {};
-    }
-    const PixelImage& pixels = key->pixels();
-    if (entry.texture) {
-        int w = 0, h = 0;
-        SDL_QueryTexture(entry.texture, nullptr, nullptr, &w, &h);
-        if (w != pixels.width || h != pixels.height) {
-            SDL_DestroyTexture(entry.texture);
-            entry.texture = nullptr;
-        }
-    }
+bool SdlRenderDevice::HasUploadRoom(const DevicePixels& pixels) const {
+    // The first upload of a frame always goes, so a picture larger than the allowance still shows.
+    return waitForPictures_ || uploadedBytes_ == 0 || uploadedBytes_ + pixels.bgra.size() <= uploadBytesPerFrame_;
+}
+
+SdlRenderDevice::Uploaded* SdlRenderDevice::UploadNow(const CopyKey& key, const TexturePtr& texture, const DevicePixels& pixels) {
+    Uploaded& entry = uploads_[key];
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry = {};
+    entry.texture = SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
     if (!entry.texture) {
-        entry.texture = SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
-        if (!entry.texture) return nullptr;
-        entry.owner = quad.texture;
-        entry.version = 0;
+        uploads_.erase(key);
+        return nullptr;
     }
-    if (entry.version != key->version()) {
-        std::vector<std::uint8_t> converted(pixels.rgba.size());
-        const int pitch = pixels.width * 4;
-        SDL_ConvertPixels(pixels.width, pixels.height, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(), pitch,
-                          kFrameFormat, converted.data(), pitch);
-        SDL_UpdateTexture(entry.texture, nullptr, converted.data(), pitch);
-        entry.version = key->version();
-        entry.opaque = true;
-        for (std::size_t i = 3; i < pixels.rgba.size() && entry.opaque; i += 4) entry.opaque = pixels.rgba[i] == 255;
-        entry.content = entry.opaque ? SDL_Rect{0, 0, pixels.width, pixels.height} : ContentBounds(pixels);
-    }
+    SDL_UpdateTexture(entry.texture, nullptr, pixels.bgra.data(), pixels.width * 4);
+    uploadedBytes_ += pixels.bgra.size();
+    entry.owner = texture;
+    entry.version = texture->version();
+    entry.opaque = pixels.opaque;
+    entry.content = ToSdl(pixels.content);
+    entry.width = pixels.width;
+    entry.height = pixels.height;
+    entry.lastUsed = drawCount_;
+    // The device's copy is the only one a picture read from a file needs.
+    texture->DropDevicePixels();
     return &entry;
 }
 
-void SdlRenderDevice::Draw(const DrawList& list, int targetHeight) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, list.clear.r, list.clear.g, list.clear.b, list.clear.a);
-    SDL_RenderClear(renderer_);
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    const float flipY = static_cast<float>(targetHeight);
-    bool clipping = false;
-    PixelRect clip;
-    for (const DrawQuad& quad : list.quads) {
-        if (quad.tint.a == 0) continue;
-        if (quad.clipped != clipping || (quad.clipped && !(quad.clip == clip))) {
-            clipping = quad.clipped;
-            clip = quad.clip;
-            if (clipping) {
-                const SDL_Rect r{static_cast<int>(std::floor(clip.left)), static_cast<int>(std::floor(flipY - clip.top)),
-                                 static_cast<int>(std::ceil(clip.right - clip.left)),
-                                 static_cast<int>(std::ceil(clip.top - clip.bottom))};
-                if (r.w <= 0 || r.h <= 0) clip = {};  // nothing of what follows shows
-                else SDL_RenderSetClipRect(renderer_, &r);
-            } else {
-                SDL_RenderSetClipRect(renderer_, nullptr);
-            }
-        }
-        if (clipping && clip.Empty()) continue;
-        Uploaded* uploaded = quad.texture ? Upload(quad) : nullptr;
-        SDL_Texture* texture = uploaded ? uploaded->texture : nullptr;
-        if (quad.texture && !texture) continue;
-        SDL_Rect src;
-        SDL_FRect dst{0, 0, 0, 0};
-        SDL_RendererFlip flip = SDL_FLIP_NONE;
-        if (texture && AsRectCopy(quad, *quad.texture, flipY, src, dst, flip)) {
-            if (src.w > 0 && src.h > 0) TrimToContent(uploaded->content, src, dst, flip);
-            if (dst.w <= 0 || dst.h <= 0 || src.w <= 0 || src.h <= 0) continue;
-            // Opaque pictures are copied, not blended: much cheaper in software.
-            SDL_SetTextureBlendMode(texture, uploaded->opaque && quad.tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-            SDL_SetTextureColorMod(texture, quad.tint.r, quad.tint.g, quad.tint.b);
-            SDL_SetTextureAlphaMod(texture, quad.tint.a);
-            SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0.0, nullptr, flip);
-            continue;
-        }
-        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_Vertex vertices[4];
-        for (int i = 0; i < 4; ++i) {
-            vertices[i].position = {quad.corners[i].x, flipY - quad.corners[i].y};
-            vertices[i].color = ToSdl(quad.tint);
-            vertices[i].tex_coord = {quad.uvs[i].x, quad.uvs[i].y};
-        }
-        SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
+void SdlRenderDevice::Prepare(const CopyKey& key, const TexturePtr& texture) {
+    Preparing& job = preparing_[key];
+    job.owner = texture;
+    job.version = texture->version();
+    const int w = key.width, h = key.height;
+    const bool ownSize = w == texture->width() && h == texture->height();
+    auto fit = [w, h, ownSize](std::optional<DevicePixels> pixels) -> std::optional<DevicePixels> {
+        if (!pixels || ownSize) return pixels;
+        return Resample(*pixels, w, h);
+    };
+    if (auto held = texture->devicePixels()) {
+        job.pixels = preparers_.Submit([held, w, h] { return std::optional<DevicePixels>(Resample(*held, w, h)); });
+    } else if (!texture->pixels().empty()) {
+        job.pixels = preparers_.Submit([rgba = texture->pixels(), fit] { return fit(ToDevicePixels(rgba)); });
+    } else if (texture->reread()) {
+        job.pixels = preparers_.Submit([reread = texture->reread(), fit] { return fit(reread()); });
+    } else {
+        preparing_.erase(key);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SdlRenderDevice::DrawFrame(const DrawList& list) {
+SdlRenderDevice::Uploaded* SdlRenderDevice::Find(const CopyKey& key, const TexturePtr& texture) {
+    auto it = uploads_.find(key);
+    if (it == uploads_.end()) return nullptr;
+    Uploaded& entry = it->second;
+    if (entry.owner.lock() == texture && entry.version == texture->version()) return &entry;
+    // A changed picture, or a new texture at a freed one's address.
+    SDL_DestroyTexture(entry.texture);
+    uploads_.erase(it);
+    return nullptr;
+}
+
+SdlRenderDevice::Uploaded* SdlRenderDevice::AnyCopyOf(const TexturePtr& texture) {
+    Uploaded* best = nullptr;
+    for (auto& [key, entry] : uploads_) {
+        if (key.texture != texture.get() || entry.owner.lock() != texture || entry.version != texture->version()) continue;
+        if (!best || entry.width * entry.height > best->width * best->height) best = &entry;
+    }
+    return best;
+}
+
+SdlRenderDevice::Uploaded* SdlRenderDevice::TakePrepared(const CopyKey& key, const TexturePtr& texture) {
+    auto it = preparing_.find(key);
+    if (it == preparing_.end()) return nullptr;
+    Preparing& job = it->second;
+    if (job.owner.lock() != texture || job.version != texture->version()) {
+        preparing_.erase(it);
+        return nullptr;
+    }
+    if (!job.done) {
+        if (!waitForPictures_ && job.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+        try {
+            job.ready = job.pixels.get();
+        } catch (const std::exception&) {
+            job.ready.reset();
+        }
+        job.done = true;
+    }
+    if (!job.ready) {  // the file could not be read again: nothing to show
+        preparing_.erase(it);
+        return nullptr;
+    }
+    if (!HasUploadRoom(*job.ready)) return nullptr;
+    const DevicePixels pixels = std::move(*job.ready);
+    preparing_.erase(it);
+    return UploadNow(key, texture, pixels);
+}
+
+SdlRenderDevice::Uploaded* SdlRenderDevice::CopyAt(const TexturePtr& texture, int w, int h) {
+    const CopyKey key{texture.get(), w, h};
+    if (Uploaded* copy = Find(key, texture)) return Use(copy);
+    if (Uploaded* copy = TakePrepared(key, texture)) return Use(copy);
+    const bool ownSize = w == texture->width() && h == texture->height();
+    if (ownSize) {
+        // From pixels at hand: upload now. A picture that let go of them is read again.
+        if (auto held = texture->devicePixels()) return HasUploadRoom(*held) ? Use(UploadNow(key, texture, *held)) : nullptr;
+        if (!texture->pixels().empty()) {
+            const DevicePixels converted = ToDevicePixels(texture->pixels());
+            return HasUploadRoom(converted) ? Use(UploadNow(key, texture, converted)) : nullptr;
+        }
+        if (!preparing_.count(key)) Prepare(key, texture);
+        return waitForPictures_ ? Use(TakePrepared(key, texture)) : nullptr;
+    }
+    // Another size: in play made once the picture is drawn at it two draws running (a zoom in
+    // motion asks for a new size every frame), shown meanwhile from any copy there is, scaled.
+    // A draw that waits for pictures shows exactly that size.
+    AskedSize& asked = asked_[texture.get()];
+    const bool steady = asked.owner.lock() == texture && asked.width == w && asked.height == h;
+    asked = {texture, w, h};
+    Uploaded* other = AnyCopyOf(texture);
+    if (!other && !texture->devicePixels() && !texture->pixels().empty()) {
+        // A picture made in memory (text): its own copy is cheap, show it scaled at once.
+        other = CopyAt(texture, texture->width(), texture->height());
+    }
+    if ((steady || !other || waitForPictures_) && !preparing_.count(key)) Prepare(key, texture);
+    if (waitForPictures_ && preparing_.count(key)) return Use(TakePrepared(key, texture));
+    return other ? Use(other) : nullptr;
+}
+
+SdlRenderDevice::Uploaded* SdlRenderDevice::Use(Uploaded* copy) {
+    if (copy) copy->lastUsed = drawCount_;
+    return copy;
+}
+
+std::pair<int, int> SdlRenderDevice::CopySize(const DrawOp& op) {
+    const Texture& texture = *op.quad->texture;
+    int w = texture.width(), h = texture.height();
+    if (op.kind == DrawOp::Kind::Triangles) return {w, h};
+    // Drawn at another size than its own: a copy made at that size, drawn 1 : 1.
+    if (op.dst.w != op.src.w) w = std::max(1, static_cast<int>(std::lround(static_cast<double>(w) * op.dst.w / op.src.w)));
+    if (op.dst.h != op.src.h) h = std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * op.dst.h / op.src.h)));
+    return {w, h};
+}
+
+bool SdlRenderDevice::KnownOpaque(const TexturePtr& texture) const {
+    if (auto held = texture->devicePixels()) return held->opaque;
+    auto it = uploads_.find({texture.get(), texture->width(), texture->height()});
+    if (it != uploads_.end() && it->second.version == texture->version()) return it->second.opaque;
+    return false;
+}
+
+std::vector<DrawOp> SdlRenderDevice::PlanOps(const DrawList& list, int targetWidth, int targetHeight, bool& complete) {
+    const float flipY = static_cast<float>(targetHeight);
+    std::vector<DrawOp> ops;
+    ops.reserve(list.quads.size());
+    // Where everything lands first, so that nothing hidden is uploaded or prepared.
+    for (const DrawQuad& quad : list.quads) {
+        if (quad.tint.a == 0) continue;
+        DrawOp op;
+        op.quad = &quad;
+        if (quad.clipped) {
+            op.clip = ClipRect(quad.clip, flipY);
+            if (op.clip->w <= 0 || op.clip->h <= 0) continue;  // nothing of it shows
+        }
+        const bool solidTint = quad.tint.a == 255;
+        const Texture* texture = quad.texture.get();
+        if (texture && (texture->width() <= 0 || texture->height() <= 0)) continue;
+        std::optional<CopyPlace> place;
+        if (texture) place = PlaceCopy(quad, texture->width(), texture->height(), flipY);
+        if (place) {
+            if (place->dst.w <= 0 || place->dst.h <= 0 || place->src.w <= 0 || place->src.h <= 0) continue;
+            op.kind = DrawOp::Kind::Copy;
+            op.src = place->src;
+            op.dst = place->dst;
+            op.flip = place->flip;
+            op.opaque = solidTint && KnownOpaque(quad.texture);
+        } else if (auto rect = texture ? std::nullopt : PlaceRect(quad, flipY)) {
+            if (rect->w <= 0 || rect->h <= 0) continue;
+            op.kind = DrawOp::Kind::Fill;
+            op.dst = *rect;
+            op.opaque = solidTint;
+        } else {
+            op.kind = DrawOp::Kind::Triangles;
+            op.dst = QuadBounds(quad, flipY);
+        }
+        ops.push_back(op);
+    }
+    coversTarget_ = HideCovered(ops, targetWidth, targetHeight);
+    if (waitForPictures_) {
+        // Everything this draw waits for is made side by side before it waits for the first.
+        for (const DrawOp& op : ops) {
+            if (op.hidden || !op.quad->texture) continue;
+            const TexturePtr& texture = op.quad->texture;
+            const auto [w, h] = CopySize(op);
+            const CopyKey key{texture.get(), w, h};
+            const bool atHand = (w == texture->width() && h == texture->height()) &&
+                                (texture->devicePixels() || !texture->pixels().empty());
+            if (!atHand && !preparing_.count(key) && !Find(key, texture)) Prepare(key, texture);
+        }
+    }
+    for (DrawOp& op : ops) {
+        if (op.hidden || !op.quad->texture) continue;
+        const TexturePtr& texture = op.quad->texture;
+        const int ownW = texture->width(), ownH = texture->height();
+        if (op.kind == DrawOp::Kind::Triangles) {
+            Uploaded* copy = CopyAt(texture, ownW, ownH);
+            op.texture = copy ? copy->texture : nullptr;
+        } else {
+            const auto [w, h] = CopySize(op);
+            Uploaded* copy = CopyAt(texture, w, h);
+            if (copy) {
+                op.texture = copy->texture;
+                op.opaque = copy->opaque && op.quad->tint.a == 255;
+                if (copy->width != ownW || copy->height != ownH) {
+                    const double sx = static_cast<double>(copy->width) / ownW, sy = static_cast<double>(copy->height) / ownH;
+                    const SDL_Rect s = op.src;
+                    const int x0 = static_cast<int>(std::lround(s.x * sx)), y0 = static_cast<int>(std::lround(s.y * sy));
+                    op.src = {x0, y0, static_cast<int>(std::lround((s.x + s.w) * sx)) - x0,
+                              static_cast<int>(std::lround((s.y + s.h) * sy)) - y0};
+                }
+                TrimToContent(copy->content, op.src, op.dst, op.flip);
+                if (op.dst.w <= 0 || op.dst.h <= 0 || op.src.w <= 0 || op.src.h <= 0) {
+                    op.hidden = true;
+                    continue;
+                }
+            }
+        }
+        if (!op.texture) {
+            op.hidden = true;
+            complete = false;
+        }
+    }
+    return ops;
+}
+
+bool SdlRenderDevice::Draw(const DrawList& list, int targetWidth, int targetHeight, bool waitForPictures) {
+    ++drawCount_;
+    waitForPictures_ = waitForPictures;
+    uploadedBytes_ = 0;
+    bool complete = true;
+    ops_ = PlanOps(list, targetWidth, targetHeight, complete);
+    const std::vector<DrawOp>& ops = ops_;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    cleared_.reset();
+    if (!coversTarget_ || !complete) {
+        cleared_ = list.clear;
+        // Under an opaque picture over the whole target a clear would only be painted over.
+        SDL_SetRenderDrawColor(renderer_, list.clear.r, list.clear.g, list.clear.b, list.clear.a);
+        SDL_RenderClear(renderer_);
+    }
+    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    const float flipY = static_cast<float>(targetHeight);
+    std::optional<SDL_Rect> clip;
+    for (const DrawOp& op : ops) {
+        if (op.hidden) continue;
+        if (op.clip.has_value() != clip.has_value() || (op.clip && !SDL_RectEquals(&*op.clip, &*clip))) {
+            clip = op.clip;
+            SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
+        }
+        const DrawQuad& quad = *op.quad;
+        const Rgba8 tint = quad.tint;
+        switch (op.kind) {
+            case DrawOp::Kind::Copy:
+                // Opaque pictures are copied, not blended: much cheaper in software.
+                SDL_SetTextureBlendMode(op.texture, op.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetTextureColorMod(op.texture, tint.r, tint.g, tint.b);
+                SDL_SetTextureAlphaMod(op.texture, tint.a);
+                if (op.flip == SDL_FLIP_NONE) SDL_RenderCopy(renderer_, op.texture, &op.src, &op.dst);
+                else SDL_RenderCopyEx(renderer_, op.texture, &op.src, &op.dst, 0.0, nullptr, op.flip);
+                break;
+            case DrawOp::Kind::Fill:
+                SDL_SetRenderDrawBlendMode(renderer_, op.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+                SDL_RenderFillRect(renderer_, &op.dst);
+                break;
+            case DrawOp::Kind::Triangles: {
+                if (op.texture) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
+                SDL_Vertex vertices[4];
+                for (int i = 0; i < 4; ++i) {
+                    vertices[i].position = {quad.corners[i].x, flipY - quad.corners[i].y};
+                    vertices[i].color = ToSdl(tint);
+                    vertices[i].tex_coord = {quad.uvs[i].x, quad.uvs[i].y};
+                }
+                SDL_RenderGeometry(renderer_, op.texture, vertices, 4, kIndices, 6);
+                break;
+            }
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return complete;
+}
+
+bool SdlRenderDevice::DrawFrame(const DrawList& list, bool waitForPictures) {
+    bool complete = true;
     if (window_) {
-        if (!EnsureFrameTarget()) return;
+        if (!EnsureFrameTarget()) return false;
         SDL_SetRenderTarget(renderer_, frame_);
-        Draw(list, frameHeight_);
+        complete = Draw(list, frameWidth_, frameHeight_, waitForPictures);
         SDL_SetRenderTarget(renderer_, nullptr);
     } else {
-        Draw(list, frameHeight_);
+        complete = Draw(list, frameWidth_, frameHeight_, waitForPictures);
     }
     SDL_RenderFlush(renderer_);
+    return complete;
 }
 
 PixelImage SdlRenderDevice::ReadCurrentTarget(int w, int h) {
@@ -301,7 +442,7 @@ PixelImage SdlRenderDevice::DrawOffscreen(const DrawList& list, int w, int h) {
     if (!target) return PixelImage(w, h);
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, target);
-    Draw(list, h);
+    Draw(list, w, h, true);
     PixelImage out = ReadCurrentTarget(w, h);
     SDL_SetRenderTarget(renderer_, previous);
     SDL_DestroyTexture(target);
@@ -334,7 +475,7 @@ void SdlRenderDevice::Resize(int w, int h) {
     if (w == frameWidth_ && h == frameHeight_) return;
     auto fresh = Headless(w, h, nullptr);
     if (!fresh) return;
-    for (auto& [key, entry] : uploads_) entry.texture = nullptr;  // freed with the old renderer
+    // Copies go with the old renderer; pictures that let go of their pixels are read again.
     uploads_.clear();
     std::swap(surface_, fresh->surface_);
     std::swap(renderer_, fresh->renderer_);
@@ -343,14 +484,26 @@ void SdlRenderDevice::Resize(int w, int h) {
 }
 
 void SdlRenderDevice::ReleaseUnused() {
+    // A copy not drawn for a while goes when another size of the same picture is drawn now
+    // (the picture was zoomed, or first drawn at its own size).
+    constexpr long long kIdleDraws = 60;
+    std::unordered_map<const Texture*, long long> latestUse;
+    for (const auto& [key, entry] : uploads_) {
+        long long& latest = latestUse[key.texture];
+        latest = std::max(latest, entry.lastUsed);
+    }
     for (auto it = uploads_.begin(); it != uploads_.end();) {
-        if (it->second.owner.expired()) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        const Uploaded& entry = it->second;
+        const bool superseded = entry.lastUsed + kIdleDraws < latestUse[it->first.texture];
+        if (entry.owner.expired() || superseded) {
+            if (entry.texture) SDL_DestroyTexture(entry.texture);
             it = uploads_.erase(it);
         } else {
             ++it;
         }
     }
+    std::erase_if(preparing_, [](const auto& job) { return job.second.owner.expired(); });
+    std::erase_if(asked_, [](const auto& asked) { return asked.second.owner.expired(); });
 }
 
 }  // namespace tw

@@ -1,13 +1,20 @@
 #pragma once
 // RenderDevice over an SDL_Renderer: a window's (accelerated where possible) or a software
-// renderer on a memory surface. Textures are uploaded on first use and refreshed when their
-// version changes; the screen frame lives in a target texture (window) or the surface itself
+// renderer on a memory surface. Textures are uploaded on first use, at the size they are
+// drawn at (made on a preparing thread), and refreshed when their version changes; the
+// screen frame lives in a target texture (window) or the surface itself
 // (headless), so an unchanged frame need not be drawn again.
 #include <SDL.h>
 
+#include <future>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <unordered_map>
+#include <vector>
 
+#include "platform/assets/worker_pool.h"
+#include "platform/render/draw_ops.h"
 #include "platform/render/render_device.h"
 
 namespace tw {
@@ -23,30 +30,71 @@ public:
     int width() const override;
     int height() const override;
     bool headless() const override { return window_ == nullptr; }
-    void DrawFrame(const DrawList& list) override;
+    bool DrawFrame(const DrawList& list, bool waitForPictures) override;
     PixelImage DrawOffscreen(const DrawList& list, int width, int height) override;
     PixelImage ReadFrame() override;
     void Present() override;
     void Resize(int width, int height) override;
     void ReleaseUnused() override;
+    void SetUploadBytesPerFrame(std::size_t bytes) override { uploadBytesPerFrame_ = bytes; }
 
     SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    // What the last draw asked SDL to do (ops point into its list) and the colour it cleared
+    // to first, if it did: benchmarks replay it on a bare renderer.
+    const std::vector<DrawOp>& lastOps() const { return ops_; }
+    std::optional<Rgba8> lastClear() const { return cleared_; }
     // Window points to drawable pixels (2 on a typical high-DPI screen, 1 headless).
     float PixelsPerPoint() const;
 
 private:
     SdlRenderDevice() = default;
     bool EnsureFrameTarget();
+    // One uploaded copy of a texture at one size: its own, or the size it is drawn at.
+    struct CopyKey {
+        const Texture* texture;
+        int width, height;
+        friend bool operator==(const CopyKey&, const CopyKey&) = default;
+    };
+    struct CopyKeyHash {
+        std::size_t operator()(const CopyKey& k) const {
+            return std::hash<const void*>()(k.texture) ^ (static_cast<std::size_t>(k.width) << 20) ^ static_cast<std::size_t>(k.height);
+        }
+    };
     struct Uploaded {
         std::weak_ptr<const Texture> owner;
         SDL_Texture* texture = nullptr;
         std::uint64_t version = 0;
         bool opaque = false;
+        int width = 0, height = 0;
         SDL_Rect content{0, 0, 0, 0};  // the part with any pixel not fully transparent
+        long long lastUsed = 0;
     };
-    Uploaded* Upload(const DrawQuad& quad);
-    void Draw(const DrawList& list, int targetHeight);
+    // Pixels of a copy being made on a preparing thread, or made and waiting for upload room.
+    struct Preparing {
+        std::weak_ptr<const Texture> owner;
+        std::uint64_t version = 0;
+        std::future<std::optional<DevicePixels>> pixels;
+        std::optional<DevicePixels> ready;
+        bool done = false;
+    };
+    // The copy of `texture` at width × height, uploading or starting to prepare it; null
+    // while it is not there yet (the frame is then incomplete).
+    Uploaded* CopyAt(const TexturePtr& texture, int width, int height);
+    Uploaded* Find(const CopyKey& key, const TexturePtr& texture);
+    Uploaded* AnyCopyOf(const TexturePtr& texture);
+    Uploaded* TakePrepared(const CopyKey& key, const TexturePtr& texture);
+    Uploaded* Use(Uploaded* copy);
+    bool KnownOpaque(const TexturePtr& texture) const;
+    // The size of the copy a copy op is drawn from: the size its picture appears at.
+    static std::pair<int, int> CopySize(const DrawOp& op);
+    Uploaded* UploadNow(const CopyKey& key, const TexturePtr& texture, const DevicePixels& pixels);
+    bool HasUploadRoom(const DevicePixels& pixels) const;
+    void Prepare(const CopyKey& key, const TexturePtr& texture);
+    std::vector<DrawOp> PlanOps(const DrawList& list, int targetWidth, int targetHeight, bool& complete);
+    bool Draw(const DrawList& list, int targetWidth, int targetHeight, bool waitForPictures);
     PixelImage ReadCurrentTarget(int width, int height);
+    void DestroyCopies();
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -54,7 +102,22 @@ private:
     SDL_Texture* frame_ = nullptr;  // window: the kept screen frame
     int frameWidth_ = 0, frameHeight_ = 0;
     bool videoInitialised_ = false;
-    std::unordered_map<const Texture*, Uploaded> uploads_;
+    std::unordered_map<CopyKey, Uploaded, CopyKeyHash> uploads_;
+    std::unordered_map<CopyKey, Preparing, CopyKeyHash> preparing_;
+    // The size each picture was last asked for at other than its own.
+    struct AskedSize {
+        std::weak_ptr<const Texture> owner;
+        int width = 0, height = 0;
+    };
+    std::unordered_map<const Texture*, AskedSize> asked_;
+    std::vector<DrawOp> ops_;
+    std::optional<Rgba8> cleared_;
+    bool coversTarget_ = false;  // this draw starts with an opaque picture over the whole target
+    long long drawCount_ = 0;
+    bool waitForPictures_ = true;  // this draw: every picture drawn, however long it takes
+    std::size_t uploadedBytes_ = 0;  // this draw's uploads
+    std::size_t uploadBytesPerFrame_ = kDefaultUploadBytesPerFrame;
+    WorkerPool preparers_{3};  // last: its threads stop before the rest goes
 };
 
 }  // namespace tw

@@ -5,14 +5,13 @@
 
 namespace tw {
 
-bool ScreenCapture::CaptureScreenshot(Application& app, const std::string& filename) {
+std::shared_ptr<CaptureOutcome> ScreenCapture::CaptureScreenshot(Application& app, const std::string& filename) {
     RenderSystem* render = FindRenderSystem(app);
     if (!render) {
         app.log().Warning("No screen to capture into " + filename);
-        return false;
+        return nullptr;
     }
-    render->CaptureScreenshot(filename);
-    return true;
+    return render->CaptureScreenshot(filename);
 }
 
 }  // namespace tw

@@ -1,6 +1,7 @@
 #include "platform/services/texture_request.h"
 
 #include "platform/core/application.h"
+#include "platform/render/pixel_scale.h"
 #include "platform/render/png_codec.h"
 
 namespace tw {
@@ -29,12 +30,12 @@ std::string FileUrlPath(const std::string& url) {
     return path;
 }
 
-TextureRequest TextureRequest::Get(Application& app, const std::string& url) {
-    if (auto* system = app.FindSystem<TextureRequestSystem>()) return system->Start(url);
-    return app.AddSystem<TextureRequestSystem>(app).Start(url);
+TextureRequest TextureRequest::Get(Application& app, const std::string& url, int fitWithin) {
+    if (auto* system = app.FindSystem<TextureRequestSystem>()) return system->Start(url, fitWithin);
+    return app.AddSystem<TextureRequestSystem>(app).Start(url, fitWithin);
 }
 
-TextureRequest TextureRequestSystem::Start(const std::string& url) {
+TextureRequest TextureRequestSystem::Start(const std::string& url, int fitWithin) {
     auto state = std::make_shared<TextureRequest::State>();
     state->url = url;
     auto pixels = std::make_shared<PixelImage>();
@@ -45,11 +46,11 @@ TextureRequest TextureRequestSystem::Start(const std::string& url) {
         refused.set_value("Cannot load \"" + url + "\": only file:// addresses are served");
         result = refused.get_future();
     } else {
-        result = std::async(std::launch::async, [path, pixels]() -> std::string {
+        result = std::async(std::launch::async, [path, pixels, fitWithin]() -> std::string {
             std::string error;
             auto decoded = LoadPngFile(path, &error);
             if (!decoded) return "Cannot load \"" + path + "\": " + error;
-            *pixels = std::move(*decoded);
+            *pixels = fitWithin > 0 ? ShrinkToFit(*decoded, fitWithin, fitWithin) : std::move(*decoded);
             return {};
         });
     }

@@ -34,8 +34,9 @@ public:
     const std::string& url() const { return state_->url; }
     TexturePtr texture() const { return state_->texture; }
 
-    // Starts loading `url`; needs the presentation layer (its request system).
-    static TextureRequest Get(Application& app, const std::string& url);
+    // Starts loading `url`; needs the presentation layer (its request system). With
+    // `fitWithin` above 0 the picture is shrunk on the worker to fit that square (thumbnails).
+    static TextureRequest Get(Application& app, const std::string& url, int fitWithin = 0);
 
 private:
     std::shared_ptr<State> state_;
@@ -46,7 +47,7 @@ public:
     explicit TextureRequestSystem(Application& app) : app_(app) {}
     ~TextureRequestSystem() override;
     void BeginFrame() override;
-    TextureRequest Start(const std::string& url);
+    TextureRequest Start(const std::string& url, int fitWithin = 0);
     std::size_t pending() const { return pending_.size(); }
 
 private:

@@ -2,13 +2,18 @@
 
 #include "platform/core/application.h"
 #include "platform/render/camera.h"
+#include "platform/render/component_registry.h"
 #include "platform/render/screen.h"
 #include "platform/render/sorting_layers.h"
 
 namespace tw {
 
 void Canvas::Awake() { FitToScreen(); }
-void Canvas::OnEnable() { FitToScreen(); }
+void Canvas::OnEnable() {
+    app().State<ComponentRegistry<Canvas>>().Add(this);
+    FitToScreen();
+}
+void Canvas::OnDisable() { app().State<ComponentRegistry<Canvas>>().Remove(this); }
 
 void Canvas::Fields(FieldVisitor& f) {
     f("sortingOrder", sortingOrder);
@@ -55,8 +60,8 @@ void Canvas::FitToScreen() {
 }
 
 void FitCanvases(Application& app) {
-    for (Canvas* canvas : app.FindObjectsOfType<Canvas>())
-        if (canvas->enabled()) canvas->FitToScreen();
+    // The switched-on canvases are kept as they come and go: no search of the tree each frame.
+    for (Canvas* canvas : app.State<ComponentRegistry<Canvas>>().Live()) canvas->FitToScreen();
 }
 
 }  // namespace tw

@@ -27,6 +27,7 @@ public:
     static void RegisterOperations(OperationRegistry& r) { r.Add("SetSortingOrder", &Canvas::SetSortingOrder); }
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Fields(FieldVisitor& f) override;
     void SetSortingOrder(int order) { sortingOrder = order; }
 

@@ -127,27 +127,48 @@ void GridLayoutGroup::Arrange(SceneObject& object) const {
 
 namespace {
 
-void LayOut(SceneObject& object) {
-    if (!object.activeSelf() || object.destroyRequested()) return;
-    for (SceneObject* child : object.children()) LayOut(*child);
-    if (!object.rect()) return;
-    auto* group = object.GetComponent<LayoutGroup>();
-    if (group && !group->enabled()) group = nullptr;
-    if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled() && group) {
-        const Vec2 preferred = group->PreferredSize(object);
+// The enabled groups on active objects, in the order they were enabled.
+struct LiveLayoutGroups {
+    std::vector<LayoutGroup*> groups;
+};
+
+int Depth(const SceneObject& object) {
+    int depth = 0;
+    for (const SceneObject* o = object.parent(); o; o = o->parent()) ++depth;
+    return depth;
+}
+
+void LayOut(SceneObject& object, const LayoutGroup& group) {
+    if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) {
+        const Vec2 preferred = group.PreferredSize(object);
         RectTransform& r = *object.rect();
         // The fitted size is the rectangle's size whatever the anchors stretch.
         const Rect now = object.LocalRect();
         if (fitter->horizontalFit == ContentSizeFitter::FitMode::PreferredSize) r.sizeDelta.x += preferred.x - now.width;
         if (fitter->verticalFit == ContentSizeFitter::FitMode::PreferredSize) r.sizeDelta.y += preferred.y - now.height;
     }
-    if (group) group->Arrange(object);
+    group.Arrange(object);
 }
 
 }  // namespace
 
+void LayoutGroup::OnEnable() { app().State<LiveLayoutGroups>().groups.push_back(this); }
+
+void LayoutGroup::OnDisable() { std::erase(app().State<LiveLayoutGroups>().groups, this); }
+
 void ApplyLayout(Application& app) {
-    for (SceneObject* root : app.Roots()) LayOut(*root);
+    const LiveLayoutGroups* live = app.FindState<LiveLayoutGroups>();
+    if (!live || live->groups.empty()) return;
+    // Deepest first: a fitted container is sized before the group above it places it.
+    std::vector<std::pair<int, LayoutGroup*>> order;
+    order.reserve(live->groups.size());
+    for (LayoutGroup* group : live->groups) {
+        const SceneObject& object = group->object();
+        if (object.destroyRequested() || !object.rect()) continue;
+        order.emplace_back(-Depth(object), group);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, group] : order) LayOut(group->object(), *group);
 }
 
 }  // namespace tw

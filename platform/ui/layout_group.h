@@ -31,6 +31,11 @@ public:
     virtual Vec2 PreferredSize(const SceneObject& object) const = 0;
     virtual void Arrange(SceneObject& object) const = 0;
 
+    // Live groups are listed in the application, so the layout pass visits them alone
+    // instead of walking the whole scene every frame.
+    void OnEnable() override;
+    void OnDisable() override;
+
 protected:
     // The active children that take part, in sibling order.
     static std::vector<SceneObject*> LaidOutChildren(const SceneObject& object);

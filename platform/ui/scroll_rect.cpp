@@ -27,24 +27,6 @@ float Normalized(float viewMin, float viewSize, float contentMin, float contentS
     return (viewMin - contentMin) / (contentSize - viewSize);
 }
 
-// The inverse of an interface object's placement in the screen's plane. Interface objects
-// turn about Z only, and a window that grows open keeps a zero depth scale, which leaves the
-// full matrix without an inverse.
-Mat4 PlaneInverse(const Mat4& world) {
-    const float a = world.at(0, 0), b = world.at(0, 1), c = world.at(1, 0), d = world.at(1, 1);
-    const float det = a * d - b * c;
-    if (std::fabs(det) < 1e-12f) return Mat4::Identity();
-    Mat4 r;
-    r.at(0, 0) = d / det;
-    r.at(0, 1) = -b / det;
-    r.at(1, 0) = -c / det;
-    r.at(1, 1) = a / det;
-    const float tx = world.at(0, 3), ty = world.at(1, 3);
-    r.at(0, 3) = -(r.at(0, 0) * tx + r.at(0, 1) * ty);
-    r.at(1, 3) = -(r.at(1, 0) * tx + r.at(1, 1) * ty);
-    return r;
-}
-
 }  // namespace
 
 void ScrollRect::Fields(FieldVisitor& f) {
@@ -60,6 +42,18 @@ void ScrollRect::Fields(FieldVisitor& f) {
 
 SceneObject* ScrollRect::View() const { return viewport ? viewport.get() : &object(); }
 
+// The content's placement in the view, as the product of the local matrices between them:
+// inverting the view's world matrix would fail inside a window whose depth scale is 0 (a
+// window growing open flattens itself that way).
+Mat4 ScrollRect::MatrixIntoAncestor(const SceneObject& object, const SceneObject& ancestor) {
+    Mat4 matrix = Mat4::Identity();
+    for (const SceneObject* o = &object; o; o = o->parent()) {
+        if (o == &ancestor) return matrix;
+        matrix = o->LocalMatrix() * matrix;
+    }
+    return ancestor.WorldMatrix().Inverse() * object.WorldMatrix();  // not inside the view
+}
+
 ScrollRect::Bounds ScrollRect::CurrentBounds() const {
     Bounds b;
     SceneObject* view = View();
@@ -67,7 +61,7 @@ ScrollRect::Bounds ScrollRect::CurrentBounds() const {
     if (!view || !c || !view->rect() || !c->rect()) return b;
     b.view = view->LocalRect();
     const Rect local = c->LocalRect();
-    const Mat4 toView = PlaneInverse(view->WorldMatrix()) * c->WorldMatrix();
+    const Mat4 toView = MatrixIntoAncestor(*c, *view);
     const Vec3 lo = toView.TransformPoint({local.x, local.y, 0});
     const Vec3 hi = toView.TransformPoint({local.x + local.width, local.y + local.height, 0});
     b.content = {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::fabs(hi.x - lo.x), std::fabs(hi.y - lo.y)};
@@ -94,7 +88,7 @@ void ScrollRect::MoveContent(Vec2 delta) {
     delta = {horizontal ? delta.x : 0, vertical ? delta.y : 0};
     if (dragging_) draggedThisFrame_ = draggedThisFrame_ + delta;
     // The delta is in the viewport's units; the content moves in its parent's.
-    const Mat4 viewToParent = c->parent() ? PlaneInverse(c->parent()->WorldMatrix()) * view->WorldMatrix() : view->WorldMatrix();
+    const Mat4 viewToParent = c->parent() ? MatrixIntoAncestor(*c->parent(), *view).Inverse() : view->WorldMatrix();
     const Vec3 d = viewToParent.TransformVector({delta.x, delta.y, 0});
     c->rect()->anchoredPosition.x += d.x;
     c->rect()->anchoredPosition.y += d.y;
@@ -108,7 +102,7 @@ void ScrollRect::Clamp() {
                    vertical ? ClampOffset(b.view.y, b.view.height, b.content.y, b.content.height, true) : 0};
     if (fix.x == 0 && fix.y == 0) return;
     SceneObject* c = content.get();
-    const Mat4 viewToParent = c->parent() ? PlaneInverse(c->parent()->WorldMatrix()) * View()->WorldMatrix() : View()->WorldMatrix();
+    const Mat4 viewToParent = c->parent() ? c->parent()->WorldMatrix().Inverse() * View()->WorldMatrix() : View()->WorldMatrix();
     const Vec3 d = viewToParent.TransformVector({fix.x, fix.y, 0});
     c->rect()->anchoredPosition.x += d.x;
     c->rect()->anchoredPosition.y += d.y;
@@ -149,7 +143,7 @@ void ScrollRect::OnDrag(PointerEventData& event) {
     // Screen pixels to viewport units, through the camera.
     const Projection projection = Camera::ScreenProjection(app());
     const float depth = projection.view.TransformPoint(view->WorldPosition()).z;
-    const Mat4 toView = PlaneInverse(view->WorldMatrix());
+    const Mat4 toView = view->WorldMatrix().Inverse();
     const Vec3 a = toView.TransformPoint(projection.ToWorld(event.position - event.delta, depth));
     const Vec3 b = toView.TransformPoint(projection.ToWorld(event.position, depth));
     MoveContent({b.x - a.x, b.y - a.y});

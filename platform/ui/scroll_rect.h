@@ -56,6 +56,7 @@ private:
         bool valid = false;
     };
     Bounds CurrentBounds() const;
+    static Mat4 MatrixIntoAncestor(const SceneObject& object, const SceneObject& ancestor);
     SceneObject* View() const;
     // Moves the content by `delta` viewport units, kept inside the viewport.
     void MoveContent(Vec2 delta);

@@ -59,6 +59,8 @@ TEST(DriverTest, ExitCodesNameTheLine) {
         {"scene Probe\ntap Probe/Nothing\n", 2, "line 2"},
         {"scene Probe\nquit\nfly away\n", 0, ""},
         {"clock set \"2026-01-01 25:00:00\"\n", 2, "clock set"},
+        {"scene Probe\nshow\n", 2, "usage: show PATH"},
+        {"scene Probe\nhide Probe/Missing\n", 2, "no object"},
     };
     for (const auto& c : cases) {
         TestApp app;
@@ -66,6 +68,17 @@ TEST(DriverTest, ExitCodesNameTheLine) {
         EXPECT_EQ(run.status, c.status) << c.script << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.script << run.err;
     }
+}
+
+TEST(DriverTest, ShowAndHideSwitchObjectsAsAButtonWould) {
+    TestApp app;
+    auto run = RunScript(app, "scene Probe\nframes 1\nhide Probe/Shown\ndump Probe/Shown\nshow Probe/Shown\ndump Probe/Shown\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream lines(run.out);
+    std::vector<bool> activeInTurn;
+    for (std::string line; std::getline(lines, line);)
+        if (auto object = ParseJson(line); object && (*object)["path"] == "Probe/Shown") activeInTurn.push_back((*object)["active"]);
+    EXPECT_EQ(activeInTurn, (std::vector<bool>{false, true}));
 }
 
 TEST(DriverTest, PrefsAndClockCommands) {

@@ -6,6 +6,7 @@
 #include "dressup/draggable_info.h"
 #include "dressup/html_color.h"
 #include "dressup/set_draggable_color.h"
+#include "platform/assets/asset_catalogue.h"
 #include "platform/ui/text.h"
 #include "support/studio_screen_fixture.h"
 
@@ -262,6 +263,36 @@ TEST(CategoryList, BackgroundsAndFramesGoIntoTheScene) {
     EXPECT_EQ(studio.Object("Canvas/ComicFrame").GetComponent<Image>()->sprite->name, "3");
     studio.TapOn(icon(0).object());
     EXPECT_EQ(studio.Object("Canvas/ComicFrame").GetComponent<Image>()->sprite->name, "0");
+}
+
+}  // namespace
+}  // namespace tw::test
+
+namespace tw::test {
+namespace {
+
+// The icons of a closed list let go of their pictures: only the open list's stay held.
+TEST(CategoryList, ClosingAListReleasesItsIcons) {
+    StudioScreen studio;
+    studio.TapOn("Canvas/UI/GenderChooseScreen/Panel/DollCard");
+    AssetCatalogue& assets = *studio.app().FindSystem<AssetCatalogue>();
+    studio.OpenCategory("Coat");
+    studio.WaitForList();
+    const std::size_t coats = studio.setOutfit().tempSpritesReference.size();
+    const std::size_t heldWithCoats = assets.heldCount();
+    EXPECT_GT(coats, 100u);
+    studio.OpenCategory("Glasses");
+    studio.WaitForList();
+    const std::size_t glasses = studio.setOutfit().tempSpritesReference.size();
+    EXPECT_LT(glasses, coats);
+    EXPECT_LE(assets.heldCount(), heldWithCoats - coats + glasses);
+    // Opened again, the list reads its pictures anew and shows them.
+    studio.OpenCategory("Coat");
+    studio.WaitForList();
+    EXPECT_EQ(studio.setOutfit().tempSpritesReference.size(), coats);
+    OutfitButton* free = studio.Icon(1);
+    ASSERT_TRUE(free);
+    EXPECT_EQ(SetOutfit::IconPicture(free->object())->sprite->name, "1");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ const GlyphName* AllGlyphs(int& count) {
       {Glyph::Info, "Info"},         {Glyph::Bed, "Bed"},           {Glyph::Fork, "Food"},         {Glyph::Bolt, "Energy"},
       {Glyph::Drop, "Hygiene"},      {Glyph::Moon, "Sleep"},        {Glyph::Briefcase, "Job"},     {Glyph::Shop, "Shop"},
       {Glyph::Fridge, "Fridge"},     {Glyph::Doll, "Doll"},         {Glyph::Pet, "Pet"},           {Glyph::Bird, "Birdlet"},
+      {Glyph::Download, "Download"},
   };
   count = static_cast<int>(sizeof(kGlyphs) / sizeof(kGlyphs[0]));
   return kGlyphs;
@@ -121,6 +122,20 @@ void DrawGlyph(cairo_t* cr, Glyph glyph, double cx, double cy, double size, Rgb 
       RoundedRect(cr, -34, -32, 68, 10, 5);
       RoundedRect(cr, -10, -40, 20, 10, 4);
       fill();
+      break;
+    case Glyph::Download:
+      // An arrow down into a tray: "keep this picture".
+      cairo_move_to(cr, 0, -38);
+      cairo_line_to(cr, 0, 12);
+      cairo_move_to(cr, -20, -8);
+      cairo_line_to(cr, 0, 12);
+      cairo_line_to(cr, 20, -8);
+      stroke();
+      cairo_move_to(cr, -36, 14);
+      cairo_line_to(cr, -36, 34);
+      cairo_line_to(cr, 36, 34);
+      cairo_line_to(cr, 36, 14);
+      stroke();
       break;
     case Glyph::Save:
       Heart(cr, 0, 4, 84);

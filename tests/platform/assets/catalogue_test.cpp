@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "pack_fixture.h"
+#include "platform/render/render_device.h"
 
 namespace tw::testing {
 namespace {
@@ -284,6 +285,42 @@ TEST(AssetCatalogue, LoadsBuiltInResourcesByFolderAtOnce) {
     EXPECT_EQ(names, (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_TRUE(fixture.log().Contains(LogLevel::Warning, "4.png"));
     EXPECT_TRUE(assets.LoadResources("Icones/Nothing").empty());
+}
+
+}  // namespace
+}  // namespace tw::testing
+
+namespace tw::testing {
+namespace {
+
+// A label is loaded ahead of being shown: its pictures are checked, not held, and are read
+// again when drawn. A single load keeps its pixels until the device has them.
+TEST(AssetCatalogue, LabelPicturesAreReadAgainWhenDrawn) {
+    PackFixture fixture;
+    const Rgba8 colour{200, 120, 80, 255};
+    fixture.AddPicture("Assets/Clothes/EyesAdressables/1.png", 6, 4, colour);
+    fixture.AddPicture(kHair3, 6, 4, colour);
+    fixture.AddLabel("Eyes", {"Assets/Clothes/EyesAdressables/1.png"});
+    AssetCatalogue& assets = fixture.Start();
+    SpriteListLoad label = assets.LoadSpritesByLabel("Eyes");
+    SpriteLoad single = assets.LoadSprite(kHair3);
+    fixture.app().Step();
+    ASSERT_TRUE(label.Succeeded());
+    ASSERT_TRUE(single.Succeeded());
+    const TexturePtr& eyes = label.result()[0]->texture;
+    EXPECT_EQ(eyes->width(), 6);
+    EXPECT_EQ(eyes->devicePixels(), nullptr);
+    EXPECT_NE(single.result()->texture->devicePixels(), nullptr);
+
+    auto device = CreateHeadlessDevice(6, 4);
+    ASSERT_TRUE(device);
+    DrawList list;
+    DrawQuad quad;
+    quad.corners = {Vec2{0, 0}, Vec2{6, 0}, Vec2{6, 4}, Vec2{0, 4}};
+    quad.texture = eyes;
+    list.Add(quad);
+    ASSERT_TRUE(device->DrawFrame(list, true));
+    EXPECT_EQ(device->ReadFrame().At(3, 2), colour);
 }
 
 }  // namespace

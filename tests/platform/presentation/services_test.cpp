@@ -91,10 +91,15 @@ TEST_F(ServicesTest, ACameraDrawsIntoATargetOfAnySizeAndTheScreenCaptureFollowsT
     EXPECT_EQ(argb[1], 255);  // then R
 
     camera.targetTexture = nullptr;
-    ASSERT_TRUE(ScreenCapture::CaptureScreenshot(*app, "Twinkleling_0.png"));
+    const auto outcome = ScreenCapture::CaptureScreenshot(*app, "Twinkleling_0.png");
+    ASSERT_TRUE(outcome);
     const auto written = app->options().paths.persistentData / "Twinkleling_0.png";
+    EXPECT_EQ(outcome->path, written);
     EXPECT_FALSE(std::filesystem::exists(written));  // after the frame is drawn
+    EXPECT_FALSE(outcome->done);
     app->Step();
+    EXPECT_TRUE(outcome->done);
+    EXPECT_TRUE(outcome->written);
     auto picture = LoadPngFile(written);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 540);

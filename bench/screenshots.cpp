@@ -1,0 +1,134 @@
+// The Studio's pictures, headless: one in-game photo at 1080 × 1920 from the request to the
+// written file, one gallery page of ten thumbnails after its one-second wait, and the memory
+// the gallery holds once 100 pictures are paged in (against the studio alone).
+//
+// Run from the build folder (it finds the pack in ./assets, or TWINKLE_BUILD_DIR/assets).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/application_setup.h"
+#include "platform/core/application.h"
+#include "platform/render/png_codec.h"
+#include "platform/render/render_system.h"
+#include "screenshots/check_scroll_rect_place.h"
+#include "screenshots/screen_shot_handler.h"
+#include "screenshots/show_gallery.h"
+
+namespace {
+
+using namespace tw;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+fs::path BuildFolder() {
+    const char* build = std::getenv("TWINKLE_BUILD_DIR");
+    return build ? fs::path(build) : fs::current_path();
+}
+
+std::unique_ptr<Application> StartStudio(const std::string& run) {
+    AppOptions options;
+    const fs::path root = fs::temp_directory_path() / "twinkle-bench-screenshots" / run;
+    fs::remove_all(root);
+    fs::create_directories(root);
+    options.paths.persistentData = root / "data";
+    options.paths.config = root / "config";
+    options.paths.pictures = root / "pictures";
+    options.paths.assets = BuildFolder() / "assets";
+    options.paths.data = BuildFolder() / "data";
+    options.headless = true;
+    options.ads = "instant";
+    auto app = std::make_unique<Application>(options);
+    app->log().SetConsoleEnabled(false);
+    app->prefs().SetInt("SawTutorial", 1);
+    SetUpApplication(*app);
+    app->LoadScene("Studio");
+    app->StepFrames(6 * 30);
+    return app;
+}
+
+double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+long StatusKilobytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key + ":", 0) == 0) return std::strtol(line.c_str() + key.size() + 1, nullptr, 10);
+    return 0;
+}
+
+// Full-screen pictures as the in-game photo writes them.
+void FillGallery(Application& app, int count) {
+    const PixelImage picture = FindRenderSystem(app)->ReadScreen();
+    const fs::path folder = app.options().paths.persistentData / "ScreenShots";
+    fs::create_directories(folder);
+    for (int n = 0; n < count; ++n) WritePngFile(folder / ("ScreenShot" + std::to_string(n) + ".png"), picture);
+}
+
+// The frame that asks, the render into the target, the encoding and the write.
+void BM_InGamePhotoAt1080x1920(benchmark::State& state) {
+    auto app = StartStudio("photo");
+    ScreenShotHandler& handler = *ScreenShotHandler::Instance(*app);
+    for (auto _ : state) {
+        const int before = handler.screenShotNumber;
+        const auto start = Clock::now();
+        handler.TakeScreenshot(1080, 1920);
+        app->Step();
+        state.SetIterationTime(Milliseconds(Clock::now() - start) / 1000.0);
+        if (handler.screenShotNumber != before + 1) state.SkipWithError("no photo was written");
+    }
+}
+BENCHMARK(BM_InGamePhotoAt1080x1920)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// From the end of the one-second wait to the tenth thumbnail: the decodes run on workers and
+// land one a frame, as the gallery asks for them one at a time.
+void BM_GalleryPageOfTen(benchmark::State& state) {
+    auto app = StartStudio("page");
+    FillGallery(*app, 10);
+    SceneObject& window = *app->Find("Canvas/UI/Gallery");
+    auto& gallery = *window.GetComponent<ShowGallery>();
+    for (auto _ : state) {
+        window.SetActive(true);
+        app->StepFrames(30);  // the wait
+        const auto start = Clock::now();
+        while (gallery.isCRRunning) app->Step();
+        state.SetIterationTime(Milliseconds(Clock::now() - start) / 1000.0);
+        if (gallery.whereToSpawn->childCount() < 10) state.SkipWithError("the page did not fill");
+        window.SetActive(false);
+        app->Step();
+    }
+}
+BENCHMARK(BM_GalleryPageOfTen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Resident memory with the studio alone, then with 100 pictures paged into the gallery.
+void BM_GalleryMemoryWithAHundred(benchmark::State& state) {
+    for (auto _ : state) {
+        auto app = StartStudio("memory");
+        FillGallery(*app, 100);
+        app->StepFrames(30);
+        const long studio = StatusKilobytes("VmRSS");
+        SceneObject& window = *app->Find("Canvas/UI/Gallery");
+        auto& gallery = *window.GetComponent<ShowGallery>();
+        window.SetActive(true);
+        for (int page = 0; page < 10; ++page) {
+            app->StepFrames(2);
+            while (gallery.isCRRunning && gallery.ammountToLoadNext < 100) app->Step();
+            gallery.checkScrollRectPlace->onScrollReachedEnd.Raise(nullptr, {true});
+        }
+        app->StepFrames(60);
+        state.counters["studio_MB"] = double(studio) / 1024.0;
+        state.counters["with_gallery_MB"] = double(StatusKilobytes("VmRSS")) / 1024.0;
+        state.counters["gallery_MB"] = double(StatusKilobytes("VmRSS") - studio) / 1024.0;
+        state.counters["thumbnails"] = gallery.whereToSpawn->childCount();
+    }
+}
+BENCHMARK(BM_GalleryMemoryWithAHundred)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,52 @@
+#pragma once
+// A frame's quads turned into what SDL is asked to do: copies snapped to whole pixels, plain
+// rectangles filled, the rest as triangles, and those wholly under a later opaque one left
+// out. Pure geometry, so the rules are testable without a renderer.
+#include <SDL.h>
+
+#include <optional>
+#include <vector>
+
+#include "platform/render/draw_list.h"
+
+namespace tw {
+
+struct DrawOp {
+    enum class Kind { Copy, Fill, Triangles };
+    Kind kind = Kind::Copy;
+    const DrawQuad* quad = nullptr;
+    SDL_Texture* texture = nullptr;
+    SDL_Rect src{0, 0, 0, 0};  // Copy: pixels of the uploaded copy
+    SDL_Rect dst{0, 0, 0, 0};  // Copy, Fill: target pixels from the top; Triangles: their bounds
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    bool opaque = false;       // every pixel of `dst` (inside the clip) is painted over fully
+    std::optional<SDL_Rect> clip;
+    bool hidden = false;
+};
+
+// Where an axis-aligned textured quad lands: the picture's region in its own pixels (a
+// texture of width × height) and the target rectangle, edges rounded to whole pixels and the
+// region's own size kept when the target is within half a pixel of it, so 1 : 1 copies stay
+// 1 : 1. Null when the quad is turned; an empty `dst` when it covers no pixel.
+struct CopyPlace {
+    SDL_Rect src;
+    SDL_Rect dst;
+    SDL_RendererFlip flip;
+};
+std::optional<CopyPlace> PlaceCopy(const DrawQuad& quad, int width, int height, float targetHeight);
+// An axis-aligned quad's target rectangle, snapped; null when it is turned.
+std::optional<SDL_Rect> PlaceRect(const DrawQuad& quad, float targetHeight);
+// The bounds of any quad in target pixels from the top.
+SDL_Rect QuadBounds(const DrawQuad& quad, float targetHeight);
+// The clip of a quad in target pixels from the top (whole pixels that are partly inside).
+SDL_Rect ClipRect(const PixelRect& clip, float targetHeight);
+
+// Shrinks a copy to the part of the source inside `content`, the target in step (on the
+// mirrored side where the copy is mirrored).
+void TrimToContent(const SDL_Rect& content, SDL_Rect& src, SDL_Rect& dst, SDL_RendererFlip flip);
+
+// Marks ops that a later opaque op covers wholly; true when what is left starts with an
+// opaque op over the whole target, so the frame need not be cleared first.
+bool HideCovered(std::vector<DrawOp>& ops, int targetWidth, int targetHeight);
+
+}  // namespace tw

@@ -1,0 +1,97 @@
+#include "screenshots/show_gallery.h"
+
+#include "platform/core/application.h"
+#include "platform/services/texture_request.h"
+#include "platform/ui/raw_image.h"
+#include "screenshots/check_scroll_rect_place.h"
+#include "screenshots/screenshot_files.h"
+#include "screenshots/screenshot_thumbnail.h"
+
+namespace tw {
+
+void ShowGallery::RegisterOperations(OperationRegistry& registry) {
+    registry.Add("LoadImages", &ShowGallery::LoadImages);
+    registry.Add("CleanGallery", &ShowGallery::CleanGallery);
+}
+
+void ShowGallery::OnEnable() {
+    ammountToLoadNext = 0;
+    currentAmmountLoaded = 0;
+    isCRRunning = false;  // a page cut short by closing the window starts over
+    CleanGallery();
+    files.clear();
+    for (const auto& picture : ScreenshotFiles::ListPictures(ScreenshotFiles::Folder(app()), log()))
+        files.push_back(picture.string());
+    texturesLoadedLenght = static_cast<int>(files.size());
+    pathPreFix = "file://";
+    if (emptyHint) emptyHint->SetActive(files.empty());
+    LoadImages();
+}
+
+void ShowGallery::Start() {
+    if (checkScrollRectPlace)
+        checkScrollRectPlace->onScrollReachedEnd.Subscribe(*this, [this](Component*, const ScrollReachedEnd&) {
+            if (!isCRRunning) LoadImages();
+        });
+}
+
+void ShowGallery::CleanGallery() {
+    if (!whereToSpawn) return;
+    for (int i = 0; i < whereToSpawn->childCount(); ++i) app().Destroy(whereToSpawn->child(i));
+}
+
+TaskHandle ShowGallery::LoadImages() { return StartTask(LoadPage()); }
+
+Task ShowGallery::LoadPage() {
+    isCRRunning = true;
+    // Past the last picture the flag stays up: further scroll events load nothing until the
+    // gallery opens again.
+    if (ammountToLoadNext >= texturesLoadedLenght) co_return;
+    co_await WaitRealSeconds(kPageDelaySeconds);
+    // Counted by files walked, not thumbnails made, so a picture that fails to load is not
+    // walked again by the next page (which would then repeat the pictures after it).
+    int walked = 0;
+    for (std::size_t i = ammountToLoadNext; i < files.size() && currentAmmountLoaded < kPageSize; ++i) {
+        ++walked;
+        TextureRequest request = TextureRequest::Get(app(), pathPreFix + files[i], kThumbnailPixels);
+        co_await WaitFor(request);
+        if (!request.succeeded()) continue;  // the request has said why
+        MakeThumbnail(files[i], request.texture());
+        ++currentAmmountLoaded;
+    }
+    isCRRunning = false;
+    ammountToLoadNext += walked;
+    currentAmmountLoaded = 0;
+}
+
+void ShowGallery::MakeThumbnail(const std::string& path, TexturePtr texture) {
+    if (!screenShotTemplate || !whereToSpawn) return;
+    SceneObject& copy = app().Instantiate(*screenShotTemplate, whereToSpawn.get());
+    copy.SetActive(true);
+    auto* thumbnail = copy.GetComponent<ScreenshotThumbnail>();
+    if (!thumbnail) {
+        log().Warning("The gallery's thumbnail template has no ScreenshotThumbnail");
+        app().Destroy(&copy);
+        return;
+    }
+    if (thumbnail->sprite) thumbnail->sprite->texture = std::move(texture);
+    thumbnail->screenShotShowScreen = screenShotShowScreen;
+    thumbnail->imagePath = path;
+}
+
+void ShowGallery::Fields(FieldVisitor& f) {
+    f("screenShotShowScreen", screenShotShowScreen);
+    f("screenShotTemplate", screenShotTemplate);
+    f("whereToSpawn", whereToSpawn);
+    f("checkScrollRectPlace", checkScrollRectPlace);
+    f("emptyHint", emptyHint);
+    f("files", files);
+    f("pathPreFix", pathPreFix);
+    f("texturesLoadedLenght", texturesLoadedLenght);
+    f("currentAmmountLoaded", currentAmmountLoaded);
+    f("ammountToLoadNext", ammountToLoadNext);
+    f("isCRRunning", isCRRunning);
+}
+
+
+}  // namespace tw

@@ -1,0 +1,109 @@
+#include "screenshots/take_screen_shot.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/core/application.h"
+#include "platform/prefs/preferences.h"
+#include "platform/services/media_scanner.h"
+#include "platform/services/screen_capture.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_event.h"
+#include "screenshots/screenshot_files.h"
+
+namespace tw {
+
+namespace fs = std::filesystem;
+
+void TakeScreenShot::RegisterOperations(OperationRegistry& registry) {
+    registry.Add("takeSceenShot", &TakeScreenShot::takeSceenShot);
+    registry.Add("CreateAndUpdateScreenShot", &TakeScreenShot::CreateAndUpdateScreenShot);
+    registry.Add("UpdateGallery", &TakeScreenShot::UpdateGallery);
+    registry.Add("ScreenShootTakenUIHide", &TakeScreenShot::ScreenShootTakenUIHide);
+}
+
+void TakeScreenShot::Start() {
+    if (app().prefs().HasKey(kCounterKey)) lastScreenShotNumber = std::max(app().prefs().GetInt(kCounterKey), 0);
+    if (pending_.empty()) SetEnabled(false);  // the fixed step only follows a pending capture
+}
+
+fs::path TakeScreenShot::DestinationFolder() const { return app().options().paths.pictures / folderName; }
+
+fs::path TakeScreenShot::StagingFile(int number) const {
+    return app().options().paths.persistentData / (fileName + "_" + std::to_string(number) + ".png");
+}
+
+void TakeScreenShot::CreateAndUpdateScreenShot() {
+    // A number is free when neither its staging file nor its picture exists and no capture
+    // still on its way holds it.
+    int start = lastScreenShotNumber;
+    for (const Pending& p : pending_) start = std::max(start, p.number + 1);
+    const int number = ScreenshotFiles::FirstFreeNumber(start, [&](int n) {
+        const std::string name = fileName + "_" + std::to_string(n) + ".png";
+        return fs::exists(StagingFile(n)) || fs::exists(DestinationFolder() / name);
+    });
+    lastFileName = fileName + "_" + std::to_string(number) + ".png";
+    origin = StagingFile(number).string();
+    destination = (DestinationFolder() / lastFileName).string();
+    auto outcome = ScreenCapture::CaptureScreenshot(app(), lastFileName);
+    if (!outcome) return;
+    pending_.push_back({number, origin, destination, std::move(outcome)});
+    SetEnabled(true);
+}
+
+void TakeScreenShot::FixedUpdate() {
+    std::erase_if(pending_, [this](Pending& p) { return Finish(p); });
+    if (pending_.empty()) SetEnabled(false);
+}
+
+bool TakeScreenShot::Finish(Pending& pending) {
+    if (!pending.outcome->done) return false;  // the frame has not been drawn yet
+    if (!pending.outcome->written) {
+        log().Warning("The screen capture could not be written; no picture was saved");
+        return true;
+    }
+    std::error_code error;
+    fs::create_directories(pending.destination.parent_path(), error);
+    std::string problem;
+    if (!ScreenshotFiles::MoveFile(pending.origin, pending.destination, problem)) {
+        // The picture stays where the capture wrote it, and the player is not told it is saved.
+        log().Warning("Cannot move the picture to " + pending.destination.string() + " (" + problem +
+                      "); it is kept at " + pending.origin.string());
+        return true;
+    }
+    UpdateGallery(pending.destination.string());
+    Announce(pending);
+    return true;
+}
+
+void TakeScreenShot::Announce(const Pending& pending) {
+    lastScreenShotNumber = pending.number < std::numeric_limits<int>::max() ? pending.number + 1 : pending.number;
+    Preferences& prefs = app().prefs();
+    prefs.SetInt(kCounterKey, lastScreenShotNumber);
+    prefs.Save();
+    if (dailyTasks) InvokePersistentCall({dailyTasks, "DailyTasks.SetScreenshotsTaken", {OpValue(1)}, false}, {});
+    if (screenShotTakenPath) screenShotTakenPath->text = pending.destination.string();
+    if (screenShotTakenUI) screenShotTakenUI->SetActive(true);
+}
+
+void TakeScreenShot::UpdateGallery(const std::string& path) { MediaScanner::ScanFile(app(), path); }
+
+void TakeScreenShot::ScreenShootTakenUIHide() {
+    if (screenShotTakenUI && screenShotTakenUI->activeSelf()) screenShotTakenUI->SetActive(false);
+    else log().Info("ScreenshotTakenUI not active");
+}
+
+void TakeScreenShot::Fields(FieldVisitor& f) {
+    f("lastScreenShotNumber", lastScreenShotNumber);
+    f("screenShotTakenUI", screenShotTakenUI);
+    f("screenShotTakenPath", screenShotTakenPath);
+    f("fileName", fileName);
+    f("folderName", folderName);
+    f("lastFileName", lastFileName);
+    f("origin", origin);
+    f("destination", destination);
+    f("dailyTasks", dailyTasks);
+}
+
+
+}  // namespace tw

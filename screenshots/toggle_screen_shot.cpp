@@ -1,0 +1,16 @@
+#include "screenshots/toggle_screen_shot.h"
+
+#include "platform/core/scene_object.h"
+
+namespace tw {
+
+void toggleScreenShot::ShowAllUi() {
+    if (objectToHide) objectToHide->SetActive(!active);
+}
+
+void toggleScreenShot::Fields(FieldVisitor& f) {
+    f("objectToHide", objectToHide);
+    f("active", active);
+}
+
+}  // namespace tw

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+
+#include "platform/render/render_device.h"
+#include "platform/render/texture.h"
+
+namespace tw::testing {
+namespace {
+
+const Rgba8 kRed{220, 40, 40, 255};
+const Rgba8 kBlue{30, 60, 200, 255};
+
+// A 40 × 20 red picture standing for one read from the pack: it lets go of its pixels once
+// uploaded and counts how often it is read again.
+struct FilePicture {
+    std::shared_ptr<std::atomic<int>> rereads = std::make_shared<std::atomic<int>>(0);
+    TexturePtr texture;
+    explicit FilePicture(Rgba8 colour = kRed, int w = 40, int h = 20) {
+        PixelImage pixels(w, h, colour);
+        texture = std::make_shared<Texture>(ToDevicePixels(pixels), "picture", [pixels, counter = rereads] {
+            ++*counter;
+            return std::optional<DevicePixels>(ToDevicePixels(pixels));
+        });
+    }
+};
+
+DrawList ListOf(const TexturePtr& texture, float left, float bottom, float right, float top) {
+    DrawList list;
+    list.clear = {0, 0, 0, 255};
+    DrawQuad q;
+    q.corners = {Vec2{left, bottom}, Vec2{right, bottom}, Vec2{right, top}, Vec2{left, top}};
+    q.texture = texture;
+    list.Add(q);
+    return list;
+}
+
+// Red pixels of row `y` (from the top) of the frame.
+int RedRun(const PixelImage& frame, int y) {
+    int run = 0;
+    for (int x = 0; x < frame.width; ++x) run += frame.At(x, y) == kRed ? 1 : 0;
+    return run;
+}
+
+TEST(PictureUpload, AOneToOneCopyWithFloatErrorLosesNoPixel) {
+    auto device = CreateHeadlessDevice(100, 100);
+    ASSERT_TRUE(device);
+    FilePicture picture;
+    ASSERT_TRUE(device->DrawFrame(ListOf(picture.texture, 10, 50, 49.999985f, 69.999985f), true));
+    const PixelImage frame = device->ReadFrame();
+    EXPECT_EQ(RedRun(frame, 35), 40);
+    EXPECT_EQ(frame.At(10, 30), kRed);
+    EXPECT_EQ(frame.At(10, 49), kRed);
+    EXPECT_NE(frame.At(10, 50), kRed);
+}
+
+TEST(PictureUpload, APictureFromAFileLetsGoOfItsPixelsAndIsReadAgainForANewDevice) {
+    auto device = CreateHeadlessDevice(100, 100);
+    FilePicture picture;
+    const DrawList list = ListOf(picture.texture, 0, 0, 40, 20);
+    ASSERT_TRUE(device->DrawFrame(list, true));
+    EXPECT_EQ(picture.texture->devicePixels(), nullptr) << "the device's copy is the only one";
+    EXPECT_EQ(*picture.rereads, 0);
+    device->Resize(120, 100);
+    ASSERT_TRUE(device->DrawFrame(list, true));
+    EXPECT_EQ(*picture.rereads, 1);
+    EXPECT_EQ(RedRun(device->ReadFrame(), 90), 40);
+}
+
+TEST(PictureUpload, APictureDrawnSmallerIsPreparedAtThatSize) {
+    auto device = CreateHeadlessDevice(100, 100);
+    FilePicture picture;
+    ASSERT_TRUE(device->DrawFrame(ListOf(picture.texture, 0, 0, 20.2f, 10.2f), true));
+    const PixelImage frame = device->ReadFrame();
+    EXPECT_EQ(RedRun(frame, 95), 20);
+    EXPECT_EQ(frame.At(0, 90), kRed);
+    EXPECT_NE(frame.At(0, 89), kRed);
+}
+
+TEST(PictureUpload, WithoutWaitingAPictureStillBeingPreparedComesInALaterFrame) {
+    auto device = CreateHeadlessDevice(100, 100);
+    FilePicture picture;
+    const DrawList list = ListOf(picture.texture, 0, 0, 20, 10);
+    EXPECT_FALSE(device->DrawFrame(list, false)) << "being prepared: the frame is not whole";
+    bool whole = false;
+    for (int frame = 0; frame < 2000 && !whole; ++frame) whole = device->DrawFrame(list, false);
+    EXPECT_TRUE(whole);
+    EXPECT_EQ(RedRun(device->ReadFrame(), 95), 20);
+}
+
+TEST(PictureUpload, UploadsPastTheFrameAllowanceWaitForTheNextFrame) {
+    auto device = CreateHeadlessDevice(100, 100);
+    device->SetUploadBytesPerFrame(1);
+    FilePicture red, blue(kBlue);
+    DrawList list = ListOf(red.texture, 0, 0, 40, 20);
+    list.Add(ListOf(blue.texture, 50, 0, 90, 20).quads[0]);
+    EXPECT_FALSE(device->DrawFrame(list, false)) << "one upload a frame";
+    EXPECT_TRUE(device->DrawFrame(list, false));
+    const PixelImage frame = device->ReadFrame();
+    EXPECT_EQ(frame.At(10, 90), kRed);
+    EXPECT_EQ(frame.At(60, 90), kBlue);
+    EXPECT_TRUE(device->DrawFrame(list, true));
+}
+
+TEST(PictureUpload, NothingIsDrawnUnderAnOpaquePictureOverTheWholeFrame) {
+    auto device = CreateHeadlessDevice(40, 20);
+    FilePicture under(kBlue), over;
+    DrawList list = ListOf(under.texture, 0, 0, 40, 20);
+    list.Add(ListOf(over.texture, 0, 0, 40, 20).quads[0]);
+    ASSERT_TRUE(device->DrawFrame(list, true));
+    EXPECT_NE(under.texture->devicePixels(), nullptr) << "the hidden picture was never uploaded";
+    const PixelImage frame = device->ReadFrame();
+    EXPECT_EQ(frame.At(0, 0), kRed);
+    EXPECT_EQ(frame.At(39, 19), kRed);
+}
+
+}  // namespace
+}  // namespace tw::testing

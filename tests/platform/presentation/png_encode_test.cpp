@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+
+#include "platform/render/png_codec.h"
+
+namespace tw::testing {
+namespace {
+
+// Noise where it shows a strip seam or a wrong filter, flat colour where runs matter.
+PixelImage Picture(int width, int height, bool noisy) {
+    PixelImage image(width, height, {200, 120, 60, 255});
+    std::mt19937 random(static_cast<unsigned>(width * 7919 + height));
+    if (noisy)
+        for (std::uint8_t& byte : image.rgba) byte = static_cast<std::uint8_t>(random());
+    return image;
+}
+
+// The strips are deflated apart and joined: every size, down to one pixel and up to a full
+// photo, must read back through the ordinary decoder exactly.
+TEST(PngEncode, PicturesReadBackExactlyAtEverySize) {
+    struct Case {
+        int width, height;
+        bool noisy;
+    };
+    const Case cases[] = {{1, 1, true},    {3, 1, true},     {1, 300, true},     {17, 63, true},
+                          {64, 64, false}, {129, 640, true}, {1080, 1920, false}, {1080, 1920, true}};
+    for (const Case& c : cases) {
+        const PixelImage picture = Picture(c.width, c.height, c.noisy);
+        const std::string bytes = EncodePng(picture);
+        ASSERT_FALSE(bytes.empty()) << c.width << "x" << c.height;
+        std::string error;
+        const auto back = DecodePng(bytes, &error);
+        ASSERT_TRUE(back) << c.width << "x" << c.height << ": " << error;
+        EXPECT_EQ(back->width, c.width);
+        EXPECT_EQ(back->height, c.height);
+        EXPECT_TRUE(back->rgba == picture.rgba) << c.width << "x" << c.height;
+    }
+}
+
+TEST(PngEncode, FlatPicturesStaySmall) {
+    EXPECT_LT(EncodePng(Picture(1080, 1920, false)).size(), 100u * 1024);
+    EXPECT_TRUE(EncodePng(PixelImage()).empty());
+}
+
+}  // namespace
+}  // namespace tw::testing

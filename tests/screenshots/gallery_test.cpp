@@ -1,0 +1,134 @@
+// The gallery, its viewer, the preview after a photo and sharing, through the Studio.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/services/share_sheet.h"
+#include "platform/ui/raw_image.h"
+#include "platform/ui/scroll_rect.h"
+#include "platform/ui/ui_system.h"
+#include "screenshot_fixture.h"
+#include "screenshots/check_scroll_rect_place.h"
+#include "screenshots/screenshot_thumbnail.h"
+#include "screenshots/share_screen_shot.h"
+#include "screenshots/show_gallery.h"
+
+namespace tw::test {
+namespace {
+
+constexpr const char* kGallery = "Canvas/UI/Gallery";
+constexpr const char* kThumbnails = "Canvas/UI/Gallery/Panel/List/Viewport/Content";
+
+class Gallery : public ScreenshotStudio {
+public:
+    ShowGallery& gallery() { return *Object(kGallery).GetComponent<ShowGallery>(); }
+    std::vector<ScreenshotThumbnail*> Thumbnails() {
+        std::vector<ScreenshotThumbnail*> out;
+        for (SceneObject* child : Object(kThumbnails).children())
+            if (!child->destroyRequested())
+                if (auto* t = child->GetComponent<ScreenshotThumbnail>()) out.push_back(t);
+        return out;
+    }
+    void Open() {
+        TapOn("Canvas/UI/CaptureButtons/GalleryButton");
+        Seconds(1.5);
+    }
+    // What the list's watcher hears when the player scrolls to the bottom.
+    void ScrollToEnd() {
+        auto& list = *Object("Canvas/UI/Gallery/Panel/List").GetComponent<ScrollRect>();
+        RefreshInterfaceLayout(app());
+        list.SetVerticalNormalizedPosition(0.5f);
+        list.SetVerticalNormalizedPosition(0);
+        Frames(1);
+    }
+};
+
+TEST(GalleryPages, TwentyFivePicturesPageInAsTenTenAndFiveNewestFirst) {
+    Gallery studio;
+    for (int n = 0; n < 25; ++n) studio.PutPicture(n);
+    studio.Open();
+    ASSERT_EQ(studio.Thumbnails().size(), 10u);
+    EXPECT_EQ(studio.Thumbnails()[0]->imagePath, studio.InGame(24).string());
+    EXPECT_EQ(studio.Thumbnails()[9]->imagePath, studio.InGame(15).string());
+    // Thumbnails keep only a small copy of their picture.
+    EXPECT_LE(studio.Thumbnails()[0]->sprite->texture->height(), ShowGallery::kThumbnailPixels);
+
+    studio.ScrollToEnd();
+    studio.ScrollToEnd();  // while the page loads: heard and ignored
+    studio.Seconds(1.5);
+    EXPECT_EQ(studio.Thumbnails().size(), 20u);
+    studio.ScrollToEnd();
+    studio.Seconds(1.5);
+    EXPECT_EQ(studio.Thumbnails().size(), 25u);
+    EXPECT_EQ(studio.Thumbnails()[24]->imagePath, studio.InGame(0).string());
+    studio.ScrollToEnd();
+    studio.Seconds(1.5);
+    EXPECT_EQ(studio.Thumbnails().size(), 25u);
+    EXPECT_TRUE(studio.gallery().isCRRunning);  // stays up: nothing more to page in
+}
+
+TEST(GalleryPages, AnEmptyFolderSaysSoAndFilesThatAreNotPicturesAreLeftOut) {
+    Gallery studio;
+    std::filesystem::create_directories(studio.InGame(0).parent_path());
+    std::ofstream(studio.InGame(7)) << "not a picture";
+    studio.Open();
+    EXPECT_TRUE(studio.Thumbnails().empty());
+    EXPECT_TRUE(studio.Object("Canvas/UI/Gallery/Panel/Empty").activeSelf());
+    EXPECT_TRUE(studio.log().Contains(LogLevel::Warning, "left out of the gallery"));
+}
+
+TEST(GalleryPages, DeletingRemovesTheFileAtOnceAndShrinksTheThumbnailAway) {
+    Gallery studio;
+    for (int n = 0; n < 3; ++n) studio.PutPicture(n);
+    studio.Open();
+    ASSERT_EQ(studio.Thumbnails().size(), 3u);
+    SceneObject& first = studio.Thumbnails()[0]->object();
+    studio.TapOn(first.Find("Delete") ? *first.Find("Delete") : first);
+    EXPECT_FALSE(std::filesystem::exists(studio.InGame(2)));
+    studio.Frames(3);
+    EXPECT_LT(first.transform.localScale.x, 1.0f);
+    studio.Seconds(1);
+    EXPECT_EQ(studio.Thumbnails().size(), 2u);
+    EXPECT_EQ(studio.gallery().ammountToLoadNext, 3);  // a deletion leaves the paging alone
+
+    studio.Close(kGallery);
+    studio.Open();
+    ASSERT_EQ(studio.Thumbnails().size(), 2u);
+    EXPECT_EQ(studio.Thumbnails()[0]->imagePath, studio.InGame(1).string());
+}
+
+TEST(GalleryViewer, ATapOpensThePictureLargeWithItsShareButton) {
+    Gallery studio;
+    studio.PutPicture(0, 540, 960);
+    studio.Open();
+    ASSERT_EQ(studio.Thumbnails().size(), 1u);
+    studio.TapOn(studio.Thumbnails()[0]->object());
+    studio.Frames(2);
+    EXPECT_TRUE(studio.Object("Canvas/UI/ScreenshotViewer").activeSelf());
+    auto* picture = studio.Object("Canvas/UI/ScreenshotViewer/Holder/TheScreenshotRaw").GetComponent<RawImage>();
+    ASSERT_TRUE(picture->texture);
+    EXPECT_EQ(picture->texture->height(), 960);  // the full picture, not the thumbnail
+    EXPECT_EQ(studio.Object("Canvas/UI/ScreenshotViewer/Holder/ShareImage").GetComponent<ShareScreenShot>()->imagePath,
+              studio.InGame(0).string());
+}
+
+TEST(PhotoPreview, ShowsTheNewPictureAndSharesIt) {
+    Gallery studio;
+    studio.TakePhoto();
+    studio.Frames(2);
+    EXPECT_TRUE(studio.Object("Canvas/UI/ScreenshotPreview").activeSelf());
+    auto* picture = studio.Object("Canvas/UI/ScreenshotPreview/Holder/TheScreenshotRaw").GetComponent<RawImage>();
+    ASSERT_TRUE(picture->texture);
+    EXPECT_EQ(picture->texture->width(), 540);
+    EXPECT_TRUE(studio.log().Contains(studio.InGame(0).string()));
+    studio.Seconds(1);
+
+    studio.TapOn("Canvas/UI/ScreenshotPreview/Holder/ShareImage");
+    studio.Frames(1);
+    studio.TapOn("ShareSheet/Panel/Copy path");
+    EXPECT_EQ(studio.app().State<ShareSheetRecord>().copiedPaths, std::vector<std::string>{studio.InGame(0).string()});
+    EXPECT_TRUE(studio.log().Contains("Share result: Shared, selected app: Copy path"));
+}
+
+}  // namespace
+}  // namespace tw::test
