@@ -7,12 +7,14 @@
 #include "scenes/probe_scene.h"
 #include "scenes/showcase_scene.h"
 #include "scenes/studio_scene.h"
+#include "shell/unsaved_progress_notice.h"
 
 namespace tw {
 
 bool SetUpApplication(Application& app) {
     InstallAssetCatalogue(app);
     const bool presented = InstallPresentation(app);
+    if (presented) app.AddSystem<UnsavedProgressNotice>(app);
     if (app.options().testScenes) {
         RegisterProbeScene(app);
         RegisterShowcaseScene(app);

@@ -4,6 +4,28 @@
 
 namespace tw {
 
+namespace {
+
+// Exactly two whole decimal numbers joined by one "x".
+std::optional<int> Side(std::string_view text) {
+    int side = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (side < kMinScreenSide || side > kMaxScreenSide) return std::nullopt;
+    return side;
+}
+
+}  // namespace
+
+std::optional<std::pair<int, int>> ParseScreenSize(std::string_view text) {
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto width = Side(text.substr(0, x));
+    const auto height = Side(text.substr(x + 1));
+    if (!width || !height) return std::nullopt;
+    return std::pair{*width, *height};
+}
+
 const char* CommandLineUsage() {
     return "usage: twinkleling [--headless] [--data-dir DIR] [--config-dir DIR] [--pictures-dir DIR]\n"
            "                   [--assets DIR] [--app-version X.Y.Z] [--language LANG]\n"
@@ -48,15 +70,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         } else if (a == "--screen") {
             auto v = value();
             if (!v) return std::nullopt;
-            const auto x = v->find('x');
-            int w = 0, h = 0;
-            const bool ok = x != std::string::npos &&
-                            std::from_chars(v->data(), v->data() + x, w).ec == std::errc() &&
-                            std::from_chars(v->data() + x + 1, v->data() + v->size(), h).ec == std::errc() &&
-                            w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
-            if (!ok) { error = "--screen expects WxH, for example 540x960"; return std::nullopt; }
-            cl.options.screenWidth = w;
-            cl.options.screenHeight = h;
+            const auto size = ParseScreenSize(*v);
+            const bool ok = size.has_value();
+            if (!ok) {
+                error = "--screen expects WxH with sides from " + std::to_string(kMinScreenSide) + " to " +
+                        std::to_string(kMaxScreenSide) + ", for example 540x960";
+                return std::nullopt;
+            }
+            cl.options.screenWidth = size->first;
+            cl.options.screenHeight = size->second;
         } else {
             error = "unknown argument \"" + a + "\"";
             return std::nullopt;

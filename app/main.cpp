@@ -1,5 +1,6 @@
 // Twinkleling: the command line, then either the driver's script or the game's own loop.
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -8,15 +9,21 @@
 #include "app/command_line.h"
 #include "platform/automation/driver.h"
 #include "platform/core/application.h"
+#include "platform/storage/folder_lock.h"
 
 namespace {
 
 int RunScript(tw::Application& app, const std::string& script) {
     tw::AutomationDriver driver(app, std::cout, std::cerr);
     if (script == "-") return driver.Run(std::cin);
+    std::error_code error;
+    if (std::filesystem::is_directory(script, error)) {
+        std::cerr << "twinkleling: the script \"" << script << "\" is a folder, not a file\n";
+        return 2;
+    }
     std::ifstream file(script);
-    if (!file) {
-        std::cerr << "cannot read the script \"" << script << "\"\n";
+    if (!file || !std::filesystem::is_regular_file(script, error)) {
+        std::cerr << "twinkleling: cannot read the script \"" << script << "\"\n";
         return 2;
     }
     return driver.Run(file);
@@ -60,9 +67,16 @@ int main(int argc, char** argv) {
         std::cout << (commandLine->options.appVersion.empty() ? TWINKLE_VERSION : commandLine->options.appVersion) << "\n";
         return 0;
     }
+    tw::FolderLock::Refused refused;
+    const auto lock = tw::FolderLock::Take(commandLine->options.paths.persistentData, &refused);
+    if (!lock) {
+        std::cerr << "twinkleling: " << refused.message << "; close it first, or give this one another --data-dir\n";
+        return 1;
+    }
     tw::Application app(commandLine->options);
     if (!tw::SetUpApplication(app) && !commandLine->options.headless) {
-        std::cerr << "twinkleling: the game window could not be opened; try --headless with --script\n";
+        std::cerr << "twinkleling: the game window could not be opened (see above); with no display, run it with "
+                     "--headless and --script FILE\n";
         return 1;
     }
     if (commandLine->script) return RunScript(app, *commandLine->script);

@@ -5,6 +5,7 @@
 #include "catalogue/check_if_is_update.h"
 #include "catalogue/save_script.h"
 #include "platform/anim/tween_service.h"
+#include "platform/core/saturating.h"
 #include "platform/ui/text.h"
 
 namespace tw {
@@ -86,7 +87,7 @@ void PlayerCharacter::FirstStart() {
 
 void PlayerCharacter::SetCoins(int ammount) {
     const int from = coins;
-    coins += ammount;  // at once: the label's roll is only a show
+    coins = SaturatingAdd(coins, ammount);  // at once: the label's roll is only a show
     Text* label = moneyText.get();
     if (label == nullptr) return;
     // A new roll replaces the running one, so the label always ends at the latest total.
@@ -94,7 +95,7 @@ void PlayerCharacter::SetCoins(int ammount) {
     tweens.Kill(label->object());
     Ref<PlayerCharacter> self = this;
     tweens.To(
-        label->object(), static_cast<float>(from), static_cast<float>(from) + static_cast<float>(ammount), kCoinRollSeconds,
+        label->object(), static_cast<float>(from), static_cast<float>(coins), kCoinRollSeconds,
         [self](float value) {
             if (self) self->UpdateMoneyText(value);
         },
@@ -108,12 +109,12 @@ void PlayerCharacter::UpdateMoneyText(float ammount) {
 // --- rows --------------------------------------------------------------------------------------
 
 void PlayerCharacter::SetGachaRounds(int ammount) {
-    gachaRounds = std::min(gachaRounds + ammount, 1);
+    gachaRounds = std::min(SaturatingAdd(gachaRounds, ammount), 1);
     if (onRowsChangedEvent.HasListeners()) onRowsChangedEvent.Raise(this, {gachaRounds});
 }
 
 void PlayerCharacter::SetADGachaRounds(int ammount) {
-    ammountOfRoundsToGetAD += ammount;
+    ammountOfRoundsToGetAD = SaturatingAdd(ammountOfRoundsToGetAD, ammount);
     SaveADRowsAmmount();
     CallDailyADRowsChanged(true);
 }
@@ -146,14 +147,28 @@ std::optional<std::chrono::seconds> PlayerCharacter::GetTimeSpan() const {
     return std::chrono::duration_cast<std::chrono::seconds>(*now - *before);
 }
 
+// A timer stored by an earlier run lies within a period of now (it may have run a little below
+// zero before the refill). Anything far outside, or not a number, is a damaged value: it
+// counts for nothing and is replaced by a full period from now.
+std::optional<float> PlayerCharacter::ReadStoredTimer(const std::string& key) const {
+    const float value = app().prefs().GetFloat(key);
+    const double period = PeriodSeconds();
+    if (std::isfinite(value) && std::fabs(static_cast<double>(value)) <= 2.0 * period) return value;
+    log().Warning("The stored timer \"" + key + "\" (" + std::to_string(value) +
+                  ") is out of range; no time is counted on it and it starts a full period from now");
+    return std::nullopt;
+}
+
 void PlayerCharacter::UpdateStatus() {
     Preferences& prefs = app().prefs();
-    ammountOfRoundsToGetAD = prefs.GetInt(ammountADRows);
+    const int storedRows = prefs.GetInt(ammountADRows);
+    ammountOfRoundsToGetAD = std::max(storedRows, 0);
+    if (storedRows < 0) log().Warning("The stored advert rows (" + std::to_string(storedRows) + ") are negative; read as 0");
 
-    float elapsed = 0;
+    double elapsed = 0;
     if (const auto span = GetTimeSpan()) {
         log().Info(SpanText(*span));
-        elapsed = std::abs(static_cast<float>(static_cast<double>(span->count()) / 3600.0)) * 3600.0f;
+        elapsed = std::fabs(static_cast<double>(span->count()));
     } else {
         // Counting nothing is safe; the next autosave stores a good time again.
         log().Warning("The stored time \"" + prefs.GetString(kTimeBefore) +
@@ -161,16 +176,26 @@ void PlayerCharacter::UpdateStatus() {
         UpdateDeviceTime();
     }
 
-    const float resetLeft = prefs.GetFloat(timeLeftToResetADRows) - elapsed;
+    const auto resetStored = ReadStoredTimer(timeLeftToResetADRows);
+    const double resetLeft = resetStored ? *resetStored - elapsed : 0.0;
     if (resetLeft <= 0) ResetADRows();
-    else prefs.SetFloat(timeLeftToResetADRows, resetLeft);
+    else prefs.SetFloat(timeLeftToResetADRows, static_cast<float>(resetLeft));
 
-    timeForNextRounds = prefs.GetFloat(kTimeForNextRound) - elapsed;
-    while (timeForNextRounds < 0 && PeriodSeconds() > 0) {
+    const auto rowStored = ReadStoredTimer(kTimeForNextRound);
+    const double period = PeriodSeconds();
+    double rowLeft = rowStored ? *rowStored - elapsed : period;
+    if (rowLeft < 0 && period > 0) {
+        // All the periods the timer overran, in one step.
+        const double days = std::ceil(-rowLeft / period);
+        rowLeft += days * period;
         gachaRounds = 1;
-        timeForNextRounds += PeriodSeconds();
-        if (onDayPassedEvent.HasListeners()) onDayPassedEvent.Raise(this, {true});
+        // The listeners start a new day; more announcements than a week's change nothing more.
+        const int announced = static_cast<int>(std::min(days, static_cast<double>(kMaxDaysAnnounced)));
+        daysPassedAtStart_ += announced;
+        for (int day = 0; day < announced; ++day)
+            if (onDayPassedEvent.HasListeners()) onDayPassedEvent.Raise(this, {true});
     }
+    timeForNextRounds = static_cast<float>(rowLeft);
     prefs.SetFloat(kTimeForNextRound, timeForNextRounds);
 
     if (CheckIfIsUpdate::hasTheGameUpdated(app())) CheckIfIsUpdate::UpdateTheGameVersion(app());

@@ -31,6 +31,8 @@ class PlayerCharacter : public ComponentOf<PlayerCharacter> {
 public:
     static constexpr const char* kTypeName = "PlayerCharacter";
     static constexpr float kCoinRollSeconds = 2.0f;
+    // The most onDayPassedEvent announcements one catch-up makes, however long the game was closed.
+    static constexpr int kMaxDaysAnnounced = 7;
 
     static void RegisterOperations(OperationRegistry& registry);
     void Awake() override;
@@ -38,7 +40,8 @@ public:
     void Fields(FieldVisitor& f) override;
 
     int GetCoins() const { return coins; }
-    // Adds (negative: spends) at once; the label rolls to the new total over 2 seconds.
+    // Adds (negative: spends) at once, stopping at the int32 bounds; the label rolls to the
+    // new total over 2 seconds.
     void SetCoins(int ammount);
     void UpdateMoneyText(float ammount);
     int GetGachaRounds() const { return gachaRounds; }
@@ -57,6 +60,8 @@ public:
     std::string getStringTime() const;
     void UpdateStatus();
     void RatedUs();
+    // Days the catch-up of this start announced; listeners that subscribe after the load ask.
+    int DaysPassedAtStart() const { return daysPassedAtStart_; }
 
     // --- fields, in order ------------------------------------------------------------------
     Ref<SaveScript> saveScript;
@@ -78,8 +83,10 @@ public:
     Event<onDailyADRowAmmountChanged> onDailyADRowAmmountChangedEvent;
 
 private:
+    int daysPassedAtStart_ = 0;
     float PeriodSeconds() const { return static_cast<float>(ammountOfHoursToGetRounds) * 3600.0f; }
     void FirstStart();
+    std::optional<float> ReadStoredTimer(const std::string& key) const;
 };
 
 }  // namespace tw

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <system_error>
 
-#include "catalogue/save_file_reader.h"
+#include "platform/storage/damaged_copies.h"
 #include "platform/storage/files.h"
 
 namespace fs = std::filesystem;
@@ -14,9 +14,12 @@ namespace tw {
 
 namespace {
 
+// Warnings name the first few repairs; a file with thousands of bad entries says how many.
+constexpr std::size_t kRepairsNamed = 20;
+
 bool Exists(const fs::path& file) {
     std::error_code error;
-    return fs::exists(file, error);
+    return fs::exists(fs::symlink_status(file, error));
 }
 
 }  // namespace
@@ -27,30 +30,52 @@ SaveFileStore::SaveFileStore(fs::path folder, std::string saveName, std::string 
       tempSavePath_(folder_ / tempSaveName),
       log_(log) {}
 
-std::optional<Save> SaveFileStore::ReadValid(const fs::path& file, std::string* problem) const {
+SaveFileReading SaveFileStore::Read(const fs::path& file) const {
+    SaveFileReading reading;
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    if (!error && size > kMaxFileBytes) {
+        reading.problem = "it is larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
+        return reading;
+    }
     const auto text = ReadFileText(file);
     if (!text) {
-        if (problem) *problem = "the file cannot be read";
-        return std::nullopt;
+        reading.problem = "the file cannot be read";
+        return reading;
     }
-    return ParseSaveFile(*text, problem);
+    return ReadSaveFileText(*text);
+}
+
+void SaveFileStore::ReportRepairs(const fs::path& file, const SaveFileReading& reading) const {
+    const std::size_t named = std::min(reading.repairs.size(), kRepairsNamed);
+    for (std::size_t i = 0; i < named; ++i)
+        log_.Warning("The save file " + file.filename().string() + ": " + reading.repairs[i]);
+    if (reading.repairs.size() > named)
+        log_.Warning("The save file " + file.filename().string() + ": " + std::to_string(reading.repairs.size() - named) +
+                     " more problems like these");
 }
 
 void SaveFileStore::KeepAside(const fs::path& file, const std::string& problem) {
-    for (int n = 1; n < 1000; ++n) {
-        fs::path aside = file;
-        aside += ".damaged-" + std::to_string(n);
-        if (Exists(aside)) continue;
-        if (std::rename(file.c_str(), aside.c_str()) == 0) {
-            log_.Warning("The save file " + file.filename().string() + " is damaged (" + problem + "); kept as " +
-                         aside.filename().string() + " and not loaded");
-            return;
-        }
-        break;
+    if (const auto aside = MoveDamagedAside(file)) {
+        log_.Warning("The save file " + file.filename().string() + " is damaged (" + problem + "); kept as " +
+                     aside->filename().string() + " and not loaded");
+        return;
     }
     damagedFileInPlace_ = true;
     log_.Warning("The save file " + file.filename().string() + " is damaged (" + problem +
                  ") and cannot be renamed; it is left in place and the game will not save over it");
+}
+
+// The file as it was on disk gets a second name before the game writes over it, so the
+// entries that could not be read are not lost.
+void SaveFileStore::KeepCopyOfPartlyReadSave() {
+    if (!Exists(savePath_)) return;
+    if (const auto aside = KeepDamagedCopy(savePath_)) {
+        log_.Warning("The save file loaded only in part; the original is kept as " + aside->filename().string());
+        return;
+    }
+    log_.Warning("The save file loaded only in part and no copy of it could be kept; the game will not save over it");
+    damagedFileInPlace_ = true;
 }
 
 // Atomic writes that were cut short leave their hidden temporaries ("." + name + ".tmp-...").
@@ -71,42 +96,67 @@ SaveFileStore::LoadResult SaveFileStore::Load() {
     LoadResult result;
     RemoveLeftoverTemporaries();
 
+    const bool saveExists = Exists(savePath_);
+    SaveFileReading save = saveExists ? Read(savePath_) : SaveFileReading{};
+    if (save.clean()) {
+        // Written atomically, a save that reads cleanly is the newest: a backup beside it is
+        // the older file of a write that was cut short just before its last step. A backup
+        // that does not even read is kept, as every damaged file is.
+        if (Exists(tempSavePath_)) {
+            const SaveFileReading backup = Read(tempSavePath_);
+            std::error_code error;
+            if (!backup.save) KeepAside(tempSavePath_, backup.problem);
+            else if (fs::remove(tempSavePath_, error)) log_.Info("Removed the older backup " + tempSavePath_.filename().string());
+        }
+        result.save = std::move(save.save);
+        return result;
+    }
+
     if (Exists(tempSavePath_)) {
-        std::string problem;
-        if (auto backup = ReadValid(tempSavePath_, &problem)) {
-            // The previous write was cut short: the backup wins over whatever the save holds.
-            std::string saveProblem;
-            if (Exists(savePath_) && !ReadValid(savePath_, &saveProblem)) KeepAside(savePath_, saveProblem);
+        SaveFileReading backup = Read(tempSavePath_);
+        if (backup.save && (!save.save || backup.clean())) {
+            if (saveExists) KeepAside(savePath_, save.save ? save.repairs.front() : save.problem);
             if (!damagedFileInPlace_) {
                 if (std::rename(tempSavePath_.c_str(), savePath_.c_str()) != 0)
                     log_.Warning("The backup " + tempSavePath_.filename().string() + " could not be restored; loaded as it is");
-                // Two names of one file (cut short right after the backup) rename to nothing.
+                // Two names of one file rename to nothing.
                 std::error_code error;
                 fs::remove(tempSavePath_, error);
             }
-            result.save = std::move(backup);
+            ReportRepairs(savePath_, backup);
+            keepBeforeWrite_ = !backup.repairs.empty();
+            result.save = std::move(backup.save);
             result.restoredBackup = true;
+            result.keptDamagedFile = saveExists;
             return result;
         }
-        KeepAside(tempSavePath_, problem);
+        KeepAside(tempSavePath_, backup.save ? backup.repairs.front() : backup.problem);
         result.keptDamagedFile = true;
     }
 
-    if (!Exists(savePath_)) return result;
-    std::string problem;
-    result.save = ReadValid(savePath_, &problem);
-    if (!result.save) {
-        KeepAside(savePath_, problem);
+    if (!saveExists) return result;
+    if (!save.save) {
+        KeepAside(savePath_, save.problem);
         result.keptDamagedFile = true;
+        return result;
     }
+    ReportRepairs(savePath_, save);
+    keepBeforeWrite_ = true;
+    result.save = std::move(save.save);
     return result;
 }
 
 bool SaveFileStore::Write(std::string_view text) {
+    if (keepBeforeWrite_) {
+        KeepCopyOfPartlyReadSave();  // on failure the file stays and is not written over
+        keepBeforeWrite_ = false;
+    }
     if (damagedFileInPlace_) return false;
     if (Exists(savePath_)) MakeBackup();
     const bool written = WriteFileAtomic(savePath_, text, true);
-    if (!written) log_.Warning("Could not write the save file " + savePath_.string());
+    // A folder that stays unwritable would say so every few seconds; once is enough.
+    if (!written && lastWriteSucceeded_) log_.Warning("Could not write the save file " + savePath_.string());
+    lastWriteSucceeded_ = written;
     std::error_code error;
     fs::remove(tempSavePath_, error);
     return written;

@@ -2,8 +2,10 @@
 // The files of the save game in their folder: "savegame.save" and its backup "temp.save".
 // The backup appears in one step (a second name for the file, or an atomic copy) and the save
 // is replaced atomically (written under another name, flushed, renamed), so a write cut short
-// leaves whole files only. A file that does not read as a save is kept aside under a clear
-// name instead of being overwritten.
+// leaves whole files only, and a save that reads cleanly is always the newest. A file that
+// does not read as a save is kept aside under a clear name instead of being overwritten; one
+// that loaded only in part is kept the same way before the first write over it.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +18,9 @@ namespace tw {
 
 class SaveFileStore {
 public:
+    // No save of the game comes near this; a bigger file is kept aside unread.
+    static constexpr std::uintmax_t kMaxFileBytes = 8u << 20;
+
     SaveFileStore(std::filesystem::path folder, std::string saveName, std::string tempSaveName, Log& log);
 
     struct LoadResult {
@@ -24,9 +29,9 @@ public:
         bool keptDamagedFile = false;
     };
 
-    // A backup left by a write that was cut short is restored over the save file first. A
-    // damaged file is renamed to "<name>.damaged-N"; a damaged save file falls back to a
-    // good backup when there is one.
+    // A save that reads cleanly wins and a leftover backup is removed. The backup is restored
+    // when the save is missing, unreadable or damaged in part while the backup is whole. An
+    // unreadable file is renamed to "<name>.damaged-N".
     LoadResult Load();
 
     // Copies the current save file to the backup, replaces the save file with `text`, then
@@ -34,12 +39,17 @@ public:
     // written, or when a damaged file could not be set aside and would be lost.
     bool Write(std::string_view text);
 
+    // False once a write failed, until one succeeds again.
+    bool lastWriteSucceeded() const { return lastWriteSucceeded_; }
+
     const std::filesystem::path& savePath() const { return savePath_; }
     const std::filesystem::path& tempSavePath() const { return tempSavePath_; }
 
 private:
-    std::optional<Save> ReadValid(const std::filesystem::path& file, std::string* problem) const;
+    SaveFileReading Read(const std::filesystem::path& file) const;
     void KeepAside(const std::filesystem::path& file, const std::string& problem);
+    void KeepCopyOfPartlyReadSave();
+    void ReportRepairs(const std::filesystem::path& file, const SaveFileReading& reading) const;
     void RemoveLeftoverTemporaries() const;
     void MakeBackup() const;
 
@@ -48,6 +58,8 @@ private:
     std::filesystem::path tempSavePath_;
     Log& log_;
     bool damagedFileInPlace_ = false;
+    bool keepBeforeWrite_ = false;  // the save on disk loaded only in part
+    bool lastWriteSucceeded_ = true;
 };
 
 }  // namespace tw

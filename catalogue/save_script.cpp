@@ -7,6 +7,7 @@
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
 #include "catalogue/tamago_statics.h"
+#include "platform/storage/unsaved_progress.h"
 
 namespace tw {
 
@@ -112,7 +113,7 @@ Save SaveScript::BuildSave() const {
 }
 
 Task SaveScript::SaveData() {
-    if (store_) store_->Write(SaveToText(BuildSave()));
+    if (store_ && !store_->Write(SaveToText(BuildSave()))) ReportUnsavedProgress(app(), tempPath);
     if (onGameSavedEvent.HasListeners()) onGameSavedEvent.Raise(this, {false});
     co_await WaitNextFrame();
 }

@@ -49,6 +49,16 @@ struct ScenePaths {
     // Inside the item buttons' windows: the confirm button and the buy window's price.
     static constexpr const char* kWindowConfirm = "Logic/Yes";
     static constexpr const char* kWindowPrice = "PriceText";
+
+    // A pill button's caption, and the count over a progress bar ("2 / 3").
+    static constexpr const char* kButtonCaption = "Text";
+    static constexpr const char* kBarRemaining = "Remaining";
+
+    // Inside a notice: its panel and, in the prize wheel's win notice, the message's label.
+    static constexpr const char* kNoticePanel = "Logic";
+    static constexpr const char* kNoticeMessage = "Gotten";
+    static constexpr const char* kNoticeMessagePath = "Logic/Gotten";
+    static constexpr const char* kWonLabelPath = "Logic/Gotten/Text";
 };
 
 // True when `path` is `parent` + "/" + `child`; keeps the paths above in step with their parts.
@@ -64,5 +74,7 @@ static_assert(IsChildPath(ScenePaths::kTranslationPath, ScenePaths::kEventHandle
 static_assert(IsChildPath(ScenePaths::kUiPath, ScenePaths::kCanvas, ScenePaths::kUi));
 static_assert(IsChildPath(ScenePaths::kSpawnCopiesPath, ScenePaths::kCanvas, ScenePaths::kSpawnCopies));
 static_assert(IsChildPath(ScenePaths::kPriceTagText, ScenePaths::kPriceTag, "Text"));
+static_assert(IsChildPath(ScenePaths::kNoticeMessagePath, ScenePaths::kNoticePanel, ScenePaths::kNoticeMessage));
+static_assert(IsChildPath(ScenePaths::kWonLabelPath, ScenePaths::kNoticeMessagePath, "Text"));
 
 }  // namespace tw

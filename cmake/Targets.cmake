@@ -109,6 +109,16 @@ if(TWINKLE_TESTS)
   add_test(NAME include_order_cases
     COMMAND ${CMAKE_COMMAND} -DCHECK=${PROJECT_SOURCE_DIR}/cmake/check_include_order.cmake
       -DWORK=${CMAKE_BINARY_DIR}/include_order_cases -P ${PROJECT_SOURCE_DIR}/cmake/check_include_order_cases.cmake)
+
+  # A short seeded monkey over both scenes, on the game binary itself (tools/monkey).
+  find_package(Python3 COMPONENTS Interpreter)
+  if(Python3_FOUND)
+    add_test(NAME monkey_short
+      COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/monkey --binary $<TARGET_FILE:twinkleling>
+              --actions 300 --per-run 100 --seed 1)
+    set_tests_properties(monkey_short PROPERTIES TIMEOUT 900)
+  endif()
+  include(${PROJECT_SOURCE_DIR}/cmake/Fuzz.cmake)
 endif()
 
 # --- benchmarks: one program per file under bench/ --------------------------

@@ -2,7 +2,10 @@
 
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
+#include "platform/core/saturating.h"
 #include "platform/ui/button.h"
+#include "rewards/gui_size_ping_pong.h"
+#include "rewards/spin_the_wheel.h"
 #include "screenshots/screen_shot_handler.h"
 #include "studio/save_presets.h"
 #include "studio/save_scene.h"
@@ -12,14 +15,17 @@ namespace tw {
 using V = DailyTasksValues;
 
 const std::array<DailyTasks::TaskRule, 9> DailyTasks::kTasks = {{
-    {"save3Characters", &V::ammountOfCharactersSaved, 3, 10, &V::Save3Characters_Task_Done, &V::Save3Characters_Task_Claim},
-    {"save5Characters", &V::ammountOfCharactersSaved, 5, 15, &V::Save5Characters_Task_Done, &V::Save5Characters_Task_Claim},
+    {"save3Characters", &V::ammountOfCharactersSaved, 3, 10, &V::Save3Characters_Task_Done,
+     &V::Save3Characters_Task_Claim},
+    {"save5Characters", &V::ammountOfCharactersSaved, 5, 15, &V::Save5Characters_Task_Done,
+     &V::Save5Characters_Task_Claim},
     {"save2Pets", &V::ammountOfPetsSaved, 2, 5, &V::Save2Pets_Task_Done, &V::Save2Pets_Task_Claim},
     {"save3Scenes", &V::ammountOfScenesSaved, 3, 10, &V::Save3Scenes_Task_Done, &V::Save3Scenes_Task_Claim},
     {"unlockByAd", &V::ammountOfOutfitAdsUnlocked, 1, 10, &V::UnlockOutfitAd_Task_Done, &V::UnlockOutfitAd_Task_Claim},
     {"buy1Outfit", &V::ammountOfOutfitBought, 1, 10, &V::Buy1Outfit_Task_Done, &V::Buy1Outfit_Task_Claim},
     {"buy2Outfit", &V::ammountOfOutfitBought, 2, 15, &V::Buy2Outfit_Task_Done, &V::Buy2Outfit_Task_Claim},
-    {"take3Screenshots", &V::ammountOfScreenshotsTaken, 3, 10, &V::Take3Screenshots_Task_Done, &V::Take3Screenshots_Task_Claim},
+    {"take3Screenshots", &V::ammountOfScreenshotsTaken, 3, 10, &V::Take3Screenshots_Task_Done,
+     &V::Take3Screenshots_Task_Claim},
     {"spinTheWheel", &V::ammountOfWheelSpins, 1, 10, &V::SpinTheWheel_Task_Done, &V::SpinTheWheel_Task_Claim},
 }};
 
@@ -27,7 +33,7 @@ std::string_view DailyTasksNameText(DailyTasksNames name) {
     if (name == DailyTasksNames::NONE) return "NONE";
     const auto index = static_cast<int>(name) - 1;
     return index >= 0 && index < static_cast<int>(DailyTasks::kTasks.size()) ? DailyTasks::kTasks[index].key
-                                                                              : std::string_view{};
+                                                                             : std::string_view{};
 }
 
 const DailyTasks::TaskRule* DailyTasks::FindTask(std::string_view key) {
@@ -45,6 +51,7 @@ void DailyTasks::RegisterOperations(OperationRegistry& registry) {
     registry.Add("SetOutfitBought", &DailyTasks::SetOutfitBought);
     registry.Add("SetOutfitAD", &DailyTasks::SetOutfitAD);
     registry.Add("SetWheelSpin", &DailyTasks::SetWheelSpin);
+    registry.Add("CountCharacterSaved", &DailyTasks::CountCharacterSaved);
 }
 
 void DailyTasks::Awake() {
@@ -53,23 +60,23 @@ void DailyTasks::Awake() {
             if (passed.dayPassed) ResetValues();
         });
     if (outfitsHandler) {
-        outfitsHandler->onOutfitBought.Subscribe(*this, [this](Component*, const onOutfitBoughtEvent&) { SetOutfitBought(1); });
-        outfitsHandler->onOutfitUnlockedAD.Subscribe(*this, [this](Component*, const onOutfitUnlockedADEvent&) { SetOutfitAD(1); });
+        outfitsHandler->onOutfitBought.Subscribe(
+            *this, [this](Component*, const onOutfitBoughtEvent&) { SetOutfitBought(1); });
+        outfitsHandler->onOutfitUnlockedAD.Subscribe(
+            *this, [this](Component*, const onOutfitUnlockedADEvent&) { SetOutfitAD(1); });
     }
+    if (spinTheWheel)
+        spinTheWheel->onWheelSpunEvent.Subscribe(*this, [this](Component*, const onWheelSpun&) { SetWheelSpin(1); });
     // The stores share "TamagoHandler" with the tasks; a scene may also name them.
     if (!savePresets) savePresets = GetComponent<SavePresets>();
     if (!saveScene) saveScene = GetComponent<SaveScene>();
     if (savePresets)
-        savePresets->onCharacterSavedEvent.Subscribe(*this, [this](Component*, const onCharacterSaved& e) {
-            if (!e.saved) return;
-            if (e.isPet) SetPetsSaved(1);
-            else SetCharacterSaved(1);
-        });
+        savePresets->onCharacterSavedEvent.Subscribe(
+            *this, [this](Component*, const onCharacterSaved& e) { CountCharacterSaved(e.saved, e.isPet); });
     if (saveScene) saveScene->onSceneSavedEvent.Subscribe(*this, [this](Component*, const onSceneSaved&) { SetScenesSaved(1); });
     if (screenShotHandler)
-        screenShotHandler->onScreenShotTaken.Subscribe(*this, [this](Component*, const ScreenShotTaken&) {
-            SetScreenshotsTaken(1);
-        });
+        screenShotHandler->onScreenShotTaken.Subscribe(
+            *this, [this](Component*, const ScreenShotTaken&) { SetScreenshotsTaken(1); });
 }
 
 void DailyTasks::Fields(FieldVisitor& f) {
@@ -77,6 +84,7 @@ void DailyTasks::Fields(FieldVisitor& f) {
     for (const auto& flag : kFlags) f(flag.name, this->*flag.member);
     f("playerCharacter", playerCharacter);
     f("outfitsHandler", outfitsHandler);
+    f("spinTheWheel", spinTheWheel);
     f("heartParticles", heartParticles);
     f("savePresets", savePresets);
     f("saveScene", saveScene);
@@ -84,7 +92,7 @@ void DailyTasks::Fields(FieldVisitor& f) {
 }
 
 void DailyTasks::Add(std::int32_t DailyTasksValues::*counter, int ammount) {
-    this->*counter += ammount;
+    this->*counter = SaturatingAdd(this->*counter, ammount);
     for (const auto& task : kTasks)
         if (task.counter == counter && this->*counter >= task.target) this->*task.done = true;
 }
@@ -96,6 +104,14 @@ void DailyTasks::SetScreenshotsTaken(int ammount) { Add(&V::ammountOfScreenshots
 void DailyTasks::SetOutfitBought(int ammount) { Add(&V::ammountOfOutfitBought, ammount); }
 void DailyTasks::SetOutfitAD(int ammount) { Add(&V::ammountOfOutfitAdsUnlocked, ammount); }
 void DailyTasks::SetWheelSpin(int ammount) { Add(&V::ammountOfWheelSpins, ammount); }
+
+void DailyTasks::CountCharacterSaved(bool saved, bool isPet) {
+    if (!saved) return;
+    if (isPet)
+        SetPetsSaved(1);
+    else
+        SetCharacterSaved(1);
+}
 
 bool DailyTasks::GetDoneStatus(const std::string& task) const {
     const TaskRule* rule = FindTask(task);
@@ -120,6 +136,10 @@ void DailyTasks::ClaimPrize(const std::string& task, Button* button) {
 
 void DailyTasks::DisableButton(Button* button) {
     if (button == nullptr) return;
+    if (auto* pulse = button->GetComponent<GUISizePingPong>()) {
+        pulse->StopPong();
+        pulse->SetEnabled(false);
+    }
     button->object().transform.localScale = {1, 1, 1};
     button->SetInteractable(false);
 }

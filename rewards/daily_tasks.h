@@ -16,6 +16,7 @@ class OutfitsHandler;
 class SavePresets;
 class SaveScene;
 class Button;
+class SpinTheWheel;
 class ScreenShotHandler;
 
 // The counters and flags (DailyTasksValues) are the component's own fields.
@@ -43,8 +44,7 @@ public:
     void ClaimPrize(const std::string& task, Button* button);
     bool GetDoneStatus(const std::string& task) const;
     bool GetClaimStatus(const std::string& task) const;
-    // Makes a claim button inert at its normal size. TODO(tasks window): also stop and disable
-    // its size pulse (GUISizePingPong) once that component exists.
+    // Ends a claim button's pulse and makes it inert at its normal size.
     void DisableButton(Button* button);
     void ResetValues();
 
@@ -55,11 +55,14 @@ public:
     void SetOutfitBought(int ammount);
     void SetOutfitAD(int ammount);
     void SetWheelSpin(int ammount);
+    // The handler for the preset store's character-saved event: a save that happened counts
+    // one baby or one character.
+    void CountCharacterSaved(bool saved, bool isPet);
 
-    // References set in the scene. TODO(later issues): spinTheWheel, with its event, once it
-    // exists.
+    // References set in the scene.
     Ref<PlayerCharacter> playerCharacter;
     Ref<OutfitsHandler> outfitsHandler;
+    Ref<SpinTheWheel> spinTheWheel;
     Ref<SceneObject> heartParticles;
     Ref<SavePresets> savePresets;
     Ref<SaveScene> saveScene;

@@ -10,6 +10,7 @@
 #include "dressup/set_outfit.h"
 #include "platform/core/application.h"
 #include "platform/ui/canvas.h"
+#include "rewards/build/studio_rewards.h"
 #include "rewards/daily_tasks.h"
 #include "shell/build/shell_objects.h"
 #include "shell/rate_us.h"
@@ -87,6 +88,7 @@ void BuildStudioScreen(Application& app) {
     BuildStudioColours(parts);
     BuildStudioControls(parts);
     BuildStudioWindows(parts);
+    BuildStudioRewards(parts);
     const SavedStudioObjects saved = BuildSavedCharactersAndScenes(parts);
     WireSavedStudio(parts, saved, BuildShellObjects(parts, events));
 }

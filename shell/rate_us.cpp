@@ -16,13 +16,18 @@ void RateUs::RegisterOperations(OperationRegistry& r) {
 void RateUs::Start() {
     ReadKeys();
     if (goRate) goRate->onClick.AddListener(*this, [this] { RateButton(); });
-    if (playerCharacter)
-        playerCharacter->onDayPassedEvent.Subscribe(*this, [this](Component*, const onDayPassed& e) {
-            if (!e.dayPassed) return;
-            isOnlyTomorrow = false;
-            app().prefs().SetInt(kTomorrowKey, 0);
-            ReadKeys();
-        });
+    if (!playerCharacter) return;
+    playerCharacter->onDayPassedEvent.Subscribe(*this, [this](Component*, const onDayPassed& e) {
+        if (e.dayPassed) NewDay();
+    });
+    // The load's catch-up announced the days the game was closed before we listened.
+    if (playerCharacter->DaysPassedAtStart() > 0) NewDay();
+}
+
+void RateUs::NewDay() {
+    isOnlyTomorrow = false;
+    app().prefs().SetInt(kTomorrowKey, 0);
+    ReadKeys();
 }
 
 void RateUs::ReadKeys() {

@@ -33,6 +33,7 @@ public:
 
 private:
     void ReadKeys();
+    void NewDay();
     void Show();
 };
 

@@ -153,7 +153,7 @@ Button& MakePillButton(SceneObject& parent, const std::string& name, const std::
     SceneObject& shadow = UiStretch(object, "Shadow", 8);
     shadow.rect()->anchoredPosition = {0, 0};
     AddLabel(shadow, caption, fontSize, TextAnchor::MiddleCenter, {0.30f, 0.18f, 0.36f, 0.30f}, FontStyle::Bold);
-    SceneObject& label = UiStretch(object, "Text", 8);
+    SceneObject& label = UiStretch(object, ScenePaths::kButtonCaption, 8);
     label.rect()->anchoredPosition = {0, 4};
     shadow.AddComponent<TextShadow>().source =
         &AddLabel(label, caption, fontSize, TextAnchor::MiddleCenter, ShellColours::kWhite, FontStyle::Bold);

@@ -2,14 +2,17 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <type_traits>
 #include <variant>
 
 #include "platform/automation/driver_commands.h"
 #include "platform/automation/script_line.h"
+#include "platform/automation/script_number.h"
 #include "platform/automation/tree_dump.h"
 #include "platform/core/application.h"
+#include "platform/storage/utf8.h"
 
 namespace tw {
 
@@ -20,11 +23,16 @@ constexpr int kOk = 0, kExpectationFailed = 1, kBadScript = 2, kQuit = -1;
 // Commands the presentation layer brings; until it is there they fail clearly.
 const std::set<std::string> kPresentationCommands = {"tap", "drag", "drag-to", "key", "type", "shot"};
 
-std::optional<double> Number(const std::string& text) {
-    double v = 0;
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || p != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
+// Bounds that keep every command finite: a day of frames, a century on the device clock.
+constexpr long long kMaxFrames = 86400LL * GameClock::kDeterministicFrameRate;
+constexpr double kMaxWaitSeconds = 86400;
+constexpr double kMaxClockSeconds = 100.0 * 365.25 * 86400;
+// A bad line is shown once, this long at most.
+constexpr std::size_t kShownLineCodePoints = 200;
+
+std::string Shown(std::string_view text) {
+    const std::string_view cut = FirstCodePoints(text, kShownLineCodePoints);
+    return std::string(cut) + (cut.size() < text.size() ? "..." : "");
 }
 
 // Compares an inspected value with the script's text: strings without their quotes,
@@ -32,7 +40,7 @@ std::optional<double> Number(const std::string& text) {
 bool SameValue(const Json& actual, const std::string& expected) {
     if (actual.is_string()) return actual.get<std::string>() == expected;
     if (actual.is_number()) {
-        auto n = Number(expected);
+        auto n = ScriptNumber(expected);
         return n && std::fabs(actual.get<double>() - *n) <= 1e-6 * std::max(1.0, std::fabs(*n));
     }
     if (actual.is_null()) return expected == "null";
@@ -59,7 +67,7 @@ int AutomationDriver::Run(std::istream& script) {
         else status = Execute(*words, error);
         if (status == kQuit) break;
         if (status != kOk) {
-            err_ << "line " << number << ": " << line << "\n  " << error << std::endl;
+            err_ << "line " << number << ": " << Shown(line) << "\n  " << Shown(error) << std::endl;
             return status;
         }
         if (app_.quitRequested()) break;
@@ -79,18 +87,18 @@ int AutomationDriver::Execute(const std::vector<std::string>& words, std::string
     if (command == "quit") return kQuit;
     if (command == "scene") {
         if (argc != 1) { error = "usage: scene NAME"; return kBadScript; }
-        if (!app_.scenes().Has(words[1])) { error = "no scene named \"" + words[1] + "\""; return kBadScript; }
+        if (!app_.scenes().Has(words[1])) { error = "no scene named " + QuoteScriptWord(words[1]); return kBadScript; }
         app_.LoadScene(words[1]);
         return kOk;
     }
     if (command == "frames") {
-        auto n = argc == 1 ? Number(words[1]) : std::nullopt;
-        if (!n || *n < 0 || *n != std::floor(*n)) { error = "usage: frames N (a whole number)"; return kBadScript; }
-        return Frames(static_cast<long long>(*n));
+        auto n = argc == 1 ? ScriptWholeNumber(words[1], 0, kMaxFrames) : std::nullopt;
+        if (!n) { error = "usage: frames N (a whole number from 0 to " + std::to_string(kMaxFrames) + ")"; return kBadScript; }
+        return Frames(*n);
     }
     if (command == "wait") {
-        auto s = argc == 1 ? Number(words[1]) : std::nullopt;
-        if (!s || *s < 0) { error = "usage: wait SECONDS"; return kBadScript; }
+        auto s = argc == 1 ? ScriptNumber(words[1], 0, kMaxWaitSeconds) : std::nullopt;
+        if (!s) { error = "usage: wait SECONDS (from 0 to " + std::to_string(static_cast<long long>(kMaxWaitSeconds)) + ")"; return kBadScript; }
         return Frames(std::llround(*s * GameClock::kDeterministicFrameRate));
     }
     if (command == "clock") return Clock(words, error);
@@ -107,7 +115,7 @@ int AutomationDriver::Execute(const std::vector<std::string>& words, std::string
         error = command + ": this build has no presentation layer to carry it out";
         return kBadScript;
     }
-    error = "unknown command \"" + command + "\"";
+    error = "unknown command " + QuoteScriptWord(command);
     return kBadScript;
 }
 
@@ -121,8 +129,8 @@ int AutomationDriver::Clock(const std::vector<std::string>& words, std::string& 
         return kOk;
     }
     if (words.size() == 2 && (words[1][0] == '+' || words[1][0] == '-')) {
-        auto s = Number(words[1].substr(1));
-        if (!s) { error = "clock: expected +SECONDS or -SECONDS"; return kBadScript; }
+        auto s = ScriptNumber(std::string_view(words[1]).substr(1), 0, kMaxClockSeconds);
+        if (!s) { error = "clock: expected +SECONDS or -SECONDS, at most a century"; return kBadScript; }
         const double signedSeconds = words[1][0] == '-' ? -*s : *s;
         clock->Advance(std::chrono::milliseconds(std::llround(signedSeconds * 1000.0)));
         return kOk;
@@ -144,7 +152,7 @@ int AutomationDriver::Dump(const std::vector<std::string>& words, std::string& e
     if (words.size() > 2) { error = "usage: dump [PATH]"; return kBadScript; }
     if (words.size() == 2) {
         SceneObject* object = app_.Find(words[1]);
-        if (!object) { error = "no object at \"" + words[1] + "\""; return kBadScript; }
+        if (!object) { error = "no object at " + QuoteScriptWord(words[1]); return kBadScript; }
         DumpTree(*object, out_);
     } else {
         for (SceneObject* root : app_.Roots()) DumpTree(*root, out_);
@@ -156,12 +164,12 @@ int AutomationDriver::Dump(const std::vector<std::string>& words, std::string& e
 int AutomationDriver::Call(const std::vector<std::string>& words, std::string& error) {
     if (words.size() < 3) { error = "usage: call PATH Component.Operation [ARGS...]"; return kBadScript; }
     SceneObject* object = app_.Find(words[1]);
-    if (!object) { error = "no object at \"" + words[1] + "\""; return kBadScript; }
+    if (!object) { error = "no object at " + QuoteScriptWord(words[1]); return kBadScript; }
     const std::string& full = words[2];
     const auto dot = full.find('.');
-    if (dot == std::string::npos) { error = "expected Component.Operation, got \"" + full + "\""; return kBadScript; }
+    if (dot == std::string::npos) { error = "expected Component.Operation, got " + QuoteScriptWord(full); return kBadScript; }
     Component* component = object->GetComponentByType(full.substr(0, dot));
-    if (!component) { error = "\"" + words[1] + "\" has no " + full.substr(0, dot); return kBadScript; }
+    if (!component) { error = QuoteScriptWord(words[1]) + " has no " + QuoteScriptWord(full.substr(0, dot)); return kBadScript; }
     const auto* op = app_.operations().Find(full);
     if (!op) { error = "no operation " + full; return kBadScript; }
     auto args = OperationRegistry::ParseArgs(*op, {words.begin() + 3, words.end()}, &error);
@@ -183,11 +191,11 @@ int AutomationDriver::Call(const std::vector<std::string>& words, std::string& e
 int AutomationDriver::Expect(const std::vector<std::string>& words, std::string& error) {
     if (words.size() != 4) { error = "usage: expect PATH Component.field VALUE"; return kBadScript; }
     SceneObject* object = app_.Find(words[1]);
-    if (!object) { error = "no object at \"" + words[1] + "\""; return kBadScript; }
+    if (!object) { error = "no object at " + QuoteScriptWord(words[1]); return kBadScript; }
     const auto dot = words[2].find('.');
-    if (dot == std::string::npos) { error = "expected Component.field, got \"" + words[2] + "\""; return kBadScript; }
+    if (dot == std::string::npos) { error = "expected Component.field, got " + QuoteScriptWord(words[2]); return kBadScript; }
     Component* component = object->GetComponentByType(words[2].substr(0, dot));
-    if (!component) { error = "\"" + words[1] + "\" has no " + words[2].substr(0, dot); return kBadScript; }
+    if (!component) { error = QuoteScriptWord(words[1]) + " has no " + QuoteScriptWord(words[2].substr(0, dot)); return kBadScript; }
     const Json state = InspectComponent(*component);
     const std::string field = words[2].substr(dot + 1);
     if (!state.contains(field)) { error = words[2] + " is not an inspected field"; return kBadScript; }
@@ -214,11 +222,11 @@ int AutomationDriver::Prefs(const std::vector<std::string>& words, std::string& 
         } else if (type == "int") {
             int v = 0;
             auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
-            if (ec != std::errc() || p != value.data() + value.size()) { error = "not an int: " + value; return kBadScript; }
+            if (ec != std::errc() || p != value.data() + value.size()) { error = "not an int: " + QuoteScriptWord(value); return kBadScript; }
             prefs.SetInt(key, v);
         } else if (type == "float") {
-            auto v = Number(value);
-            if (!v) { error = "not a float: " + value; return kBadScript; }
+            auto v = ScriptNumber(value, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+            if (!v) { error = "not a float in range: " + QuoteScriptWord(value); return kBadScript; }
             prefs.SetFloat(key, static_cast<float>(*v));
         } else {
             error = "prefs set KEY int|float|string VALUE";

@@ -1,6 +1,7 @@
 #include "platform/core/operations.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/core/component.h"
@@ -43,7 +44,7 @@ bool ParseOne(OpArgType type, const std::string& text, OpValue& out) {
             if (text.empty()) return false;
             char* end = nullptr;
             const float v = std::strtof(text.c_str(), &end);
-            if (end != text.c_str() + text.size()) return false;
+            if (end != text.c_str() + text.size() || !std::isfinite(v)) return false;
             out = v;
             return true;
         }

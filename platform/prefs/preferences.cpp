@@ -1,9 +1,9 @@
 #include "platform/prefs/preferences.h"
 
-#include <ctime>
 #include <system_error>
 
 #include "platform/prefs/preferences_format.h"
+#include "platform/storage/damaged_copies.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
 
@@ -30,15 +30,6 @@ bool Assign(std::map<std::string, Preferences::Value>& values, const std::string
     if (it != values.end() && it->second == value) return false;
     values.insert_or_assign(key, std::move(value));
     return true;
-}
-
-std::string TimestampNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
 }
 
 }  // namespace
@@ -87,11 +78,14 @@ bool Preferences::Save() { return Save(true); }
 bool Preferences::Save(bool sync) {
     if (!dirty_) return true;
     if (damagedFileInPlace_) {
-        fs::path keptAs;
-        std::string problem;
-        if (!SetAsideDamagedFile(keptAs, problem)) return false;
+        // Set aside first; failing that, never written over.
+        std::error_code error;
+        if (fs::exists(file_, error)) {
+            const auto kept = MoveDamagedAside(file_);
+            if (!kept) return false;
+            log_.Info("Kept the damaged preferences file as " + kept->string());
+        }
         damagedFileInPlace_ = false;
-        log_.Info("Kept the damaged preferences file as " + keptAs.string());
     }
     const std::string text = ToIndentedJson(EncodePreferences(values_)) + "\n";
     if (!WriteFileAtomic(file_, text, sync)) {
@@ -105,46 +99,53 @@ bool Preferences::Save(bool sync) {
     return true;
 }
 
+// Atomic writes cut short leave hidden temporaries (".prefs.json.tmp-..."); only one game
+// runs on these folders at a time, so any that exist are left over.
+void Preferences::RemoveLeftoverTemporaries() const {
+    const std::string prefix = "." + file_.filename().string() + ".tmp-";
+    std::error_code error;
+    const fs::path folder = file_.parent_path().empty() ? fs::path(".") : file_.parent_path();
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (it->path().filename().string().rfind(prefix, 0) != 0) continue;
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);
+    }
+}
+
 void Preferences::Load() {
+    RemoveLeftoverTemporaries();
     std::error_code error;
     const fs::file_status status = fs::status(file_, error);
     if (status.type() == fs::file_type::not_found) return;  // first start: nothing stored yet
 
     const auto text = ReadFileText(file_);
     if (!text) return StartEmptyBecauseDamaged("it cannot be read");
-    const auto document = ParseJson(*text);
-    if (!document) return StartEmptyBecauseDamaged("it is not valid JSON");
-    auto values = DecodePreferences(*document);
-    if (!values) return StartEmptyBecauseDamaged("its entries are not in the expected form");
-    values_ = std::move(*values);
+    PreferencesReading reading = ReadPreferencesText(*text);
+    if (!reading.values) return StartEmptyBecauseDamaged(reading.damage);
+    values_ = std::move(*reading.values);
+    if (!reading.problems.empty()) KeepCopyOfPartlyReadFile(reading.problems);
+}
+
+void Preferences::KeepCopyOfPartlyReadFile(const std::vector<std::string>& problems) {
+    for (const auto& problem : problems) log_.Warning("The preferences file " + file_.string() + ": " + problem);
+    if (const auto kept = KeepDamagedCopy(file_)) {
+        log_.Warning("The other preferences are kept; the original file is kept as " + kept->string());
+        return;
+    }
+    damagedFileInPlace_ = true;
+    log_.Warning("The original preferences file could not be copied and will not be written over");
 }
 
 void Preferences::StartEmptyBecauseDamaged(const std::string& reason) {
     values_.clear();
     const std::string what = "The preferences file " + file_.string() + " is damaged (" + reason +
                              "); starting with empty preferences";
-    fs::path keptAs;
-    std::string problem;
-    if (SetAsideDamagedFile(keptAs, problem)) {
-        log_.Warning(what + ". The damaged file is kept as " + keptAs.string());
+    if (const auto kept = MoveDamagedAside(file_)) {
+        log_.Warning(what + ". The damaged file is kept as " + kept->string());
     } else {
         damagedFileInPlace_ = true;
-        log_.Warning(what + ". It could not be moved aside (" + problem +
-                     ") and will not be written over");
+        log_.Warning(what + ". It could not be moved aside and will not be written over");
     }
-}
-
-bool Preferences::SetAsideDamagedFile(fs::path& keptAs, std::string& problem) {
-    const std::string base = file_.string() + ".corrupt-" + TimestampNow();
-    std::error_code error;
-    keptAs = base;
-    // Never replace an older damaged copy, even one set aside within the same second.
-    for (int n = 2; fs::exists(fs::symlink_status(keptAs, error)); ++n) {
-        keptAs = base + "-" + std::to_string(n);
-    }
-    fs::rename(file_, keptAs, error);
-    if (error) problem = error.message();
-    return !error;
 }
 
 }  // namespace tw

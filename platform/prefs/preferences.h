@@ -1,11 +1,14 @@
 #pragma once
 // The persistent preferences store: ints, floats and strings by key, in one JSON file
-// under the config folder. The file is replaced atomically; a damaged file is set aside
-// (renamed) and the store starts empty, so nothing is overwritten by mistake.
+// under the config folder. The file is replaced atomically. It is read entry by entry: an
+// entry that does not fit is dropped with a warning and the file kept as
+// "prefs.json.damaged-N"; a file that is no JSON object is renamed so and the store starts
+// empty. Nothing is overwritten by mistake.
 #include <filesystem>
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/log/log.h"
 
@@ -37,13 +40,16 @@ public:
     // `sync` false skips fsync: the file is replaced atomically but may not yet be on the disk.
     bool Save(bool sync);
     bool Dirty() const { return dirty_; }
+    // The last write did not reach the file (a folder that cannot be written, a full disk).
+    bool lastSaveFailed() const { return lastSaveFailed_; }
     const std::map<std::string, Value>& Entries() const { return values_; }
     const std::filesystem::path& File() const { return file_; }
 
 private:
     void Load();
+    void RemoveLeftoverTemporaries() const;
     void StartEmptyBecauseDamaged(const std::string& reason);
-    bool SetAsideDamagedFile(std::filesystem::path& keptAs, std::string& problem);
+    void KeepCopyOfPartlyReadFile(const std::vector<std::string>& problems);
 
     std::filesystem::path file_;
     Log& log_;

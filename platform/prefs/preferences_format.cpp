@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/storage/utf8.h"
+
 namespace tw {
 
 namespace {
@@ -71,30 +73,66 @@ Json EncodePreferences(const PreferenceValues& values) {
     return document;
 }
 
-std::optional<PreferenceValues> DecodePreferences(const Json& document) {
-    if (!document.is_object()) return std::nullopt;
-    PreferenceValues values;
-    for (const auto& [key, entry] : document.items()) {
-        if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) {
-            return std::nullopt;
-        }
-        const Json& type = entry.at("type");
-        const Json& value = entry.at("value");
-        if (type == "int") {
-            const auto number = IntFromJson(value);
-            if (!number) return std::nullopt;
-            values[key] = *number;
-        } else if (type == "float") {
-            const auto real = FloatFromJson(value);
-            if (!real) return std::nullopt;
-            values[key] = *real;
-        } else if (type == "string" && value.is_string()) {
-            values[key] = value.get<std::string>();
-        } else {
-            return std::nullopt;
-        }
+namespace {
+
+// Empty when the entry fits; otherwise what is wrong with it.
+std::string DecodeEntry(const Json& entry, PreferenceValues::mapped_type& out) {
+    if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) return "is not {\"type\", \"value\"}";
+    const Json& type = entry.at("type");
+    const Json& value = entry.at("value");
+    if (type == "int") {
+        const auto number = IntFromJson(value);
+        if (!number) return "is not a 32-bit whole number";
+        out = *number;
+    } else if (type == "float") {
+        const auto real = FloatFromJson(value);
+        if (!real) return "is not a float in range";
+        out = *real;
+    } else if (type == "string") {
+        if (!value.is_string()) return "is not a text";
+        out = value.get<std::string>();
+    } else {
+        return "has the unknown type " + type.dump(-1, ' ', false, Json::error_handler_t::replace).substr(0, 40);
     }
-    return values;
+    return {};
+}
+
+}  // namespace
+
+std::optional<DecodedPreferences> DecodePreferences(const Json& document) {
+    if (!document.is_object()) return std::nullopt;
+    DecodedPreferences decoded;
+    for (const auto& [key, entry] : document.items()) {
+        PreferenceValues::mapped_type value;
+        if (std::string problem = DecodeEntry(entry, value); !problem.empty()) {
+            decoded.dropped.push_back("\"" + key + "\" " + problem);
+            continue;
+        }
+        decoded.values[key] = std::move(value);
+    }
+    return decoded;
+}
+
+PreferencesReading ReadPreferencesText(std::string_view text) {
+    PreferencesReading reading;
+    std::optional<Json> document;
+    if (IsValidUtf8(text)) {
+        document = ParseJson(text);
+    } else if ((document = ParseJson(EncodeUtf8(DecodeUtf8(text))))) {
+        reading.problems.push_back("it holds bytes that are not UTF-8, read as U+FFFD");
+    }
+    if (!document) {
+        reading.damage = "it is not valid JSON";
+        return reading;
+    }
+    auto decoded = DecodePreferences(*document);
+    if (!decoded) {
+        reading.damage = "it is not a JSON object";
+        return reading;
+    }
+    reading.values = std::move(decoded->values);
+    for (const auto& dropped : decoded->dropped) reading.problems.push_back("the entry " + dropped + "; it is dropped");
+    return reading;
 }
 
 }  // namespace tw

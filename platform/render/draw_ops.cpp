@@ -1,6 +1,7 @@
 #include "platform/render/draw_ops.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tw {
@@ -45,6 +46,34 @@ std::optional<CopyPlace> PlaceCopy(const DrawQuad& quad, int width, int height, 
     Snap(left, right, place.src.w, place.dst.x, place.dst.w);
     Snap(targetHeight - top, targetHeight - bottom, place.src.h, place.dst.y, place.dst.h);
     place.flip = static_cast<SDL_RendererFlip>((mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0));
+    return place;
+}
+
+std::optional<TurnPlace> PlaceTurned(const DrawQuad& quad, int width, int height, float targetHeight) {
+    const auto& uv = quad.uvs;
+    if (AxisAligned(quad.corners) || !AxisAligned(uv)) return std::nullopt;
+    std::array<Vec2, 4> p;  // the corners on the screen, y down
+    for (int i = 0; i < 4; ++i) p[i] = {quad.corners[i].x, targetHeight - quad.corners[i].y};
+    const Vec2 across{p[1].x - p[0].x, p[1].y - p[0].y}, down{p[0].x - p[3].x, p[0].y - p[3].y};
+    const float w = std::hypot(across.x, across.y), h = std::hypot(down.x, down.y);
+    if (w < 0.5f || h < 0.5f) return std::nullopt;
+    const float skew = across.x * down.x + across.y * down.y;
+    const float farX = p[1].x + p[3].x - p[0].x - p[2].x, farY = p[1].y + p[3].y - p[0].y - p[2].y;
+    if (std::abs(skew) > 1e-3f * w * h || std::abs(farX) + std::abs(farY) > 0.05f) return std::nullopt;
+    // The directions in which the picture's columns and rows advance on the screen.
+    const float su = uv[1].x < uv[0].x ? -1.0f : 1.0f, sv = uv[0].y < uv[3].y ? -1.0f : 1.0f;
+    const Vec2 u{across.x * su, across.y * su}, v{down.x * sv, down.y * sv};
+    const bool mirrored = u.x * v.y - u.y * v.x < 0;
+    TurnPlace place;
+    place.angle = std::atan2(mirrored ? -u.y : u.y, mirrored ? -u.x : u.x) * 180.0 / 3.14159265358979323846;
+    place.flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    const float u0 = std::min(uv[0].x, uv[1].x), u1 = std::max(uv[0].x, uv[1].x);
+    const float v0 = std::min(uv[0].y, uv[3].y), v1 = std::max(uv[0].y, uv[3].y);
+    const float tw = static_cast<float>(width), th = static_cast<float>(height);
+    place.src = {Round(u0 * tw), Round(v0 * th), Round((u1 - u0) * tw), Round((v1 - v0) * th)};
+    if (place.src.w <= 0 || place.src.h <= 0) return std::nullopt;
+    const float cx = (p[0].x + p[1].x + p[2].x + p[3].x) / 4, cy = (p[0].y + p[1].y + p[2].y + p[3].y) / 4;
+    place.dst = {cx - w / 2, cy - h / 2, w, h};
     return place;
 }
 

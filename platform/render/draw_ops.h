@@ -11,6 +11,17 @@
 
 namespace tw {
 
+// A turned (not skewed) picture as one rotated copy: the region in its own pixels, the
+// unturned target rectangle around the quad's centre, and the turn in degrees, clockwise on
+// the screen. The software renderer turns the picture once instead of filling two textured
+// triangles pixel by pixel, and SDL's triangles take a quarter turn for an unturned copy.
+struct TurnPlace {
+    SDL_Rect src{0, 0, 0, 0};
+    SDL_FRect dst{0, 0, 0, 0};
+    double angle = 0;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+};
+
 struct DrawOp {
     enum class Kind { Copy, Fill, Triangles };
     Kind kind = Kind::Copy;
@@ -22,6 +33,7 @@ struct DrawOp {
     bool opaque = false;       // every pixel of `dst` (inside the clip) is painted over fully
     std::optional<SDL_Rect> clip;
     bool hidden = false;
+    std::optional<TurnPlace> turn;  // Triangles of a turned picture: drawn as one rotated copy
 };
 
 // Where an axis-aligned textured quad lands: the picture's region in its own pixels (a
@@ -34,6 +46,9 @@ struct CopyPlace {
     SDL_RendererFlip flip;
 };
 std::optional<CopyPlace> PlaceCopy(const DrawQuad& quad, int width, int height, float targetHeight);
+// A textured quad turned but not skewed (nor axis-aligned), for a texture of width × height;
+// null for any other shape.
+std::optional<TurnPlace> PlaceTurned(const DrawQuad& quad, int width, int height, float targetHeight);
 // An axis-aligned quad's target rectangle, snapped; null when it is turned.
 std::optional<SDL_Rect> PlaceRect(const DrawQuad& quad, float targetHeight);
 // The bounds of any quad in target pixels from the top.

@@ -5,6 +5,7 @@
 #include <csetjmp>
 #include <cstring>
 
+#include "platform/render/png_header.h"
 #include "platform/storage/files.h"
 
 namespace tw {
@@ -16,6 +17,7 @@ constexpr png_uint_32 kMaxSide = 16384;
 }  // namespace
 
 std::optional<PixelImage> DecodePng(std::string_view bytes, std::string* error) {
+    if (!PngHeaderSizeIsPlausible(bytes, error)) return std::nullopt;
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;

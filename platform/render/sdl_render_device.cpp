@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <string>
 #include <vector>
 
 namespace tw {
@@ -57,6 +58,14 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Windowed(const WindowSettings&
         return nullptr;
     }
     device->videoInitialised_ = true;
+    // Without a display SDL falls back to drivers that show nothing; a window there would run
+    // unseen for ever. They count only when asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string chosen = driver ? driver : "";
+    if ((chosen == "offscreen" || chosen == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        if (error) *error = "there is no display to show a window on (setting SDL_VIDEODRIVER=" + chosen + " would run it unseen)";
+        return nullptr;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     device->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        std::max(settings.width, 1), std::max(settings.height, 1),
@@ -305,6 +314,7 @@ std::vector<DrawOp> SdlRenderDevice::PlanOps(const DrawList& list, int targetWid
         } else {
             op.kind = DrawOp::Kind::Triangles;
             op.dst = QuadBounds(quad, flipY);
+            if (texture) op.turn = PlaceTurned(quad, texture->width(), texture->height(), flipY);
         }
         ops.push_back(op);
     }
@@ -398,6 +408,12 @@ bool SdlRenderDevice::Draw(const DrawList& list, int targetWidth, int targetHeig
                 break;
             case DrawOp::Kind::Triangles: {
                 if (op.texture) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
+                if (op.texture && op.turn) {
+                    SDL_SetTextureColorMod(op.texture, tint.r, tint.g, tint.b);
+                    SDL_SetTextureAlphaMod(op.texture, tint.a);
+                    SDL_RenderCopyExF(renderer_, op.texture, &op.turn->src, &op.turn->dst, op.turn->angle, nullptr, op.turn->flip);
+                    break;
+                }
                 SDL_Vertex vertices[4];
                 for (int i = 0; i < 4; ++i) {
                     vertices[i].position = {quad.corners[i].x, flipY - quad.corners[i].y};

@@ -1,9 +1,8 @@
 #include "platform/ui/pointer_commands.h"
 
-#include <charconv>
-#include <cmath>
 
 #include "platform/automation/driver_commands.h"
+#include "platform/automation/script_number.h"
 #include "platform/core/application.h"
 #include "platform/ui/pointer_gestures.h"
 
@@ -11,23 +10,19 @@ namespace tw {
 
 namespace {
 
-std::optional<double> Number(const std::string& text) {
-    double v = 0;
-    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || p != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+// Gestures further than this leave any screen; the bound keeps the pixel maths finite.
+constexpr double kMaxGesturePixels = 100000;
 
 SceneObject* Object(Application& app, const std::string& path, std::string& error) {
     SceneObject* o = app.Find(path);
-    if (!o) error = "no object at \"" + path + "\"";
+    if (!o) error = "no object at " + QuoteScriptWord(path);
     return o;
 }
 
 std::optional<int> Steps(const std::vector<std::string>& args, std::size_t index, std::string& error) {
     if (args.size() <= index) return 10;
-    auto n = Number(args[index]);
-    if (!n || *n < 1 || *n != std::floor(*n) || *n > 10000) {
+    auto n = ScriptWholeNumber(args[index], 1, 10000);
+    if (!n) {
         error = "STEPS must be a whole number from 1";
         return std::nullopt;
     }
@@ -54,9 +49,10 @@ void RegisterPointerCommands(Application& app) {
                 return false;
             }
             SceneObject* o = Object(a, args[0], error);
-            auto dx = Number(args[1]), dy = Number(args[2]);
+            auto dx = ScriptNumber(args[1], -kMaxGesturePixels, kMaxGesturePixels);
+            auto dy = ScriptNumber(args[2], -kMaxGesturePixels, kMaxGesturePixels);
             if (!o) return false;
-            if (!dx || !dy) { error = "DX and DY must be numbers"; return false; }
+            if (!dx || !dy) { error = "DX and DY must be numbers of pixels within 100000"; return false; }
             auto steps = Steps(args, 3, error);
             if (!steps) return false;
             gesture(a, ScreenPointOf(a, *o), {static_cast<float>(*dx), static_cast<float>(*dy)}, *steps);

@@ -47,6 +47,8 @@ PrizeWheel::PrizeWheel(const PrizeWheel& other)
       spinDuration(other.spinDuration),
       fullTurns(other.fullTurns),
       radius(other.radius),
+      iconRadius(other.iconRadius),
+      labelRadius(other.labelRadius),
       wheelCircle(other.wheelCircle),
       random_(std::random_device{}()) {}
 
@@ -59,6 +61,8 @@ void PrizeWheel::Fields(FieldVisitor& f) {
         return list;
     });
     f("spinDuration", spinDuration);
+    f("iconRadius", iconRadius);
+    f("labelRadius", labelRadius);
     f("isSpinning", spinning_);
     f("lastIndex", chosen_);
     f("wheelCircle", wheelCircle);
@@ -81,15 +85,13 @@ void PrizeWheel::BuildSegments() {
             CreateUiObject(wheel, "Segment " + std::to_string(i), RectPlacement::At({0, 0}, {radius * 2, radius * 2}));
         spoke.transform.localEulerAngles = {0, 0, -SegmentAngle() * static_cast<float>(i)};
         if (segments[i].icon) {
-            SceneObject& icon =
-                CreateUiObject(spoke, "Icon", RectPlacement::At({0, radius * 0.62f}, {radius * 0.36f, radius * 0.36f}));
+            SceneObject& icon = CreateUiObject(spoke, "Icon", RectPlacement::At({0, radius * iconRadius}, {radius * 0.36f, radius * 0.36f}));
             auto& image = icon.AddComponent<Image>();
             image.sprite = segments[i].icon;
             image.preserveAspect = true;
             image.raycastTarget = false;
         }
-        SceneObject& label =
-            CreateUiObject(spoke, "Label", RectPlacement::At({0, radius * 0.32f}, {radius * 0.7f, radius * 0.26f}));
+        SceneObject& label = CreateUiObject(spoke, "Label", RectPlacement::At({0, radius * labelRadius}, {radius * 0.7f, radius * 0.26f}));
         auto& text = label.AddComponent<Text>();
         text.text = segments[i].label;
         text.fontSize = radius * 0.2f;

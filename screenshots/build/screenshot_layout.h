@@ -12,12 +12,13 @@ struct ScreenshotLayout {
     static constexpr float kSideSpacing = 156;
     // Left of the configuration gear in the top bar.
     static constexpr Vec2 kPicturesButtonPosition{-270, -110};
-    // Windows: a picture is shown at the screen's 9 : 16.
-    static constexpr Vec2 kPicturePanel{900, 1500};
+    // Windows: a picture is shown at the screen's 9 : 16. The viewer opens over the gallery at
+    // its size, so it covers it whole and its close button sits where the gallery's does.
+    static constexpr Vec2 kGalleryPanel{980, 1560};
+    static constexpr Vec2 kPicturePanel = kGalleryPanel;
     static constexpr Vec2 kPictureHolder{558, 992};
     static constexpr float kPictureY = 60;   // the picture's centre in its window
     static constexpr float kShareY = -570;
-    static constexpr Vec2 kGalleryPanel{980, 1560};
     static constexpr Vec2 kGalleryList{900, 1270};
     static constexpr Vec2 kThumbnail{270, 480};
     static constexpr float kThumbnailSpacing = 24;

@@ -88,12 +88,13 @@ TEST(SaveCrash, KilledAutosaveAlwaysRestartsWithOldOrNewProgress) {
             PlayAndSave(options, pipeEnds[1]);
         }
         ::close(pipeEnds[1]);
-        // Wait for the load line so the kill lands among the saves, then a random moment.
+        // Wait for the load line and the first save, so that however slowly a loaded machine
+        // starts the child, the kill lands among the saves; then a random moment.
         std::string received;
         char c = 0;
-        while (::read(pipeEnds[0], &c, 1) == 1) {
+        for (int lines = 0; lines < 2 && ::read(pipeEnds[0], &c, 1) == 1;) {
             received += c;
-            if (c == '\n') break;
+            lines += c == '\n';
         }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
         ::kill(child, SIGKILL);

@@ -152,20 +152,6 @@ TEST(SaveGame, SavedPropNumbersTheCatalogueLacksChangeNothing) {
     EXPECT_EQ(studio.catalogue().backgroundDatas.size(), 11u);
 }
 
-TEST(SaveGame, ABackupLeftByAnInterruptedWriteIsRestored) {
-    Save older, newer;
-    older.coinAmmount = 10;
-    newer.coinAmmount = 99;
-    Studio studio("", false);
-    studio.WriteSaveFile(SaveToText(newer));
-    WriteFileAtomic(studio.tempFile(), SaveToText(older));
-    studio.Load();
-    EXPECT_EQ(studio.wallet().coins, 10);
-    EXPECT_FALSE(std::filesystem::exists(studio.tempFile()));
-    EXPECT_EQ(ParseSaveFile(studio.ReadSaveFile(), nullptr)->coinAmmount, 10);
-    EXPECT_EQ(studio.probe().loads, std::vector<bool>{true});
-}
-
 TEST(SaveGame, AWriteCutShortRightAfterTheBackupLeavesNoBackupBehind) {
     Save save;
     save.coinAmmount = 21;

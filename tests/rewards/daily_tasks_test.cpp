@@ -38,8 +38,10 @@ TEST(DailyTasks, EachCounterHasItsTarget) {
         const char* key;
     };
     const Case cases[] = {
-        {&DailyTasks::SetPetsSaved, 2, "save2Pets"},         {&DailyTasks::SetScenesSaved, 3, "save3Scenes"},
-        {&DailyTasks::SetScreenshotsTaken, 3, "take3Screenshots"}, {&DailyTasks::SetOutfitAD, 1, "unlockByAd"},
+        {&DailyTasks::SetPetsSaved, 2, "save2Pets"},
+        {&DailyTasks::SetScenesSaved, 3, "save3Scenes"},
+        {&DailyTasks::SetScreenshotsTaken, 3, "take3Screenshots"},
+        {&DailyTasks::SetOutfitAD, 1, "unlockByAd"},
         {&DailyTasks::SetWheelSpin, 1, "spinTheWheel"},
     };
     for (const Case& c : cases) {

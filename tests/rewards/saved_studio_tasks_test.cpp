@@ -28,5 +28,15 @@ TEST(SavedStudioTasks, EverySavedSceneCounts) {
     EXPECT_EQ(Tasks(studio).ammountOfScenesSaved, 2);
 }
 
+// The side menu comes back with the wheel's button, not with its window.
+TEST(SavedStudioTasks, LeavingTheSavedCharactersBringsBackTheWheelButtonOnly) {
+    SavedStudio studio;
+    studio.OpenPresetList();
+    EXPECT_FALSE(studio.Object("Canvas/UI/WheelButton").activeSelf());
+    studio.ClosePresetList();
+    EXPECT_TRUE(studio.Object("Canvas/UI/WheelButton").activeSelf());
+    EXPECT_FALSE(studio.Object("Canvas/UI/WheelWindow").activeSelf());
+}
+
 }  // namespace
 }  // namespace tw::test

@@ -2,7 +2,11 @@
 // before the next day, and never by time once the player has gone to rate.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+
 #include "catalogue/player_character.h"
+#include "platform/time/local_clock.h"
 #include "platform/services/url_opener.h"
 #include "platform/ui/button.h"
 #include "shell/rate_us.h"
@@ -18,7 +22,8 @@ struct RateUsTest : ShellTest {
     PlayerCharacter* wallet = nullptr;
     int shown = 0;
 
-    void MakePrompt() {
+    // `beforeStart` runs once everything exists, before the first frame starts the prompt.
+    void MakePrompt(const std::function<void()>& beforeStart = {}) {
         SceneObject& walletHolder = app->CreateObject("Wallet");
         walletHolder.SetActive(false);  // only its event is needed
         wallet = &walletHolder.AddComponent<PlayerCharacter>();
@@ -29,6 +34,7 @@ struct RateUsTest : ShellTest {
         rateUs->rateUs_UI = window;
         rateUs->playerCharacter = wallet;
         rateUs->goRate = &Ui("RateButton", window).AddComponent<Button>();
+        if (beforeStart) beforeStart();
         app->Step();
     }
     // Plays `seconds`, closing the window whenever it shows, and counts the showings.
@@ -70,6 +76,28 @@ TEST_F(RateUsTest, TomorrowFlagHoldsAcrossRestarts) {
     MakePrompt();
     Play(400);
     EXPECT_EQ(shown, 0);
+}
+
+// The days the game was closed are announced by the wallet's catch-up within the load,
+// before the prompt listens; it asks the wallet when it starts and waits no longer.
+TEST_F(RateUsTest, DaysPassedWhileClosedEndTheWaitForTomorrow) {
+    for (const bool closedForADay : {false, true}) {
+        SCOPED_TRACE(closedForADay ? "closed for 25 hours" : "closed for an hour");
+        RestartGame();
+        shown = 0;
+        Preferences& prefs = app->prefs();
+        prefs.SetInt("rateUsTomorrow", 1);
+        const auto now = app->localClock().Now();
+        prefs.SetString("timeBefore", FormatClockText(now - std::chrono::hours(closedForADay ? 25 : 1)));
+        prefs.SetFloat("timeForNextRound", 3600 * 2);
+        MakePrompt([this] { wallet->UpdateStatus(); });  // the load's catch-up, before the prompt starts
+        EXPECT_EQ(wallet->DaysPassedAtStart(), closedForADay ? 1 : 0);
+        Play(1);
+        EXPECT_EQ(rateUs->isOnlyTomorrow, !closedForADay);
+        EXPECT_EQ(prefs.GetInt("rateUsTomorrow"), closedForADay ? 0 : 1);
+        Play(361);
+        EXPECT_EQ(shown, closedForADay ? 1 : 0);
+    }
 }
 
 TEST_F(RateUsTest, NeverShownByTimeOnceRated) {

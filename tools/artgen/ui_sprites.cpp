@@ -132,6 +132,48 @@ void AddInterface(WorkList& list) {
     SoftStar(cr, 56, 54, 24, 11, 5);
     DrawShape(cr, Plain(Hex(0xFFE070), 2));
   });
+  // The rewards: a heart for the claim burst, the wheel's pointer and the capsule machine
+  // of the rows panel with its ball.
+  AddSprite(list, "UI/Heart.png", sheet, 64, 64, [](cairo_t* cr) {
+    Heart(cr, 32, 34, 54);
+    Paint p = Plain(Hex(0xFF7FA8), 2.5);
+    p.sheen = 0.4;
+    DrawShape(cr, p);
+  });
+  AddSprite(list, "UI/WheelPointer.png", sheet, 96, 128, [](cairo_t* cr) {
+    SmoothClosed(cr, {{12, 22}, {84, 22}, {48, 118}}, 0.15);
+    Paint p = Plain(Hex(0xFF7FA8), 4);
+    p.sheen = 0.4;
+    DrawShape(cr, p);
+    Circle(cr, 48, 36, 12);
+    DrawShape(cr, Plain(Hex(0xFFFFFF), 2));
+  });
+  AddSprite(list, "UI/GachaMachine.png", sheet, 192, 256, [](cairo_t* cr) {
+    RoundedRect(cr, 36, 150, 120, 96, 22);
+    Paint base = Plain(Hex(0xFF9EC0), 4);
+    base.sheen = 0.35;
+    DrawShape(cr, base);
+    RoundedRect(cr, 76, 196, 40, 34, 10);
+    DrawShape(cr, Plain(Hex(0xB0507A), 3));
+    Circle(cr, 96, 86, 74);
+    Paint dome = Plain(Hex(0xEAF6FF), 4);
+    dome.lineColour = Hex(0xA9CCF6);
+    DrawShape(cr, dome);
+    const Rgb balls[] = {Hex(0xFFD04D), Hex(0x8FDBBE), Hex(0xBBA4F0), Hex(0x8FC8F2), Hex(0xFF9E9E)};
+    const Point at[] = {{66, 118}, {98, 126}, {128, 114}, {82, 92}, {114, 90}};
+    for (int i = 0; i < 5; ++i) {
+      Circle(cr, at[i].x, at[i].y, 17);
+      DrawShape(cr, Plain(balls[i], 2.5));
+    }
+  });
+  AddSprite(list, "UI/GachaBall.png", sheet, 64, 64, [](cairo_t* cr) {
+    Circle(cr, 32, 32, 26);
+    Paint p = Plain(Hex(0xFFD04D), 3);
+    p.sheen = 0.45;
+    DrawShape(cr, p);
+    Heart(cr, 32, 34, 22);
+    DrawShape(cr, Plain(Hex(0xFFFFFF), 0));
+  });
   AddSprite(list, "UI/Lock.png", sheet, 96, 96, [](cairo_t* cr) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, 48, 40, 18, kPi, 2 * kPi);

@@ -59,7 +59,12 @@ INSTANTIATE_TEST_SUITE_P(Turns, TransparentPicture,
                                            TurnCase{"Flipped", {180, 0, 0}, {1, 1, 1}, {-80, -80}, 40},
                                            TurnCase{"Both", {180, 180, 0}, {1, 1, 1}, {80, -80}, 40},
                                            TurnCase{"NegativeScale", {0, 0, 0}, {-1, 1, 1}, {80, 80}, 40},
-                                           TurnCase{"HalfSize", {0, 0, 0}, {0.5f, 0.5f, 1}, {-40, 40}, 20}),
+                                           TurnCase{"HalfSize", {0, 0, 0}, {0.5f, 0.5f, 1}, {-40, 40}, 20},
+                                           // Turned on the screen: drawn by the rotating copy.
+                                           TurnCase{"Turned90", {0, 0, 90}, {1, 1, 1}, {-80, -80}, 40},
+                                           TurnCase{"Turned180", {0, 0, 180}, {1, 1, 1}, {80, -80}, 40},
+                                           TurnCase{"MirroredTurned90", {0, 0, 90}, {-1, 1, 1}, {-80, 80}, 40},
+                                           TurnCase{"HalfSizeTurned270", {0, 0, 270}, {0.5f, 0.5f, 1}, {40, 40}, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

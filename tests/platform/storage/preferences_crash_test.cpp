@@ -39,16 +39,17 @@ bool IsWholeValueOfRound(const std::string& value, int round) {
     return readRound == round && value == MakeValue(round, iteration);
 }
 
-// Tells the parent through `ready` once the store is open, so the kill lands among saves.
+// Tells the parent through `ready` once its first save is on disk, so that however slowly a
+// loaded machine runs the child, every kill lands among saves of this round.
 [[noreturn]] void SaveForever(const std::filesystem::path& file, int round, int ready) {
     Log log;
     log.SetConsoleEnabled(false);
     Preferences prefs(file, log);
-    const char signal = 1;
-    if (::write(ready, &signal, 1) != 1) ::_exit(1);
     for (long iteration = 0;; ++iteration) {
         prefs.SetString("value", MakeValue(round, iteration));
         prefs.Save();
+        const char signal = 1;
+        if (iteration == 0 && ::write(ready, &signal, 1) != 1) ::_exit(1);
     }
 }
 
@@ -102,8 +103,8 @@ TEST(PreferencesCrash, KilledSaveLeavesOldOrNewValueNeverGarbage) {
             ++changed;
         }
     }
-    // Otherwise the kills all came before the first write and proved nothing.
-    EXPECT_GT(changed, rounds / 10) << changed << " of " << rounds << " rounds saved something";
+    // Every round saved at least once before its kill, so each must have changed the value.
+    EXPECT_EQ(changed, rounds);
 }
 
 }  // namespace

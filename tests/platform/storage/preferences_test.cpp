@@ -27,7 +27,7 @@ protected:
     Names CorruptCopies() const {
         Names copies;
         for (const auto& name : testing::FolderNames(folder_.path())) {
-            if (name.rfind("prefs.json.corrupt-", 0) == 0) copies.push_back(name);
+            if (name.rfind("prefs.json.damaged-", 0) == 0) copies.push_back(name);
         }
         return copies;
     }
@@ -161,11 +161,6 @@ TEST_F(PreferencesFile, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         {"empty", ""},
         {"binary", std::string("\0\xFF\x13", 3)},
         {"not an object", "[1, 2]"},
-        {"bare value", R"({"HighScore": 5})"},
-        {"unknown type", R"({"a": {"type": "bool", "value": true}})"},
-        {"fraction as int", R"({"a": {"type": "int", "value": 1.5}})"},
-        {"int out of range", R"({"a": {"type": "int", "value": 99999999999}})"},
-        {"string as float", R"({"a": {"type": "float", "value": "fast"}})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,6 +183,52 @@ TEST_F(PreferencesFile, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         EXPECT_EQ(Open()->GetInt("HighScore"), 10);
         EXPECT_EQ(ReadFileText(folder_.path() / copies[0]), c.content);
     }
+}
+
+// One entry that does not fit costs only that entry; the file as it was is kept.
+TEST_F(PreferencesFile, AnEntryThatDoesNotFitIsDroppedAndTheRestKept) {
+    const struct { const char* name; const char* entry; } cases[] = {
+        {"bare value", R"(5)"},
+        {"unknown type", R"({"type": "bool", "value": true})"},
+        {"fraction as int", R"({"type": "int", "value": 1.5})"},
+        {"int out of range", R"({"type": "int", "value": 99999999999})"},
+        {"float out of range", R"({"type": "float", "value": 1e308})"},
+        {"string as float", R"({"type": "float", "value": "fast"})"},
+        {"number as string", R"({"type": "string", "value": 3})"},
+        {"no value", R"({"type": "int"})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& name : CorruptCopies()) std::filesystem::remove(folder_.path() / name);
+        const std::string content = std::string(R"({"tutorialDone": {"type": "int", "value": 1}, "bad": )") + c.entry +
+                                    R"(, "wichGameVersionWas": {"type": "string", "value": "1.0.30"}})";
+        ASSERT_TRUE(WriteFileAtomic(file_, content, false));
+
+        LogCapture capture(log_);
+        auto prefs = Open();
+        EXPECT_EQ(prefs->GetInt("tutorialDone"), 1);
+        EXPECT_EQ(prefs->GetString("wichGameVersionWas"), "1.0.30");
+        EXPECT_FALSE(prefs->HasKey("bad"));
+        EXPECT_TRUE(capture.Contains(LogLevel::Warning, "\"bad\""));
+        const Names copies = CorruptCopies();
+        ASSERT_EQ(copies, Names{"prefs.json.damaged-1"});
+        EXPECT_EQ(ReadFileText(folder_.path() / copies[0]), content);
+
+        prefs->SetInt("HighScore", 10);
+        ASSERT_TRUE(prefs->Save());
+        auto again = Open();
+        EXPECT_EQ(again->GetInt("tutorialDone"), 1);
+        EXPECT_EQ(again->GetInt("HighScore"), 10);
+        EXPECT_EQ(ReadFileText(folder_.path() / copies[0]), content);
+    }
+}
+
+TEST_F(PreferencesFile, TemporariesLeftByAKilledWriteAreRemovedOnLoad) {
+    ASSERT_TRUE(WriteFileAtomic(file_, R"({"a": {"type": "int", "value": 2}})", false));
+    ASSERT_TRUE(WriteFileAtomic(folder_.path() / ".prefs.json.tmp-123-abc-0", "half", false));
+    auto prefs = Open();
+    EXPECT_EQ(prefs->GetInt("a"), 2);
+    EXPECT_EQ(testing::FolderNames(folder_.path()), Names{"prefs.json"});
 }
 
 TEST_F(PreferencesFile, EveryDamagedCopyIsKept) {

@@ -1,0 +1,71 @@
+#include "rewards/build/studio_rewards.h"
+
+#include "catalogue/outfits_handler.h"
+#include "catalogue/player_character.h"
+#include "dressup/build/studio_screen_parts.h"
+#include "dressup/set_outfit.h"
+#include "localisation/scene_texts.h"
+#include "platform/core/application.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "rewards/build/tasks_window.h"
+#include "rewards/build/wheel_window.h"
+#include "rewards/daily_tasks.h"
+#include "rewards/spin_the_wheel.h"
+#include "shell/build/shell_objects.h"
+#include "shell/shell_ui_kit.h"
+#include "shell/ui_objects.h"
+
+namespace tw {
+
+namespace {
+
+constexpr float kTopButton = 120;
+constexpr float kTopButtonY = -88;  // level with the coins
+constexpr float kTasksButtonX = 460;
+constexpr float kWheelButtonX = 610;
+constexpr float kPanelLift = 50;  // clear of the banner strip
+
+Button& TopBarButton(SceneObject& ui, const std::string& name, const std::string& icon, const std::string& caption,
+                     float x, SceneObject& window) {
+    Button& button = MakeIconButton(ui, name, "UI/Icons/" + icon + ".png", {x, kTopButtonY}, kTopButton);
+    button.object().rect()->anchorMin = button.object().rect()->anchorMax = {0, 1};
+    MakeLabel(button.object(), "Caption", caption, {0, -kTopButton / 2 - 14}, {190, 34}, 27, TextAnchor::MiddleCenter,
+              ShellColours::kInk, FontStyle::Bold)
+        .raycastTarget = false;
+    OpenOnClick(button, window);
+    PlaceBelowWindows(button.object());
+    return button;
+}
+
+}  // namespace
+
+void BuildStudioRewards(StudioScreenParts& parts) {
+    SceneObject& ui = *parts.ui;
+    Application& app = *parts.app;
+    auto* wallet = parts.handler->GetComponent<PlayerCharacter>();
+    auto* dailyTasks = parts.handler->GetComponent<DailyTasks>();
+    if (!wallet || !dailyTasks) {
+        app.log().Error("The Studio has no wallet or daily tasks for the rewards");
+        return;
+    }
+
+    PopUpWindow tasks =
+        BuildPopUpWindow(ui, "TasksWindow", TasksWindowLayout::kPanelSize, SceneText(app, "tutorialTitle"));
+    tasks.panel->rect()->anchoredPosition.y = kPanelLift;
+    BuildTasksWindow(*tasks.window, *tasks.panel, *dailyTasks);
+    TopBarButton(ui, "TasksButton", "Gift", SceneText(app, "tasksButton"), kTasksButtonX, *tasks.window);
+
+    PopUpWindow wheel =
+        BuildPopUpWindow(ui, "WheelWindow", WheelWindowLayout::kPanelSize, SceneText(app, "wheelTitle"));
+    wheel.panel->rect()->anchoredPosition.y = kPanelLift;
+    dailyTasks->spinTheWheel =
+        &BuildWheelWindow(*wheel.window, *wheel.panel, *wallet, parts.handler->GetComponent<OutfitsHandler>());
+    Button& gacha =
+        TopBarButton(ui, "WheelButton", "Wheel", SceneText(app, "wheelButton"), kWheelButtonX, *wheel.window);
+    parts.setOutfit->gachaButton = &gacha.object();
+    // The side menu shows and hides the wheel's button; the window opens only from it.
+    parts.uiObjects->wheelObject = &gacha.object();
+}
+
+}  // namespace tw

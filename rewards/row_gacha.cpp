@@ -1,0 +1,81 @@
+#include "rewards/row_gacha.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "catalogue/outfits_handler.h"
+#include "catalogue/player_character.h"
+#include "platform/anim/animator.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "rewards/gacha_give_more_rows_ad.h"
+
+namespace tw {
+
+void RowGacha::RegisterOperations(OperationRegistry& registry) {
+    registry.Add("Row", &RowGacha::Row);
+    registry.Add("WatchADToGetMoreRows", &RowGacha::WatchADToGetMoreRows);
+}
+
+void RowGacha::Fields(FieldVisitor& f) {
+    f("playerCharacter", playerCharacter);
+    f("outfitsHandler", outfitsHandler);
+    f("gachaGiveMoreRowsAD", gachaGiveMoreRowsAD);
+    f("animator", animator);
+    f("rowAmmount_Text", rowAmmount_Text);
+    f("timeLeft_Text", timeLeft_Text);
+    f("rewardButton", rewardButton);
+    f("sawEnoughAdsUI", sawEnoughAdsUI);
+    f("dontHaveMoreRowsUI", dontHaveMoreRowsUI);
+    f("rowGachaButton", rowGachaButton);
+}
+
+// Subscribed while enabled and let go when disabled, so a panel opened many times still
+// answers each change once and each tap with one advert.
+void RowGacha::OnEnable() {
+    if (playerCharacter)
+        rowsChanged_ = playerCharacter->onRowsChangedEvent.Subscribe(*this, [this](Component*, const onRowsChanged& e) {
+            if (animator) animator->SetEnabled(true);
+            if (rowAmmount_Text) rowAmmount_Text->text = std::to_string(e.currentAmmount);
+        });
+    if (rewardButton) rewardListener_ = rewardButton->onClick.AddListener(*this, [this] { WatchADToGetMoreRows(); });
+}
+
+void RowGacha::OnDisable() {
+    if (playerCharacter && rowsChanged_) playerCharacter->onRowsChangedEvent.Unsubscribe(rowsChanged_);
+    rowsChanged_ = {};
+    if (rewardButton && rewardListener_ != 0) rewardButton->onClick.RemoveListener(rewardListener_);
+    rewardListener_ = 0;
+}
+
+std::string RowGacha::CountdownText(float seconds) {
+    const long long whole = std::max(0LL, static_cast<long long>(std::floor(seconds)));
+    char text[16];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", whole / 3600 % 24, whole / 60 % 60, whole % 60);
+    return text;
+}
+
+void RowGacha::Update() {
+    if (timeLeft_Text && playerCharacter) timeLeft_Text->text = CountdownText(playerCharacter->timeForNextRounds);
+}
+
+void RowGacha::Row() {
+    if (!playerCharacter) return;
+    if (playerCharacter->gachaRounds > 0) {
+        playerCharacter->SetGachaRounds(-1);
+        return;
+    }
+    if (dontHaveMoreRowsUI) dontHaveMoreRowsUI->SetActive(true);
+    if (rowGachaButton) rowGachaButton->SetInteractable(true);
+}
+
+void RowGacha::WatchADToGetMoreRows() {
+    if (!playerCharacter) return;
+    if (playerCharacter->ammountOfRoundsToGetAD <= 0) {
+        if (sawEnoughAdsUI) sawEnoughAdsUI->SetActive(true);
+        return;
+    }
+    if (gachaGiveMoreRowsAD) gachaGiveMoreRowsAD->UserChoseToWatchAd();
+}
+
+}  // namespace tw

@@ -1,0 +1,97 @@
+// The game binary as a player or a script starts it: it says what is wrong and exits
+// instead of running unseen, running nothing, or sharing its folder with another game.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/storage/files.h"
+#include "platform/storage/folder_lock.h"
+#include "support/temp_app.h"
+
+namespace tw::testing {
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string err;
+};
+
+std::filesystem::path Binary() {
+    const char* build = std::getenv("TWINKLE_BUILD_DIR");
+    return std::filesystem::path(build ? build : ".") / "twinkleling";
+}
+
+// Runs the game with `args` (already quoted for the shell) and no display.
+Outcome RunGame(const TempFolder& folder, const std::string& args) {
+    const auto errFile = folder.path() / "stderr.txt";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 '" + Binary().string() +
+                                "' --data-dir '" + (folder.path() / "data").string() + "' --config-dir '" +
+                                (folder.path() / "config").string() + "' " + args + " </dev/null >/dev/null 2>'" +
+                                errFile.string() + "'";
+    const int raw = std::system(command.c_str());
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFileText(errFile).value_or("")};
+}
+
+TEST(GameProcess, RefusesWhatItCannotRun) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.path() / "a-folder");
+    WriteFileAtomic(folder.path() / "ok.txt", "quit\n");
+
+    const struct {
+        std::string args;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"", 1, "no display"},
+        {"--headless --script '" + (folder.path() / "a-folder").string() + "'", 2, "is a folder"},
+        {"--headless --script '" + (folder.path() / "missing.txt").string() + "'", 2, "cannot read the script"},
+        {"--headless --screen 540x960x3 --script -", 2, "--screen"},
+        {"--headless --script '" + (folder.path() / "ok.txt").string() + "'", 0, ""},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = RunGame(folder, c.args);
+        EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << "\n" << run.err;
+    }
+}
+
+TEST(GameProcess, ASecondGameOnTheSameDataFolderIsRefused) {
+    TempFolder folder;
+    WriteFileAtomic(folder.path() / "ok.txt", "quit\n");
+    const std::string script = "--headless --script '" + (folder.path() / "ok.txt").string() + "'";
+    {
+        FolderLock::Refused refused;
+        const auto first = FolderLock::Take(folder.path() / "data", &refused);
+        ASSERT_TRUE(first && first->held());
+        const Outcome second = RunGame(folder, script);
+        EXPECT_EQ(second.status, 1);
+        EXPECT_NE(second.err.find("already running on the data folder"), std::string::npos) << second.err;
+    }
+    EXPECT_EQ(RunGame(folder, script).status, 0);  // released when its holder ends
+}
+
+TEST(FolderLockTest, AKilledHolderLeavesTheFolderFree) {
+    TempFolder folder;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        FolderLock::Refused refused;
+        auto lock = FolderLock::Take(folder.path(), &refused);
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    FolderLock::Refused refused;
+    auto lock = FolderLock::Take(folder.path(), &refused);
+    ASSERT_TRUE(lock);
+    EXPECT_FALSE(FolderLock::Take(folder.path(), &refused));
+    EXPECT_NE(refused.message.find(std::to_string(::getpid())), std::string::npos) << refused.message;
+}
+
+}  // namespace
+}  // namespace tw::testing
