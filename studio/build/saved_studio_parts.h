@@ -38,8 +38,8 @@ struct SavedStudioLayout {
     static constexpr float kDollSizeOnCard = 0.22f;
     static constexpr float kPetSizeOnCard = 0.34f;
     static constexpr float kMinSize = 0.2f, kMaxSize = 2.5f;
-    // The editor's tools along the top (from the top centre).
-    static constexpr float kToolsY = -128;
+    // The editor's tools along the top, under the top bar (from the top centre).
+    static constexpr float kToolsY = -290;
     static constexpr float kToolsWidth = 840, kToolsHeight = 172;
     static constexpr float kToolsX = 50;
     // A scene card: the picture at `SaveScene.sizeOnCard` of the screen (three cards fit
