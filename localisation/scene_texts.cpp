@@ -1,47 +1,35 @@
 #include "localisation/scene_texts.h"
 
-#include <algorithm>
+#include <set>
 
+#include "localisation/language_files.h"
+#include "localisation/languages.h"
 #include "platform/core/application.h"
-#include "platform/storage/files.h"
+#include "platform/prefs/preferences.h"
 #include "platform/storage/json.h"
 
 namespace tw {
 
 namespace {
 
-constexpr const char* kFolder = "localisation";
-
 // Every table read so far, by language.
 struct SceneTextTables {
     std::map<std::string, TextTable, std::less<>> byLanguage;
+    std::set<std::string, std::less<>> fellBack;  // "language/key" already logged as shown in English
 };
 
-// The name becomes part of a file path, so only a plain word is taken.
-bool IsLanguageName(std::string_view language) {
-    return !language.empty() &&
-           std::all_of(language.begin(), language.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
 TextTable ReadTable(Application& app, std::string_view language) {
-    if (!IsLanguageName(language)) {
-        app.log().Error("Not a language name: \"" + std::string(language) + "\"");
-        return {};
-    }
-    const auto path = app.options().paths.data / kFolder / (std::string(language) + ".json");
-    const auto text = ReadFileText(path);
-    if (!text) {
-        app.log().Error("Text table missing: " + path.string());
-        return {};
-    }
+    const std::string fileName = std::string(language) + ".json";
+    const auto text = ReadLanguageFile(app, fileName);
+    if (!text) return {};
     std::string error;
     std::optional<TextTable> table = TextTable::Parse(*text, &error);
     if (!table) {
-        app.log().Error("Text table " + path.string() + " is broken: " + error);
+        app.log().Error("Text table " + fileName + " is broken: " + error);
         return {};
     }
     for (const std::string& key : table->notTexts)
-        app.log().Warning("Text table " + path.string() + ": \"" + key + "\" is not a text");
+        app.log().Warning("Text table " + fileName + ": \"" + key + "\" is not a text");
     return std::move(*table);
 }
 
@@ -73,7 +61,17 @@ const TextTable& SceneTextTable(Application& app, std::string_view language) {
 }
 
 std::string SceneText(Application& app, std::string_view key) {
-    if (const std::string* text = SceneTextTable(app, kDefaultTextLanguage).Find(key)) return *text;
+    // The chosen language's words, so a screen built after a choice needs no switch to show them.
+    const std::string chosen = app.prefs().GetString(kWichLanguageKey);
+    const bool translated = LanguageNamed(chosen) && chosen != kDefaultTextLanguage;
+    if (translated)
+        if (const std::string* text = SceneTextTable(app, chosen).Find(key)) return *text;
+    if (const std::string* text = SceneTextTable(app, kDefaultTextLanguage).Find(key)) {
+        // A key newer than the translations: English stands in, once noted per key.
+        if (translated && app.State<SceneTextTables>().fellBack.emplace(chosen + "/" + std::string(key)).second)
+            app.log().Info("No " + chosen + " text for \"" + std::string(key) + "\"; showing the English one");
+        return *text;
+    }
     app.log().Warning("No text for key \"" + std::string(key) + "\" in " + std::string(kDefaultTextLanguage));
     return std::string(key);
 }

@@ -19,7 +19,7 @@ struct TextTable {
     std::vector<std::string> notTexts;  // members whose value is not a string; left out
 
     // nullopt with a reason when the text is not one JSON object.
-    static std::optional<TextTable> Parse(std::string_view json, std::string* error);
+    static std::optional<TextTable> Parse(std::string_view json, std::string* error = nullptr);
     const std::string* Find(std::string_view key) const;
 };
 
@@ -30,7 +30,8 @@ inline constexpr std::string_view kDefaultTextLanguage = "english";
 // or broken file, or a name that is not a plain lower-case word, is logged and reads as empty.
 const TextTable& SceneTextTable(Application& app, std::string_view language);
 
-// The text of `key` in the default language; the key itself, with a warning, when it has none.
+// The text of `key` in the chosen language ("WichLanguage"), else in the default language
+// (an info line names the key once); the key itself, with a warning, when neither has it.
 std::string SceneText(Application& app, std::string_view key);
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 
 #include "catalogue/scene_paths.h"
 #include "localisation/scene_texts.h"
+#include "localisation/translation_handler.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "rewards/daily_tasks.h"
@@ -70,8 +71,10 @@ void TaskUiHandler::OnEnable() {
                                                                  {&save3ScenesText, "save3ScenesText"},
                                                                  {&tutorialTitle, "tutorialTitle"}};
     for (const auto& [label, key] : captions) UpdateText(label->get(), SceneText(app(), key));
-    if (const std::string* claim = SceneTextTable(app(), kDefaultTextLanguage).Find("claimTexts"))
-        for (const auto& label : claimTexts) UpdateText(label.get(), *claim);
+    // The applied language's word, once one is applied; until then the buttons keep theirs.
+    if (const TranslationHandler* store = FindTranslationHandler(app()))
+        if (const std::optional<std::string>& claim = store->GetText("claimTexts"))
+            for (const auto& label : claimTexts) UpdateText(label.get(), *claim);
     UpdateRewardTexts();
 }
 

@@ -1,12 +1,16 @@
 #include "scenes/play_scene.h"
 
+#include "catalogue/check_if_is_update.h"
 #include "catalogue/scene_paths.h"
+#include "localisation/first_time_translation.h"
 #include "platform/core/application.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_object.h"
+#include "shell/build/first_run_language_screen.h"
 #include "shell/build/play_screen.h"
 #include "shell/build/shell_objects.h"
+#include "shell/news_screen_handler.h"
 
 namespace tw {
 
@@ -15,6 +19,8 @@ void RegisterPlayScene(Application& app) { app.scenes().Register("Play", BuildPl
 void BuildPlayScene(Application& app) {
     app.CreateObject(ScenePaths::kCamera).AddComponent<Camera>();
     EventHandlerObjects events = BuildEventHandler(app, kMenuMusic);
+    // The start after an update shows the news, so the start screen checks for one as well.
+    events.eventHandler->AddComponent<CheckIfIsUpdate>();
 
     SceneObject& canvas = app.CreateObject(ScenePaths::kCanvas);
     canvas.AddComponent<Canvas>();
@@ -23,7 +29,9 @@ void BuildPlayScene(Application& app) {
     BuildStartScreen(ui);
     BuildConfigMenu(ui, *events.muteGameSound, *events.uiObjects);
     BuildTeamScreen(ui);
-    BuildNewsScreen(ui);
+    NewsScreenHandler& news = BuildNewsScreen(ui);
+    // The first start asks for the language first; the news follow once it is answered.
+    news.showAfter = BuildFirstRunLanguageScreen(ui).languageSelectScreen;
     BuildLoadingScreen(app, nullptr);
 }
 

@@ -8,8 +8,12 @@ namespace tw {
 
 void NewsScreenHandler::Start() {
     const bool chosenNotToShow = app().prefs().HasKey(PreferenceKeyNames::dontShowNewsScreenAgain);
-    if (newsScreen && (!chosenNotToShow || CheckIfIsUpdate::hasTheGameUpdated(app())))
-        newsScreen->SetActive(true);
+    if (newsScreen && (!chosenNotToShow || CheckIfIsUpdate::hasTheGameUpdated(app()))) StartTask(ShowWhenFree());
+}
+
+Task NewsScreenHandler::ShowWhenFree() {
+    if (showAfter && showAfter->activeSelf()) co_await WaitUntil([this] { return !showAfter || !showAfter->activeSelf(); });
+    if (newsScreen) newsScreen->SetActive(true);
 }
 
 void NewsScreenHandler::SetDontShowAgain() {
@@ -20,6 +24,7 @@ void NewsScreenHandler::SetDontShowAgain() {
 void NewsScreenHandler::Fields(FieldVisitor& f) {
     f("newsScreen", newsScreen);
     f("dontShowAgain_Toggle", dontShowAgain_Toggle);
+    f("showAfter", showAfter);
 }
 
 }  // namespace tw

@@ -1,6 +1,7 @@
 #pragma once
 // The news screen of the start screen: shown until the player ticks "don't show again", and
-// once more after every install or update.
+// once more after every install or update. A screen that must be answered first (the first
+// start's language choice) keeps it back until it closes.
 #include "platform/core/runtime.h"
 
 namespace tw {
@@ -21,6 +22,10 @@ public:
 
     Ref<SceneObject> newsScreen;
     Ref<Toggle> dontShowAgain_Toggle;
+    Ref<SceneObject> showAfter;  // may be none
+
+private:
+    Task ShowWhenFree();
 };
 
 }  // namespace tw

@@ -160,6 +160,8 @@ Button& MakePillButton(SceneObject& parent, const std::string& name, const std::
     return button;
 }
 
+Text& PillCaption(Button& button) { return *button.object().Find("Text")->GetComponent<Text>(); }
+
 Button& MakeIconButton(SceneObject& parent, const std::string& name, std::string_view icon, Vec2 position,
                        float diameter) {
     SceneObject& object = UiRect(parent, name, position, {diameter, diameter});

@@ -47,6 +47,8 @@ Text& MakeLabel(SceneObject& parent, const std::string& name, const std::string&
 // A pill button with a white bold caption; `pill` is one of the pack's "UI/Button*.png".
 Button& MakePillButton(SceneObject& parent, const std::string& name, const std::string& caption, Vec2 position,
                        Vec2 size, std::string_view pill = "UI/Button.png");
+// The caption label of a pill button (its shadow copies it).
+Text& PillCaption(Button& button);
 // A round glyph button from "UI/Icons/".
 Button& MakeIconButton(SceneObject& parent, const std::string& name, std::string_view icon, Vec2 position,
                        float diameter);

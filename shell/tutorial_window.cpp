@@ -19,6 +19,27 @@ void TutorialWindow::Start() {
     if (returnButton) returnButton->onClick.AddListener(*this, [this] { PreviousPage(); });
     SetPageNumbersToTransparent();
     SetCurrentNumberToNONTransparent(0);
+    if (translationHandler)
+        translationHandler->onLanguageChange.Subscribe(*this, [this](Component*, const LanguageChange&) { UpdateTexts(); });
+}
+
+std::array<TutorialWindow::KeyedLabel, 16> TutorialWindow::KeyedLabels() {
+    return {{
+        {"tutorialText_Title", &tutorialText_Title},
+        {"tutorialText_1_PAGE1", &tutorialText_1_PAGE1}, {"tutorialText_2_PAGE1", &tutorialText_2_PAGE1},
+        {"tutorialText_3_PAGE1", &tutorialText_3_PAGE1},
+        {"tutorialText_1_PAGE2", &tutorialText_1_PAGE2}, {"tutorialText_2_PAGE2", &tutorialText_2_PAGE2},
+        {"tutorialText_3_PAGE2", &tutorialText_3_PAGE2}, {"tutorialText_4_PAGE2", &tutorialText_4_PAGE2},
+        {"tutorialText_1_PAGE3", &tutorialText_1_PAGE3}, {"tutorialText_2_PAGE3", &tutorialText_2_PAGE3},
+        {"tutorialText_3_PAGE3", &tutorialText_3_PAGE3}, {"tutorialText_4_PAGE3", &tutorialText_4_PAGE3},
+        {"tutorialText_1_PAGE4", &tutorialText_1_PAGE4}, {"tutorialText_2_PAGE4", &tutorialText_2_PAGE4},
+        {"tutorialText_3_PAGE4", &tutorialText_3_PAGE4}, {"tutorialText_4_PAGE4", &tutorialText_4_PAGE4},
+    }};
+}
+
+void TutorialWindow::UpdateTexts() {
+    if (!translationHandler) return;
+    for (const KeyedLabel& keyed : KeyedLabels()) SetTranslation(translationHandler->GetText(keyed.key), *keyed.label);
 }
 
 void TutorialWindow::NextPage() {
@@ -71,22 +92,7 @@ void TutorialWindow::Fields(FieldVisitor& f) {
     f("advanceButton", advanceButton);
     f("returnButton", returnButton);
     f("currentIndex", currentIndex);
-    f("tutorialText_Title", tutorialText_Title);
-    f("tutorialText_1_PAGE1", tutorialText_1_PAGE1);
-    f("tutorialText_2_PAGE1", tutorialText_2_PAGE1);
-    f("tutorialText_3_PAGE1", tutorialText_3_PAGE1);
-    f("tutorialText_1_PAGE2", tutorialText_1_PAGE2);
-    f("tutorialText_2_PAGE2", tutorialText_2_PAGE2);
-    f("tutorialText_3_PAGE2", tutorialText_3_PAGE2);
-    f("tutorialText_4_PAGE2", tutorialText_4_PAGE2);
-    f("tutorialText_1_PAGE3", tutorialText_1_PAGE3);
-    f("tutorialText_2_PAGE3", tutorialText_2_PAGE3);
-    f("tutorialText_3_PAGE3", tutorialText_3_PAGE3);
-    f("tutorialText_4_PAGE3", tutorialText_4_PAGE3);
-    f("tutorialText_1_PAGE4", tutorialText_1_PAGE4);
-    f("tutorialText_2_PAGE4", tutorialText_2_PAGE4);
-    f("tutorialText_3_PAGE4", tutorialText_3_PAGE4);
-    f("tutorialText_4_PAGE4", tutorialText_4_PAGE4);
+    for (const KeyedLabel& keyed : KeyedLabels()) f(keyed.key, *keyed.label);
 }
 
 }  // namespace tw

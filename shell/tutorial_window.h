@@ -1,11 +1,13 @@
 #pragma once
 // The four-page tutorial: shown until the player has turned its first page ("SawTutorial"),
 // paged with an advance and a return button, the current page's number in white.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "localisation/translation_handler.h"
 #include "platform/core/runtime.h"
 
 namespace tw {
@@ -31,8 +33,7 @@ public:
     void SetCurrentNumberToNONTransparent(int index);
 
     Ref<SceneObject> tutorialWindowObject;
-    // The "Translation" object until the text store binds the window to its languages.
-    Ref<SceneObject> translationHandler;
+    Ref<TranslationHandler> translationHandler;
     std::vector<Ref<SceneObject>> tutorialScreens;
     std::vector<Ref<SceneObject>> pageNumbers;
     Ref<Button> advanceButton;
@@ -46,6 +47,13 @@ public:
     Ref<Text> tutorialText_1_PAGE4, tutorialText_2_PAGE4, tutorialText_3_PAGE4, tutorialText_4_PAGE4;
 
 private:
+    struct KeyedLabel {
+        const char* key;
+        Ref<Text>* label;
+    };
+    // The title and the fifteen page texts with their keys.
+    std::array<KeyedLabel, 16> KeyedLabels();
+    void UpdateTexts();
     void ShowPage(int index, bool shown);
     void ColourNumber(int index, Color colour);
 };

@@ -12,7 +12,9 @@
 #include "dressup/outfit_button.h"
 #include "dressup/select_outfit_category.h"
 #include "dressup/set_outfit.h"
+#include "localisation/bind_text.h"
 #include "localisation/scene_texts.h"
+#include "localisation/speech_balloon_text.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -142,13 +144,14 @@ SceneObject& MakeDraggableTemplate(Application& app) {
 }
 
 // A small caption button of a speech balloon; its editing tools come with the scene editor.
-void BalloonTool(SceneObject& balloon, const std::string& name, const char* captionKey, float x) {
+Text& BalloonTool(SceneObject& balloon, const std::string& name, const char* captionKey, float x) {
     Application& app = balloon.app();
     SceneObject& tool = UiRect(balloon, name, {x, 30}, {150, 60}, {0.5f, 0});
     Image& image = AddImage(tool, SlicedPackSprite(app, "UI/ButtonLilac.png", {150, 60}, 40));
     tool.AddComponent<Button>().targetGraphic = &image;
     SceneObject& label = UiStretch(tool, "Text", 4);
-    AddLabel(label, SceneText(app, captionKey), 30, TextAnchor::MiddleCenter, ShellColours::kWhite, FontStyle::Bold);
+    return AddLabel(label, SceneText(app, captionKey), 30, TextAnchor::MiddleCenter, ShellColours::kWhite,
+                    FontStyle::Bold);
 }
 
 SceneObject& MakeSpeechBalloonTemplate(Application& app) {
@@ -158,8 +161,9 @@ SceneObject& MakeSpeechBalloonTemplate(Application& app) {
     SceneObject& picture = UiStretch(balloon, ScenePaths::kSpeechBalloonImage);
     AddImage(picture, nullptr).preserveAspect = true;
     AddLabel(UiStretch(balloon, "Text", 70), SceneText(app, "defaultText_SpeechBalloon"), 44);
-    BalloonTool(balloon, "ChangeText", "changeText_SpeechBalloon", -85);
-    BalloonTool(balloon, "Flip", "fliSide_SpeechBalloon", 85);
+    auto& captions = balloon.AddComponent<SpeechBalloonText>();
+    captions.changeText_Text = &BalloonTool(balloon, "ChangeText", "changeText_SpeechBalloon", -85);
+    captions.flipSide = &BalloonTool(balloon, "Flip", "fliSide_SpeechBalloon", 85);
     return balloon;
 }
 
@@ -197,8 +201,7 @@ void BuildStudioBrowser(StudioScreenParts& parts) {
     const Vec2 gridSize{Layout::kPanelInner, Layout::kGridHeight};
     ScrollView items = MakeScrollView(panel, "ItemScroll", gridPosition, gridSize, false);
     // Behind the icons: what an empty grid says.
-    SceneObject& hint = MakeLabel(*items.viewport, "Hint", SceneText(app, "categoryHint_TEXT"), {0, 0}, {900, 80}, 40,
-                                  TextAnchor::MiddleCenter, ShellColours::kInk).object();
+    SceneObject& hint = BindText(MakeLabel(*items.viewport, "Hint", "", {0, 0}, {900, 80}, 40), "categoryHint_TEXT").object();
     hint.SetSiblingIndex(0);
     SceneObject& icons = MakeIconGrid(UiStretch(*items.content, "Icons"));
     items.scroll->content = &icons;

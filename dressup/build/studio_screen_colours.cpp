@@ -8,7 +8,7 @@
 #include "dressup/set_draggable_color.h"
 #include "dressup/set_outfit.h"
 #include "dressup/skincontroller.h"
-#include "localisation/scene_texts.h"
+#include "localisation/bind_text.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -86,8 +86,9 @@ Toggle& MakeAllHairToggle(SceneObject& strip) {
     toggle.targetGraphic = &box;
     toggle.graphic = &mark;
     toggle.isOn = false;
-    AddLabel(UiRect(toggleObject, "Label", {0, -60}, {170, 34}), SceneText(app, "allHair_TEXT"), 27,
-             TextAnchor::MiddleCenter, ShellColours::kInk, FontStyle::Bold);
+    BindText(AddLabel(UiRect(toggleObject, "Label", {0, -60}, {170, 34}), "", 27, TextAnchor::MiddleCenter,
+                      ShellColours::kInk, FontStyle::Bold),
+             "allHair_TEXT");
     return toggle;
 }
 

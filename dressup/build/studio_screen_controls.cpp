@@ -9,7 +9,7 @@
 #include "dressup/character_zoom.h"
 #include "dressup/reset.h"
 #include "dressup/set_outfit.h"
-#include "localisation/scene_texts.h"
+#include "localisation/bind_text.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -28,8 +28,9 @@ Button& SideButton(SceneObject& column, const std::string& name, const std::stri
                    float y, Component& target, const std::string& operation, std::vector<OpValue> arguments = {}) {
     Button& button = MakeBoundIconButton(column, name, icon, {0, y}, Layout::kSideButton, target, operation,
                                          std::move(arguments));
-    MakeLabel(button.object(), "Caption", SceneText(column.app(), captionKey), {0, -Layout::kSideButton / 2 - 16},
-              {190, 34}, 27, TextAnchor::MiddleCenter, ShellColours::kInk, FontStyle::Bold);
+    BindText(MakeLabel(button.object(), "Caption", "", {0, -Layout::kSideButton / 2 - 16}, {190, 34}, 27,
+                       TextAnchor::MiddleCenter, ShellColours::kInk, FontStyle::Bold),
+             captionKey);
     return button;
 }
 
@@ -106,8 +107,9 @@ Button& ChoiceCard(SceneObject& panel, const std::string& name, const std::strin
     Image& picture = AddImage(UiRect(card, "Picture", {0, 50}, {240, 240}), PackSprite(app, "UI/Icons/" + icon + ".png"));
     picture.raycastTarget = false;
     picture.preserveAspect = true;
-    MakeLabel(card, "Caption", SceneText(app, captionKey), {0, -150}, {300, 70}, 52, TextAnchor::MiddleCenter,
-              ShellColours::kTitle, FontStyle::Bold);
+    BindText(MakeLabel(card, "Caption", "", {0, -150}, {300, 70}, 52, TextAnchor::MiddleCenter, ShellColours::kTitle,
+                       FontStyle::Bold),
+             captionKey);
     return button;
 }
 
@@ -120,8 +122,9 @@ void BuildChoiceScreen(StudioScreenParts& parts) {
     const Vec2 size{860, 820};
     SceneObject& panel = UiRect(screen, "Panel", {0, 60}, size);
     AddImage(panel, SlicedPackSprite(app, "UI/Panel.png", size, 60));
-    MakeLabel(panel, "Title", SceneText(app, "chooseCharacter_Title_TEXT"), {0, 320}, {780, 90}, 60,
-              TextAnchor::MiddleCenter, ShellColours::kTitle, FontStyle::Bold);
+    BindText(MakeLabel(panel, "Title", "", {0, 320}, {780, 90}, 60, TextAnchor::MiddleCenter, ShellColours::kTitle,
+                       FontStyle::Bold),
+             "chooseCharacter_Title_TEXT");
     ChoiceCard(panel, "DollCard", "Doll", "button_Doll_TEXT", -190, setOutfit, "SetOutfit.SetAsDoll");
     ChoiceCard(panel, "PetCard", "Pet", "button_Pet_TEXT", 190, setOutfit, "SetOutfit.SetAsPet");
     const auto saveFile = app.options().paths.persistentData / "SaveGame" / "savegame.save";

@@ -3,7 +3,7 @@
 #include "catalogue/scene_paths.h"
 #include "dressup/build/studio_screen_parts.h"
 #include "dressup/set_outfit.h"
-#include "localisation/scene_texts.h"
+#include "localisation/bind_text.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
@@ -27,18 +27,20 @@ struct WindowText {
 
 PopUpWindow MakeWindow(SceneObject& ui, const WindowText& text) {
     Application& app = ui.app();
-    PopUpWindow window = BuildPopUpWindow(ui, text.name, kWindowSize, SceneText(app, text.titleKey));
+    PopUpWindow window = BuildPopUpWindow(ui, text.name, kWindowSize, "");
+    BindText(WindowTitle(window), text.titleKey);
     SceneObject& panel = *window.panel;
     Image& picture = AddImage(UiRect(panel, "Picture", {0, 80}, {140, 140}), PackSprite(app, text.picture));
     picture.raycastTarget = false;
     picture.preserveAspect = true;
-    MakeLabel(panel, "Message", SceneText(app, text.messageKey), {0, -40}, {700, 110}, 40);
+    BindText(MakeLabel(panel, "Message", "", {0, -40}, {700, 110}, 40), text.messageKey);
     return window;
 }
 
 Button& CloseButton(SceneObject& parent, const std::string& name, const char* captionKey, Vec2 position,
                     const PopUpWindow& window, std::string_view pill) {
-    Button& button = MakePillButton(parent, name, SceneText(parent.app(), captionKey), position, {300, 110}, pill);
+    Button& button = MakePillButton(parent, name, "", position, {300, 110}, pill);
+    BindText(PillCaption(button), captionKey);
     if (window.animateWindow) button.onClick.AddPersistentCall(*window.animateWindow, "AnimateWindow.CloseWindow");
     return button;
 }
@@ -50,7 +52,8 @@ void AddChoice(const PopUpWindow& window, const char* yesKey, const char* noKey)
     Application& app = window.panel->app();
     SceneObject& logic = UiRect(*window.window, "Logic", {0, -210}, {760, 130});
     if (window.animateWindow) window.animateWindow->objectToAnimate = window.window;
-    Button& confirm = MakePillButton(logic, "Yes", SceneText(app, yesKey), {170, 0}, {300, 110}, "UI/ButtonMint.png");
+    Button& confirm = MakePillButton(logic, "Yes", "", {170, 0}, {300, 110}, "UI/ButtonMint.png");
+    BindText(PillCaption(confirm), yesKey);
     confirm.onClick.RemoveAllListeners();
     if (SceneObject* click = app.Find(ScenePaths::kClickSoundPath))
         if (auto* sound = click->GetComponent<AudioSource>()) confirm.onClick.AddPersistentCall(*sound, "AudioSource.Play");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <system_error>
 
 #include "platform/storage/utf8.h"
@@ -41,9 +42,16 @@ std::vector<std::filesystem::path> Pick(const std::vector<std::vector<std::strin
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
 
 // Scripts written without spaces may break between any two characters.
+// Chinese characters and kana may break between any two; Korean, like Latin, breaks at spaces.
 bool BreaksAnywhere(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF);
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// Closing punctuation, the long-vowel mark and small kana never start a line: they stay with
+// the character before them.
+bool NeverStartsALine(char32_t c) {
+    static constexpr std::u32string_view kMarks = U"、。，．！？）」』〉》】ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ!?.,:;)";
+    return kMarks.find(c) != std::u32string_view::npos;
 }
 
 }  // namespace
@@ -106,6 +114,12 @@ int FontLibrary::FaceFor(char32_t codePoint, FontStyle style) {
     return chosen;
 }
 
+bool FontLibrary::HasGlyph(char32_t codePoint, FontStyle style) {
+    const int face = FaceFor(codePoint, style);
+    TTF_Font* font = Font(face, style, 16);
+    return font && TTF_GlyphIsProvided32(font, codePoint);
+}
+
 std::vector<FontLibrary::Line> FontLibrary::LayOut(const TextRequest& request) {
     std::vector<Glyph> glyphs;
     for (char32_t c : DecodeUtf8(request.text)) {
@@ -153,6 +167,7 @@ std::vector<FontLibrary::Line> FontLibrary::LayOut(const TextRequest& request) {
             while (end < glyphs.size() && glyphs[end].codePoint != U'\n' && !IsSpace(glyphs[end].codePoint) &&
                    !BreaksAnywhere(glyphs[end].codePoint))
                 ++end;
+        while (end < glyphs.size() && NeverStartsALine(glyphs[end].codePoint)) ++end;
         int wordWidth = 0;
         for (std::size_t k = i; k < end; ++k) wordWidth += glyphs[k].advance;
         if (wrap && !lines.back().glyphs.empty() && lines.back().width + wordWidth > request.boxWidth) {
@@ -220,30 +235,59 @@ void FontLibrary::DrawLine(const Line& line, FontStyle style, int pixelSize, int
     }
 }
 
+namespace {
+int LineSkip(TTF_Font* primary, const TextRequest& request) {
+    return std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(primary) * request.lineSpacing)));
+}
+int Column(const TextRequest& request) { return static_cast<int>(request.alignment) % 3; }  // 0 left .. 2 right
+int Row(const TextRequest& request) { return static_cast<int>(request.alignment) / 3; }     // 0 upper .. 2 lower
+}  // namespace
+
+TextExtent FontLibrary::Place(const TextRequest& request, const std::vector<Line>& lines, TTF_Font* primary) const {
+    TextExtent extent;
+    extent.width = 1;
+    for (const Line& line : lines) extent.width = std::max(extent.width, line.width);
+    const int height = LineSkip(primary, request) * (static_cast<int>(lines.size()) - 1) + TTF_FontHeight(primary);
+    extent.height = std::max(height, 1);
+    extent.left = (request.boxWidth - extent.width) * Column(request) / 2;
+    extent.top = (request.boxHeight - extent.height) * Row(request) / 2;
+    return extent;
+}
+
+std::vector<std::u32string> FontLibrary::WrapLines(const TextRequest& request) {
+    std::vector<std::u32string> out;
+    if (!Font(0, request.style, request.pixelSize) || request.text.empty()) return out;
+    for (const Line& line : LayOut(request)) {
+        std::u32string& text = out.emplace_back();
+        for (const Glyph& g : line.glyphs) text += g.codePoint;
+    }
+    return out;
+}
+
+std::optional<TextExtent> FontLibrary::Measure(const TextRequest& request) {
+    TTF_Font* primary = Font(0, request.style, request.pixelSize);
+    if (!primary || request.text.empty()) return std::nullopt;
+    return Place(request, LayOut(request), primary);
+}
+
 RenderedText FontLibrary::Render(const TextRequest& request) {
     RenderedText result;
     TTF_Font* primary = Font(0, request.style, request.pixelSize);
     if (!primary || request.text.empty()) return result;
     ++renderCount_;
     const std::vector<Line> lines = LayOut(request);
-    int widest = 1;
-    for (const Line& line : lines) widest = std::max(widest, line.width);
-    const int lineSkip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(primary) * request.lineSpacing)));
-    const int fontHeight = TTF_FontHeight(primary);
-    const int height = lineSkip * (static_cast<int>(lines.size()) - 1) + fontHeight;
+    const TextExtent extent = Place(request, lines, primary);
     // White glyphs: the colour of the label is a tint, so recolouring needs no new picture.
-    result.pixels = PixelImage(widest, std::max(height, 1), Rgba8{255, 255, 255, 0});
+    result.pixels = PixelImage(extent.width, extent.height, Rgba8{255, 255, 255, 0});
     result.lineCount = static_cast<int>(lines.size());
-
-    const int column = static_cast<int>(request.alignment) % 3;  // 0 left, 1 centre, 2 right
-    const int row = static_cast<int>(request.alignment) / 3;     // 0 upper, 1 middle, 2 lower
+    const int lineSkip = LineSkip(primary, request);
     const int ascent = TTF_FontAscent(primary);
     for (std::size_t k = 0; k < lines.size(); ++k) {
-        const int x = (widest - lines[k].width) * column / 2;
+        const int x = (extent.width - lines[k].width) * Column(request) / 2;
         DrawLine(lines[k], request.style, request.pixelSize, x, static_cast<int>(k) * lineSkip + ascent, result.pixels);
     }
-    result.left = (request.boxWidth - widest) * column / 2;
-    result.top = (request.boxHeight - result.pixels.height) * row / 2;
+    result.left = extent.left;
+    result.top = extent.top;
     return result;
 }
 

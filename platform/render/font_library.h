@@ -4,6 +4,7 @@
 // opened once per size and kept. Main thread only (SDL_ttf keeps glyph caches per font).
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -34,7 +35,15 @@ public:
     bool HasFaces() const { return !chain_.regular.empty(); }
     // The index in the chain of the face that draws `codePoint` (0 when none has it).
     int FaceFor(char32_t codePoint, FontStyle style);
+    // Whether some face of the chain draws `codePoint` (otherwise it shows as a box).
+    bool HasGlyph(char32_t codePoint, FontStyle style);
     RenderedText Render(const TextRequest& request);
+    // Where Render would place the text, and its size, without drawing a glyph (for fitting);
+    // nullopt when there is nothing to draw.
+    std::optional<TextExtent> Measure(const TextRequest& request);
+    // The lines Render would draw: breaks at spaces, between Chinese characters and kana, never
+    // before closing punctuation.
+    std::vector<std::u32string> WrapLines(const TextRequest& request);
     // Counts rasterisations, so tests and benchmarks can see the label cache at work.
     long long renderCount() const { return renderCount_; }
 
@@ -51,6 +60,7 @@ private:
     TTF_Font* Font(int face, FontStyle style, int pixelSize);
     const std::vector<std::filesystem::path>& Faces(FontStyle style) const;
     std::vector<Line> LayOut(const TextRequest& request);
+    TextExtent Place(const TextRequest& request, const std::vector<Line>& lines, TTF_Font* primary) const;
     void DrawLine(const Line& line, FontStyle style, int pixelSize, int x, int baseline, PixelImage& out);
 
     FontChain chain_;

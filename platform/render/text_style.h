@@ -30,6 +30,13 @@ struct TextRequest {
 // White glyphs with coverage in alpha (the label's colour is applied as a tint when drawn),
 // placed at `left`, `top` pixels from the box's upper-left corner (negative when the text
 // spills out of the box).
+struct TextExtent {
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int top = 0;
+};
+
 struct RenderedText {
     PixelImage pixels;
     int left = 0;

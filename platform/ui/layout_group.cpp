@@ -18,24 +18,20 @@ void ContentSizeFitter::Fields(FieldVisitor& f) {
     f.Computed("verticalFit", verticalFit == FitMode::PreferredSize ? "PreferredSize" : "Unconstrained");
 }
 
-std::vector<SceneObject*> LayoutGroup::LaidOutChildren(const SceneObject& object) {
-    std::vector<SceneObject*> out;
+std::vector<LayoutGroup::Child> LayoutGroup::LaidOutChildren(const SceneObject& object) {
+    std::vector<Child> out;
     for (SceneObject* child : object.children()) {
         if (!child->activeSelf() || child->destroyRequested() || !child->rect()) continue;
-        if (auto* e = child->GetComponent<LayoutElement>(); e && e->enabled() && e->ignoreLayout) continue;
-        out.push_back(child);
+        const Rect r = child->LocalRect();
+        Vec2 size{r.width, r.height};
+        if (auto* e = child->GetComponent<LayoutElement>(); e && e->enabled()) {
+            if (e->ignoreLayout) continue;
+            if (e->preferredWidth >= 0) size.x = e->preferredWidth;
+            if (e->preferredHeight >= 0) size.y = e->preferredHeight;
+        }
+        out.push_back({child, size});
     }
     return out;
-}
-
-Vec2 LayoutGroup::ChildSize(const SceneObject& child) {
-    const Rect r = child.LocalRect();
-    Vec2 size{r.width, r.height};
-    if (auto* e = child.GetComponent<LayoutElement>(); e && e->enabled()) {
-        if (e->preferredWidth >= 0) size.x = e->preferredWidth;
-        if (e->preferredHeight >= 0) size.y = e->preferredHeight;
-    }
-    return size;
 }
 
 void LayoutGroup::Place(SceneObject& child, float left, float top, Vec2 size) {
@@ -47,11 +43,10 @@ void LayoutGroup::Place(SceneObject& child, float left, float top, Vec2 size) {
 
 // --- column ------------------------------------------------------------------------------
 
-Vec2 VerticalLayoutGroup::PreferredSize(const SceneObject& object) const {
-    const auto children = LaidOutChildren(object);
+Vec2 VerticalLayoutGroup::PreferredSize(const SceneObject&, const std::vector<Child>& children) const {
     Vec2 size{0, 0};
-    for (SceneObject* c : children) {
-        const Vec2 s = ChildSize(*c);
+    for (const Child& c : children) {
+        const Vec2 s = c.size;
         size.x = std::max(size.x, s.x);
         size.y += s.y;
     }
@@ -59,24 +54,23 @@ Vec2 VerticalLayoutGroup::PreferredSize(const SceneObject& object) const {
     return {size.x + padding.left + padding.right, size.y + padding.top + padding.bottom};
 }
 
-void VerticalLayoutGroup::Arrange(SceneObject& object) const {
+void VerticalLayoutGroup::Arrange(SceneObject& object, const std::vector<Child>& children) const {
     const Rect box = object.LocalRect();
     float top = padding.top;
-    for (SceneObject* c : LaidOutChildren(object)) {
-        Vec2 s = ChildSize(*c);
+    for (const Child& c : children) {
+        Vec2 s = c.size;
         if (childControlWidth) s.x = box.width - padding.left - padding.right;
-        Place(*c, padding.left, top, s);
+        Place(*c.object, padding.left, top, s);
         top += s.y + spacing;
     }
 }
 
 // --- row ---------------------------------------------------------------------------------
 
-Vec2 HorizontalLayoutGroup::PreferredSize(const SceneObject& object) const {
-    const auto children = LaidOutChildren(object);
+Vec2 HorizontalLayoutGroup::PreferredSize(const SceneObject&, const std::vector<Child>& children) const {
     Vec2 size{0, 0};
-    for (SceneObject* c : children) {
-        const Vec2 s = ChildSize(*c);
+    for (const Child& c : children) {
+        const Vec2 s = c.size;
         size.x += s.x;
         size.y = std::max(size.y, s.y);
     }
@@ -84,13 +78,13 @@ Vec2 HorizontalLayoutGroup::PreferredSize(const SceneObject& object) const {
     return {size.x + padding.left + padding.right, size.y + padding.top + padding.bottom};
 }
 
-void HorizontalLayoutGroup::Arrange(SceneObject& object) const {
+void HorizontalLayoutGroup::Arrange(SceneObject& object, const std::vector<Child>& children) const {
     const Rect box = object.LocalRect();
     float left = padding.left;
-    for (SceneObject* c : LaidOutChildren(object)) {
-        Vec2 s = ChildSize(*c);
+    for (const Child& c : children) {
+        Vec2 s = c.size;
         if (childControlHeight) s.y = box.height - padding.top - padding.bottom;
-        Place(*c, left, padding.top, s);
+        Place(*c.object, left, padding.top, s);
         left += s.x + spacing;
     }
 }
@@ -103,8 +97,8 @@ int GridLayoutGroup::Columns(const SceneObject& object) const {
     return std::max(1, static_cast<int>(std::floor((width + cellSpacing.x) / (cellSize.x + cellSpacing.x))));
 }
 
-Vec2 GridLayoutGroup::PreferredSize(const SceneObject& object) const {
-    const int count = static_cast<int>(LaidOutChildren(object).size());
+Vec2 GridLayoutGroup::PreferredSize(const SceneObject& object, const std::vector<Child>& children) const {
+    const int count = static_cast<int>(children.size());
     const int columns = Columns(object);
     const int rows = (count + columns - 1) / columns;
     const int shownColumns = std::min(count, columns);
@@ -112,12 +106,12 @@ Vec2 GridLayoutGroup::PreferredSize(const SceneObject& object) const {
             padding.top + padding.bottom + rows * cellSize.y + std::max(0, rows - 1) * cellSpacing.y};
 }
 
-void GridLayoutGroup::Arrange(SceneObject& object) const {
+void GridLayoutGroup::Arrange(SceneObject& object, const std::vector<Child>& children) const {
     const int columns = Columns(object);
     int index = 0;
-    for (SceneObject* c : LaidOutChildren(object)) {
+    for (const Child& c : children) {
         const int col = index % columns, row = index / columns;
-        Place(*c, padding.left + col * (cellSize.x + cellSpacing.x), padding.top + row * (cellSize.y + cellSpacing.y),
+        Place(*c.object, padding.left + col * (cellSize.x + cellSpacing.x), padding.top + row * (cellSize.y + cellSpacing.y),
               cellSize);
         ++index;
     }
@@ -139,15 +133,19 @@ int Depth(const SceneObject& object) {
 }
 
 void LayOut(SceneObject& object, const LayoutGroup& group) {
+    std::vector<LayoutGroup::Child> children = LayoutGroup::LaidOutChildren(object);
     if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) {
-        const Vec2 preferred = group.PreferredSize(object);
+        const Vec2 preferred = group.PreferredSize(object, children);
         RectTransform& r = *object.rect();
         // The fitted size is the rectangle's size whatever the anchors stretch.
         const Rect now = object.LocalRect();
         if (fitter->horizontalFit == ContentSizeFitter::FitMode::PreferredSize) r.sizeDelta.x += preferred.x - now.width;
         if (fitter->verticalFit == ContentSizeFitter::FitMode::PreferredSize) r.sizeDelta.y += preferred.y - now.height;
+        // Children stretched across the object change size with it.
+        const Rect fitted = object.LocalRect();
+        if (fitted.width != now.width || fitted.height != now.height) children = LayoutGroup::LaidOutChildren(object);
     }
-    group.Arrange(object);
+    group.Arrange(object, children);
 }
 
 }  // namespace

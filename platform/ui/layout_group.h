@@ -27,9 +27,16 @@ public:
     bool childControlWidth = false;   // a column stretches its children across
     bool childControlHeight = false;  // a row stretches its children down
 
+    // The active children that take part, in sibling order, each with the size it asks for.
+    struct Child {
+        SceneObject* object;
+        Vec2 size;
+    };
+    static std::vector<Child> LaidOutChildren(const SceneObject& object);
+
     // The size the group needs for its children (for a content size fitter).
-    virtual Vec2 PreferredSize(const SceneObject& object) const = 0;
-    virtual void Arrange(SceneObject& object) const = 0;
+    virtual Vec2 PreferredSize(const SceneObject& object, const std::vector<Child>& children) const = 0;
+    virtual void Arrange(SceneObject& object, const std::vector<Child>& children) const = 0;
 
     // Live groups are listed in the application, so the layout pass visits them alone
     // instead of walking the whole scene every frame.
@@ -37,24 +44,21 @@ public:
     void OnDisable() override;
 
 protected:
-    // The active children that take part, in sibling order.
-    static std::vector<SceneObject*> LaidOutChildren(const SceneObject& object);
-    static Vec2 ChildSize(const SceneObject& child);
     static void Place(SceneObject& child, float left, float top, Vec2 size);
 };
 
 class VerticalLayoutGroup : public ComponentOf<VerticalLayoutGroup, LayoutGroup> {
 public:
     static constexpr const char* kTypeName = "VerticalLayoutGroup";
-    Vec2 PreferredSize(const SceneObject& object) const override;
-    void Arrange(SceneObject& object) const override;
+    Vec2 PreferredSize(const SceneObject& object, const std::vector<Child>& children) const override;
+    void Arrange(SceneObject& object, const std::vector<Child>& children) const override;
 };
 
 class HorizontalLayoutGroup : public ComponentOf<HorizontalLayoutGroup, LayoutGroup> {
 public:
     static constexpr const char* kTypeName = "HorizontalLayoutGroup";
-    Vec2 PreferredSize(const SceneObject& object) const override;
-    void Arrange(SceneObject& object) const override;
+    Vec2 PreferredSize(const SceneObject& object, const std::vector<Child>& children) const override;
+    void Arrange(SceneObject& object, const std::vector<Child>& children) const override;
 };
 
 class GridLayoutGroup : public ComponentOf<GridLayoutGroup, LayoutGroup> {
@@ -64,8 +68,8 @@ public:
     Vec2 cellSpacing{0, 0};
     int constraintCount = 0;  // columns; 0: as many as fit across
 
-    Vec2 PreferredSize(const SceneObject& object) const override;
-    void Arrange(SceneObject& object) const override;
+    Vec2 PreferredSize(const SceneObject& object, const std::vector<Child>& children) const override;
+    void Arrange(SceneObject& object, const std::vector<Child>& children) const override;
 
 private:
     int Columns(const SceneObject& object) const;

@@ -8,17 +8,36 @@ namespace tw {
 
 namespace {
 float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+bool Spills(const std::optional<TextExtent>& extent, const TextRequest& request) {
+    return extent && (extent->left < 0 || extent->top < 0 || extent->left + extent->width > request.boxWidth ||
+                      extent->top + extent->height > request.boxHeight);
+}
+
+// Steps `request`'s size down until the text fits its box or the size reaches `minimum`; only
+// the layout is measured on the way, the glyphs are drawn once, at the size that fits.
+RenderedText RenderFitted(FontLibrary& fonts, TextRequest& request, int minimum) {
+    while (request.pixelSize > minimum && Spills(fonts.Measure(request), request))
+        request.pixelSize = std::max(minimum, std::min(request.pixelSize - 1, request.pixelSize * 9 / 10));
+    return fonts.Render(request);
+}
 }  // namespace
 
 void Text::Fields(FieldVisitor& f) {
     f("text", text);
     Graphic::Fields(f);
     f("fontSize", fontSize);
+    f("resizeTextForBestFit", resizeTextForBestFit);
+    f.Computed("fittedFontSize", fittedFontSize_);
+    f.Computed("overflows", overflows_);
 }
 
 void Text::Draw(const DrawContext& context) {
     const Rect& r = context.rect;
-    if (text.empty() || r.width <= 0 || r.height <= 0) return;
+    if (text.empty() || r.width <= 0 || r.height <= 0) {
+        overflows_ = false;
+        return;
+    }
     // Pixels per local unit, so the glyphs are rasterised at the size they appear.
     const Vec2 origin = context.projection.ToPixels(context.world.TransformPoint({0, 0, 0}));
     const float ppuX = Distance(context.projection.ToPixels(context.world.TransformPoint({1, 0, 0})), origin);
@@ -35,7 +54,15 @@ void Text::Draw(const DrawContext& context) {
     request.lineSpacing = lineSpacing;
     request.style = fontStyle;
     if (!cachedTexture_ || !(request == cachedRequest_)) {
-        RenderedText rendered = context.fonts.Render(request);
+        const float minimumSize = resizeTextMinSize > 0 ? resizeTextMinSize : fontSize / 2;
+        const int minimum = std::max(1, static_cast<int>(std::lround(minimumSize * ppuY)));
+        TextRequest fitted = request;
+        RenderedText rendered = resizeTextForBestFit && minimum < request.pixelSize
+                                    ? RenderFitted(context.fonts, fitted, minimum)
+                                    : context.fonts.Render(request);
+        fittedFontSize_ = static_cast<float>(fitted.pixelSize) / ppuY;
+        overflows_ = !rendered.pixels.empty() &&
+                     Spills(TextExtent{rendered.pixels.width, rendered.pixels.height, rendered.left, rendered.top}, fitted);
         cachedRequest_ = request;
         cachedLeft_ = rendered.left;
         cachedTop_ = rendered.top;

@@ -4,7 +4,7 @@
 
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
-#include "localisation/scene_texts.h"
+#include "localisation/bind_text.h"
 #include "platform/anim/animator.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
@@ -69,12 +69,10 @@ void BuildRowsPanel(SceneObject& panel, RowsPanelParts& parts) {
     AddImage(rows, SlicedPackSprite(app, "UI/PanelLilac.png", kPanelSize, 60, 40)).raycastTarget = false;
     Animator& animator = MakeMachine(rows);
 
-    MakeLabel(rows, "RowsCaption", SceneText(rows.app(), "rowsAmmount_Gacha"), {-30, 80}, {330, 60}, 38,
-              TextAnchor::MiddleLeft);
+    BindText(MakeLabel(rows, "RowsCaption", "", {-30, 80}, {330, 60}, 38, TextAnchor::MiddleLeft), "rowsAmmount_Gacha");
     Text& count = MakeLabel(rows, "RowsAmmount", "0", {160, 80}, {90, 80}, 62, TextAnchor::MiddleCenter,
                             ShellColours::kTitle, FontStyle::Bold);
-    MakeLabel(rows, "TimeCaption", SceneText(rows.app(), "timeLeft_Gacha"), {40, -10}, {470, 56}, 36,
-              TextAnchor::MiddleLeft);
+    BindText(MakeLabel(rows, "TimeCaption", "", {40, -10}, {470, 56}, 36, TextAnchor::MiddleLeft), "timeLeft_Gacha");
     Text& countdown = MakeLabel(rows, "TimeLeft", "00:00:00", {40, -80}, {470, 80}, 60, TextAnchor::MiddleLeft,
                                 ShellColours::kInk, FontStyle::Bold);
     Button& more = MakeIconButton(rows, "RewardButton", "UI/Icons/Plus.png", {340, 60}, 120);

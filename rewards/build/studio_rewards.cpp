@@ -4,7 +4,7 @@
 #include "catalogue/player_character.h"
 #include "dressup/build/studio_screen_parts.h"
 #include "dressup/set_outfit.h"
-#include "localisation/scene_texts.h"
+#include "localisation/bind_text.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -26,12 +26,13 @@ constexpr float kTasksButtonX = 460;
 constexpr float kWheelButtonX = 610;
 constexpr float kPanelLift = 50;  // clear of the banner strip
 
-Button& TopBarButton(SceneObject& ui, const std::string& name, const std::string& icon, const std::string& caption,
+Button& TopBarButton(SceneObject& ui, const std::string& name, const std::string& icon, const char* captionKey,
                      float x, SceneObject& window) {
     Button& button = MakeIconButton(ui, name, "UI/Icons/" + icon + ".png", {x, kTopButtonY}, kTopButton);
     button.object().rect()->anchorMin = button.object().rect()->anchorMax = {0, 1};
-    MakeLabel(button.object(), "Caption", caption, {0, -kTopButton / 2 - 14}, {190, 34}, 27, TextAnchor::MiddleCenter,
-              ShellColours::kInk, FontStyle::Bold)
+    BindText(MakeLabel(button.object(), "Caption", "", {0, -kTopButton / 2 - 14}, {190, 34}, 27,
+                       TextAnchor::MiddleCenter, ShellColours::kInk, FontStyle::Bold),
+             captionKey)
         .raycastTarget = false;
     OpenOnClick(button, window);
     PlaceBelowWindows(button.object());
@@ -50,19 +51,18 @@ void BuildStudioRewards(StudioScreenParts& parts) {
         return;
     }
 
-    PopUpWindow tasks =
-        BuildPopUpWindow(ui, "TasksWindow", TasksWindowLayout::kPanelSize, SceneText(app, "tutorialTitle"));
+    PopUpWindow tasks = BuildPopUpWindow(ui, "TasksWindow", TasksWindowLayout::kPanelSize, "");
+    BindText(WindowTitle(tasks), "tutorialTitle");
     tasks.panel->rect()->anchoredPosition.y = kPanelLift;
     BuildTasksWindow(*tasks.window, *tasks.panel, *dailyTasks);
-    TopBarButton(ui, "TasksButton", "Gift", SceneText(app, "tasksButton"), kTasksButtonX, *tasks.window);
+    TopBarButton(ui, "TasksButton", "Gift", "tasksButton", kTasksButtonX, *tasks.window);
 
-    PopUpWindow wheel =
-        BuildPopUpWindow(ui, "WheelWindow", WheelWindowLayout::kPanelSize, SceneText(app, "wheelTitle"));
+    PopUpWindow wheel = BuildPopUpWindow(ui, "WheelWindow", WheelWindowLayout::kPanelSize, "");
+    BindText(WindowTitle(wheel), "wheelTitle");
     wheel.panel->rect()->anchoredPosition.y = kPanelLift;
     dailyTasks->spinTheWheel =
         &BuildWheelWindow(*wheel.window, *wheel.panel, *wallet, parts.handler->GetComponent<OutfitsHandler>());
-    Button& gacha =
-        TopBarButton(ui, "WheelButton", "Wheel", SceneText(app, "wheelButton"), kWheelButtonX, *wheel.window);
+    Button& gacha = TopBarButton(ui, "WheelButton", "Wheel", "wheelButton", kWheelButtonX, *wheel.window);
     parts.setOutfit->gachaButton = &gacha.object();
     // The side menu shows and hides the wheel's button; the window opens only from it.
     parts.uiObjects->wheelObject = &gacha.object();

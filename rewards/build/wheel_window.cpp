@@ -3,6 +3,7 @@
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
 #include "catalogue/scene_paths.h"
+#include "localisation/bind_text.h"
 #include "localisation/scene_texts.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
@@ -59,8 +60,8 @@ PrizeWheel& MakeWheel(SceneObject& panel) {
 }
 
 // A notice over the window's content: a dimmed cover with a small panel "Logic" holding the
-// message and the OK button that hides it again.
-SceneObject& MakeNotice(SceneObject& panel, const std::string& name, const std::string& message,
+// message (by its key; none for a message set when shown) and the OK button that hides it again.
+SceneObject& MakeNotice(SceneObject& panel, const std::string& name, std::string_view messageKey,
                         std::string_view picture, std::string_view okKey = "ok_TEXT") {
     Application& app = panel.app();
     SceneObject& notice = UiStretch(panel, name);
@@ -70,11 +71,13 @@ SceneObject& MakeNotice(SceneObject& panel, const std::string& name, const std::
     AddImage(logic, SlicedPackSprite(app, "UI/Panel.png", size, 60));
     SceneObject& gotten = UiRect(logic, ScenePaths::kNoticeMessage, {0, 40}, {700, 300});
     AddPicture(gotten, "Picture", picture, {0, 80}, {130, 130});
-    MakeLabel(gotten, "Text", message, {0, -70}, {700, 150}, 44, TextAnchor::MiddleCenter, ShellColours::kInk,
-              FontStyle::Bold);
+    Text& message = MakeLabel(gotten, "Text", "", {0, -70}, {700, 150}, 44, TextAnchor::MiddleCenter, ShellColours::kInk,
+                              FontStyle::Bold);
+    if (!messageKey.empty()) BindText(message, messageKey);
     auto& hide = notice.AddComponent<HideThis>();
-    MakePillButton(logic, "Ok", SceneText(app, okKey), {0, -190}, {300, 110}, "UI/ButtonMint.png")
-        .onClick.AddPersistentCall(hide, "HideThis.HideNow");
+    Button& ok = MakePillButton(logic, "Ok", "", {0, -190}, {300, 110}, "UI/ButtonMint.png");
+    BindText(PillCaption(ok), okKey);
+    ok.onClick.AddPersistentCall(hide, "HideThis.HideNow");
     notice.SetActive(false);
     return notice;
 }
@@ -125,9 +128,9 @@ SpinTheWheel& BuildWheelWindow(SceneObject& window, SceneObject& panel, PlayerCh
     // Notices come last so that they cover everything else in the window.
     SceneObject& won = MakeNotice(panel, "WonScreen", "", "UI/Coin.png", "wonOk");
     rows.rowsPanel->dontHaveMoreRowsUI =
-        &MakeNotice(panel, "NoMoreRows", SceneText(panel.app(), "noMoreRows_Gacha"), "UI/Icons/Wheel.png");
+        &MakeNotice(panel, "NoMoreRows", "noMoreRows_Gacha", "UI/Icons/Wheel.png");
     rows.rowsPanel->sawEnoughAdsUI =
-        &MakeNotice(panel, "SawEnoughAds", SceneText(panel.app(), "watchedEnoughADs_Gacha"), "UI/BadgeAD.png");
+        &MakeNotice(panel, "SawEnoughAds", "watchedEnoughADs_Gacha", "UI/BadgeAD.png");
 
     spinTheWheel.spinButton = &spin;
     spinTheWheel.adRow = &extra;

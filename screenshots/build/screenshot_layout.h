@@ -5,11 +5,12 @@
 namespace tw {
 
 struct ScreenshotLayout {
-    // Under the view buttons of the right column (which end 980 units from the top).
-    static constexpr Vec2 kColumnPosition{-100, -1140};
-    static constexpr Vec2 kColumnSize{170, 312};
+    // Under the view buttons of the right column (which end 980 units from the top), and with
+    // the gallery button's caption clear of the item panel (whose top is 1300 units down).
+    static constexpr Vec2 kColumnPosition{-100, -1128};
+    static constexpr Vec2 kColumnSize{170, 288};
     static constexpr float kSideButton = 116;
-    static constexpr float kSideSpacing = 156;
+    static constexpr float kSideSpacing = 144;
     // Left of the configuration gear in the top bar.
     static constexpr Vec2 kPicturesButtonPosition{-270, -110};
     // Windows: a picture is shown at the screen's 9 : 16. The viewer opens over the gallery at

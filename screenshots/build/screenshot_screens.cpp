@@ -3,7 +3,7 @@
 #include <string>
 
 #include "catalogue/scene_paths.h"
-#include "localisation/scene_texts.h"
+#include "localisation/bind_text.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -34,8 +34,9 @@ using Layout = ScreenshotLayout;
 Button& CaptionedButton(SceneObject& parent, const std::string& name, const std::string& icon, std::string_view captionKey,
                         Vec2 position) {
     Button& button = MakeIconButton(parent, name, "UI/Icons/" + icon + ".png", position, Layout::kSideButton);
-    MakeLabel(button.object(), "Caption", SceneText(parent.app(), captionKey), {0, -Layout::kSideButton / 2 - 16},
-              {190, 34}, 27, TextAnchor::MiddleCenter, ShellColours::kInk, FontStyle::Bold);
+    BindText(MakeLabel(button.object(), "Caption", "", {0, -Layout::kSideButton / 2 - 16}, {190, 34}, 27,
+                       TextAnchor::MiddleCenter, ShellColours::kInk, FontStyle::Bold),
+             captionKey);
     return button;
 }
 
@@ -44,7 +45,8 @@ Button& CaptionedButton(SceneObject& parent, const std::string& name, const std:
 // with the window.
 PopUpWindow BuildPictureWindow(SceneObject& ui, const std::string& name, std::string_view titleKey) {
     Application& app = ui.app();
-    PopUpWindow window = BuildPopUpWindow(ui, name, Layout::kPicturePanel, SceneText(app, titleKey));
+    PopUpWindow window = BuildPopUpWindow(ui, name, Layout::kPicturePanel, "");
+    BindText(WindowTitle(window), titleKey);
     SceneObject& holder = *window.panel;
     holder.SetName("Holder");
     const Vec2 framed = Layout::kPictureHolder + Vec2{24, 24};
@@ -52,8 +54,8 @@ PopUpWindow BuildPictureWindow(SceneObject& ui, const std::string& name, std::st
         .raycastTarget = false;
     auto& picture = UiRect(holder, "TheScreenshotRaw", {0, Layout::kPictureY}, Layout::kPictureHolder).AddComponent<RawImage>();
     picture.raycastTarget = false;
-    Button& share = MakePillButton(holder, "ShareImage", SceneText(app, "share_TEXT"), {0, Layout::kShareY}, {420, 124},
-                                   "UI/ButtonSky.png");
+    Button& share = MakePillButton(holder, "ShareImage", "", {0, Layout::kShareY}, {420, 124}, "UI/ButtonSky.png");
+    BindText(PillCaption(share), "share_TEXT");
     auto& sharer = share.object().AddComponent<ShareScreenShot>();
     share.onClick.AddPersistentCall(sharer, "ShareScreenShot.ShareTheImage");
     return window;
@@ -75,7 +77,8 @@ SceneObject& BuildThumbnailTemplate(Application& app) {
 
 void BuildGallery(SceneObject& ui, SceneObject& viewer, Button& openButton) {
     Application& app = ui.app();
-    PopUpWindow window = BuildPopUpWindow(ui, "Gallery", Layout::kGalleryPanel, SceneText(app, "galleryTitle_TEXT"));
+    PopUpWindow window = BuildPopUpWindow(ui, "Gallery", Layout::kGalleryPanel, "");
+    BindText(WindowTitle(window), "galleryTitle_TEXT");
     OpenOnClick(openButton, *window.window);
     SceneObject& list = UiRect(*window.panel, "List", {0, -80}, Layout::kGalleryList);
     SceneObject& viewport = UiStretch(list, "Viewport");
@@ -100,7 +103,7 @@ void BuildGallery(SceneObject& ui, SceneObject& viewer, Button& openButton) {
     auto& watcher = list.AddComponent<CheckScrollRectPlace>();
     watcher.scrollRect = &scroll;
     scroll.onValueChanged.AddPersistentCall(watcher, "CheckScrollRectPlace.CheckScrollRect");
-    Text& empty = MakeLabel(*window.panel, "Empty", SceneText(app, "galleryEmpty_TEXT"), {0, 0}, {760, 200}, 48);
+    Text& empty = BindText(MakeLabel(*window.panel, "Empty", "", {0, 0}, {760, 200}, 48), "galleryEmpty_TEXT");
     empty.object().SetActive(false);
 
     auto& gallery = window.window->AddComponent<ShowGallery>();
@@ -112,13 +115,14 @@ void BuildGallery(SceneObject& ui, SceneObject& viewer, Button& openButton) {
 }
 
 void BuildSavedNotice(SceneObject& ui, TakeScreenShot& capture) {
-    Application& app = ui.app();
-    PopUpWindow notice = BuildPopUpWindow(ui, "ScreenShotTakenUI", Layout::kNoticePanel, SceneText(app, "picturesSavedTitle_TEXT"));
+    PopUpWindow notice = BuildPopUpWindow(ui, "ScreenShotTakenUI", Layout::kNoticePanel, "");
+    BindText(WindowTitle(notice), "picturesSavedTitle_TEXT");
     SceneObject& panel = *notice.panel;
-    MakeLabel(panel, "Message", SceneText(app, "picturesSaved_TEXT"), {0, 90}, {720, 120}, 46);
+    BindText(MakeLabel(panel, "Message", "", {0, 90}, {720, 120}, 46), "picturesSaved_TEXT");
     Text& path = MakeLabel(panel, "Path", "", {0, -40}, {740, 130}, 32, TextAnchor::MiddleCenter,
                            {0.55f, 0.47f, 0.60f, 1});
-    Button& ok = MakePillButton(panel, "OkButton", SceneText(app, "ok_TEXT"), {0, -220}, {360, 124}, "UI/ButtonMint.png");
+    Button& ok = MakePillButton(panel, "OkButton", "", {0, -220}, {360, 124}, "UI/ButtonMint.png");
+    BindText(PillCaption(ok), "ok_TEXT");
     ok.onClick.AddPersistentCall(capture, "TakeScreenShot.ScreenShootTakenUIHide");
     capture.screenShotTakenUI = notice.window;
     capture.screenShotTakenPath = &path;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "catalogue/scene_paths.h"
-#include "localisation/scene_texts.h"
+#include "localisation/bind_text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -49,13 +49,13 @@ void BuildTitle(SceneObject& ui) {
     AddImage(logo, PillSprite(app, "UI/Button.png", kRibbon));
     SceneObject& title = UiStretch(logo, "Title");
     title.rect()->anchoredPosition = {0, 8};
-    AddLabel(title, SceneText(app, "gameTitle_TEXT"), 128, TextAnchor::MiddleCenter, ShellColours::kWhite,
-             FontStyle::Bold);
+    BindText(AddLabel(title, "", 128, TextAnchor::MiddleCenter, ShellColours::kWhite, FontStyle::Bold),
+             "gameTitle_TEXT");
     constexpr Vec2 kTag{520, 96};
     SceneObject& tag = UiRect(ui, "Subtitle", {0, 530}, kTag);
     AddImage(tag, PillSprite(app, "UI/ButtonLilac.png", kTag));
-    AddLabel(UiStretch(tag, "Text"), SceneText(app, "gameSubtitle_TEXT"), 50, TextAnchor::MiddleCenter,
-             ShellColours::kWhite, FontStyle::Bold);
+    BindText(AddLabel(UiStretch(tag, "Text"), "", 50, TextAnchor::MiddleCenter, ShellColours::kWhite, FontStyle::Bold),
+             "gameSubtitle_TEXT");
 }
 
 void BuildCharacters(SceneObject& ui) {
@@ -69,9 +69,10 @@ void BuildCharacters(SceneObject& ui) {
                      {"Shirt", 1, false}, {"Hair", 1, true}}});
 }
 
-// A caption under a button named after its text key, so the text store can bind it.
-void NameCaption(Button& button, const std::string& key) {
-    if (SceneObject* caption = button.object().Find("Text")) caption->SetName(key);
+// Binds a button's caption to its key and names it after the key, as the start screen's
+// labels are named.
+void BindCaption(Button& button, const std::string& key) {
+    BindText(PillCaption(button), key).object().SetName(key);
 }
 
 void BuildStartButtons(SceneObject& ui) {
@@ -79,19 +80,18 @@ void BuildStartButtons(SceneObject& ui) {
     constexpr Vec2 kHint{720, 86};
     SceneObject& hint = UiRect(ui, "TouchTheButton", {0, -560}, kHint);
     AddImage(hint, SlicedPackSprite(app, "UI/Panel.png", kHint, 40), {1, 1, 1, 0.9f});
-    AddLabel(UiStretch(hint, "touchTheButton_TEXT"), SceneText(app, "touchTheButton_TEXT"), 44);
+    // Inset, so that a long sentence keeps clear of the pill's rounded ends.
+    BindText(AddLabel(UiStretch(hint, "touchTheButton_TEXT", Vec2{28, 0}), "", 44), "touchTheButton_TEXT");
 
-    Button& studio = MakePillButton(ui, "StudioButton", SceneText(app, "button_Play_TEXT"), {0, -700}, {600, 180},
-                                    "UI/ButtonMint.png");
+    Button& studio = MakePillButton(ui, "StudioButton", "", {0, -700}, {600, 180}, "UI/ButtonMint.png");
+    BindText(PillCaption(studio), "button_Play_TEXT");
     auto& scene = studio.object().AddComponent<PlayButton>();
     studio.onClick.AddPersistentCall(scene, "PlayButton.ChanToScene", {std::string("Studio")});
 
-    Button& team = MakePillButton(ui, "OurTeamButton", SceneText(app, "ourTeam_TEXT"), {-235, -860}, {430, 116},
-                                  "UI/ButtonLilac.png");
-    NameCaption(team, "ourTeam_TEXT");
-    Button& privacy = MakePillButton(ui, "PrivacyButton", SceneText(app, "privacyPolicie_TEXT"), {235, -860},
-                                     {430, 116}, "UI/ButtonSky.png");
-    NameCaption(privacy, "privacyPolicie_TEXT");
+    Button& team = MakePillButton(ui, "OurTeamButton", "", {-235, -860}, {430, 116}, "UI/ButtonLilac.png");
+    BindCaption(team, "ourTeam_TEXT");
+    Button& privacy = MakePillButton(ui, "PrivacyButton", "", {235, -860}, {430, 116}, "UI/ButtonSky.png");
+    BindCaption(privacy, "privacyPolicie_TEXT");
     auto& policy = privacy.object().AddComponent<PrivacyPolicy>();
     privacy.onClick.AddPersistentCall(policy, "PrivacyPolicy.ShowPrivacy");
 }
@@ -108,8 +108,8 @@ void BuildStartScreen(SceneObject& ui) {
 }
 
 void BuildTeamScreen(SceneObject& ui) {
-    Application& app = ui.app();
-    PopUpWindow window = BuildPopUpWindow(ui, "OurTeamScreen", {900, 1240}, SceneText(app, "ourTeamSreen_Title_TEXT"));
+    PopUpWindow window = BuildPopUpWindow(ui, "OurTeamScreen", {900, 1240}, "");
+    BindText(WindowTitle(window), "ourTeamSreen_Title_TEXT");
     window.title->SetName("ourTeamSreen_Title_TEXT");
     SceneObject& panel = *window.panel;
     // Each role's label is named after its key; the names under it after the role.
@@ -122,15 +122,15 @@ void BuildTeamScreen(SceneObject& ui) {
     for (const Row& row : {Row{"Developer", "ourTeamSreen_Developer_TEXT", "ourTeamSreen_DeveloperNames_TEXT"},
                            Row{"Designer", "ourTeamSreen_Designer_TEXT", "ourTeamSreen_DesignerNames_TEXT"},
                            Row{"Artists", "ourTeamSreen_Artists_TEXT", "ourTeamSreen_ArtistsNames_TEXT"}}) {
-        MakeLabel(panel, row.key, SceneText(app, row.key), {0, y}, {760, 70}, 50, TextAnchor::MiddleCenter,
-                  ShellColours::kTitle, FontStyle::Bold);
-        MakeLabel(panel, std::string(row.role) + "Names", SceneText(app, row.namesKey), {0, y - 70}, {760, 70}, 46);
+        BindText(MakeLabel(panel, row.key, "", {0, y}, {760, 70}, 50, TextAnchor::MiddleCenter, ShellColours::kTitle,
+                           FontStyle::Bold),
+                 row.key);
+        BindText(MakeLabel(panel, std::string(row.role) + "Names", "", {0, y - 70}, {760, 70}, 46), row.namesKey);
         y -= 180;
     }
-    MakeLabel(panel, "ourTeamSreen_Bugs_TEXT", SceneText(app, "ourTeamSreen_Bugs_TEXT"), {0, -240}, {760, 130}, 42);
-    Button& follow = MakePillButton(panel, "FollowUsButton", SceneText(app, "ourTeamSreen_FollowUS_TEXT"), {0, -430},
-                                    {480, 130}, "UI/Button.png");
-    NameCaption(follow, "ourTeamSreen_FollowUS_TEXT");
+    BindText(MakeLabel(panel, "ourTeamSreen_Bugs_TEXT", "", {0, -240}, {760, 130}, 42), "ourTeamSreen_Bugs_TEXT");
+    Button& follow = MakePillButton(panel, "FollowUsButton", "", {0, -430}, {480, 130}, "UI/Button.png");
+    BindCaption(follow, "ourTeamSreen_FollowUS_TEXT");
     auto& social = follow.object().AddComponent<SocialMedia>();
     follow.onClick.AddPersistentCall(social, "SocialMedia.OpenWebsite", {std::string(ShellSettings::kStudioWebsite)});
 
@@ -139,16 +139,17 @@ void BuildTeamScreen(SceneObject& ui) {
     if (team) OpenOnClick(*team, *window.window);
 }
 
-void BuildNewsScreen(SceneObject& ui) {
+NewsScreenHandler& BuildNewsScreen(SceneObject& ui) {
     Application& app = ui.app();
-    PopUpWindow window = BuildPopUpWindow(ui, "NewsScreen", {900, 1180}, SceneText(app, "newsTitle_TEXT"));
+    PopUpWindow window = BuildPopUpWindow(ui, "NewsScreen", {900, 1180}, "");
+    BindText(WindowTitle(window), "newsTitle_TEXT");
     SceneObject& panel = *window.panel;
     SceneObject& picture = UiRect(panel, "Picture", {0, 300}, {260, 260});
     AddImage(picture, PackSprite(app, "UI/Icons/Gift.png")).preserveAspect = true;
-    MakeLabel(panel, "news_TEXT", SceneText(app, "news_TEXT"), {0, 20}, {760, 260}, 46);
+    BindText(MakeLabel(panel, "news_TEXT", "", {0, 20}, {760, 260}, 46), "news_TEXT");
 
-    Button& ok =
-        MakePillButton(panel, "OkButton", SceneText(app, "ok_TEXT"), {0, -390}, {420, 130}, "UI/ButtonMint.png");
+    Button& ok = MakePillButton(panel, "OkButton", "", {0, -390}, {420, 130}, "UI/ButtonMint.png");
+    BindText(PillCaption(ok), "ok_TEXT");
     ok.onClick.AddPersistentCall(*window.animateWindow, "AnimateWindow.CloseWindow");
 
     SceneObject& row = UiRect(panel, "DontShowAgainRow", {0, -210}, {700, 110});
@@ -162,8 +163,8 @@ void BuildNewsScreen(SceneObject& ui) {
     toggle.graphic = &checkImage;
     toggle.isOn = false;
     toggle.onValueChanged.AddListener(toggle, [&app](bool) { PlaySoundAt(app, ScenePaths::kClickSoundPath); });
-    MakeLabel(row, "dontShowAgain_TEXT", SceneText(app, "dontShowAgain_TEXT"), {70, 0}, {520, 100}, 44,
-              TextAnchor::MiddleLeft);
+    BindText(MakeLabel(row, "dontShowAgain_TEXT", "", {70, 0}, {520, 100}, 44, TextAnchor::MiddleLeft),
+             "dontShowAgain_TEXT");
 
     SceneObject& holder = app.CreateObject("NewsHandler", &ui);
     holder.AddRect();
@@ -172,6 +173,7 @@ void BuildNewsScreen(SceneObject& ui) {
     handler.dontShowAgain_Toggle = &toggle;
     ok.onClick.AddPersistentCall(handler, "NewsScreenHandler.SetDontShowAgain");
     window.closeButton->onClick.AddPersistentCall(handler, "NewsScreenHandler.SetDontShowAgain");
+    return handler;
 }
 
 }  // namespace tw

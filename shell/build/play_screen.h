@@ -5,6 +5,7 @@
 
 namespace tw {
 
+class NewsScreenHandler;
 class SceneObject;
 
 // The backdrop, the title, the two characters and the start, team and privacy buttons.
@@ -12,6 +13,6 @@ void BuildStartScreen(SceneObject& ui);
 // The team window, opened by "OurTeamButton" (build the start screen first).
 void BuildTeamScreen(SceneObject& ui);
 // The news window and its "NewsHandler", which decides whether it shows.
-void BuildNewsScreen(SceneObject& ui);
+NewsScreenHandler& BuildNewsScreen(SceneObject& ui);
 
 }  // namespace tw

@@ -2,7 +2,8 @@
 
 #include "catalogue/save_script.h"
 #include "catalogue/scene_paths.h"
-#include "localisation/scene_texts.h"
+#include "localisation/bind_text.h"
+#include "localisation/build/translation_objects.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/button.h"
@@ -57,7 +58,7 @@ EventHandlerObjects BuildEventHandler(Application& app, const std::string& music
     EventHandlerObjects out;
     out.eventHandler = &handler;
     out.uiObjects = &handler.AddComponent<UIObjects>();
-    app.CreateObject(ScenePaths::kTranslation, &handler);  // the text store joins it with the languages
+    BuildTranslation(handler);
 
     SceneObject& sounds = app.CreateObject(ScenePaths::kSounds, &handler);
     out.muteGameSound = &sounds.AddComponent<MuteGameSound>();
@@ -90,6 +91,8 @@ PopUpWindow BuildPopUpWindow(SceneObject& parent, const std::string& name, Vec2 
     return out;
 }
 
+Text& WindowTitle(const PopUpWindow& window) { return *window.title->GetComponent<Text>(); }
+
 void PlaceBelowWindows(SceneObject& object) {
     SceneObject* parent = object.parent();
     if (!parent) return;
@@ -121,10 +124,12 @@ LoadingAnimation& BuildLoadingScreen(Application& app, SaveScript* saveScript) {
 
     SceneObject& heart = UiRect(screen, "Heart", {0, 260}, {300, 300});
     AddImage(heart, PackSprite(app, "UI/RateUsTag.png")).preserveAspect = true;
-    MakeLabel(screen, "Title", SceneText(app, "gameTitle_TEXT"), {0, 0}, {1000, 170}, 130, TextAnchor::MiddleCenter,
-              ShellColours::kWhite, FontStyle::Bold);
-    MakeLabel(screen, "Subtitle", SceneText(app, "gameSubtitle_TEXT"), {0, -120}, {1000, 90}, 60,
-              TextAnchor::MiddleCenter, {1.0f, 0.86f, 0.93f, 1});
+    BindText(MakeLabel(screen, "Title", "", {0, 0}, {1000, 170}, 130, TextAnchor::MiddleCenter, ShellColours::kWhite,
+                       FontStyle::Bold),
+             "gameTitle_TEXT");
+    BindText(MakeLabel(screen, "Subtitle", "", {0, -120}, {1000, 90}, 60, TextAnchor::MiddleCenter,
+                       {1.0f, 0.86f, 0.93f, 1}),
+             "gameSubtitle_TEXT");
 
     constexpr Vec2 kBar{760, 84};
     SceneObject& bar = UiRect(screen, "LoadingBar", {0, -420}, kBar);
@@ -133,8 +138,9 @@ LoadingAnimation& BuildLoadingScreen(Application& app, SaveScript* saveScript) {
     Image& fillImage = AddImage(fill, SlicedPackSprite(app, "UI/Button.png", {kBar.x - 20, kBar.y - 20}, 52));
     fillImage.type = Image::Type::Filled;
     fillImage.fillAmount = 0;
-    MakeLabel(screen, "LoadingText", SceneText(app, "loading_TEXT"), {0, -520}, {800, 80}, 52, TextAnchor::MiddleCenter,
-              ShellColours::kWhite);
+    BindText(MakeLabel(screen, "LoadingText", "", {0, -520}, {800, 80}, 52, TextAnchor::MiddleCenter,
+                       ShellColours::kWhite),
+             "loading_TEXT");
 
     auto& animator = screen.AddComponent<Animator>();
     animator.controller = LoadingController();

@@ -18,6 +18,7 @@ class MuteGameSound;
 class PlayerCharacter;
 class RateUs;
 class SaveScript;
+class Text;
 class TutorialWindow;
 class UIObjects;
 
@@ -49,6 +50,9 @@ struct PopUpWindow {
 };
 PopUpWindow BuildPopUpWindow(SceneObject& parent, const std::string& name, Vec2 panelSize,
                              const std::string& title, bool startOpen = false);
+
+// The title label of a pop-up window.
+Text& WindowTitle(const PopUpWindow& window);
 
 // Moves `object` below the first pop-up window among its siblings, so that an open window
 // covers it however late it was built. The shell's corner buttons and strip use it.

@@ -2,8 +2,9 @@
 // language), page numbers, and the buttons that turn the pages.
 #include <array>
 
-#include "catalogue/scene_paths.h"
+#include "localisation/bind_text.h"
 #include "localisation/scene_texts.h"
+#include "localisation/translation_handler.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -73,7 +74,7 @@ TutorialWindow& BuildTutorialWindow(SceneObject& ui) {
     PopUpWindow window = BuildPopUpWindow(ui, "TutorialWindow", kWindowSize, SceneText(app, "tutorialText_Title"));
     tutorial.tutorialWindowObject = window.window;
     tutorial.tutorialText_Title = window.title->GetComponent<Text>();
-    tutorial.translationHandler = app.Find(ScenePaths::kTranslationPath);
+    tutorial.translationHandler = FindTranslationHandler(app);
     SceneObject& panel = *window.panel;
     for (int i = 0; i < 4; ++i) tutorial.tutorialScreens.push_back(&BuildPage(panel, tutorial, i));
 
@@ -89,9 +90,9 @@ TutorialWindow& BuildTutorialWindow(SceneObject& ui) {
     tutorial.returnButton = &MakeIconButton(panel, "ReturnButton", "UI/Icons/Back.png", {-330, -580}, 140);
     tutorial.advanceButton = &MakeIconButton(panel, "AdvanceButton", "UI/Icons/Next.png", {330, -580}, 140);
 
-    Button& play =
-        MakePillButton(*tutorial.tutorialScreens.back(), "StartButton", SceneText(app, "tutorialText_Start_PAGE4"),
-                       {0, -390}, {520, 140}, "UI/ButtonMint.png");
+    Button& play = MakePillButton(*tutorial.tutorialScreens.back(), "StartButton", "", {0, -390}, {520, 140},
+                                  "UI/ButtonMint.png");
+    BindText(PillCaption(play), "tutorialText_Start_PAGE4");
     play.onClick.AddPersistentCall(*window.animateWindow, "AnimateWindow.CloseWindow");
     return tutorial;
 }

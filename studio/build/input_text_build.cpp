@@ -1,6 +1,6 @@
 // The shared text screen of the speech balloons: a field to type in and "OK", which the
 // balloon that opened it takes over.
-#include "localisation/scene_texts.h"
+#include "localisation/bind_text.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -20,8 +20,9 @@ void BuildInputTextScreen(SavedStudioParts& parts) {
     const Vec2 panelSize{920, 600};
     SceneObject& panel = UiRect(inputScreen, "Panel", {0, 120}, panelSize);
     AddImage(panel, SlicedPackSprite(app, "UI/Panel.png", panelSize, 60));
-    MakeLabel(panel, "Title", SceneText(app, "inputText_Title_TEXT"), {0, 190}, {800, 100}, 60, TextAnchor::MiddleCenter,
-              ShellColours::kTitle, FontStyle::Bold);
+    BindText(MakeLabel(panel, "Title", "", {0, 190}, {800, 100}, 60, TextAnchor::MiddleCenter, ShellColours::kTitle,
+                       FontStyle::Bold),
+             "inputText_Title_TEXT");
 
     // The field and "OK" are the screen's own children.
     const Vec2 fieldSize{780, 150};
@@ -30,15 +31,16 @@ void BuildInputTextScreen(SavedStudioParts& parts) {
     field.targetGraphic = &AddImage(fieldObject, SlicedPackSprite(app, "UI/PanelSky.png", fieldSize, 60, 36));
     field.characterLimit = 60;
     SceneObject& area = UiStretch(fieldObject, "Text Area", Vec2{36, 12});
-    Text& placeholder = AddLabel(UiStretch(area, "Placeholder"), SceneText(app, "inputText_Placeholder_TEXT"), 48,
-                                 TextAnchor::MiddleLeft, {0.6f, 0.55f, 0.65f, 1});
+    Text& placeholder = BindText(
+        AddLabel(UiStretch(area, "Placeholder"), "", 48, TextAnchor::MiddleLeft, {0.6f, 0.55f, 0.65f, 1}),
+        "inputText_Placeholder_TEXT");
     placeholder.raycastTarget = false;
     field.placeholder = &placeholder;
     Text& typed = AddLabel(UiStretch(area, "Text"), "", 48, TextAnchor::MiddleLeft);
     typed.raycastTarget = false;
     field.textComponent = &typed;
 
-    MakePillButton(inputScreen, "OK", SceneText(app, "ok_TEXT"), {0, -80}, {320, 120}, "UI/ButtonMint.png");
+    BindText(PillCaption(MakePillButton(inputScreen, "OK", "", {0, -80}, {320, 120}, "UI/ButtonMint.png")), "ok_TEXT");
     inputScreen.SetActive(false);
     screen.uiObjects->inputTextScreen = &inputScreen;
 }

@@ -4,7 +4,7 @@
 #include "catalogue/scene_paths.h"
 #include "dressup/build/scroll_view.h"
 #include "dressup/set_outfit.h"
-#include "localisation/scene_texts.h"
+#include "localisation/bind_text.h"
 #include "platform/core/application.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/ui/button.h"
@@ -33,8 +33,9 @@ SceneObject& BuildTitleBar(SceneObject& window, SavePresets& presets) {
     const Vec2 size{Layout::kPanelInner, Layout::kCategoryHeight};
     SceneObject& bar = UiRect(window, "TitleBar", {0, -12 - size.y / 2}, size, {0.5f, 1});
     AddImage(bar, SlicedPackSprite(app, "UI/Panel.png", size, 60));
-    MakeLabel(bar, "Title", SceneText(app, "presetWindow_Title_TEXT"), {0, 0}, {700, 100}, 56, TextAnchor::MiddleCenter,
-              ShellColours::kTitle, FontStyle::Bold);
+    BindText(MakeLabel(bar, "Title", "", {0, 0}, {700, 100}, 56, TextAnchor::MiddleCenter, ShellColours::kTitle,
+                       FontStyle::Bold),
+             "presetWindow_Title_TEXT");
     MakeBoundIconButton(bar, "Close", "Close", {size.x / 2 - 80, 0}, 100, presets, "SavePresets.ShowPresetScreen");
     return bar;
 }
@@ -52,8 +53,9 @@ SceneObject& BuildSaveTile(SceneObject& content, SavePresets& presets) {
     Image& plus = AddImage(UiRect(tile, "Icon", {0, 40}, {110, 110}), PackSprite(app, "UI/Icons/Plus.png"));
     plus.raycastTarget = false;
     plus.preserveAspect = true;
-    Text& caption = MakeLabel(tile, "Caption", SceneText(app, "presetSave_TEXT"), {0, -78}, {190, 90}, 30,
-                              TextAnchor::MiddleCenter, ShellColours::kInk, FontStyle::Bold);
+    Text& caption = BindText(MakeLabel(tile, "Caption", "", {0, -78}, {190, 90}, 30, TextAnchor::MiddleCenter,
+                                       ShellColours::kInk, FontStyle::Bold),
+                             "presetSave_TEXT");
     caption.raycastTarget = false;
     return tile;
 }

@@ -1,7 +1,7 @@
 // The saved scenes: the editor's buttons at the top left that open them and save the
 // picture, the window of scene cards, and the card template with its miniature.
 #include "dressup/build/scroll_view.h"
-#include "localisation/scene_texts.h"
+#include "localisation/bind_text.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -77,7 +77,8 @@ void BuildSavedScenes(SavedStudioParts& parts) {
 
     // The buttons come first, so that the window covers them.
     SceneObject& buttons = UiRect(*screen.ui, "SceneButtons", {110, -290}, {200, 340}, {0, 1});
-    PopUpWindow window = BuildPopUpWindow(*screen.ui, "SavedScenes", kWindowSize, SceneText(app, "savedScenes_Title_TEXT"));
+    PopUpWindow window = BuildPopUpWindow(*screen.ui, "SavedScenes", kWindowSize, "");
+    BindText(WindowTitle(window), "savedScenes_Title_TEXT");
     // The close button and the list are the window's own children; all of it grows and shrinks.
     window.closeButton->object().SetParent(window.window);
     window.animateWindow->objectToAnimate = window.window;

@@ -4,7 +4,7 @@
 // and balloons need to be pressed, dragged and edited.
 #include "catalogue/scene_paths.h"
 #include "dressup/set_outfit.h"
-#include "localisation/scene_texts.h"
+#include "localisation/bind_text.h"
 #include "platform/core/application.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/ui/button.h"
@@ -23,7 +23,6 @@
 #include "studio/global_objects.h"
 #include "studio/open_input.h"
 #include "studio/save_presets.h"
-#include "studio/speech_balloon_text.h"
 
 namespace tw {
 
@@ -68,8 +67,9 @@ void BuildCharacterTabs(SavedStudioParts& parts) {
 
 Slider& MakeSlider(SceneObject& tools, const std::string& name, const char* captionKey, float y, float low, float high) {
     Application& app = tools.app();
-    MakeLabel(tools, name + "Caption", SceneText(app, captionKey), {-318, y}, {140, 60}, 34, TextAnchor::MiddleLeft,
-              ShellColours::kInk, FontStyle::Bold);
+    BindText(MakeLabel(tools, name + "Caption", "", {-318, y}, {140, 60}, 34, TextAnchor::MiddleLeft, ShellColours::kInk,
+                       FontStyle::Bold),
+             captionKey);
     SceneObject& object = UiRect(tools, name, {-110, y}, {250, 30});
     auto& slider = object.AddComponent<Slider>();
     slider.minValue = low;
@@ -156,7 +156,6 @@ void PreparePlacedTemplates(SavedStudioParts& parts) {
     balloon->AddComponent<Drag>();
     if (SceneObject* text = balloon->Find("Text"))
         if (auto* label = text->GetComponent<Text>()) label->raycastTarget = false;
-    auto& captions = balloon->AddComponent<SpeechBalloonText>();
     SceneObject* edit = balloon->Find("ChangeText");
     SceneObject* flip = balloon->Find("Flip");
     if (edit) {
@@ -165,7 +164,6 @@ void PreparePlacedTemplates(SavedStudioParts& parts) {
             AddClickSound(*button);
             button->onClick.AddPersistentCall(input, "OpenInput.EnableInputscreen");
         }
-        if (SceneObject* label = edit->Find("Text")) captions.changeText_Text = label->GetComponent<Text>();
         edit->SetActive(false);
     }
     if (flip) {
@@ -175,7 +173,6 @@ void PreparePlacedTemplates(SavedStudioParts& parts) {
             AddClickSound(*button);
             button->onClick.AddPersistentCall(turn, "FlipObject.FlipVertically");
         }
-        if (SceneObject* label = flip->Find("Text")) captions.flipSide = label->GetComponent<Text>();
         flip->SetActive(false);
     }
 }

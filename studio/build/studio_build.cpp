@@ -2,7 +2,7 @@
 #include "studio/build/studio_build.h"
 
 #include "dressup/set_outfit.h"
-#include "localisation/scene_texts.h"
+#include "localisation/bind_text.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -19,8 +19,9 @@ Button& CaptionedButton(SceneObject& parent, const std::string& name, const std:
                         const char* captionKey, Vec2 position, float diameter, Component& target,
                         const std::string& operation, std::vector<OpValue> arguments) {
     Button& button = MakeBoundIconButton(parent, name, icon, position, diameter, target, operation, std::move(arguments));
-    MakeLabel(button.object(), "Caption", SceneText(parent.app(), captionKey), {0, -diameter / 2 - 18}, {220, 36},
-              28, TextAnchor::MiddleCenter, ShellColours::kInk, FontStyle::Bold);
+    BindText(MakeLabel(button.object(), "Caption", "", {0, -diameter / 2 - 18}, {220, 36}, 28, TextAnchor::MiddleCenter,
+                       ShellColours::kInk, FontStyle::Bold),
+             captionKey);
     return button;
 }
 

@@ -38,13 +38,15 @@ struct PlaySceneTest : ::testing::Test {
     }
 };
 
-constexpr const char* kPastTheLoadingScreen = "scene Play\nwait 6\n";
+// The first start asks for the language before the news; confirming closes the language screen.
+constexpr const char* kPastTheLoadingScreen =
+    "scene Play\nwait 6\ntap Canvas/UI/LanguageSelectScreen/Panel/OkButton\nwait 1\n";
 
 TEST_F(PlaySceneTest, StudioButtonLoadsTheStudioOnceTheLoadingScreenIsGone) {
     std::string log;
     ASSERT_EQ(Drive("scene Play\nwait 1\ntap Canvas/UI/StudioButton\nframes 2\n", &log), 0) << log;
     EXPECT_EQ(app->currentScene(), "Play") << "the loading screen covers the start";
-    ASSERT_EQ(Drive("wait 5\ntap Canvas/UI/NewsScreen/Panel/OkButton\nwait 1\ntap Canvas/UI/StudioButton\nframes 2\n", &log), 0)
+    ASSERT_EQ(Drive("wait 5\ntap Canvas/UI/LanguageSelectScreen/Panel/OkButton\nwait 1\ntap Canvas/UI/NewsScreen/Panel/OkButton\nwait 1\ntap Canvas/UI/StudioButton\nframes 2\n", &log), 0)
         << log;
     EXPECT_EQ(app->currentScene(), "Studio");
     EXPECT_NE(app->Find("TamagoHandler"), nullptr);
@@ -82,6 +84,28 @@ TEST_F(PlaySceneTest, BackKeyClosesTheOpenWindow) {
     EXPECT_TRUE(news->closing);
     ASSERT_EQ(Drive("key back\nwait 1\n"), 0);
     EXPECT_FALSE(Find("Canvas/UI/NewsScreen").activeSelf());
+}
+
+// A player who declined the news sees them once at the first start after an update, on the
+// start screen itself (the studio need not be visited), and not again at the same version.
+TEST_F(PlaySceneTest, NewsScreenShowsOnceAfterAnUpdateThoughDeclined) {
+    ASSERT_EQ(Drive(std::string(kPastTheLoadingScreen) +
+                    "tap Canvas/UI/NewsScreen/Panel/DontShowAgainRow/DontShowAgain\n"
+                    "tap Canvas/UI/NewsScreen/Panel/OkButton\nwait 1\n"),
+              0);
+    struct Start {
+        const char* version;
+        bool newsShown;
+    };
+    for (const Start& start : {Start{"", false}, Start{"99.0.0", true}, Start{"99.0.0", false}}) {
+        AppOptions options = app->options();
+        if (*start.version) options.appVersion = start.version;
+        app.app.reset();
+        app.app = std::make_unique<Application>(options);
+        SetUpApplication(*app);
+        ASSERT_EQ(Drive("scene Play\nwait 6\n"), 0);
+        EXPECT_EQ(Find("Canvas/UI/NewsScreen").activeSelf(), start.newsShown) << "version " << start.version;
+    }
 }
 
 TEST_F(PlaySceneTest, NewsScreenStaysClosedOnceTheToggleIsTicked) {
