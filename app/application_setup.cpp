@@ -3,6 +3,7 @@
 #include "platform/assets/asset_catalogue.h"
 #include "platform/core/application.h"
 #include "platform/services/presentation_setup.h"
+#include "scenes/care_scene.h"
 #include "scenes/play_scene.h"
 #include "scenes/probe_scene.h"
 #include "scenes/showcase_scene.h"
@@ -21,6 +22,7 @@ bool SetUpApplication(Application& app) {
     }
     RegisterPlayScene(app);
     RegisterStudioScene(app);
+    RegisterCareScene(app);
     return presented;
 }
 

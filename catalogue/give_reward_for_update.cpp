@@ -1,5 +1,6 @@
 #include "catalogue/give_reward_for_update.h"
 
+#include "catalogue/baby_save.h"
 #include "catalogue/tamago_statics.h"
 
 namespace tw {
@@ -18,6 +19,12 @@ void GiveRewardForUpdate::Start() {
 
 void GiveRewardForUpdate::GiveTheUpdateReward() {
     app().State<TamagoStatics>().money += kReward;
+    // A remembered baby starts from its file, so the reward goes there too.
+    BabySaveStore store = BabySaveStoreOf(app());
+    if (auto baby = store.Load()) {
+        baby->money += kReward;
+        store.Write(*baby);
+    }
     app().prefs().SetInt(kAlreadyRewardUpdate, 1);
     if (rewardWindow) rewardWindow->SetActive(false);
 }

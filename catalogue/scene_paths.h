@@ -37,6 +37,7 @@ struct ScenePaths {
     static constexpr const char* kBubbleSpawn = "BubbleSpawn";
     static constexpr const char* kMouth = "Mouth";
     static constexpr const char* kCareMenu = "TudoDentro";  // the care mode's menu, under "Canvas"
+    static constexpr const char* kBubbleSpawnPath = "Canvas/BodyController/BubbleSpawn";
 
     // Inside an item button: its picture and badges.
     static constexpr const char* kItemPicture = "Icon";
@@ -73,6 +74,7 @@ static_assert(IsChildPath(ScenePaths::kOpenWindowSoundPath, ScenePaths::kSoundsP
 static_assert(IsChildPath(ScenePaths::kTranslationPath, ScenePaths::kEventHandler, ScenePaths::kTranslation));
 static_assert(IsChildPath(ScenePaths::kUiPath, ScenePaths::kCanvas, ScenePaths::kUi));
 static_assert(IsChildPath(ScenePaths::kSpawnCopiesPath, ScenePaths::kCanvas, ScenePaths::kSpawnCopies));
+static_assert(IsChildPath(ScenePaths::kBubbleSpawnPath, ScenePaths::kCareBodyPath, ScenePaths::kBubbleSpawn));
 static_assert(IsChildPath(ScenePaths::kPriceTagText, ScenePaths::kPriceTag, "Text"));
 static_assert(IsChildPath(ScenePaths::kNoticeMessagePath, ScenePaths::kNoticePanel, ScenePaths::kNoticeMessage));
 static_assert(IsChildPath(ScenePaths::kWonLabelPath, ScenePaths::kNoticeMessagePath, "Text"));

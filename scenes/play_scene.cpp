@@ -1,5 +1,6 @@
 #include "scenes/play_scene.h"
 
+#include "care/build/care_parts.h"
 #include "catalogue/check_if_is_update.h"
 #include "catalogue/scene_paths.h"
 #include "localisation/first_time_translation.h"
@@ -27,6 +28,7 @@ void BuildPlayScene(Application& app) {
     // Sibling order is drawing order: the settings sit over the start screen, the windows over both.
     SceneObject& ui = UiStretch(canvas, ScenePaths::kUi);
     BuildStartScreen(ui);
+    BuildStartCareButton(ui);
     BuildConfigMenu(ui, *events.muteGameSound, *events.uiObjects);
     BuildTeamScreen(ui);
     NewsScreenHandler& news = BuildNewsScreen(ui);

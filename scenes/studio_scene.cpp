@@ -6,6 +6,7 @@
 #include "ads/interstitial_ad.h"
 #include "ads/rewarded_ad.h"
 #include "ads/unlock_outfit_ad.h"
+#include "care/build/care_parts.h"
 #include "catalogue/check_if_is_update.h"
 #include "catalogue/game_state_handler.h"
 #include "catalogue/give_reward_for_update.h"
@@ -89,6 +90,7 @@ void BuildStudioScene(Application& app) {
     camera.AddComponent<Camera>();
 
     BuildStudioScreen(app);
+    BuildStudioCareButton(app);
     BuildScreenshotScreens(ui, camera, &dailyTasks);
     dailyTasks.screenShotHandler = camera.GetComponent<ScreenShotHandler>();
 }

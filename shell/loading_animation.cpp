@@ -1,5 +1,7 @@
 #include "shell/loading_animation.h"
 
+#include <algorithm>
+
 #include "catalogue/save_script.h"
 #include "catalogue/tamago_statics.h"
 #include "platform/anim/animator.h"
@@ -16,7 +18,9 @@ void LoadingAnimation::Awake() {
 void LoadingAnimation::Update() {
     const CareModeFlags& care = app().State<CareModeFlags>();
     if (!(care.isCare && care.alreadyLoadedTheGame) && sliderValue < 1) {
-        sliderValue += static_cast<float>(app().clock().deltaTime) / 2;
+        // In the care mode the bar runs no further than its library has loaded.
+        const float most = care.isCare ? care.libraryProgress : 1.0f;
+        sliderValue = std::min(sliderValue + static_cast<float>(app().clock().deltaTime) / 2, most);
         if (loadingBar) loadingBar->fillAmount = sliderValue;
         return;
     }

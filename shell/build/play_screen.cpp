@@ -83,7 +83,8 @@ void BuildStartButtons(SceneObject& ui) {
     // Inset, so that a long sentence keeps clear of the pill's rounded ends.
     BindText(AddLabel(UiStretch(hint, "touchTheButton_TEXT", Vec2{28, 0}), "", 44), "touchTheButton_TEXT");
 
-    Button& studio = MakePillButton(ui, "StudioButton", "", {0, -700}, {600, 180}, "UI/ButtonMint.png");
+    // Left of centre: the care mode's "Baby" button sits beside it.
+    Button& studio = MakePillButton(ui, "StudioButton", "", {-150, -700}, {560, 180}, "UI/ButtonMint.png");
     BindText(PillCaption(studio), "button_Play_TEXT");
     auto& scene = studio.object().AddComponent<PlayButton>();
     studio.onClick.AddPersistentCall(scene, "PlayButton.ChanToScene", {std::string("Studio")});

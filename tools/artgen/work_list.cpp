@@ -14,6 +14,7 @@ WorkList BuildWorkList() {
   AddInterfaceIcons(list);
   AddCategoryIcons(list);
   AddCareTools(list);
+  AddCareScenery(list);
   AddMatch3Tiles(list);
   AddSkinToneIcons(list);
   AddSounds(list);

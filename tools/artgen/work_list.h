@@ -66,6 +66,7 @@ void AddInterface(WorkList& list);
 void AddInterfaceIcons(WorkList& list);
 void AddCategoryIcons(WorkList& list);
 void AddCareTools(WorkList& list);
+void AddCareScenery(WorkList& list);
 void AddMatch3Tiles(WorkList& list);
 void AddSkinToneIcons(WorkList& list);
 void AddSounds(WorkList& list);

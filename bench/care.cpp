@@ -1,0 +1,100 @@
+// The care mode's "Care" scene, headless: the cold start to the first interactive frame (the
+// 55-label picture library loaded and the baby dressed from it), the frame time in the living
+// room with every frame drawn by the software renderer, and the peak memory of the scene.
+//
+// Run from the build folder (it finds the pack in ./assets, or TWINKLE_BUILD_DIR/assets).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/application_setup.h"
+#include "bench/bench_game.h"
+#include "care/load_all_resources.h"
+#include "platform/assets/asset_catalogue.h"
+#include "platform/core/application.h"
+#include "platform/render/render_system.h"
+
+namespace {
+
+using namespace tw;
+using namespace tw::bench;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// A fresh game on its own folders, past the introduction, opening "Care"; loads finish when
+// their decoding does, as in the game.
+std::unique_ptr<Application> StartCare(const std::string& run) {
+    AppOptions options = FreshGameOptions("care", run, false);
+    auto app = std::make_unique<Application>(options);
+    app->log().SetConsoleEnabled(false);
+    app->prefs().SetInt("tutorialDone", 1);
+    SetUpApplication(*app);
+    app->LoadScene("Care");
+    return app;
+}
+
+// Frames until the library is in and the baby's and rooms' pictures are decoded, then the
+// frame that draws them (the clothes' half-second fade is by design and not counted).
+void PlayUntilLoaded(Application& app) {
+    AssetCatalogue* assets = app.FindSystem<AssetCatalogue>();
+    auto loading = [&] { return !app.State<CareLibrary>().Ready() || (assets && assets->pendingCount() > 0); };
+    for (int frame = 0; frame < 100000 && loading(); ++frame) app.Step();
+    app.Step();
+    if (RenderSystem* render = FindRenderSystem(app)) render->ReadScreen();
+}
+
+void BM_CareColdStartToInteractive(benchmark::State& state) {
+    int run = 0;
+    for (auto _ : state) {
+        auto app = StartCare("cold" + std::to_string(run++));
+        PlayUntilLoaded(*app);
+        state.PauseTiming();
+        app.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CareColdStartToInteractive)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The living room once loaded: the baby breathing, its needs falling, every frame drawn.
+void BM_CareFrame(benchmark::State& state) {
+    auto app = StartCare("frame");
+    PlayUntilLoaded(*app);
+    app->StepFrames(60);
+    RenderSystem* render = FindRenderSystem(*app);
+    if (render) render->SetDrawEveryFrame(true);
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        app->Step();
+        if (render) render->ReadScreen();
+        frames.push_back(Milliseconds(Clock::now() - start));
+    }
+    std::sort(frames.begin(), frames.end());
+    state.counters["median_ms"] = frames[frames.size() / 2];
+    state.counters["p95_ms"] = frames[frames.size() * 95 / 100];
+}
+BENCHMARK(BM_CareFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// The peak of the whole process over a care scene with its library loaded and a few seconds
+// played (run it alone for a clean figure: --benchmark_filter=Memory).
+void BM_CareMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        auto app = StartCare("memory");
+        PlayUntilLoaded(*app);
+        app->StepFrames(300);
+        state.counters["rss_MB"] = static_cast<double>(StatusKilobytes("VmRSS")) / 1024.0;
+        state.counters["peak_MB"] = static_cast<double>(StatusKilobytes("VmHWM")) / 1024.0;
+    }
+}
+BENCHMARK(BM_CareMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,25 @@
+#include "care/body_collisor.h"
+
+#include "care/care_shared.h"
+#include "care/drag_tools.h"
+#include "platform/core/application.h"
+#include "platform/physics2d/collider2d.h"
+
+namespace tw {
+
+void BodyCollisor::Fields(FieldVisitor& f) {
+    f("bubbles", bubbles);
+    f("fixedUpdateCount", fixedUpdateCount);
+    f("totalBubbles", totalBubbles);
+}
+
+void BodyCollisor::OnTriggerStay2D(Collider2D& other) {
+    // Only the soap foams: the bubbles and dirt spots lying on the body touch it too.
+    if (!other.GetComponent<DragSoap>() || !bubbles) return;
+    if (!app().State<CareFlags>().isSoapDragging || fixedUpdateCount != 2 || totalBubbles > kMaxBubbles) return;
+    const Vec3 at = other.object().WorldPosition();
+    app().Instantiate(*bubbles, &object(), {at.x, at.y, 0}, {0, 0, 0});
+    ++totalBubbles;
+}
+
+}  // namespace tw

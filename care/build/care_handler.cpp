@@ -1,0 +1,30 @@
+#include "care/build/care_parts.h"
+
+#include "care/introduction.h"
+#include "care/load_all_resources.h"
+#include "care/profile_book.h"
+#include "care/set_outfit_on_load.h"
+#include "care/tamago.h"
+#include "catalogue/save_script.h"
+#include "catalogue/scene_paths.h"
+#include "platform/core/application.h"
+
+namespace tw {
+
+void BuildCareHandler(Application& app, CareParts& parts) {
+    SceneObject& handler = app.CreateObject(ScenePaths::kTamagoHandler);
+    parts.handler = &handler;
+    // The save game is read for its "has a save" answer only: it holds no wardrobe here and
+    // so never writes "savegame.save" (the studio's lists and coins stay as they were).
+    parts.renderer = &handler.AddComponent<SetOutfitOnLoad>();
+    parts.saveScript = &handler.AddComponent<SaveScript>();
+    parts.tamago = &handler.AddComponent<Tamago>();
+    parts.tamago->setOutfitOnLoad = parts.renderer;
+    parts.tamago->saveScript = parts.saveScript;
+    handler.AddComponent<LoadAllResources>();
+    parts.introduction = &handler.AddComponent<Introduction>();
+    auto& change = handler.AddComponent<ChangeScene>();
+    change.backKeyScene = "Play";
+}
+
+}  // namespace tw

@@ -1,0 +1,58 @@
+#pragma once
+// The care scene's builders and what they hand each other. `BuildCareScene` (scenes/) calls
+// them in order: the handler's components first, the house, the baby, the interface, the
+// introduction, then wires the references between them.
+#include "platform/core/math.h"
+#include "platform/core/ref.h"
+
+namespace tw {
+
+class Application;
+class SceneObject;
+class Tamago;
+class SetOutfitOnLoad;
+class SaveScript;
+class OpenMap;
+class Wardrobe;
+class Introduction;
+class Button;
+class SetTamagoName;
+
+struct CareParts {
+    SceneObject* handler = nullptr;  // "TamagoHandler"
+    SceneObject* canvas = nullptr;
+    SceneObject* house = nullptr;  // "Canvas/House": the rooms, behind the baby
+    SceneObject* ui = nullptr;     // "Canvas/UI"
+    Tamago* tamago = nullptr;
+    SetOutfitOnLoad* renderer = nullptr;
+    SaveScript* saveScript = nullptr;
+    OpenMap* openMap = nullptr;
+    Wardrobe* wardrobe = nullptr;
+    Introduction* introduction = nullptr;
+    SceneObject* body = nullptr;  // "Canvas/BodyController"
+    SceneObject* mouth = nullptr;
+    SceneObject* bubbleSpawn = nullptr;
+    SetTamagoName* naming = nullptr;  // made with the interface, used by the introduction too
+};
+
+// Layout, in canvas reference units (1080 × 1920, origin at the centre).
+struct CareLayout {
+    static constexpr Vec2 kBodySize{640, 960};
+    static constexpr Vec2 kBodyPosition{0, -260};
+    static constexpr float kTopBarY = -95;  // from the top edge
+    static constexpr float kCornerButton = 130;
+};
+
+void BuildCareHandler(Application& app, CareParts& parts);
+void BuildCareHouse(CareParts& parts);
+void BuildCareBaby(CareParts& parts);
+void BuildCareRoomTools(CareParts& parts);  // soap, shower, plate and dishes, over the baby
+void BuildCareInterface(CareParts& parts);  // status bar, map, back, profile, bed view, wardrobe
+void BuildCareIntroduction(CareParts& parts);
+
+// The studio's button to the care mode, shown while the pet is being dressed.
+void BuildStudioCareButton(Application& app);
+// The start screen's "Baby" button.
+void BuildStartCareButton(SceneObject& ui);
+
+}  // namespace tw

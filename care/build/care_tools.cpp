@@ -1,0 +1,85 @@
+#include <array>
+#include <string>
+
+#include "care/build/care_parts.h"
+#include "care/consume_food.h"
+#include "care/drag_tools.h"
+#include "care/open_map.h"
+#include "care/tamago.h"
+#include "platform/anim/particle_system.h"
+#include "platform/core/application.h"
+#include "platform/physics2d/collider2d.h"
+#include "platform/ui/image.h"
+#include "shell/pack_image.h"
+#include "shell/shell_ui_kit.h"
+
+namespace tw {
+
+namespace {
+
+struct Dish {
+    int picture;  // of the props' food pictures
+    int hunger, happy, energy;
+};
+
+// Until the fridge brings its recipes, the plate holds a few dishes.
+constexpr std::array<Dish, 3> kDishes = {{{1, 25, 5, 5}, {4, 15, 15, 0}, {7, 10, 5, 15}}};
+
+Image& Picture(SceneObject& object, const std::string& address) {
+    Image& image = AddImage(object, PackSprite(object.app(), address));
+    image.preserveAspect = true;
+    return image;
+}
+
+}  // namespace
+
+void BuildCareRoomTools(CareParts& parts) {
+    OpenMap& map = *parts.openMap;
+    SceneObject& tools = UiStretch(*parts.canvas, "RoomTools");
+
+    SceneObject& soap = UiRect(tools, "Soap", {-340, -640}, {200, 160});
+    Picture(soap, "Care/Soap.png");
+    soap.AddComponent<BoxCollider2D>().size = {120, 90};
+    soap.AddComponent<DragSoap>();
+    map.soap = &soap;
+
+    SceneObject& shower = UiRect(tools, "Shower", {330, 300}, {200, 250});
+    Picture(shower, "Care/Shower.png");
+    shower.AddComponent<BoxCollider2D>().size = {150, 120};
+    shower.AddComponent<DragChuveiro>();
+    SceneObject& water = UiRect(shower, "Water", {-20, -150}, {140, 200});
+    auto& drops = water.AddComponent<ParticleSystem>();
+    drops.loop = true;
+    drops.rateOverTime = 40;
+    drops.startSpeed = 0.35f;
+    drops.gravity = 1.2f;
+    drops.startLifetime = 0.5f;
+    drops.startSize = 0.03f;
+    drops.startColor = Color{0.55f, 0.8f, 1, 0.9f};
+    water.SetActive(false);
+    map.shower = &shower;
+    for (SceneObject* object : {&soap, &shower}) object->SetActive(false);
+
+    SceneObject& plate = UiRect(tools, "Plate", {300, -640}, {380, 230});
+    Picture(plate, "Care/Plate.png").raycastTarget = false;
+    map.plate = &plate;
+    float x = -110;
+    int index = 0;
+    for (const Dish& dish : kDishes) {
+        SceneObject& food = UiRect(plate, "Dish" + std::to_string(++index), {x, 40}, {130, 130});
+        AddImage(food, nullptr).preserveAspect = true;
+        food.AddComponent<PackImage>().address =
+            "Assets/Clothes/DraggableFood/" + std::to_string(dish.picture) + ".png";
+        food.AddComponent<BoxCollider2D>().size = {80, 80};
+        auto& meal = food.AddComponent<ConsumeFood>();
+        meal.tamago = parts.tamago;
+        meal.hungryAmmount = dish.hunger;
+        meal.happyAmmount = dish.happy;
+        meal.energyAmmount = dish.energy;
+        meal.mouthCollider = parts.mouth;
+        x += 110;
+    }
+    plate.SetActive(false);
+}
+
+}  // namespace tw

@@ -1,0 +1,31 @@
+#pragma once
+// A dish the player drags to the baby's mouth; eaten, it raises the needs by its amounts.
+#include "platform/core/runtime.h"
+#include "platform/input/pointer_event.h"
+
+namespace tw {
+
+class Tamago;
+
+class ConsumeFood : public ComponentOf<ConsumeFood>,
+                    public IBeginDragHandler,
+                    public IDragHandler,
+                    public IEndDragHandler,
+                    public IPointerDownHandler {
+public:
+    static constexpr const char* kTypeName = "ConsumeFood";
+    static void RegisterOperations(OperationRegistry& r) { r.Add("Consume", &ConsumeFood::Consume); }
+    void Fields(FieldVisitor& f) override;
+    void OnBeginDrag(PointerEventData& event) override;
+    void OnDrag(PointerEventData& event) override;
+    void OnEndDrag(PointerEventData&) override {}
+    void OnPointerDown(PointerEventData&) override {}
+
+    void Consume();
+
+    Ref<Tamago> tamago;
+    int hungryAmmount = 0, happyAmmount = 0, energyAmmount = 0;
+    Ref<SceneObject> mouthCollider;
+};
+
+}  // namespace tw

@@ -1,0 +1,44 @@
+#include "care/drag_tools.h"
+
+#include "care/care_shared.h"
+#include "care/drag_move.h"
+#include "platform/core/application.h"
+
+namespace tw {
+
+void DragSoap::Fields(FieldVisitor& f) {
+    f.Computed("isSoapDragging", [&] { return app().State<CareFlags>().isSoapDragging; });
+}
+void DragSoap::OnBeginDrag(PointerEventData&) { app().State<CareFlags>().isSoapDragging = true; }
+void DragSoap::OnDrag(PointerEventData& event) { MoveByPointerDelta(*this, event); }
+void DragSoap::OnEndDrag(PointerEventData&) { app().State<CareFlags>().isSoapDragging = false; }
+// A soap hidden mid-drag (leaving the bathroom) is no longer held.
+void DragSoap::OnDisable() { app().State<CareFlags>().isSoapDragging = false; }
+
+void DragChuveiro::Fields(FieldVisitor& f) {
+    f("fixedUpdateCount", fixedUpdateCount);
+    f.Computed("isChuveiroDragging", [&] { return app().State<CareFlags>().isChuveiroDragging; });
+}
+
+void DragChuveiro::ShowWater(bool on) {
+    if (!object().children().empty()) object().children().front()->SetActive(on);
+}
+
+void DragChuveiro::OnBeginDrag(PointerEventData&) {
+    app().State<CareFlags>().isChuveiroDragging = true;
+    ShowWater(true);
+}
+
+void DragChuveiro::OnDrag(PointerEventData& event) {
+    MoveByPointerDelta(*this, event);
+    app().State<CareFlags>().isChuveiroDragging = fixedUpdateCount >= kRinseStep;
+}
+
+void DragChuveiro::OnEndDrag(PointerEventData&) {
+    app().State<CareFlags>().isChuveiroDragging = false;
+    ShowWater(false);
+}
+
+void DragChuveiro::OnDisable() { app().State<CareFlags>().isChuveiroDragging = false; }
+
+}  // namespace tw

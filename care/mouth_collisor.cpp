@@ -1,0 +1,65 @@
+#include "care/mouth_collisor.h"
+
+#include "care/care_shared.h"
+#include "care/consume_food.h"
+#include "care/set_outfit_on_load.h"
+#include "platform/input/input.h"
+#include "platform/physics2d/collider2d.h"
+
+namespace tw {
+
+void MouthCollisor::Fields(FieldVisitor& f) {
+    f("setOutfitOnLoad", setOutfitOnLoad);
+    f.Computed("isFoodTime", [&] { return app().State<CareFlags>().isFoodTime; });
+}
+
+void MouthCollisor::ShowMouth(int mouth) {
+    if (setOutfitOnLoad) setOutfitOnLoad->LoadMouthImage(std::to_string(mouth), 0);
+}
+
+void MouthCollisor::OnTriggerStay2D(Collider2D& other) {
+    CareFlags& flags = app().State<CareFlags>();
+    flags.isFoodTime = true;
+    if (!open_) {
+        open_ = true;
+        ShowMouth(17);
+    }
+    auto* dish = other.GetComponent<ConsumeFood>();
+    if (!dish || flags.isSoapDragging || flags.isChuveiroDragging || !app().State<Input>().GetMouseButtonUp(0)) return;
+    ate_ = true;
+    dish->Consume();
+    dish->object().SetWorldPosition(object().WorldPosition());
+    StartTask(HappyFace());
+}
+
+void MouthCollisor::OnTriggerExit2D(Collider2D& other) {
+    open_ = false;
+    // The eaten dish leaves the mouth too (it is destroyed): no reason to be sad.
+    if (ate_) {
+        ate_ = false;
+        return;
+    }
+    if (!other.GetComponent<ConsumeFood>()) return;
+    StartTask(SadFace());
+}
+
+Task MouthCollisor::HappyFace() { return Face(37, 62, 18); }
+Task MouthCollisor::SadFace() { return Face(19, 83, 16); }
+
+Task MouthCollisor::Face(int mouth, int eyes, int brows) {
+    if (setOutfitOnLoad) {
+        setOutfitOnLoad->LoadMouthImage(std::to_string(mouth), 0);
+        setOutfitOnLoad->LoadEyesImage(std::to_string(eyes), 0);
+        setOutfitOnLoad->LoadBrownImage(std::to_string(brows), 0);
+    }
+    co_await WaitRealSeconds(kFaceSeconds);
+    const TamagoShared& shared = app().State<TamagoShared>();
+    if (setOutfitOnLoad) {
+        setOutfitOnLoad->LoadMouthImage(std::to_string(shared.MouthID), 0);
+        setOutfitOnLoad->LoadEyesImage(std::to_string(shared.EyesID), 0);
+        setOutfitOnLoad->LoadBrownImage(std::to_string(shared.BrownID), 0);
+    }
+    app().State<CareFlags>().isFoodTime = false;
+}
+
+}  // namespace tw

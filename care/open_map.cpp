@@ -1,0 +1,163 @@
+#include "care/open_map.h"
+
+#include <initializer_list>
+
+#include "care/body_collisor.h"
+#include "care/care_shared.h"
+#include "care/tamago.h"
+#include "platform/anim/animator.h"
+#include "platform/core/application.h"
+
+namespace tw {
+
+namespace {
+
+void Show(std::initializer_list<const Ref<SceneObject>*> objects, bool on) {
+    for (const Ref<SceneObject>* object : objects)
+        if (*object) (*object)->SetActive(on);
+}
+
+}  // namespace
+
+void OpenMap::RegisterOperations(OperationRegistry& r) {
+    r.Add("OpenMaps", &OpenMap::OpenMaps);
+    r.Add("DisableAllRooms", &OpenMap::DisableAllRooms);
+    r.Add("ChangeToLivingRoom", &OpenMap::ChangeToLivingRoom);
+    r.Add("ChangeToBathRoom", &OpenMap::ChangeToBathRoom);
+    r.Add("ChangeToBedRoom", &OpenMap::ChangeToBedRoom);
+    r.Add("ChangeToKitchen", &OpenMap::ChangeToKitchen);
+    r.Add("DisableAllRoomsSleepTime", &OpenMap::DisableAllRoomsSleepTime);
+    r.Add("GoToBed", &OpenMap::GoToBed);
+    r.Add("LeaveBed", &OpenMap::LeaveBed);
+    r.Add("SwitchLights", &OpenMap::SwitchLights);
+}
+
+void OpenMap::Fields(FieldVisitor& f) {
+    for (auto [name, ref] :
+         std::initializer_list<std::pair<const char*, Ref<SceneObject>*>>{{"map", &map},
+                                                                          {"babyBody", &babyBody},
+                                                                          {"livingRoom", &livingRoom},
+                                                                          {"bathRoom", &bathRoom},
+                                                                          {"soap", &soap},
+                                                                          {"shower", &shower},
+                                                                          {"bubbleSpawn", &bubbleSpawn},
+                                                                          {"bedRoom", &bedRoom},
+                                                                          {"bedZoom", &bedZoom},
+                                                                          {"blanket", &blanket},
+                                                                          {"turnLightsButton", &turnLightsButton},
+                                                                          {"lights", &lights},
+                                                                          {"bedButton", &bedButton},
+                                                                          {"wardrobe", &wardrobe},
+                                                                          {"wardrobe2", &wardrobe2},
+                                                                          {"wardrobeUI", &wardrobeUI},
+                                                                          {"kitchen", &kitchen},
+                                                                          {"craftUI", &craftUI},
+                                                                          {"freezerUI", &freezerUI},
+                                                                          {"craftingButton", &craftingButton},
+                                                                          {"freezerButton1", &freezerButton1},
+                                                                          {"freezerButton2", &freezerButton2},
+                                                                          {"plate", &plate}})
+        f(name, *ref);
+    f("tamago", tamago);
+    const CareFlags& flags = app().State<CareFlags>();
+    f.Computed("isLivingRoom", flags.isLivingRoom);
+    f.Computed("isBathRoom", flags.isBathRoom);
+    f.Computed("isBedRoom", flags.isBedRoom);
+    f.Computed("isKitchen", flags.isKitchen);
+    f.Computed("isOnBed", flags.isOnBed);
+}
+
+void OpenMap::Start() {
+    ClearFlags();
+    app().State<CareFlags>().isLivingRoom = true;
+}
+
+void OpenMap::ClearFlags() {
+    CareFlags& flags = app().State<CareFlags>();
+    flags.isLivingRoom = flags.isBathRoom = flags.isBedRoom = flags.isKitchen = flags.isOnBed = false;
+}
+
+void OpenMap::OpenMaps() { Show({&map}, true); }
+
+void OpenMap::DisableAllRooms() {
+    if (Animator* animator = babyBody ? babyBody->GetComponent<Animator>() : nullptr) {
+        animator->SetTrigger("ReturnBaby");
+        animator->SetTrigger("DoNothing");
+    }
+    Show({&livingRoom, &bathRoom, &soap, &shower}, false);
+    if (bubbleSpawn) {
+        int washed = 0;
+        for (SceneObject* child : bubbleSpawn->children()) {
+            if (child->name() != "Bubbles(Clone)" && child->name() != "Bubbles") continue;
+            if (!child->destroyRequested()) ++washed;
+            app().Destroy(child);
+        }
+        if (auto* body = bubbleSpawn->GetComponent<BodyCollisor>()) body->totalBubbles -= washed;
+    }
+    Show({&bedRoom, &bedZoom, &bedButton, &blanket, &turnLightsButton, &lights, &kitchen, &freezerUI, &craftingButton,
+          &freezerButton1, &freezerButton2, &plate, &wardrobe, &wardrobe2, &wardrobeUI, &craftUI},
+         false);
+    ClearFlags();
+    StartTask(ResetTriggers());
+}
+
+Task OpenMap::ResetTriggers() {
+    co_await WaitRealSeconds(kTriggerResetSeconds);
+    if (Animator* animator = babyBody ? babyBody->GetComponent<Animator>() : nullptr) {
+        animator->ResetTrigger("ReturnBaby");
+        animator->ResetTrigger("DoNothing");
+    }
+}
+
+void OpenMap::ChangeToLivingRoom() {
+    DisableAllRooms();
+    Show({&livingRoom}, true);
+    Show({&map}, false);
+    app().State<CareFlags>().isLivingRoom = true;
+}
+
+void OpenMap::ChangeToBathRoom() {
+    DisableAllRooms();
+    Show({&bathRoom, &soap, &shower}, true);
+    Show({&map}, false);
+    app().State<CareFlags>().isBathRoom = true;
+}
+
+void OpenMap::ChangeToBedRoom() {
+    DisableAllRooms();
+    Show({&bedRoom, &wardrobe, &wardrobe2, &bedButton}, true);
+    Show({&map}, false);
+    app().State<CareFlags>().isBedRoom = true;
+}
+
+void OpenMap::ChangeToKitchen() {
+    DisableAllRooms();
+    Show({&kitchen, &craftingButton, &freezerButton1, &freezerButton2, &plate}, true);
+    Show({&map}, false);
+    app().State<CareFlags>().isKitchen = true;
+}
+
+void OpenMap::DisableAllRoomsSleepTime() {
+    Show({&livingRoom, &bathRoom, &soap, &shower, &bedRoom, &bedButton, &kitchen, &freezerUI, &craftingButton,
+          &freezerButton1, &freezerButton2, &plate, &wardrobe, &wardrobe2, &wardrobeUI, &craftUI},
+         false);
+    ClearFlags();
+    app().State<CareFlags>().isOnBed = true;
+}
+
+void OpenMap::GoToBed() {
+    DisableAllRoomsSleepTime();
+    Show({&bedZoom, &blanket, &turnLightsButton}, true);
+    if (Tamago* baby = tamago.get(); baby && !baby->isSleepTime) baby->SetIsSleepTime();
+}
+
+void OpenMap::LeaveBed() {
+    if (Tamago* baby = tamago.get(); baby && baby->isSleepTime) baby->SetIsSleepTime();
+    ChangeToBedRoom();
+}
+
+void OpenMap::SwitchLights() {
+    if (lights) lights->SetActive(!lights->activeSelf());
+}
+
+}  // namespace tw

@@ -1,0 +1,40 @@
+#pragma once
+// The house's map and its four rooms; the bed view. A room change always starts by leaving
+// every room: the bubbles are washed away and the room flags cleared.
+#include "platform/core/runtime.h"
+
+namespace tw {
+
+class Tamago;
+
+class OpenMap : public ComponentOf<OpenMap> {
+public:
+    static constexpr const char* kTypeName = "OpenMap";
+    static constexpr double kTriggerResetSeconds = 0.3;
+    static void RegisterOperations(OperationRegistry& r);
+    void Start() override;
+    void Fields(FieldVisitor& f) override;
+
+    void OpenMaps();
+    void DisableAllRooms();
+    void ChangeToLivingRoom();
+    void ChangeToBathRoom();
+    void ChangeToBedRoom();
+    void ChangeToKitchen();
+    void DisableAllRoomsSleepTime();
+    // The bed's controls: into bed (the bed view, asleep) and out again (the bedroom, awake).
+    void GoToBed();
+    void LeaveBed();
+    void SwitchLights();
+
+    Ref<SceneObject> map, babyBody, livingRoom, bathRoom, soap, shower, bubbleSpawn, bedRoom, bedZoom, blanket,
+        turnLightsButton, lights, bedButton, wardrobe, wardrobe2, wardrobeUI, kitchen, craftUI, freezerUI,
+        craftingButton, freezerButton1, freezerButton2, plate;
+    Ref<Tamago> tamago;  // the baby whose sleep the bed switches
+
+private:
+    Task ResetTriggers();
+    void ClearFlags();
+};
+
+}  // namespace tw

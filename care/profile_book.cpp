@@ -1,0 +1,67 @@
+#include "care/profile_book.h"
+
+#include "care/care_shared.h"
+#include "care/tamago.h"
+#include "catalogue/tamago_statics.h"
+#include "platform/core/application.h"
+#include "platform/input/input.h"
+#include "platform/ui/text.h"
+#include "shell/care_mode_flags.h"
+
+namespace tw {
+
+const std::array<const char*, 3> ProfileBook::kDescriptions = {
+    "Your Twinkleling has a cute, sweet and cheerful personality! You can read special phrases of that personality, "
+    "see what your baby has to say.",
+    "You have a shy baby, he doesn't talk much, but he certainly likes you a lot! You have special lines for that "
+    "personality, see what your baby has to say.",
+    "Your baby is very cheerful and fun, he can also be very sly and not like to sleep. You have special lines for "
+    "that personality, see what your baby has to say.",
+};
+
+ProfileBook::ProfileBook() : description{kDescriptions[0], kDescriptions[1], kDescriptions[2]} {}
+
+void ProfileBook::Fields(FieldVisitor& f) {
+    f("tamago", tamago);
+    f("nameUItext", nameUItext);
+    f("personalityUItext", personalityUItext);
+    f("descriptionUI", descriptionUI);
+    f("description", description);
+}
+
+void ProfileBook::OnEnable() { Refresh(); }
+
+void ProfileBook::Refresh() {
+    const Tamago* baby = tamago ? tamago->GetComponent<Tamago>() : nullptr;
+    if (nameUItext && baby) nameUItext->text = baby->tamagoName;
+    const TamagoShared& shared = app().State<TamagoShared>();
+    const char* personality = nullptr;
+    std::size_t index = 0;
+    if (shared.cute)
+        personality = "Cute", index = 0;
+    else if (shared.shy)
+        personality = "Shy", index = 1;
+    else if (shared.funny)
+        personality = "Funny", index = 2;
+    if (!personality) return;
+    if (personalityUItext) personalityUItext->text = personality;
+    if (descriptionUI) descriptionUI->text = description[index];
+}
+
+void ChangeScene::ChangeToScene(std::string scene) {
+    TamagoShared& shared = app().State<TamagoShared>();
+    app().State<TamagoStatics>().itsReady = false;
+    shared.isExecuteOnce = false;
+    shared.theGameIsLoaded = false;
+    for (const Ref<SceneObject>& object : objectsToDisable)
+        if (object) object->SetActive(false);
+    app().LoadScene(scene);
+}
+
+void ChangeScene::Update() {
+    if (!backKeyScene.empty() && app().State<Input>().BackPressed()) ChangeToScene(backKeyScene);
+}
+
+void ThingsToDoOnPlay::Start() { app().State<CareModeFlags>().isCare = false; }
+
+}  // namespace tw

@@ -1,0 +1,369 @@
+#include "care/tamago.h"
+
+#include <algorithm>
+
+#include "care/care_shared.h"
+#include "care/load_all_resources.h"
+#include "care/set_outfit_on_load.h"
+#include "catalogue/save_script.h"
+#include "catalogue/tamago_statics.h"
+#include "shell/care_mode_flags.h"
+
+namespace tw {
+
+namespace {
+constexpr const char* kTimeBefore = "timeBefore";
+}
+
+void Tamago::RegisterOperations(OperationRegistry& r) {
+    r.Add("UpdateStatus", &Tamago::UpdateStatus);
+    r.Add("UpdateDeviceTime", &Tamago::UpdateDeviceTime);
+    r.Add("SaveGame", &Tamago::SaveGame);
+    r.Add("SetIsSleepTime", &Tamago::SetIsSleepTime);
+    r.Add("SetPersonality", &Tamago::SetPersonality);
+    r.Add("EnablePersonalityScreen", &Tamago::EnablePersonalityScreen);
+    r.Add("SetHappy", &Tamago::SetHappy);
+    r.Add("SetHunger", &Tamago::SetHunger);
+    r.Add("SetEnergy", &Tamago::SetEnergy);
+    r.Add("SetHygiene", &Tamago::SetHygiene);
+}
+
+// A copy is a new baby object of the scene: it reads nothing and saves nothing of its own.
+Tamago::Tamago(const Tamago& other)
+    : ComponentOf<Tamago>(other),
+      saveId(other.saveId),
+      happy(other.happy),
+      hunger(other.hunger),
+      energy(other.energy),
+      hygiene(other.hygiene),
+      tamagoName(other.tamagoName),
+      isSleepTime(other.isSleepTime),
+      decaySpeed(other.decaySpeed),
+      setOutfitOnLoad(other.setOutfitOnLoad),
+      actorJob(other.actorJob),
+      singerJob(other.singerJob),
+      modelJob(other.modelJob),
+      saveScript(other.saveScript),
+      personalityScreen(other.personalityScreen),
+      bubbleSpawn(other.bubbleSpawn),
+      dirty(other.dirty),
+      seed(other.seed) {}
+
+void Tamago::Fields(FieldVisitor& f) {
+    TamagoShared& shared = app().State<TamagoShared>();
+    f("saveId", saveId);
+    f("happy", happy);
+    f("hunger", hunger);
+    f("energy", energy);
+    f("hygiene", hygiene);
+    f("tamagoName", tamagoName);
+    f("isSleepTime", isSleepTime);
+    f("decaySpeed", decaySpeed);
+    f("timeRemaining", timeRemaining);
+    f("timeRemainingDone", timeRemainingDone);
+    f("timeRemainingToSave", timeRemainingToSave);
+    f("setOutfitOnLoad", setOutfitOnLoad);
+    f("actorJob", actorJob);
+    f("singerJob", singerJob);
+    f("modelJob", modelJob);
+    f("saveScript", saveScript);
+    f("personalityScreen", personalityScreen);
+    f("bubbleSpawn", bubbleSpawn);
+    f("dirty", dirty);
+    f("seed", seed);
+    // The shared state this component owns.
+    f.Computed("isCare", [&] { return app().State<CareModeFlags>().isCare; });
+    f.Computed("theGameIsLoaded", shared.theGameIsLoaded);
+    f.Computed("alreadyLoadedTheGame", [&] { return app().State<CareModeFlags>().alreadyLoadedTheGame; });
+    f.Computed("itsReady", [&] { return app().State<TamagoStatics>().itsReady; });
+    f.Computed("isExecuteOnce", shared.isExecuteOnce);
+    f.Computed("isJobTime", shared.isJobTime);
+    f.Computed("timePassed", shared.timePassed);
+    f.Computed("money", [&] { return Money(app()); });
+    f.Computed("MouthID", shared.MouthID);
+    f.Computed("EyesID", shared.EyesID);
+    f.Computed("BrownID", shared.BrownID);
+    f.Computed("BrownColor", shared.BrownColor);
+    f.Computed("HairColor", shared.HairColor);
+    f.Computed("jobTime", shared.jobTime);
+    f.Computed("timeToRemember", shared.timeToRemember);
+    f.Computed("sliderChanges", shared.sliderChanges);
+    f.Computed("wichJob", shared.wichJob);
+    f.Computed("actorLevel", shared.actorLevel);
+    f.Computed("singerLevel", shared.singerLevel);
+    f.Computed("modelLevel", shared.modelLevel);
+    f.Computed("actorTotalXp", shared.actorTotalXp);
+    f.Computed("singerTotalXp", shared.singerTotalXp);
+    f.Computed("modelTotalXp", shared.modelTotalXp);
+    f.Computed("cute", shared.cute);
+    f.Computed("shy", shared.shy);
+    f.Computed("funny", shared.funny);
+}
+
+int Tamago::Money(Application& app) { return app.State<TamagoStatics>().money; }
+void Tamago::SetMoney(Application& app, int money) { app.State<TamagoStatics>().money = money; }
+
+void Tamago::Awake() {
+    random_.seed(seed ? seed : std::random_device{}());
+    app().State<CareModeFlags>().isCare = true;
+    tamagoName.clear();
+    if (!app().prefs().HasKey(kTimeBefore)) UpdateDeviceTime();
+    record_ = BabySaveStoreOf(app()).Load();
+    if (app().State<CareModeFlags>().alreadyLoadedTheGame) {
+        app().State<CareLibrary>().completion = 100;
+        UpdateStatus();
+    }
+}
+
+void Tamago::OnDestroy() {
+    // Leaving the scene or quitting: keep the baby, unless its state was never loaded.
+    if (caughtUp_) BabySaveStoreOf(app()).Write(ToRecord());
+    TamagoShared& shared = app().State<TamagoShared>();
+    shared.isExecuteOnce = false;
+    shared.theGameIsLoaded = false;
+}
+
+LocalTime Tamago::NowWholeSeconds() { return std::chrono::floor<std::chrono::seconds>(app().localClock().Now()); }
+
+std::string Tamago::getStringTime() { return FormatClockText(app().localClock().Now()); }
+
+void Tamago::UpdateDeviceTime() { app().prefs().SetString(kTimeBefore, getStringTime()); }
+
+std::chrono::seconds Tamago::SpanFrom(LocalTime then) {
+    return std::chrono::duration_cast<std::chrono::seconds>(NowWholeSeconds() - then);
+}
+
+std::chrono::seconds Tamago::GetTimeSpan() {
+    const std::string text = app().prefs().GetString(kTimeBefore);
+    const auto then = ParseClockText(text);
+    if (!then) {
+        // An unreadable clock counts as no time away, and is written afresh.
+        log().Warning("The stored time \"" + text + "\" does not read; no time has passed");
+        UpdateDeviceTime();
+        return std::chrono::seconds(0);
+    }
+    return SpanFrom(*then);
+}
+
+void Tamago::UpdateStatus() {
+    TamagoShared& shared = app().State<TamagoShared>();
+    std::chrono::seconds span{0};
+    if (lastCatchUp_) {
+        span = SpanFrom(*lastCatchUp_);
+    } else if (record_) {
+        ApplyRecord(*record_);
+        span = SpanFrom(record_->savedAt);
+    } else {
+        if (!SaveScript::hasSaveData(app())) {
+            UpdateDeviceTime();
+            saveId = app().prefs().GetInt("saveId", 0);
+            happy = 50;
+            hunger = 50;
+            energy = 100;
+            hygiene = 50;
+            shared.MouthID = 6;
+            shared.EyesID = 6;
+            shared.BrownID = 1;
+            SetMoney(app(), 1500);
+            shared.actorLevel = shared.singerLevel = shared.modelLevel = 1;
+        }
+        span = GetTimeSpan();
+    }
+    record_.reset();
+    lastCatchUp_ = NowWholeSeconds();
+    if (!caughtUp_) DressBaby();
+    caughtUp_ = true;
+
+    const float h = static_cast<float>(span.count()) / 3600.0f;
+    hunger += decaySpeed * -kHungerPerHour * h;
+    energy += decaySpeed * (isSleepTime ? kEnergyPerHour : -kEnergyPerHour) * h;
+    hygiene += decaySpeed * -kHygienePerHour * h;
+    happy += decaySpeed * -kHappyPerHour * h;
+    shared.timePassed = h;
+    shared.jobTime -= h * 3600;
+    shared.sliderChanges += h * 3600;
+    ClampNeeds();
+    SpawnDirt();
+}
+
+void Tamago::ClampNeeds() {
+    for (float* need : {&hunger, &energy, &hygiene, &happy}) *need = std::clamp(*need, 0.0f, 100.0f);
+}
+
+void Tamago::SpawnDirt() {
+    if (!dirty || !bubbleSpawn) return;
+    auto draw = [this](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); };
+    int count = 0;
+    if (hygiene <= 10) {
+        if (draw(100) >= 20) count = draw(20);
+    } else if (hygiene <= 50) {
+        if (draw(100) >= 80) count = draw(10);
+    }
+    std::uniform_real_distribution<float> dx(-0.1f, 0.1f), dy(-0.3f, 0.3f);
+    const Vec3 origin = bubbleSpawn->WorldPosition();
+    for (int i = 0; i < count; ++i)
+        app().Instantiate(*dirty, bubbleSpawn.get(), {origin.x + dx(random_), origin.y + dy(random_), 0}, {0, 0, 0});
+}
+
+void Tamago::SaveGame() {
+    BabySaveStoreOf(app()).Write(ToRecord());
+    // The care scene's save game holds no wardrobe; it must not write one over the studio's.
+    if (saveScript && saveScript->outfitsHandler && saveScript->playerCharacter) saveScript->SaveGameData();
+}
+
+void Tamago::SetIsSleepTime() {
+    isSleepTime = !isSleepTime;
+    // Asleep, the eyes stay shut (the blink picture); awake, they are its own again.
+    if (setOutfitOnLoad)
+        setOutfitOnLoad->LoadEyesImage(std::to_string(isSleepTime ? kClosedEyes : app().State<TamagoShared>().EyesID),
+                                       0);
+}
+
+void Tamago::SetPersonality(std::string personality) {
+    TamagoShared& shared = app().State<TamagoShared>();
+    if (personality != "cute" && personality != "shy" && personality != "funny") return;
+    shared.cute = personality == "cute";
+    shared.shy = personality == "shy";
+    shared.funny = personality == "funny";
+}
+
+void Tamago::EnablePersonalityScreen() {
+    if (personalityScreen) personalityScreen->SetActive(true);
+}
+
+void Tamago::ShowFace(int mouth, int eyes) {
+    if (!setOutfitOnLoad) return;
+    setOutfitOnLoad->LoadMouthImage(std::to_string(mouth), 0);
+    setOutfitOnLoad->LoadEyesImage(std::to_string(eyes), 0);
+}
+
+void Tamago::CheckFaces() {
+    const CareFlags& flags = app().State<CareFlags>();
+    if (!timeRemainingDone || isSleepTime || flags.isDressUpTime || flags.isFoodTime) return;
+    const float lowest = std::min({happy, hunger, energy, hygiene});
+    if (lowest <= 10) ShowFace(19, 83);
+    if (lowest >= 11 && std::uniform_int_distribution<int>(0, 49)(random_) <= 25) StartTask(Blink());
+    timeRemaining = kFaceCheckSeconds;
+    timeRemainingDone = false;
+}
+
+Task Tamago::Blink() {
+    if (!setOutfitOnLoad) co_return;
+    setOutfitOnLoad->LoadEyesImage(std::to_string(kClosedEyes), 0);
+    co_await WaitRealSeconds(1.0);
+    if (setOutfitOnLoad && !isSleepTime)
+        setOutfitOnLoad->LoadEyesImage(std::to_string(app().State<TamagoShared>().EyesID), 0);
+}
+
+Task Tamago::Loading() {
+    // The catch-up and the dressing wait for the library, as the loading bar does.
+    co_await WaitUntil([this] { return app().State<CareLibrary>().Ready(); });
+    if (saveScript) saveScript->LoadGameData();
+    UpdateStatus();
+    app().State<TamagoShared>().isExecuteOnce = true;
+    // The care scene's load is over: the periodic save may run.
+    app().State<TamagoShared>().theGameIsLoaded = true;
+    loading_ = false;
+}
+
+void Tamago::Update() {
+    TamagoShared& shared = app().State<TamagoShared>();
+    const float dt = static_cast<float>(app().clock().deltaTime);
+    timeRemainingToSave += dt;
+    if (app().State<CareModeFlags>().alreadyLoadedTheGame && shared.theGameIsLoaded &&
+        timeRemainingToSave >= kSaveSeconds) {
+        SaveGame();
+        UpdateDeviceTime();
+        timeRemainingToSave = 0;
+    }
+    CheckFaces();
+    if (timeRemaining > 0)
+        timeRemaining -= dt;
+    else
+        timeRemainingDone = true;
+    if (app().State<TamagoStatics>().itsReady && !shared.isExecuteOnce && !loading_) {
+        loading_ = true;
+        StartTask(Loading());
+    }
+    happy -= kHappyPerSecond * dt;
+    hunger -= kHungerPerSecond * dt;
+    hygiene -= kHygienePerSecond * dt;
+    energy += (isSleepTime ? kEnergyPerSecond : -kEnergyPerSecond) * dt;
+    ClampNeeds();
+    if (shared.isJobTime) {
+        shared.jobTime -= dt;
+        shared.sliderChanges += dt;
+    }
+}
+
+BabySave Tamago::ToRecord() {
+    const TamagoShared& shared = app().State<TamagoShared>();
+    BabySave r;
+    r.tamagoName = tamagoName;
+    r.cute = shared.cute;
+    r.shy = shared.shy;
+    r.funny = shared.funny;
+    r.happy = happy;
+    r.hunger = hunger;
+    r.energy = energy;
+    r.hygiene = hygiene;
+    r.isSleepTime = isSleepTime;
+    r.money = Money(app());
+    r.MouthID = shared.MouthID;
+    r.EyesID = shared.EyesID;
+    r.BrownID = shared.BrownID;
+    r.clothes = shared.clothes;
+    r.actorLevel = shared.actorLevel;
+    r.singerLevel = shared.singerLevel;
+    r.modelLevel = shared.modelLevel;
+    r.actorTotalXp = shared.actorTotalXp;
+    r.singerTotalXp = shared.singerTotalXp;
+    r.modelTotalXp = shared.modelTotalXp;
+    r.isJobTime = shared.isJobTime;
+    r.jobTime = shared.jobTime;
+    r.timeToRemember = shared.timeToRemember;
+    r.sliderChanges = shared.sliderChanges;
+    r.wichJob = shared.wichJob;
+    r.savedAt = NowWholeSeconds();
+    return r;
+}
+
+void Tamago::DressBaby() {
+    if (!setOutfitOnLoad) return;
+    const TamagoShared& shared = app().State<TamagoShared>();
+    setOutfitOnLoad->LoadMouthImage(std::to_string(shared.MouthID), 0);
+    setOutfitOnLoad->LoadEyesImage(std::to_string(isSleepTime ? kClosedEyes : shared.EyesID), 0);
+    setOutfitOnLoad->LoadBrownImage(std::to_string(shared.BrownID), 0);
+    for (const auto& [slot, number] : shared.clothes) setOutfitOnLoad->LoadSlot(slot, std::to_string(number));
+}
+
+void Tamago::ApplyRecord(const BabySave& r) {
+    TamagoShared& shared = app().State<TamagoShared>();
+    tamagoName = r.tamagoName;
+    shared.cute = r.cute;
+    shared.shy = r.shy;
+    shared.funny = r.funny;
+    happy = r.happy;
+    hunger = r.hunger;
+    energy = r.energy;
+    hygiene = r.hygiene;
+    isSleepTime = r.isSleepTime;
+    SetMoney(app(), r.money);
+    shared.MouthID = r.MouthID;
+    shared.EyesID = r.EyesID;
+    shared.BrownID = r.BrownID;
+    shared.clothes = r.clothes;
+    shared.actorLevel = r.actorLevel;
+    shared.singerLevel = r.singerLevel;
+    shared.modelLevel = r.modelLevel;
+    shared.actorTotalXp = r.actorTotalXp;
+    shared.singerTotalXp = r.singerTotalXp;
+    shared.modelTotalXp = r.modelTotalXp;
+    shared.isJobTime = r.isJobTime;
+    shared.jobTime = r.jobTime;
+    shared.timeToRemember = r.timeToRemember;
+    shared.sliderChanges = r.sliderChanges;
+    shared.wichJob = r.wichJob;
+}
+
+}  // namespace tw

@@ -1,0 +1,99 @@
+#pragma once
+// The baby: its four needs, falling while the game runs and, by the catch-up, for the time it
+// was closed; its faces driven by the needs; the periodic save; dirt spots after a long
+// absence. It sits on the care scene's "TamagoHandler"; its shared state is `TamagoShared`.
+#include <optional>
+#include <random>
+#include <string>
+
+#include "catalogue/baby_save.h"
+#include "platform/core/runtime.h"
+
+namespace tw {
+
+class SetOutfitOnLoad;
+class SaveScript;
+
+class Tamago : public ComponentOf<Tamago> {
+public:
+    static constexpr const char* kTypeName = "Tamago";
+    static constexpr float kFaceCheckSeconds = 10;
+    static constexpr float kSaveSeconds = 5;
+    static constexpr int kClosedEyes = 22;  // the blink's picture, also the sleeping face
+    // Per second while the game runs.
+    static constexpr float kHappyPerSecond = 0.003f, kHungerPerSecond = 0.009f, kHygienePerSecond = 0.006f,
+                           kEnergyPerSecond = 0.006f;
+    // Per hour while the game is closed, times `decaySpeed`.
+    static constexpr float kHappyPerHour = 3.6f, kHungerPerHour = 4.5f, kEnergyPerHour = 4, kHygienePerHour = 4;
+
+    static void RegisterOperations(OperationRegistry& r);
+    Tamago() = default;
+    Tamago(const Tamago& other);
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+    void Fields(FieldVisitor& f) override;
+
+    float Happy() const { return happy; }
+    void SetHappy(float v) { happy = v; }
+    float Hunger() const { return hunger; }
+    void SetHunger(float v) { hunger = v; }
+    float Energy() const { return energy; }
+    void SetEnergy(float v) { energy = v; }
+    float Hygiene() const { return hygiene; }
+    void SetHygiene(float v) { hygiene = v; }
+    const std::string& TamagoName() const { return tamagoName; }
+    void SetTamagoName(std::string name) { tamagoName = std::move(name); }
+    static int Money(Application& app);
+    static void SetMoney(Application& app, int money);
+
+    void UpdateStatus();
+    void UpdateDeviceTime();
+    // Signed, from the stored "timeBefore" to now, in whole seconds.
+    std::chrono::seconds GetTimeSpan();
+    std::string getStringTime();
+    void SaveGame();
+    void SetIsSleepTime();
+    void SetPersonality(std::string personality);
+    void EnablePersonalityScreen();
+
+    // The baby as "baby.save" holds it, and back.
+    BabySave ToRecord();
+    void ApplyRecord(const BabySave& record);
+
+    int saveId = 0;
+    float happy = 50, hunger = 50, energy = 100, hygiene = 50;
+    std::string tamagoName;
+    bool isSleepTime = false;
+    float decaySpeed = 1;
+    float timeRemaining = kFaceCheckSeconds;
+    bool timeRemainingDone = false;
+    float timeRemainingToSave = 0;
+
+    Ref<SetOutfitOnLoad> setOutfitOnLoad;
+    Ref<Component> actorJob, singerJob, modelJob;  // the careers, when the scene has them
+    Ref<SaveScript> saveScript;
+    Ref<SceneObject> personalityScreen;
+    Ref<SceneObject> bubbleSpawn;
+    Ref<SceneObject> dirty;  // the template of one dirt spot
+    unsigned seed = 0;       // 0: a fresh random seed
+
+private:
+    void ClampNeeds();
+    void DressBaby();  // the face and clothes of the shared state, through the renderer
+    void CheckFaces();
+    void SpawnDirt();
+    void ShowFace(int mouth, int eyes);
+    Task Blink();
+    Task Loading();
+    std::chrono::seconds SpanFrom(LocalTime then);
+    LocalTime NowWholeSeconds();
+
+    std::optional<BabySave> record_;        // read at creation; applied by the first catch-up
+    std::optional<LocalTime> lastCatchUp_;  // later catch-ups in this scene run from here
+    bool loading_ = false;                  // the first catch-up waits for the library
+    bool caughtUp_ = false;                 // this baby's state is the real one, worth saving
+    std::mt19937 random_;
+};
+
+}  // namespace tw

@@ -1,0 +1,61 @@
+#include "care/wardrobe.h"
+
+#include "care/care_shared.h"
+#include "care/set_outfit_on_load.h"
+#include "platform/anim/animator.h"
+#include "platform/ui/image.h"
+
+namespace tw {
+
+void Wardrobe::Fields(FieldVisitor& f) {
+    f("tamago", tamago);
+    f("wardrobe", wardrobe);
+    f("bedSleepButton", bedSleepButton);
+    f("colors1", colors1);
+    f("colors2", colors2);
+    f("setOutfitOnLoad", setOutfitOnLoad);
+    f.Computed("isDressUpTime", [&] { return app().State<CareFlags>().isDressUpTime; });
+}
+
+void Wardrobe::EnableWardrobe() {
+    if (bedSleepButton) bedSleepButton->SetActive(false);
+    StartTask(Open());
+}
+
+void Wardrobe::DisableWardrobe() {
+    if (bedSleepButton) bedSleepButton->SetActive(true);
+    StartTask(Close());
+}
+
+Task Wardrobe::Open() {
+    if (Animator* animator = tamago ? tamago->GetComponent<Animator>() : nullptr) animator->SetTrigger("MoveBabyAside");
+    if (wardrobe) wardrobe->SetActive(true);
+    app().State<CareFlags>().isDressUpTime = true;
+    co_await WaitSeconds(kMoveSeconds);
+}
+
+Task Wardrobe::Close() {
+    for (const Ref<SceneObject>* object : {&wardrobe, &colors1, &colors2})
+        if (*object) (*object)->SetActive(false);
+    if (Animator* animator = tamago ? tamago->GetComponent<Animator>() : nullptr) animator->SetTrigger("ReturnBaby");
+    app().State<CareFlags>().isDressUpTime = false;
+    co_await WaitSeconds(kMoveSeconds);
+}
+
+void Wardrobe::WearPiece(std::string slot, int number) {
+    const auto which = CareSlotNamed(slot);
+    if (!which || !setOutfitOnLoad) return;
+    auto& clothes = app().State<TamagoShared>().clothes;
+    if (number <= 0) {
+        clothes.erase(slot);
+        if (Image* image = setOutfitOnLoad->ImageOf(*which).get()) {
+            image->sprite = nullptr;
+            image->color = Color{1, 1, 1, 0};
+        }
+        return;
+    }
+    clothes[slot] = number;
+    setOutfitOnLoad->Load(*which, std::to_string(number));
+}
+
+}  // namespace tw

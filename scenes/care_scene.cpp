@@ -1,0 +1,34 @@
+#include "scenes/care_scene.h"
+
+#include "care/build/care_parts.h"
+#include "catalogue/scene_paths.h"
+#include "platform/core/application.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_object.h"
+#include "shell/build/shell_objects.h"
+
+namespace tw {
+
+void RegisterCareScene(Application& app) { app.scenes().Register("Care", BuildCareScene); }
+
+void BuildCareScene(Application& app) {
+    app.CreateObject(ScenePaths::kCamera).AddComponent<Camera>();
+    BuildEventHandler(app, kCareMusic);
+
+    CareParts parts;
+    BuildCareHandler(app, parts);
+    SceneObject& canvas = app.CreateObject(ScenePaths::kCanvas);
+    canvas.AddComponent<Canvas>();
+    parts.canvas = &canvas;
+    // Sibling order is drawing order: the rooms, the baby, what the hands hold, the interface.
+    BuildCareHouse(parts);
+    BuildCareBaby(parts);
+    BuildCareRoomTools(parts);
+    parts.ui = &UiStretch(canvas, ScenePaths::kUi);
+    BuildCareInterface(parts);
+    BuildCareIntroduction(parts);
+    BuildLoadingScreen(app, parts.saveScript);
+}
+
+}  // namespace tw

@@ -1,0 +1,170 @@
+// Feeding and bathing in the real "Care" scene, through the pointer: a dish dragged to the
+// mouth, the soap's bubbles, the shower's rinse, and the baby dragged across the room.
+#include <gtest/gtest.h>
+
+#include "care/body_collisor.h"
+#include "care/care_shared.h"
+#include "care/drag_tools.h"
+#include "care/open_map.h"
+#include "platform/input/input.h"
+#include "platform/ui/pointer_gestures.h"
+#include "support/care_fixture.h"
+
+namespace tw::test {
+namespace {
+
+class CareRoom : public ::testing::Test {
+protected:
+    void SetUp() override { game.Open("Care", 10); }
+    OpenMap& map() { return *game.Object("Canvas/House").GetComponent<OpenMap>(); }
+    CareFlags& flags() { return game.app().State<CareFlags>(); }
+    BodyCollisor& body() { return *game.Object("Canvas/BodyController/BubbleSpawn").GetComponent<BodyCollisor>(); }
+    // Drags `object` onto `target` and lets go there.
+    void DragOnto(const std::string& object, const std::string& target) {
+        const Vec2 from = ScreenPointOf(game.app(), game.Object(object));
+        const Vec2 to = ScreenPointOf(game.app(), game.Object(target));
+        DragGesture(game.app(), from, to - from, 8);
+    }
+    CareGame game;
+};
+
+TEST_F(CareRoom, ADishReleasedOnTheMouthIsEatenWithAHappyFace) {
+    map().ChangeToKitchen();
+    game.StepSeconds(0.5);  // the dishes' pictures arrive
+    const float hunger = game.baby().hunger;
+    DragOnto("Canvas/RoomTools/Plate/Dish1", "Canvas/BodyController/Mouth");
+    EXPECT_NEAR(game.baby().hunger, hunger + 25, 0.05);
+    game.app().StepFrames(2);
+    EXPECT_EQ(game.app().Find("Canvas/RoomTools/Plate/Dish1"), nullptr);
+    EXPECT_EQ(game.Shown(CareSlot::Mouth), "37");
+    EXPECT_EQ(game.Shown(CareSlot::Eyes), "62");
+    EXPECT_EQ(game.Shown(CareSlot::Brown), "18");
+    EXPECT_TRUE(flags().isFoodTime);
+    game.StepSeconds(1.1);
+    EXPECT_EQ(game.Shown(CareSlot::Mouth), "6");
+    EXPECT_EQ(game.Shown(CareSlot::Eyes), "6");
+    EXPECT_EQ(game.Shown(CareSlot::Brown), "1");
+    EXPECT_FALSE(flags().isFoodTime);
+}
+
+TEST_F(CareRoom, ADishIsNotEatenWhileTheSoapIsHeld) {
+    map().ChangeToKitchen();
+    game.StepSeconds(0.5);  // the dishes' pictures arrive
+    const float hunger = game.baby().hunger;
+    flags().isSoapDragging = true;
+    DragOnto("Canvas/RoomTools/Plate/Dish1", "Canvas/BodyController/Mouth");
+    game.app().StepFrames(2);
+    EXPECT_NE(game.app().Find("Canvas/RoomTools/Plate/Dish1"), nullptr);
+    EXPECT_LT(game.baby().hunger, hunger);
+    EXPECT_EQ(game.Shown(CareSlot::Mouth), "17") << "the open mouth stays while the dish is there";
+}
+
+TEST_F(CareRoom, TheSoapMakesAtMost401Bubbles) {
+    map().ChangeToBathRoom();
+    SceneObject& soap = game.Object("Canvas/RoomTools/Soap");
+    soap.SetWorldPosition(game.Object("Canvas/BodyController/BubbleSpawn").WorldPosition());
+    flags().isSoapDragging = true;
+    game.app().StepFrames(6);
+    EXPECT_GT(body().totalBubbles, 0);
+    body().totalBubbles = 399;
+    game.app().StepFrames(10);
+    EXPECT_EQ(body().totalBubbles, 401);
+    flags().isSoapDragging = false;
+}
+
+TEST_F(CareRoom, ABubbleIsRinsedOnlyOnTheShowersFifthStep) {
+    map().ChangeToBathRoom();
+    SceneObject& spawn = game.Object("Canvas/BodyController/BubbleSpawn");
+    game.Object("Canvas/RoomTools/Soap").SetWorldPosition(spawn.WorldPosition());
+    flags().isSoapDragging = true;
+    game.app().StepFrames(3);
+    flags().isSoapDragging = false;
+    game.Object("Canvas/RoomTools/Soap").SetWorldPosition({5, 5, 0});
+    game.app().Step();
+    const int bubbles = body().totalBubbles;
+    ASSERT_GT(bubbles, 0);
+
+    SceneObject& shower = game.Object("Canvas/RoomTools/Shower");
+    auto& rinse = *shower.GetComponent<DragChuveiro>();
+    PointerEventData drag;
+    for (const float step : {3.0f, 5.0f}) {
+        shower.SetWorldPosition({5, 5, 0});
+        game.app().Step();
+        rinse.fixedUpdateCount = step;
+        rinse.OnDrag(drag);
+        shower.SetWorldPosition(spawn.WorldPosition());
+        const float hygiene = game.baby().hygiene;
+        game.app().StepFrames(2);
+        if (step < 5) {
+            EXPECT_EQ(body().totalBubbles, bubbles) << "not on step " << step;
+        } else {
+            EXPECT_LT(body().totalBubbles, bubbles);
+            EXPECT_GT(game.baby().hygiene, hygiene);
+        }
+    }
+    rinse.OnEndDrag(drag);
+}
+
+TEST_F(CareRoom, LeavingTheBathroomWashesTheBubblesAway) {
+    map().ChangeToBathRoom();
+    game.Object("Canvas/RoomTools/Soap")
+        .SetWorldPosition(game.Object("Canvas/BodyController/BubbleSpawn").WorldPosition());
+    flags().isSoapDragging = true;
+    game.app().StepFrames(6);
+    flags().isSoapDragging = false;
+    ASSERT_GT(body().totalBubbles, 0);
+    map().ChangeToKitchen();
+    game.app().Step();
+    EXPECT_EQ(body().totalBubbles, 0);
+    int left = 0;
+    for (SceneObject* child : game.Object("Canvas/BodyController/BubbleSpawn").children())
+        left += child->name() == "Bubbles";
+    EXPECT_EQ(left, 0);
+    EXPECT_TRUE(flags().isKitchen);
+    EXPECT_FALSE(flags().isBathRoom || flags().isLivingRoom || flags().isBedRoom || flags().isOnBed);
+    EXPECT_FALSE(game.Object("Canvas/RoomTools/Soap").activeSelf());
+}
+
+TEST_F(CareRoom, TheBabyDraggedFarRightStopsAtPointFour) {
+    SceneObject& baby = game.Object("Canvas/BodyController");
+    const Vec2 from = ScreenPointOf(game.app(), baby);
+    DragGesture(game.app(), from, {400, 0}, 8);
+    EXPECT_NEAR(baby.WorldPosition().x, 0.4f, 0.001);
+    DragGesture(game.app(), ScreenPointOf(game.app(), baby), {-800, 0}, 8);
+    EXPECT_NEAR(baby.WorldPosition().x, -0.4f, 0.001);
+}
+
+}  // namespace
+}  // namespace tw::test
+
+namespace tw::test {
+namespace {
+
+TEST_F(CareRoom, PutToBedWithTheLightsOffTheBabyGainsEnergyUntilWokenUp) {
+    auto tap = [&](const std::string& path) {
+        Tap(game.app(), ScreenPointOf(game.app(), game.Object(path)));
+        game.StepSeconds(0.7);
+    };
+    tap("Canvas/UI/MapButton");
+    tap("Canvas/UI/Map/Panel/BedRoomButton");
+    ASSERT_TRUE(flags().isBedRoom);
+    game.baby().energy = 40;
+    tap("Canvas/House/BedButton");
+    EXPECT_TRUE(game.baby().isSleepTime);
+    EXPECT_TRUE(flags().isOnBed);
+    EXPECT_EQ(game.Shown(CareSlot::Eyes), "22") << "asleep, its eyes are shut";
+    tap("Canvas/UI/TurnLightsButton");
+    EXPECT_TRUE(game.Object("Canvas/UI/Lights").activeSelf());
+    const float energy = game.baby().energy;
+    game.StepSeconds(10);
+    EXPECT_GT(game.baby().energy, energy);
+    tap("Canvas/UI/TurnLightsButton/WakeUpButton");
+    EXPECT_FALSE(game.baby().isSleepTime);
+    game.StepSeconds(1);  // the face check held back in sleep may blink once on waking
+    EXPECT_EQ(game.Shown(CareSlot::Eyes), "6");
+    EXPECT_TRUE(flags().isBedRoom);
+    EXPECT_FALSE(game.Object("Canvas/UI/TurnLightsButton").activeSelf());
+}
+
+}  // namespace
+}  // namespace tw::test
