@@ -169,7 +169,7 @@ void BuildCareJobs(CareParts& parts) {
     parts.tamago->modelJob = careers[1];
     parts.tamago->singerJob = careers[2];
 
-    Button& open = MakeIconButton(*parts.ui, "JobsButton", "UI/Icons/Job.png", {-90, -820}, 140);
+    Button& open = MakeIconButton(*parts.ui, "JobsButton", "UI/Icons/Job.png", {250, -820}, 140);
     OpenOnClick(open, *window.window);
 }
 
