@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "care/care_shared.h"
 #include "care/careers.h"
@@ -82,7 +83,9 @@ std::size_t CareerJob::LevelIndex() const { return static_cast<std::size_t>(std:
 Text* CareerJob::Label(SceneObject* root, const char* path) { return ComponentAt<Text>(root, path); }
 
 std::string CareerJob::FormatTimeLeft(float seconds) {
-    const long long whole = std::isfinite(seconds) && seconds > 0 ? static_cast<long long>(seconds) : 0;
+    // Whatever the clock did, the text stays within its two digits a part.
+    const float shown = std::isfinite(seconds) ? std::clamp(seconds, 0.0f, 1e9f) : 0.0f;
+    const long long whole = static_cast<long long>(shown);
     char text[16];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", whole / 3600 % 24, whole / 60 % 60, whole % 60);
     return text;

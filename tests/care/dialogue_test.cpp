@@ -12,6 +12,7 @@
 #include "care/baby_dialogue_lines.h"
 #include "care/care_shared.h"
 #include "care/open_map.h"
+#include "platform/render/font_library.h"
 #include "platform/storage/files.h"
 #include "platform/storage/utf8.h"
 #include "platform/ui/pointer_gestures.h"
@@ -229,6 +230,24 @@ TEST(BabyDialogueTable, FiftyOneListsOf156LinesWithTheGivenLines) {
         const std::size_t list = std::find(Lines::kLists.begin(), Lines::kLists.end(), g.list) - Lines::kLists.begin();
         EXPECT_TRUE(In(table->lists[g.personality][list], g.line)) << g.line;
     }
+}
+
+// The remarks are drawn in the speech box's bold face: no letter may show as a box.
+TEST(BabyDialogueTable, EveryLetterHasABoldGlyph) {
+    const auto text = ReadFileText(std::filesystem::path(TWINKLE_SOURCE_DIR) / "data" / Lines::kFile);
+    ASSERT_TRUE(text);
+    const auto table = Lines::Parse(*text, nullptr);
+    ASSERT_TRUE(table);
+    FontLibrary fonts;
+    ASSERT_TRUE(fonts.HasFaces()) << "no fonts installed (tools/install-deps)";
+    std::set<char32_t> missing;
+    for (const auto& personality : table->lists)
+        for (const auto& list : personality)
+            for (const std::string& line : list)
+                for (char32_t c : DecodeUtf8(line))
+                    if (!fonts.HasGlyph(c, FontStyle::Bold)) missing.insert(c);
+    EXPECT_TRUE(missing.empty()) << "the first without a glyph: U+" << std::hex
+                                 << static_cast<unsigned>(missing.empty() ? 0 : *missing.begin());
 }
 
 TEST(BabyDialogueTable, ATableWithAListMissingOrOfTheWrongLengthIsRefused) {
