@@ -75,9 +75,14 @@ void WireSavedStudio(StudioScreenParts& parts, const SavedStudioObjects& saved, 
 // dressing, when that list is closed. The rest is what the dressing screen shows; saving to
 // Pictures stays, for a picture of the character alone.
 constexpr const char* kPartsToHide[] = {
-    "BannerPlace",   "",           "CoinPlace",         "TasksButton", "WheelButton",    "GenderButtons",
-    "SkinPalette",   "ColorsWindows", "ShowPresetsButton", "EditScene", "ViewButtons", "CaptureButtons",
-    "BottomPanel",   "ConfigButton",  "RateUsButton",
+    "BannerPlace",       "",
+    "CoinPlace",         "TasksButton",
+    "WheelButton",       "GenderButtons",
+    "SkinPalette",       "ColorsWindows",
+    "ShowPresetsButton", "EditScene",
+    "ViewButtons",       "CaptureButtons",
+    "BottomPanel",       "ConfigButton",
+    "RateUsButton",
 };
 // From the coin display's centre to the top bar's place between the wheel and the pictures.
 constexpr Vec2 kHideButtonOffset{485, 2};

@@ -34,14 +34,14 @@ constexpr Vec2 kHairPanelPosition{124, -470};
 constexpr Vec2 kHairPanelSize{224, 442};
 constexpr float kHairSwatch = 60;
 
-constexpr std::array<const char*, 10> kHairColours = {
-    "FFB08D", "3B2A2A", "7A4B32", "C9783F", "F2CF7E", "F7EEDD", "E0566A", "F49AC8", "9D86F0", "8FD3F5"};
-constexpr std::array<const char*, 9> kShapeColours = {
-    "FFFFFF", "FF8FB1", "FFC36E", "FFE780", "9EE6B8", "8FD3F5", "B9A5F7", "C98A6B", "5A4A63"};
+constexpr std::array<const char*, 10> kHairColours = {"FFB08D", "3B2A2A", "7A4B32", "C9783F", "F2CF7E",
+                                                      "F7EEDD", "E0566A", "F49AC8", "9D86F0", "8FD3F5"};
+constexpr std::array<const char*, 9> kShapeColours = {"FFFFFF", "FF8FB1", "FFC36E", "FFE780", "9EE6B8",
+                                                      "8FD3F5", "B9A5F7", "C98A6B", "5A4A63"};
 
 // A panel that grows open when shown.
-SceneObject& MakeSwatchPanel(SceneObject& parent, const std::string& name, const char* sprite, Vec2 position,
-                             Vec2 size, Vec2 anchor, Vec2 pivot) {
+SceneObject& MakeSwatchPanel(SceneObject& parent, const std::string& name, const char* sprite, Vec2 position, Vec2 size,
+                             Vec2 anchor, Vec2 pivot) {
     SceneObject& panel = UiRect(parent, name, position, size, anchor);
     panel.rect()->pivot = pivot;
     AddImage(panel, SlicedPackSprite(parent.app(), sprite, size, 60));
@@ -69,7 +69,8 @@ SceneObject& MakeSwatchGrid(SceneObject& panel, Vec2 position, Vec2 size, int co
 Button& MakeSwatch(SceneObject& row, const char* colour, float size = kSwatch) {
     Application& app = row.app();
     SceneObject& swatch = UiRect(row, std::string("Swatch") + colour, {0, 0}, {size, size});
-    Image& image = AddImage(swatch, PackSprite(app, kSwatchSprite), ParseHtmlColor(std::string("#") + colour).value_or(Color::White()));
+    Image& image = AddImage(swatch, PackSprite(app, kSwatchSprite),
+                            ParseHtmlColor(std::string("#") + colour).value_or(Color::White()));
     image.preserveAspect = true;
     auto& button = swatch.AddComponent<Button>();
     button.targetGraphic = &image;
@@ -91,8 +92,8 @@ Toggle& MakeAllHairToggle(SceneObject& strip) {
     toggle.targetGraphic = &box;
     toggle.graphic = &mark;
     toggle.isOn = false;
-    BindText(AddLabel(UiRect(toggleObject, "Label", {0, -60}, {kHairPanelSize.x - 16, 34}), "", 27, TextAnchor::MiddleCenter,
-                      ShellColours::kInk, FontStyle::Bold),
+    BindText(AddLabel(UiRect(toggleObject, "Label", {0, -60}, {kHairPanelSize.x - 16, 34}), "", 27,
+                      TextAnchor::MiddleCenter, ShellColours::kInk, FontStyle::Bold),
              "allHair_TEXT");
     return toggle;
 }

@@ -38,7 +38,8 @@ HideUi& BuildHideUiControls(SceneObject& ui, SceneObject& coinPlace, Vec2 topBar
     // Where the hide button was, over everything else; `HideUi` binds it when it starts.
     Vec2 showAt = coinPlace.rect() ? coinPlace.rect()->anchoredPosition + topBarOffset : topBarOffset;
     Button& show = EyeButton(ui, "ShowUiButton", "Eye", "button_ShowUi_TEXT", showAt);
-    if (coinPlace.rect()) show.object().rect()->anchorMin = show.object().rect()->anchorMax = coinPlace.rect()->anchorMin;
+    if (coinPlace.rect())
+        show.object().rect()->anchorMin = show.object().rect()->anchorMax = coinPlace.rect()->anchorMin;
     show.object().SetActive(false);
     hideUi.showUI = &show;
     return hideUi;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kHide = "Canvas/UI/CoinPlace/HideUiButton";
 constexpr const char* kShow = "Canvas/UI/ShowUiButton";
-constexpr const char* kParts[] = {"Canvas/UI/CoinPlace",  "Canvas/UI/GenderButtons", "Canvas/UI/SkinPalette",
+constexpr const char* kParts[] = {"Canvas/UI/CoinPlace",   "Canvas/UI/GenderButtons",  "Canvas/UI/SkinPalette",
                                   "Canvas/UI/ViewButtons", "Canvas/UI/CaptureButtons", "Canvas/UI/BottomPanel",
                                   "Canvas/UI/ConfigButton"};
 
