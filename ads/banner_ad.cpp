@@ -24,13 +24,15 @@ void BannerAd::RegisterOperations(OperationRegistry& registry) {
 void BannerAd::Start() {
     auto& events = AdsSdkFor(app()).banner;
     events.onAdLoaded.Subscribe(*this, [this](Component*, const AdInfoRecord& r) { BannerOnAdLoadedEvent(r); });
-    events.onAdLoadFailed.Subscribe(*this, [this](Component*, const AdErrorRecord&) { log().Info("Banner failed to load!"); });
-    events.onAdScreenPresented.Subscribe(*this, [this](Component*, const AdInfoRecord&) { log().Info("Banner is enabled"); });
-    events.onAdScreenDismissed.Subscribe(*this, [this](Component*, const AdInfoRecord&) { log().Info("Banner is DISABLED!"); });
+    events.onAdLoadFailed.Subscribe(*this,
+                                    [this](Component*, const AdErrorRecord&) { log().Info("Banner failed to load!"); });
+    events.onAdScreenPresented.Subscribe(*this,
+                                         [this](Component*, const AdInfoRecord&) { log().Info("Banner is enabled"); });
+    events.onAdScreenDismissed.Subscribe(
+        *this, [this](Component*, const AdInfoRecord&) { log().Info("Banner is DISABLED!"); });
     if (GameStateHandler* handler = GameStateHandler::instance(app()))
-        handler->onGameStateChanged.Subscribe(*this, [this](Component*, const onGameStateChangedEvent&) {
-            BannerState(!InSceneCreation(app()));
-        });
+        handler->onGameStateChanged.Subscribe(
+            *this, [this](Component*, const onGameStateChangedEvent&) { BannerState(!InSceneCreation(app())); });
     if (LoadingAnimation* loading = LoadingAnimation::Instance(app()))
         loading->onScreenClosed.Subscribe(*this, [this](Component*, const onScreenClosedEvent&) { LoadBanner(); });
 }

@@ -19,7 +19,8 @@ void InterstitialAd::Awake() {
 void InterstitialAd::Start() {
     auto& events = AdsSdkFor(app()).interstitial;
     events.onAdClosed.Subscribe(*this, [this](Component*, const AdInfoRecord& r) { InterstitialOnAdClosedEvent(r); });
-    events.onAdShowFailed.Subscribe(*this, [this](Component*, const AdShowFailedRecord& r) { InterstitialOnAdShowFailedEvent(r); });
+    events.onAdShowFailed.Subscribe(
+        *this, [this](Component*, const AdShowFailedRecord& r) { InterstitialOnAdShowFailedEvent(r); });
     StartTask(LoadAdWaitFrames());
 }
 

@@ -13,8 +13,10 @@ void RewardedAd::Awake() { LoadAd(); }
 
 void RewardedAd::Start() {
     auto& events = AdsSdkFor(app()).rewardedVideo;
-    events.onAdRewarded.Subscribe(*this, [this](Component*, const AdRewardedRecord& r) { RewardedVideoOnAdRewardedEvent(r); });
-    events.onAdShowFailed.Subscribe(*this, [this](Component*, const AdShowFailedRecord& r) { RewardedVideoOnAdShowFailedEvent(r); });
+    events.onAdRewarded.Subscribe(*this,
+                                  [this](Component*, const AdRewardedRecord& r) { RewardedVideoOnAdRewardedEvent(r); });
+    events.onAdShowFailed.Subscribe(
+        *this, [this](Component*, const AdShowFailedRecord& r) { RewardedVideoOnAdShowFailedEvent(r); });
 }
 
 void RewardedAd::ShowAd() { AdsSdkFor(app()).ShowRewardedVideo(); }

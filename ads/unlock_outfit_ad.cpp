@@ -29,10 +29,11 @@ void UnlockOutfitAD::UserChoseToWatchAd() {
     // The listener removes itself when its one result has arrived.
     auto subscription = std::make_shared<Subscription>();
     Ref<RewardedAd> service = rewarded;
-    *subscription = rewarded->onRewarded.Subscribe(*this, [this, service, subscription](Component* sender, const onAdRewarded& e) {
-        if (service) service->onRewarded.Unsubscribe(*subscription);
-        Instance_onRewarded(sender, e);
-    });
+    *subscription =
+        rewarded->onRewarded.Subscribe(*this, [this, service, subscription](Component* sender, const onAdRewarded& e) {
+            if (service) service->onRewarded.Unsubscribe(*subscription);
+            Instance_onRewarded(sender, e);
+        });
     rewarded->ShowAd();
 }
 

@@ -46,26 +46,59 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             }
             return args[++i];
         };
-        if (a == "--help" || a == "-h") cl.help = true;
-        else if (a == "--version") cl.version = true;
-        else if (a == "--headless") cl.options.headless = true;
-        else if (a == "--data-dir") { auto v = value(); if (!v) return std::nullopt; cl.options.paths.persistentData = *v; }
-        else if (a == "--config-dir") { auto v = value(); if (!v) return std::nullopt; cl.options.paths.config = *v; }
-        else if (a == "--pictures-dir") { auto v = value(); if (!v) return std::nullopt; cl.options.paths.pictures = *v; }
-        else if (a == "--assets") { auto v = value(); if (!v) return std::nullopt; cl.options.paths.assets = *v; }
-        else if (a == "--app-version") { auto v = value(); if (!v) return std::nullopt; cl.options.appVersion = *v; }
-        else if (a == "--language") { auto v = value(); if (!v) return std::nullopt; cl.options.language = *v; }
-        else if (a == "--scene") { auto v = value(); if (!v) return std::nullopt; cl.scene = *v; }
-        else if (a == "--script") { auto v = value(); if (!v) return std::nullopt; cl.script = *v; }
-        else if (a == "--now") {
+        if (a == "--help" || a == "-h")
+            cl.help = true;
+        else if (a == "--version")
+            cl.version = true;
+        else if (a == "--headless")
+            cl.options.headless = true;
+        else if (a == "--data-dir") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            cl.options.paths.persistentData = *v;
+        } else if (a == "--config-dir") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            cl.options.paths.config = *v;
+        } else if (a == "--pictures-dir") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            cl.options.paths.pictures = *v;
+        } else if (a == "--assets") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            cl.options.paths.assets = *v;
+        } else if (a == "--app-version") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            cl.options.appVersion = *v;
+        } else if (a == "--language") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            cl.options.language = *v;
+        } else if (a == "--scene") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            cl.scene = *v;
+        } else if (a == "--script") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            cl.script = *v;
+        } else if (a == "--now") {
             auto v = value();
             if (!v) return std::nullopt;
             cl.options.now = ParseIsoLocalTime(*v);
-            if (!cl.options.now) { error = "--now expects \"YYYY-MM-DD HH:MM:SS\", got \"" + *v + "\""; return std::nullopt; }
+            if (!cl.options.now) {
+                error = "--now expects \"YYYY-MM-DD HH:MM:SS\", got \"" + *v + "\"";
+                return std::nullopt;
+            }
         } else if (a == "--ads") {
             auto v = value();
             if (!v) return std::nullopt;
-            if (*v != "always" && *v != "never" && *v != "instant") { error = "--ads expects always, never or instant"; return std::nullopt; }
+            if (*v != "always" && *v != "never" && *v != "instant") {
+                error = "--ads expects always, never or instant";
+                return std::nullopt;
+            }
             cl.options.ads = *v;
         } else if (a == "--screen") {
             auto v = value();

@@ -13,7 +13,7 @@ namespace tw {
 struct CommandLine {
     AppOptions options;
     std::optional<std::string> script;  // a file, or "-" for standard input
-    std::string scene;                   // the first scene when playing
+    std::string scene;                  // the first scene when playing
     bool help = false;
     bool version = false;
 };

@@ -32,7 +32,8 @@ int RunScript(tw::Application& app, const std::string& script) {
 // The game's own loop: real frame times, paced to the target frame rate.
 int RunGame(tw::Application& app, const std::string& firstScene) {
     std::string scene = firstScene;
-    if (scene.empty()) scene = app.scenes().Has("Play") ? "Play" : (app.scenes().Names().empty() ? "" : app.scenes().Names().front());
+    if (scene.empty())
+        scene = app.scenes().Has("Play") ? "Play" : (app.scenes().Names().empty() ? "" : app.scenes().Names().front());
     if (scene.empty() || !app.LoadScene(scene)) {
         std::cerr << "no scene to start with\n";
         return 1;
@@ -64,7 +65,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (commandLine->version) {
-        std::cout << (commandLine->options.appVersion.empty() ? TWINKLE_VERSION : commandLine->options.appVersion) << "\n";
+        std::cout << (commandLine->options.appVersion.empty() ? TWINKLE_VERSION : commandLine->options.appVersion)
+                  << "\n";
         return 0;
     }
     tw::FolderLock::Refused refused;

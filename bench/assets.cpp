@@ -22,18 +22,61 @@ namespace fs = std::filesystem;
 
 // The labels the care mode's library loads on enable, with their slot counts.
 const std::pair<const char*, int> kCareLabels[] = {
-    {"BackAcc", 20}, {"Background", 42}, {"Body", 19}, {"Browns", 23}, {"Makeup", 28},
-    {"CoatsXmas", 12}, {"CoatBabyPack", 12}, {"CoatIdolInspired", 7}, {"CoatPosePack", 24},
-    {"Deco", 108}, {"DecoXmas", 10}, {"Ears", 7}, {"Eyes", 106}, {"Face", 16},
-    {"FaceBabyPack", 4}, {"Glasses", 7}, {"Hair", 108}, {"HairXmas", 5}, {"HairPackOne", 20},
-    {"HairBabyPack", 4}, {"HairIdolInspired", 7}, {"HairBack", 27}, {"HairBackXmas", 2},
-    {"HairBackPackOne", 9}, {"HairBackBabyPack", 1}, {"HairBackIdolInspired", 1}, {"HairDeco", 8},
-    {"Hat", 79}, {"HatXmas", 7}, {"HatPackOne", 1}, {"Jumpsuit", 13}, {"JumpSuitBabyPack", 2},
-    {"Mouth", 63}, {"Outfit", 88}, {"OutfitXmas", 6}, {"OutfitPackOne", 2}, {"OutfitsBabyPack", 5},
-    {"Pajamas", 13}, {"PajamasXmas", 5}, {"PajamasBabyPack", 2}, {"Pants", 94}, {"PantsXmas", 6},
-    {"PantsBabyPack", 8}, {"PantsIdolInspired", 7}, {"PantsPosePack", 4}, {"Scarf", 9},
-    {"ScarfXmas", 7}, {"ShirtXmas", 17}, {"ShirtPosePack", 6}, {"Shoes", 71}, {"ShoesXmas", 6},
-    {"ShoesBabyPack", 6}, {"ShoesIdolInspired", 4}, {"Skirt", 26}, {"SkirtXmas", 3},
+    {"BackAcc", 20},
+    {"Background", 42},
+    {"Body", 19},
+    {"Browns", 23},
+    {"Makeup", 28},
+    {"CoatsXmas", 12},
+    {"CoatBabyPack", 12},
+    {"CoatIdolInspired", 7},
+    {"CoatPosePack", 24},
+    {"Deco", 108},
+    {"DecoXmas", 10},
+    {"Ears", 7},
+    {"Eyes", 106},
+    {"Face", 16},
+    {"FaceBabyPack", 4},
+    {"Glasses", 7},
+    {"Hair", 108},
+    {"HairXmas", 5},
+    {"HairPackOne", 20},
+    {"HairBabyPack", 4},
+    {"HairIdolInspired", 7},
+    {"HairBack", 27},
+    {"HairBackXmas", 2},
+    {"HairBackPackOne", 9},
+    {"HairBackBabyPack", 1},
+    {"HairBackIdolInspired", 1},
+    {"HairDeco", 8},
+    {"Hat", 79},
+    {"HatXmas", 7},
+    {"HatPackOne", 1},
+    {"Jumpsuit", 13},
+    {"JumpSuitBabyPack", 2},
+    {"Mouth", 63},
+    {"Outfit", 88},
+    {"OutfitXmas", 6},
+    {"OutfitPackOne", 2},
+    {"OutfitsBabyPack", 5},
+    {"Pajamas", 13},
+    {"PajamasXmas", 5},
+    {"PajamasBabyPack", 2},
+    {"Pants", 94},
+    {"PantsXmas", 6},
+    {"PantsBabyPack", 8},
+    {"PantsIdolInspired", 7},
+    {"PantsPosePack", 4},
+    {"Scarf", 9},
+    {"ScarfXmas", 7},
+    {"ShirtXmas", 17},
+    {"ShirtPosePack", 6},
+    {"Shoes", 71},
+    {"ShoesXmas", 6},
+    {"ShoesBabyPack", 6},
+    {"ShoesIdolInspired", 4},
+    {"Skirt", 26},
+    {"SkirtXmas", 3},
 };
 
 fs::path BuildFolder() {
@@ -132,7 +175,8 @@ void LoadCareLabels(benchmark::State& state, const fs::path& pack) {
         for (const SpriteListLoad& load : loads) {
             failedLabels += load.Succeeded() ? 0 : 1;
             sprites += load.result().size();
-            for (const SpritePtr& sprite : load.result()) pixelMegabytes += sprite->width() * sprite->height() * 4 / 1e6;
+            for (const SpritePtr& sprite : load.result())
+                pixelMegabytes += sprite->width() * sprite->height() * 4 / 1e6;
         }
         loads.clear();
         app.reset();
@@ -170,12 +214,14 @@ void BM_LoadCareLabelsStandIn(benchmark::State& state) {
         PixelImage picture(512, 512);
         for (int y = 0; y < 512; ++y)
             for (int x = 0; x < 512; ++x)
-                if ((x - 256) * (x - 256) + (y - 256) * (y - 256) < 200 * 200) picture.Set(x, y, {255, 200, static_cast<std::uint8_t>(x / 2), 255});
+                if ((x - 256) * (x - 256) + (y - 256) * (y - 256) < 200 * 200)
+                    picture.Set(x, y, {255, 200, static_cast<std::uint8_t>(x / 2), 255});
         const std::string png = EncodePng(picture);
         for (const auto& [label, slots] : kCareLabels) {
             Json& addresses = index["labels"][label] = Json::array();
             for (int n = 0; n < slots; ++n) {
-                const std::string address = std::string("Assets/Clothes/") + label + "Adressables/" + std::to_string(n) + ".png";
+                const std::string address =
+                    std::string("Assets/Clothes/") + label + "Adressables/" + std::to_string(n) + ".png";
                 WriteFileAtomic(pack / address, png, false);
                 index["sprites"][address] = address;
                 addresses.push_back(address);

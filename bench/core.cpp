@@ -39,7 +39,8 @@ void BM_FrameOf5000ObjectsAnd1000Tasks(benchmark::State& state) {
         tickers.push_back(&panel.AddComponent<Ticker>());
         for (int c = 0; c < 99; ++c) tickers.push_back(&app.CreateObject("Item", &panel).AddComponent<Ticker>());
     }
-    for (int i = 0; i < 1000; ++i) tickers[static_cast<std::size_t>(i) * 5]->StartTask(tickers[static_cast<std::size_t>(i) * 5]->Wait());
+    for (int i = 0; i < 1000; ++i)
+        tickers[static_cast<std::size_t>(i) * 5]->StartTask(tickers[static_cast<std::size_t>(i) * 5]->Wait());
     app.Step();
     for (auto _ : state) app.Step();
     state.counters["objects"] = static_cast<double>(app.ObjectCount());

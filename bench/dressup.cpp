@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "app/application_setup.h"
-#include "bench/bench_game.h"
 #include "bench/bare_sdl_frame.h"
+#include "bench/bench_game.h"
 #include "catalogue/clothe_parts.h"
 #include "dressup/set_outfit.h"
 #include "platform/core/application.h"
@@ -64,7 +64,8 @@ fs::path ThousandHairPack() {
     Json index = ParseJson(ReadFileText(built / "index.json").value_or("{}")).value_or(Json::object());
     for (int n = 0; n <= 999; ++n) {
         index["sprites"]["Assets/Clothes/Doll/Hair/" + std::to_string(n) + ".png"] = "Assets/Clothes/Doll/Hair/1.png";
-        index["sprites"]["Assets/Clothes/Doll/Icons/Hair/" + std::to_string(n) + ".png"] = "Assets/Clothes/Doll/Icons/Hair/1.png";
+        index["sprites"]["Assets/Clothes/Doll/Icons/Hair/" + std::to_string(n) + ".png"] =
+            "Assets/Clothes/Doll/Icons/Hair/1.png";
     }
     WriteFileAtomic(pack / "index.json", index.dump(1), false);
     return pack;
@@ -268,8 +269,10 @@ void BM_MemoryAfterEveryCategory(benchmark::State& state) {
         const long before = StatusKilobytes("VmRSS");
         SetOutfit& screen = ScreenOf(*app);
         for (bool pet : {false, true}) {
-            if (pet) screen.SetAsPet();
-            else screen.SetAsDoll();
+            if (pet)
+                screen.SetAsPet();
+            else
+                screen.SetAsDoll();
             for (std::string_view category : kClotheListOrder) {
                 screen.InstantiateCategory(std::string(category));
                 app->StepFrames(180);  // the reveal of up to 141 icons, and their loads

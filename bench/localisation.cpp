@@ -49,8 +49,7 @@ void BM_LanguageSwitchToEvent(benchmark::State& state) {
     const char* names[] = {"japanese", "english"};
     int frames = 0, switches = 0, worst = 0;
     for (auto _ : state) {
-        LanguageButtonSelect* button =
-            languages->Find(names[switches % 2])->GetComponent<LanguageButtonSelect>();
+        LanguageButtonSelect* button = languages->Find(names[switches % 2])->GetComponent<LanguageButtonSelect>();
         const int before = heard;
         button->ChangeDaLanguage();  // what the button's click calls
         int taken = 0;

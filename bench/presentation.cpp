@@ -52,7 +52,8 @@ SpritePtr Layer(int index) {
     std::mt19937 random(index);
     const int cx = 100 + static_cast<int>(random() % 340), cy = 150 + static_cast<int>(random() % 660);
     const int r = 120 + static_cast<int>(random() % 120);
-    const Rgba8 colour{static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()), 255};
+    const Rgba8 colour{static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+                       static_cast<std::uint8_t>(random()), 255};
     for (int y = std::max(0, cy - r); y < std::min(960, cy + r); ++y)
         for (int x = std::max(0, cx - r); x < std::min(540, cx + r); ++x)
             if ((x - cx) * (x - cx) + (y - cy) * (y - cy) < r * r) p.Set(x, y, colour);
@@ -121,11 +122,13 @@ BENCHMARK(BM_HeadlessFrameUnchanged)->Unit(benchmark::kMillisecond);
 struct BigInterface : BenchApp {
     BigInterface() {
         for (int p = 0; p < 40; ++p) {
-            SceneObject& panel = CreateUiObject(*canvas, "Panel" + std::to_string(p),
-                                                RectPlacement::At({0, 900.0f - 45.0f * static_cast<float>(p)}, {1000, 40}));
+            SceneObject& panel =
+                CreateUiObject(*canvas, "Panel" + std::to_string(p),
+                               RectPlacement::At({0, 900.0f - 45.0f * static_cast<float>(p)}, {1000, 40}));
             for (int i = 0; i < 49; ++i) {
-                SceneObject& o = CreateUiObject(panel, "Item" + std::to_string(i),
-                                                RectPlacement::At({-490.0f + 20.0f * static_cast<float>(i), 0}, {18, 36}));
+                SceneObject& o =
+                    CreateUiObject(panel, "Item" + std::to_string(i),
+                                   RectPlacement::At({-490.0f + 20.0f * static_cast<float>(i), 0}, {18, 36}));
                 o.AddComponent<Image>();
             }
             panel.AddComponent<Image>();
@@ -168,6 +171,5 @@ BENCHMARK(BM_SceneWalk2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tw
-
 
 BENCHMARK_MAIN();

@@ -68,7 +68,7 @@ void ComposeForty(Application& app) {
     SetOutfit& screen = *app.Find("TamagoHandler")->GetComponent<SetOutfit>();
     SceneObject& place = *screen.spawnCopiesPlace;
     for (int i = 0; i < 40; ++i) {
-        const Ref<SceneObject>& source = i % 4 == 0 ? presets.dollDragTemplate
+        const Ref<SceneObject>& source = i % 4 == 0   ? presets.dollDragTemplate
                                          : i % 4 == 3 ? screen.speechBalloonTemplate
                                                       : screen.DraggableTemplate;
         SceneObject& object = app.Instantiate(*source, &place);

@@ -10,8 +10,30 @@
 namespace tw {
 
 enum class CareSlot {
-    BackAcc, Background, Body, Brown, Coat, Deco, Ears, Eyes, Face, Glasses, Hair, HairBack,
-    HairDeco, Hat, Jumpsuit, Makeup, Mouth, Outfit, Pajamas, Pants, Scarf, Shirt, Shoes, Skirt,
+    BackAcc,
+    Background,
+    Body,
+    Brown,
+    Coat,
+    Deco,
+    Ears,
+    Eyes,
+    Face,
+    Glasses,
+    Hair,
+    HairBack,
+    HairDeco,
+    Hat,
+    Jumpsuit,
+    Makeup,
+    Mouth,
+    Outfit,
+    Pajamas,
+    Pants,
+    Scarf,
+    Shirt,
+    Shoes,
+    Skirt,
 };
 inline constexpr int kCareSlotCount = 24;
 
@@ -27,11 +49,10 @@ std::optional<std::string> CareSlotAddress(CareSlot slot, std::string_view n);
 
 // Back to front, as the baby's body stacks them.
 inline constexpr std::array<CareSlot, kCareSlotCount> kCareDrawOrder = {
-    CareSlot::Background, CareSlot::BackAcc, CareSlot::HairBack, CareSlot::Body,    CareSlot::Pants,
-    CareSlot::Skirt,      CareSlot::Shoes,   CareSlot::Shirt,    CareSlot::Pajamas, CareSlot::Jumpsuit,
-    CareSlot::Outfit,     CareSlot::Coat,    CareSlot::Scarf,    CareSlot::Face,    CareSlot::Makeup,
-    CareSlot::Eyes,       CareSlot::Mouth,   CareSlot::Brown,    CareSlot::Ears,    CareSlot::Hair,
-    CareSlot::HairDeco,   CareSlot::Glasses, CareSlot::Hat,      CareSlot::Deco,
+    CareSlot::Background, CareSlot::BackAcc, CareSlot::HairBack, CareSlot::Body,     CareSlot::Pants,  CareSlot::Skirt,
+    CareSlot::Shoes,      CareSlot::Shirt,   CareSlot::Pajamas,  CareSlot::Jumpsuit, CareSlot::Outfit, CareSlot::Coat,
+    CareSlot::Scarf,      CareSlot::Face,    CareSlot::Makeup,   CareSlot::Eyes,     CareSlot::Mouth,  CareSlot::Brown,
+    CareSlot::Ears,       CareSlot::Hair,    CareSlot::HairDeco, CareSlot::Glasses,  CareSlot::Hat,    CareSlot::Deco,
 };
 
 }  // namespace tw

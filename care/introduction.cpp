@@ -137,7 +137,8 @@ void Introduction::Scratch(std::size_t field, bool sound) {
 }
 
 void Introduction::Type(int line) {
-    if (line >= 0 && static_cast<std::size_t>(line) < dialogue.size()) StartTask(TypeText(dialogue[static_cast<std::size_t>(line)]));
+    if (line >= 0 && static_cast<std::size_t>(line) < dialogue.size())
+        StartTask(TypeText(dialogue[static_cast<std::size_t>(line)]));
 }
 
 void Introduction::Finish() {
@@ -152,103 +153,112 @@ void Introduction::DoTheIntro() {
     if (stage > kLastStage) return;
     if (stage >= 6 && !canNextDialogue) return;  // a line is still being typed
     switch (stage) {
-    case 0: StartWaitASec(); return;
-    case 1:
-    case 2:
-        Scratch(static_cast<std::size_t>(stage - 1), true);
-        StartWaitASec();
-        return;
-    case 3:
-        Scratch(2, false);
-        StartWaitASec();
-        DoTheIntro();
-        return;
-    case 4:
-        Play(winSound);
-        Show(congratulations, true);
-        StartTask(StartPlimParticles());
-        StartWaitASec();
-        DoTheIntro();
-        return;
-    case 5:
-        Show(dialogueScreen, true);
-        Type(0);
-        StartWaitASec();
-        return;
-    case 6: case 7: case 8: case 9: case 10:
-        Type(stage - 5);
-        StartWaitASec();
-        return;
-    case 11:
-        Show(backgroundObjects, false);
-        Show(dialogueScreen, false);
-        Show(congratulations, false);
-        Show(chooseName, true);
-        return;
-    case 12:
-        Show(dialogueScreen, true);
-        Type(6);
-        StartWaitASec();
-        return;
-    case 13:
-    case 14:
-        Type(stage - 6);
-        StartWaitASec();
-        return;
-    case 15:
-        Show(choosePersonality, true);
-        Show(dialogueScreen, false);
-        return;
-    case 16:
-        Show(dialogueScreen, true);
-        Show(choosePersonality, false);
-        Type(9);
-        StartWaitASec();
-        return;
-    case 17:
-        Type(10);
-        Show(tutorialScreen, true);
-        Show(tutorialKitchen, true);
-        StartWaitASec();
-        return;
-    case 18:
-        Type(11);
-        Show(tutorialKitchen, false);
-        Show(tutorialBathroom, true);
-        StartWaitASec();
-        return;
-    case 19:
-        Type(12);
-        Show(tutorialMoney, true);
-        Show(tutorialBathroom, false);
-        StartWaitASec();
-        return;
-    case 20:
-        Type(13);
-        Show(tutorialMoney, false);
-        Show(tutorialBedroom, true);
-        StartWaitASec();
-        return;
-    case 21:
-        Type(14);
-        Show(tutorialBedroom, false);
-        Show(tutorialWardrobe, true);
-        StartWaitASec();
-        return;
-    case 22:
-        Type(15);
-        Show(tutorialBedroom, false);
-        Show(tutorialWardrobe, false);
-        Show(tutorialScreen, false);
-        StartWaitASec();
-        return;
-    case 23:
-    case 24:
-        Type(stage - 7);
-        StartWaitASec();
-        return;
-    case 25: Finish(); return;
-    default: return;
+        case 0:
+            StartWaitASec();
+            return;
+        case 1:
+        case 2:
+            Scratch(static_cast<std::size_t>(stage - 1), true);
+            StartWaitASec();
+            return;
+        case 3:
+            Scratch(2, false);
+            StartWaitASec();
+            DoTheIntro();
+            return;
+        case 4:
+            Play(winSound);
+            Show(congratulations, true);
+            StartTask(StartPlimParticles());
+            StartWaitASec();
+            DoTheIntro();
+            return;
+        case 5:
+            Show(dialogueScreen, true);
+            Type(0);
+            StartWaitASec();
+            return;
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+            Type(stage - 5);
+            StartWaitASec();
+            return;
+        case 11:
+            Show(backgroundObjects, false);
+            Show(dialogueScreen, false);
+            Show(congratulations, false);
+            Show(chooseName, true);
+            return;
+        case 12:
+            Show(dialogueScreen, true);
+            Type(6);
+            StartWaitASec();
+            return;
+        case 13:
+        case 14:
+            Type(stage - 6);
+            StartWaitASec();
+            return;
+        case 15:
+            Show(choosePersonality, true);
+            Show(dialogueScreen, false);
+            return;
+        case 16:
+            Show(dialogueScreen, true);
+            Show(choosePersonality, false);
+            Type(9);
+            StartWaitASec();
+            return;
+        case 17:
+            Type(10);
+            Show(tutorialScreen, true);
+            Show(tutorialKitchen, true);
+            StartWaitASec();
+            return;
+        case 18:
+            Type(11);
+            Show(tutorialKitchen, false);
+            Show(tutorialBathroom, true);
+            StartWaitASec();
+            return;
+        case 19:
+            Type(12);
+            Show(tutorialMoney, true);
+            Show(tutorialBathroom, false);
+            StartWaitASec();
+            return;
+        case 20:
+            Type(13);
+            Show(tutorialMoney, false);
+            Show(tutorialBedroom, true);
+            StartWaitASec();
+            return;
+        case 21:
+            Type(14);
+            Show(tutorialBedroom, false);
+            Show(tutorialWardrobe, true);
+            StartWaitASec();
+            return;
+        case 22:
+            Type(15);
+            Show(tutorialBedroom, false);
+            Show(tutorialWardrobe, false);
+            Show(tutorialScreen, false);
+            StartWaitASec();
+            return;
+        case 23:
+        case 24:
+            Type(stage - 7);
+            StartWaitASec();
+            return;
+        case 25:
+            Finish();
+            return;
+        default:
+            return;
     }
 }
 

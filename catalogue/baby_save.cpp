@@ -164,8 +164,10 @@ std::optional<BabySave> ParseBabySave(std::string_view text, std::string* proble
     std::string when;
     r.String("savedAt", when, 32);
     const auto savedAt = ParseClockText(when);
-    if (!savedAt) r.Fail("savedAt", "is not a time");
-    else save.savedAt = *savedAt;
+    if (!savedAt)
+        r.Fail("savedAt", "is not a time");
+    else
+        save.savedAt = *savedAt;
     if (!r.problem().empty()) return fail(r.problem());
     return save;
 }

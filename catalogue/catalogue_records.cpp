@@ -14,8 +14,6 @@ std::string ToText(const DraggableData& record) {
     return std::to_string(record.id) + ":" + record.category + ":" + FlagText(record.unlocked);
 }
 
-std::string ToText(const BackgroundData& record) {
-    return std::to_string(record.id) + ":" + FlagText(record.unlocked);
-}
+std::string ToText(const BackgroundData& record) { return std::to_string(record.id) + ":" + FlagText(record.unlocked); }
 
 }  // namespace tw

@@ -40,8 +40,7 @@ bool AppendGroup(const Json& group, std::vector<CatalogueEntry>& out, std::strin
     std::string category;
     if (*kind != CatalogueEntry::Kind::Background) {
         const Json& name = group.value("category", Json());
-        if (!name.is_string() || name.get_ref<const std::string&>().empty())
-            return fail("a group has no category");
+        if (!name.is_string() || name.get_ref<const std::string&>().empty()) return fail("a group has no category");
         category = name.get<std::string>();
     }
     const Json& items = group.value("items", Json());
@@ -80,8 +79,7 @@ std::string OptionalText(const Json& object, const char* key) {
 
 // Tables are written by us; any defect means the build shipped a broken file.
 template <class Table>
-Table ReadTable(Application& app, const char* file,
-                std::optional<Table> (*parse)(std::string_view, std::string*)) {
+Table ReadTable(Application& app, const char* file, std::optional<Table> (*parse)(std::string_view, std::string*)) {
     const auto path = app.options().paths.data / file;
     const auto text = ReadFileText(path);
     if (!text) {
@@ -104,8 +102,7 @@ struct CatalogueTablesState {
 
 }  // namespace
 
-std::optional<std::vector<CatalogueEntry>> CatalogueTables::ParseContents(std::string_view json,
-                                                                          std::string* error) {
+std::optional<std::vector<CatalogueEntry>> CatalogueTables::ParseContents(std::string_view json, std::string* error) {
     const auto document = ParseJson(json);
     if (!document || !document->is_object()) {
         if (error) *error = "not a JSON object";
@@ -129,8 +126,10 @@ std::optional<std::vector<CatalogueUpdateBlock>> CatalogueTables::ParseUpdates(s
             if (error) *error = "a block has no version";
             return std::nullopt;
         }
-        CatalogueUpdateBlock parsed{block["version"].get<std::string>(), OptionalText(block, "logWhenRun"),
-                                    OptionalText(block, "logAfter"), {}};
+        CatalogueUpdateBlock parsed{block["version"].get<std::string>(),
+                                    OptionalText(block, "logWhenRun"),
+                                    OptionalText(block, "logAfter"),
+                                    {}};
         if (!AppendGroups(block.value("groups", Json()), parsed.entries, error)) return std::nullopt;
         for (const auto& entry : parsed.entries) {
             if (entry.kind == CatalogueEntry::Kind::Background) {

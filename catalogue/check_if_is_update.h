@@ -20,7 +20,9 @@ public:
     void Fields(FieldVisitor& f) override;
 
     static bool hasTheGameUpdated(Application& app) { return app.State<CheckIfIsUpdateShared>().hasTheGameUpdated; }
-    static const std::string& currentVersion(Application& app) { return app.State<CheckIfIsUpdateShared>().currentVersion; }
+    static const std::string& currentVersion(Application& app) {
+        return app.State<CheckIfIsUpdateShared>().currentVersion;
+    }
     // Stores the installed version as the one seen last.
     static void UpdateTheGameVersion(Application& app);
     void UpdateVersionPreference(const std::string& version);

@@ -51,12 +51,12 @@ struct ClotheLayer {
 
 struct ClotheCategory {
     DollClotheParts part;
-    std::string_view name;  // the DollClotheParts member name
-    int saveOrder;          // the catalogue's lists and the save file's members (Eyebrows after Eyes)
-    int barOrder;           // the studio's category bars: face and hair, then clothes, then extras
-    bool tinted;            // drawn white to take the hair or brow colour
-    bool removable;         // its list starts with the remove-item icon
-    bool marksNew;          // has lists of new pieces (the brows never had any)
+    std::string_view name;            // the DollClotheParts member name
+    int saveOrder;                    // the catalogue's lists and the save file's members (Eyebrows after Eyes)
+    int barOrder;                     // the studio's category bars: face and hair, then clothes, then extras
+    bool tinted;                      // drawn white to take the hair or brow colour
+    bool removable;                   // its list starts with the remove-item icon
+    bool marksNew;                    // has lists of new pieces (the brows never had any)
     ClothePieceNumbers defaultPiece;  // worn after a reset (pants, shirt, shoes, body: also after an outfit)
     ClotheLayer layer;
 };
@@ -67,26 +67,26 @@ struct ClotheCategory {
 // In enumeration order.
 inline constexpr std::array<ClotheCategory, kClotheCategoryCount> kClotheCategories{{
     // part, name              save bar  tinted removable new    default    layer
-    {TW_CLOTHE_PART(BackHair),   0,  1,  true,  true,  true,  {0, 0},   {1, "", 0}},
-    {TW_CLOTHE_PART(Blush),      1,  6,  false, true,  true,  {1, 1},   {4, "Body/Head", 0}},
-    {TW_CLOTHE_PART(Body),       2,  19, false, false, true,  {1, 1},   {2, "", 0}},
-    {TW_CLOTHE_PART(Coat),       3,  11, false, true,  true,  {0, 0},   {13, "Shirt", 6}},
-    {TW_CLOTHE_PART(Eyes),       4,  3,  false, true,  true,  {7, 1},   {5, "Body/Head", 0}},
-    {TW_CLOTHE_PART(FaceProp),   6,  17, false, true,  true,  {0, 0},   {8, "Body/Head", 0}},
-    {TW_CLOTHE_PART(FullOutfit), 7,  10, false, true,  true,  {0, 0},   {14, "", 0}},
-    {TW_CLOTHE_PART(Glasses),    8,  15, false, true,  true,  {0, 0},   {18, "Hair", 0}},
-    {TW_CLOTHE_PART(Hair),       9,  0,  true,  true,  true,  {49, 1},  {17, "", 7}},
-    {TW_CLOTHE_PART(Head),       10, 2,  false, false, true,  {1, 1},   {3, "Body", 0}},
-    {TW_CLOTHE_PART(Mouth),      11, 5,  false, true,  true,  {1, 1},   {7, "Body/Head", 0}},
-    {TW_CLOTHE_PART(Neck),       12, 14, false, true,  true,  {0, 0},   {16, "", 0}},
-    {TW_CLOTHE_PART(Outfit),     13, 9,  false, true,  true,  {0, 0},   {15, "", 6}},
-    {TW_CLOTHE_PART(Pants),      14, 8,  false, false, true,  {1, 2},   {10, "Socks", 0}},
-    {TW_CLOTHE_PART(PropHair),   15, 16, false, true,  true,  {0, 0},   {19, "Hair", 0}},
-    {TW_CLOTHE_PART(Shirt),      16, 7,  false, true,  true,  {53, 1},  {12, "", 0}},
-    {TW_CLOTHE_PART(Shoes),      17, 12, false, true,  true,  {1, 27},  {11, "Socks", 0}},
-    {TW_CLOTHE_PART(Socks),      18, 13, false, true,  true,  {0, 0},   {9, "", 0}},
-    {TW_CLOTHE_PART(Tail),       19, 18, false, true,  true,  {0, 0},   {0, "", 0}},
-    {TW_CLOTHE_PART(Eyebrows),   5,  4,  true,  true,  false, {1, 1},   {6, "Body/Head", 0}},
+    {TW_CLOTHE_PART(BackHair), 0, 1, true, true, true, {0, 0}, {1, "", 0}},
+    {TW_CLOTHE_PART(Blush), 1, 6, false, true, true, {1, 1}, {4, "Body/Head", 0}},
+    {TW_CLOTHE_PART(Body), 2, 19, false, false, true, {1, 1}, {2, "", 0}},
+    {TW_CLOTHE_PART(Coat), 3, 11, false, true, true, {0, 0}, {13, "Shirt", 6}},
+    {TW_CLOTHE_PART(Eyes), 4, 3, false, true, true, {7, 1}, {5, "Body/Head", 0}},
+    {TW_CLOTHE_PART(FaceProp), 6, 17, false, true, true, {0, 0}, {8, "Body/Head", 0}},
+    {TW_CLOTHE_PART(FullOutfit), 7, 10, false, true, true, {0, 0}, {14, "", 0}},
+    {TW_CLOTHE_PART(Glasses), 8, 15, false, true, true, {0, 0}, {18, "Hair", 0}},
+    {TW_CLOTHE_PART(Hair), 9, 0, true, true, true, {49, 1}, {17, "", 7}},
+    {TW_CLOTHE_PART(Head), 10, 2, false, false, true, {1, 1}, {3, "Body", 0}},
+    {TW_CLOTHE_PART(Mouth), 11, 5, false, true, true, {1, 1}, {7, "Body/Head", 0}},
+    {TW_CLOTHE_PART(Neck), 12, 14, false, true, true, {0, 0}, {16, "", 0}},
+    {TW_CLOTHE_PART(Outfit), 13, 9, false, true, true, {0, 0}, {15, "", 6}},
+    {TW_CLOTHE_PART(Pants), 14, 8, false, false, true, {1, 2}, {10, "Socks", 0}},
+    {TW_CLOTHE_PART(PropHair), 15, 16, false, true, true, {0, 0}, {19, "Hair", 0}},
+    {TW_CLOTHE_PART(Shirt), 16, 7, false, true, true, {53, 1}, {12, "", 0}},
+    {TW_CLOTHE_PART(Shoes), 17, 12, false, true, true, {1, 27}, {11, "Socks", 0}},
+    {TW_CLOTHE_PART(Socks), 18, 13, false, true, true, {0, 0}, {9, "", 0}},
+    {TW_CLOTHE_PART(Tail), 19, 18, false, true, true, {0, 0}, {0, "", 0}},
+    {TW_CLOTHE_PART(Eyebrows), 5, 4, true, true, false, {1, 1}, {6, "Body/Head", 0}},
 }};
 
 #undef TW_CLOTHE_PART
@@ -193,18 +193,19 @@ struct ClotheMembers {
 
 // The members of `Owner` named after the 20 categories, in save order. The names are the
 // members' own spellings; check them with FollowsClotheSaveOrder next to each use.
-#define TW_CLOTHE_MEMBER(Owner, category) {#category, "Baby" #category, &Owner::category, &Owner::Baby##category}
-#define TW_CLOTHE_MEMBERS(Owner, Value)                                                                      \
-    std::array<::tw::ClotheMembers<Owner, Value>, ::tw::kClotheCategoryCount> {                             \
-        {                                                                                                    \
-            TW_CLOTHE_MEMBER(Owner, BackHair), TW_CLOTHE_MEMBER(Owner, Blush), TW_CLOTHE_MEMBER(Owner, Body), \
-                TW_CLOTHE_MEMBER(Owner, Coat), TW_CLOTHE_MEMBER(Owner, Eyes), TW_CLOTHE_MEMBER(Owner, Eyebrows), \
-                TW_CLOTHE_MEMBER(Owner, FaceProp), TW_CLOTHE_MEMBER(Owner, FullOutfit),                      \
-                TW_CLOTHE_MEMBER(Owner, Glasses), TW_CLOTHE_MEMBER(Owner, Hair), TW_CLOTHE_MEMBER(Owner, Head), \
-                TW_CLOTHE_MEMBER(Owner, Mouth), TW_CLOTHE_MEMBER(Owner, Neck), TW_CLOTHE_MEMBER(Owner, Outfit), \
+#define TW_CLOTHE_MEMBER(Owner, category) \
+    { #category, "Baby" #category, &Owner::category, &Owner::Baby##category }
+#define TW_CLOTHE_MEMBERS(Owner, Value)                                                                            \
+    std::array<::tw::ClotheMembers<Owner, Value>, ::tw::kClotheCategoryCount> {                                    \
+        {                                                                                                          \
+            TW_CLOTHE_MEMBER(Owner, BackHair), TW_CLOTHE_MEMBER(Owner, Blush), TW_CLOTHE_MEMBER(Owner, Body),      \
+                TW_CLOTHE_MEMBER(Owner, Coat), TW_CLOTHE_MEMBER(Owner, Eyes), TW_CLOTHE_MEMBER(Owner, Eyebrows),   \
+                TW_CLOTHE_MEMBER(Owner, FaceProp), TW_CLOTHE_MEMBER(Owner, FullOutfit),                            \
+                TW_CLOTHE_MEMBER(Owner, Glasses), TW_CLOTHE_MEMBER(Owner, Hair), TW_CLOTHE_MEMBER(Owner, Head),    \
+                TW_CLOTHE_MEMBER(Owner, Mouth), TW_CLOTHE_MEMBER(Owner, Neck), TW_CLOTHE_MEMBER(Owner, Outfit),    \
                 TW_CLOTHE_MEMBER(Owner, Pants), TW_CLOTHE_MEMBER(Owner, PropHair), TW_CLOTHE_MEMBER(Owner, Shirt), \
-                TW_CLOTHE_MEMBER(Owner, Shoes), TW_CLOTHE_MEMBER(Owner, Socks), TW_CLOTHE_MEMBER(Owner, Tail), \
-        }                                                                                                    \
+                TW_CLOTHE_MEMBER(Owner, Shoes), TW_CLOTHE_MEMBER(Owner, Socks), TW_CLOTHE_MEMBER(Owner, Tail),     \
+        }                                                                                                          \
     }
 
 // True when the rows' names (`category`, and `petName` as "Baby" + category) follow the save order.
@@ -222,7 +223,7 @@ constexpr bool FollowsClotheSaveOrder(const std::array<Row, N>& rows) {
 
 // Prop kinds, as the dress-up screen's DraggableTypes names them (NONE excluded), in the
 // order of the catalogue's prop lists and the save file.
-inline constexpr std::array<std::string_view, 5> kDraggableKindNames = {
-    "Food", "Furniture", "SmallFurniture", "SpeechBalloon", "DraggableShape"};
+inline constexpr std::array<std::string_view, 5> kDraggableKindNames = {"Food", "Furniture", "SmallFurniture",
+                                                                        "SpeechBalloon", "DraggableShape"};
 
 }  // namespace tw

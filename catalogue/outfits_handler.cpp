@@ -66,7 +66,8 @@ Json OfferTexts(const std::vector<OutfitAD>& offers) {
 Json OfferTexts(const std::vector<OutfitPrices>& offers) {
     Json out = Json::array();
     for (const auto& o : offers)
-        out.push_back(std::to_string(o.id) + ":" + o.category + (o.isPet ? ":pet:" : ":doll:") + std::to_string(o.price));
+        out.push_back(std::to_string(o.id) + ":" + o.category + (o.isPet ? ":pet:" : ":doll:") +
+                      std::to_string(o.price));
     return out;
 }
 
@@ -121,9 +122,8 @@ void OutfitsHandler::Awake() {
 
     // The save game loads within its own creation, which comes after ours.
     if (auto* saveScript = GetComponent<SaveScript>())
-        saveScript->onGameLoadedEvent.Subscribe(*this, [this](Component*, const onGameLoaded& loaded) {
-            OnGameLoaded(loaded);
-        });
+        saveScript->onGameLoadedEvent.Subscribe(
+            *this, [this](Component*, const onGameLoaded& loaded) { OnGameLoaded(loaded); });
 }
 
 void OutfitsHandler::OnGameLoaded(const onGameLoaded&) { GameUpdateItems(); }
@@ -205,14 +205,14 @@ bool OutfitsHandler::CheckIfIsAdOutfit(int id, std::string_view category, bool i
 }
 
 int OutfitsHandler::CheckIfHasPrice(int id, std::string_view category, bool isPet) const {
-    const OutfitPrices* offer = outfitsPricesIndex_.Find(outfitsPrices, id, [&](const OutfitPrices& o) {
-        return o.isPet == isPet && o.category == category;
-    });
+    const OutfitPrices* offer = outfitsPricesIndex_.Find(
+        outfitsPrices, id, [&](const OutfitPrices& o) { return o.isPet == isPet && o.category == category; });
     return offer ? offer->price : 0;
 }
 
 bool OutfitsHandler::CheckIfIsAdDrag(int id, std::string_view category) const {
-    return dragsAdsIndex_.Find(dragsAds, id, [&](const DragAd& offer) { return offer.category == category; }) != nullptr;
+    return dragsAdsIndex_.Find(dragsAds, id, [&](const DragAd& offer) { return offer.category == category; }) !=
+           nullptr;
 }
 
 int OutfitsHandler::CheckIfHasPriceDrag(int id, std::string_view category) const {

@@ -98,11 +98,11 @@ public:
     Event<onOutfitUnlockedADEvent> onOutfitUnlockedAD;
     Event<onOutfitBoughtEvent> onOutfitBought;
 
-    OutfitList BackHair, Blush, Body, Coat, Eyes, Eyebrows, FaceProp, FullOutfit, Glasses, Hair, Head, Mouth,
-        Neck, Outfit, Pants, PropHair, Shirt, Shoes, Socks, Tail;
-    OutfitList BabyBackHair, BabyBlush, BabyBody, BabyCoat, BabyEyes, BabyEyebrows, BabyFaceProp,
-        BabyFullOutfit, BabyGlasses, BabyHair, BabyHead, BabyMouth, BabyNeck, BabyOutfit, BabyPants,
-        BabyPropHair, BabyShirt, BabyShoes, BabySocks, BabyTail;
+    OutfitList BackHair, Blush, Body, Coat, Eyes, Eyebrows, FaceProp, FullOutfit, Glasses, Hair, Head, Mouth, Neck,
+        Outfit, Pants, PropHair, Shirt, Shoes, Socks, Tail;
+    OutfitList BabyBackHair, BabyBlush, BabyBody, BabyCoat, BabyEyes, BabyEyebrows, BabyFaceProp, BabyFullOutfit,
+        BabyGlasses, BabyHair, BabyHead, BabyMouth, BabyNeck, BabyOutfit, BabyPants, BabyPropHair, BabyShirt, BabyShoes,
+        BabySocks, BabyTail;
     std::vector<OutfitAD> outfitsAds;
     std::vector<OutfitPrices> outfitsPrices;
 

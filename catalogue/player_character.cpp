@@ -23,7 +23,8 @@ std::string SpanText(std::chrono::seconds span) {
     s %= 86400;
     char text[48];
     if (days > 0)
-        std::snprintf(text, sizeof text, "%s%lld.%02lld:%02lld:%02lld", negative ? "-" : "", days, s / 3600, s / 60 % 60, s % 60);
+        std::snprintf(text, sizeof text, "%s%lld.%02lld:%02lld:%02lld", negative ? "-" : "", days, s / 3600,
+                      s / 60 % 60, s % 60);
     else
         std::snprintf(text, sizeof text, "%s%02lld:%02lld:%02lld", negative ? "-" : "", s / 3600, s / 60 % 60, s % 60);
     return text;
@@ -163,7 +164,8 @@ void PlayerCharacter::UpdateStatus() {
     Preferences& prefs = app().prefs();
     const int storedRows = prefs.GetInt(ammountADRows);
     ammountOfRoundsToGetAD = std::max(storedRows, 0);
-    if (storedRows < 0) log().Warning("The stored advert rows (" + std::to_string(storedRows) + ") are negative; read as 0");
+    if (storedRows < 0)
+        log().Warning("The stored advert rows (" + std::to_string(storedRows) + ") are negative; read as 0");
 
     double elapsed = 0;
     if (const auto span = GetTimeSpan()) {
@@ -178,8 +180,10 @@ void PlayerCharacter::UpdateStatus() {
 
     const auto resetStored = ReadStoredTimer(timeLeftToResetADRows);
     const double resetLeft = resetStored ? *resetStored - elapsed : 0.0;
-    if (resetLeft <= 0) ResetADRows();
-    else prefs.SetFloat(timeLeftToResetADRows, static_cast<float>(resetLeft));
+    if (resetLeft <= 0)
+        ResetADRows();
+    else
+        prefs.SetFloat(timeLeftToResetADRows, static_cast<float>(resetLeft));
 
     const auto rowStored = ReadStoredTimer(kTimeForNextRound);
     const double period = PeriodSeconds();

@@ -18,7 +18,8 @@ std::string Member(std::string_view name) { return "member \"" + std::string(nam
 
 // An integer member brought into its range; nullopt (with the reason) for anything that is
 // not a whole number.
-std::optional<std::int32_t> ReadWholeNumber(std::string_view name, const Json& value, std::vector<std::string>& repairs) {
+std::optional<std::int32_t> ReadWholeNumber(std::string_view name, const Json& value,
+                                            std::vector<std::string>& repairs) {
     const std::int64_t lowest = IsCount(name) ? 0 : std::numeric_limits<std::int32_t>::min();
     const std::int64_t highest = std::numeric_limits<std::int32_t>::max();
     double number = 0;
@@ -31,13 +32,15 @@ std::optional<std::int32_t> ReadWholeNumber(std::string_view name, const Json& v
                value.get<double>() == std::trunc(value.get<double>())) {
         number = value.get<double>();
     } else {
-        repairs.push_back(Member(name) + " holds " + value.dump(-1, ' ', false, Json::error_handler_t::replace).substr(0, 60) +
+        repairs.push_back(Member(name) + " holds " +
+                          value.dump(-1, ' ', false, Json::error_handler_t::replace).substr(0, 60) +
                           ", not a whole number; it reads as 0");
         return std::nullopt;
     }
     if (number < static_cast<double>(lowest) || number > static_cast<double>(highest)) {
         const std::int64_t nearest = number < static_cast<double>(lowest) ? lowest : highest;
-        repairs.push_back(Member(name) + " holds " + value.dump() + ", out of range; it reads as " + std::to_string(nearest));
+        repairs.push_back(Member(name) + " holds " + value.dump() + ", out of range; it reads as " +
+                          std::to_string(nearest));
         return static_cast<std::int32_t>(nearest);
     }
     return static_cast<std::int32_t>(number);
@@ -74,10 +77,12 @@ std::optional<Save> ReadMembers(const Json& document, std::vector<std::string>& 
         ++membersFound;
         const SaveField& field = *found->second;
         if (const auto* number = std::get_if<std::int32_t Save::*>(&field.member)) {
-            save.**number = ReadWholeNumber(field.name, value, repairs).value_or(0);
+            save.** number = ReadWholeNumber(field.name, value, repairs).value_or(0);
         } else if (const auto* flag = std::get_if<bool Save::*>(&field.member)) {
-            if (value.is_boolean()) save.**flag = value.get<bool>();
-            else repairs.push_back(Member(field.name) + " is not true or false; it reads as false");
+            if (value.is_boolean())
+                save.** flag = value.get<bool>();
+            else
+                repairs.push_back(Member(field.name) + " is not true or false; it reads as false");
         } else if (!value.is_string()) {
             repairs.push_back(Member(field.name) + " is not a text; it reads as empty");
         } else {

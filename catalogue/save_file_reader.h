@@ -13,7 +13,7 @@
 namespace tw {
 
 struct SaveFileReading {
-    std::optional<Save> save;           // null: not a save at all (see `problem`)
+    std::optional<Save> save;  // null: not a save at all (see `problem`)
     std::string problem;
     std::vector<std::string> repairs;  // empty when the file read cleanly
 

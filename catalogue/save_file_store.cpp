@@ -25,10 +25,7 @@ bool Exists(const fs::path& file) {
 }  // namespace
 
 SaveFileStore::SaveFileStore(fs::path folder, std::string saveName, std::string tempSaveName, Log& log)
-    : folder_(std::move(folder)),
-      savePath_(folder_ / saveName),
-      tempSavePath_(folder_ / tempSaveName),
-      log_(log) {}
+    : folder_(std::move(folder)), savePath_(folder_ / saveName), tempSavePath_(folder_ / tempSaveName), log_(log) {}
 
 SaveFileReading SaveFileStore::Read(const fs::path& file) const {
     SaveFileReading reading;
@@ -51,8 +48,8 @@ void SaveFileStore::ReportRepairs(const fs::path& file, const SaveFileReading& r
     for (std::size_t i = 0; i < named; ++i)
         log_.Warning("The save file " + file.filename().string() + ": " + reading.repairs[i]);
     if (reading.repairs.size() > named)
-        log_.Warning("The save file " + file.filename().string() + ": " + std::to_string(reading.repairs.size() - named) +
-                     " more problems like these");
+        log_.Warning("The save file " + file.filename().string() + ": " +
+                     std::to_string(reading.repairs.size() - named) + " more problems like these");
 }
 
 void SaveFileStore::KeepAside(const fs::path& file, const std::string& problem) {
@@ -105,8 +102,10 @@ SaveFileStore::LoadResult SaveFileStore::Load() {
         if (Exists(tempSavePath_)) {
             const SaveFileReading backup = Read(tempSavePath_);
             std::error_code error;
-            if (!backup.save) KeepAside(tempSavePath_, backup.problem);
-            else if (fs::remove(tempSavePath_, error)) log_.Info("Removed the older backup " + tempSavePath_.filename().string());
+            if (!backup.save)
+                KeepAside(tempSavePath_, backup.problem);
+            else if (fs::remove(tempSavePath_, error))
+                log_.Info("Removed the older backup " + tempSavePath_.filename().string());
         }
         result.save = std::move(save.save);
         return result;
@@ -118,7 +117,8 @@ SaveFileStore::LoadResult SaveFileStore::Load() {
             if (saveExists) KeepAside(savePath_, save.save ? save.repairs.front() : save.problem);
             if (!damagedFileInPlace_) {
                 if (std::rename(tempSavePath_.c_str(), savePath_.c_str()) != 0)
-                    log_.Warning("The backup " + tempSavePath_.filename().string() + " could not be restored; loaded as it is");
+                    log_.Warning("The backup " + tempSavePath_.filename().string() +
+                                 " could not be restored; loaded as it is");
                 // Two names of one file rename to nothing.
                 std::error_code error;
                 fs::remove(tempSavePath_, error);

@@ -48,7 +48,8 @@ std::string ReadEntry(std::string_view text, SaveListShape shape, Entry& entry) 
     const auto parts = SplitParts(text);
     const std::size_t expected = shape == SaveListShape::Background ? 2 : 3;
     if (text.empty()) return "is empty";
-    if (parts.size() != expected) return "has " + std::to_string(parts.size()) + " parts, not " + std::to_string(expected);
+    if (parts.size() != expected)
+        return "has " + std::to_string(parts.size()) + " parts, not " + std::to_string(expected);
 
     const std::string& number = parts.front();
     const char* first = number.data();
@@ -94,7 +95,8 @@ RepairedList RepairListText(std::string_view text, SaveListShape shape) {
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = text.find(',', start);
-        const std::string_view piece = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        const std::string_view piece =
+            text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
         Entry entry;
         if (std::string problem = ReadEntry(piece, shape, entry); !problem.empty()) {
             result.problems.push_back("the entry " + Quote(piece) + " " + problem + "; it is left out");

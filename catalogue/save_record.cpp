@@ -95,7 +95,7 @@ std::optional<Save> SaveFromJson(const Json& document, std::string* problem) {
             ok = ReadInt32(value, save.**intMember);
         } else if (auto* boolMember = std::get_if<bool Save::*>(&field.member)) {
             ok = value.is_boolean();
-            if (ok) save.**boolMember = value.get<bool>();
+            if (ok) save.** boolMember = value.get<bool>();
         } else {
             const auto textMember = std::get<std::string Save::*>(field.member);
             ok = value.is_string();

@@ -22,11 +22,11 @@ struct Save : DailyTasksValues {
     bool executeOnce = false;
     std::int32_t saveId = 0;
 
-    std::string BackHair, Blush, Body, Coat, Eyes, Eyebrows, FaceProp, FullOutfit, Glasses, Hair,
-        Head, Mouth, Neck, Outfit, Pants, PropHair, Shirt, Shoes, Socks, Tail;
-    std::string BabyBackHair, BabyBlush, BabyBody, BabyCoat, BabyEyes, BabyEyebrows, BabyFaceProp,
-        BabyFullOutfit, BabyGlasses, BabyHair, BabyHead, BabyMouth, BabyNeck, BabyOutfit, BabyPants,
-        BabyPropHair, BabyShirt, BabyShoes, BabySocks, BabyTail;
+    std::string BackHair, Blush, Body, Coat, Eyes, Eyebrows, FaceProp, FullOutfit, Glasses, Hair, Head, Mouth, Neck,
+        Outfit, Pants, PropHair, Shirt, Shoes, Socks, Tail;
+    std::string BabyBackHair, BabyBlush, BabyBody, BabyCoat, BabyEyes, BabyEyebrows, BabyFaceProp, BabyFullOutfit,
+        BabyGlasses, BabyHair, BabyHead, BabyMouth, BabyNeck, BabyOutfit, BabyPants, BabyPropHair, BabyShirt, BabyShoes,
+        BabySocks, BabyTail;
 
     std::string Food, Furniture, SmallFurniture, SpeechBalloon, DraggableShape;
     std::string backgroundDatas;

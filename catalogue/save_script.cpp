@@ -79,9 +79,11 @@ void SaveScript::ApplySave(const Save& save) {
     }
     if (outfitsHandler) {
         for (const ClotheCategory& category : kClotheCategories)
-            outfitsHandler->SetList(category.name, ConvertToOutfitInfo(save.*SaveClotheMember(category.name, false)), false);
+            outfitsHandler->SetList(category.name, ConvertToOutfitInfo(save.*SaveClotheMember(category.name, false)),
+                                    false);
         for (const ClotheCategory& category : kClotheCategories)
-            outfitsHandler->SetList(category.name, ConvertToOutfitInfo(save.*SaveClotheMember(category.name, true)), true);
+            outfitsHandler->SetList(category.name, ConvertToOutfitInfo(save.*SaveClotheMember(category.name, true)),
+                                    true);
         for (const auto kind : kDragLoadOrder)
             outfitsHandler->SetDragList(kind, ConvertToDragData(save.*SaveDragMember(kind)));
         outfitsHandler->UpdateBackgroundList(ConvertToBackgroundData(save.backgroundDatas));
@@ -102,8 +104,10 @@ Save SaveScript::BuildSave() const {
     save.saveId = app().prefs().GetInt("saveId", 0);
     const OutfitsHandler* catalogue = outfitsHandler.get();
     for (const auto category : kClotheListOrder) {
-        save.*SaveClotheMember(category, false) = CheckIfListIsNull(catalogue ? catalogue->AskForList(category, false) : nullptr);
-        save.*SaveClotheMember(category, true) = CheckIfListIsNull(catalogue ? catalogue->AskForList(category, true) : nullptr);
+        save.*SaveClotheMember(category, false) =
+            CheckIfListIsNull(catalogue ? catalogue->AskForList(category, false) : nullptr);
+        save.*SaveClotheMember(category, true) =
+            CheckIfListIsNull(catalogue ? catalogue->AskForList(category, true) : nullptr);
     }
     for (const auto kind : kDraggableKindNames)
         save.*SaveDragMember(kind) = CheckIfDragListIsNull(catalogue ? catalogue->GetDragList(kind) : nullptr);

@@ -64,8 +64,8 @@ struct ScenePaths {
 
 // True when `path` is `parent` + "/" + `child`; keeps the paths above in step with their parts.
 constexpr bool IsChildPath(std::string_view path, std::string_view parent, std::string_view child) {
-    return path.size() == parent.size() + 1 + child.size() && path.starts_with(parent) &&
-           path[parent.size()] == '/' && path.ends_with(child);
+    return path.size() == parent.size() + 1 + child.size() && path.starts_with(parent) && path[parent.size()] == '/' &&
+           path.ends_with(child);
 }
 
 static_assert(IsChildPath(ScenePaths::kSoundsPath, ScenePaths::kEventHandler, ScenePaths::kSounds));

@@ -18,8 +18,10 @@ Vec3 LocalPosition(const SceneObject& body) { return body.LocalMatrix().Transfor
 void MoveY(SceneObject& body, float targetY, float t) {
     const Vec3 now = LocalPosition(body);
     const float y = now.y + (targetY - now.y) * t;
-    if (RectTransform* rect = body.rect()) rect->anchoredPosition.y += y - now.y;
-    else body.transform.localPosition.y = y;
+    if (RectTransform* rect = body.rect())
+        rect->anchoredPosition.y += y - now.y;
+    else
+        body.transform.localPosition.y = y;
     body.transform.localPosition.z = 0;
 }
 

@@ -17,7 +17,8 @@ void DefaultLook::Fields(FieldVisitor& f) {
 
 void DefaultLook::Awake() {
     if (!setOutfit) return;
-    if (decoration && decorationNumber > 0) setOutfit->LoadImage(decorationNumber, decoration, SetOutfit::BackgroundFolder());
+    if (decoration && decorationNumber > 0)
+        setOutfit->LoadImage(decorationNumber, decoration, SetOutfit::BackgroundFolder());
     const auto hair = ParseHtmlColor("#" + hairColor);
     const auto brows = ParseHtmlColor("#" + browColor);
     for (bool pet : {false, true}) {

@@ -19,8 +19,8 @@ public:
     Ref<SetOutfit> setOutfit;
     std::string hairColor;  // RRGGBB(AA); the reset's default
     std::string browColor;
-    Ref<Image> decoration;      // the room behind the character
-    int decorationNumber = 0;   // a scene background picture; 0: none
+    Ref<Image> decoration;     // the room behind the character
+    int decorationNumber = 0;  // a scene background picture; 0: none
 };
 
 }  // namespace tw

@@ -67,8 +67,10 @@ const NewOutfitTable& NewOutfitTableFor(Application& app) {
         return state.table;
     }
     std::string error;
-    if (auto table = NewOutfitTable::Parse(*text, &error)) state.table = std::move(*table);
-    else app.log().Error("New-piece table " + path.string() + " is broken: " + error);
+    if (auto table = NewOutfitTable::Parse(*text, &error))
+        state.table = std::move(*table);
+    else
+        app.log().Error("New-piece table " + path.string() + " is broken: " + error);
     return state.table;
 }
 

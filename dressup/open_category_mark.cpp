@@ -6,7 +6,8 @@ namespace tw {
 
 void OpenCategoryMark::Start() {
     if (setOutfit)
-        setOutfit->onCategoryChange.Subscribe(*this, [this](Component*, const onCategoryChangeEvent& e) { Mark(e.type); });
+        setOutfit->onCategoryChange.Subscribe(*this,
+                                              [this](Component*, const onCategoryChangeEvent& e) { Mark(e.type); });
 }
 
 void OpenCategoryMark::Fields(FieldVisitor& f) {

@@ -19,7 +19,6 @@ namespace tw {
 
 namespace {
 
-
 // A child path of the window, or of the animated panel inside it.
 SceneObject* FindInWindow(SceneObject& object, std::string_view path) {
     if (SceneObject* found = object.Find(path)) return found;
@@ -77,7 +76,8 @@ void OutfitButton::Start() {
     if (outfitsHandler && !isUnlocked) {
         unlockedSubscription_ = outfitsHandler->onOutfitUnlockedAD.Subscribe(
             *this, [this](Component*, const onOutfitUnlockedADEvent& e) { OnUnlockedAD(e); });
-        outfitsHandler->onOutfitBought.Subscribe(*this, [this](Component*, const onOutfitBoughtEvent& e) { OnBought(e); });
+        outfitsHandler->onOutfitBought.Subscribe(*this,
+                                                 [this](Component*, const onOutfitBoughtEvent& e) { OnBought(e); });
     }
 }
 
@@ -170,8 +170,10 @@ void OutfitButton::OfferUnlock() {
             yes->onClick.RemoveAllListeners();
             const bool interstitial = isDraggable || type == "Background";
             yes->onClick.AddListener(*this, [this, interstitial] {
-                if (interstitial) UnlockTroughIntersticialAD();
-                else UnlockTroughAD();
+                if (interstitial)
+                    UnlockTroughIntersticialAD();
+                else
+                    UnlockTroughAD();
             });
         }
     }
@@ -186,9 +188,12 @@ void OutfitButton::OfferUnlock() {
         const bool prop = isDraggable;
         const bool background = type == "Background";
         yes->onClick.AddListener(*this, [this, prop, background] {
-            if (prop) BuyDrag();
-            else if (background) BuyBackground();
-            else BuyOufit();
+            if (prop)
+                BuyDrag();
+            else if (background)
+                BuyBackground();
+            else
+                BuyOufit();
         });
     }
     ShowPrice(showBuyOutfit_UI, price);
@@ -239,8 +244,10 @@ void OutfitButton::BuyBackground() {
 
 void OutfitButton::CloseAnimated(const Ref<SceneObject>& window) {
     if (!window) return;
-    if (auto* animate = window->GetComponentInChildren<AnimateWindow>(true)) animate->CloseWindow();
-    else window->SetActive(false);
+    if (auto* animate = window->GetComponentInChildren<AnimateWindow>(true))
+        animate->CloseWindow();
+    else
+        window->SetActive(false);
 }
 
 // --- catalogue events --------------------------------------------------------------------

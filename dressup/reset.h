@@ -10,7 +10,9 @@ class SetOutfit;
 class Reset : public ComponentOf<Reset> {
 public:
     static constexpr const char* kTypeName = "Reset";
-    static void RegisterOperations(OperationRegistry& registry) { registry.Add("resetAllClothes", &Reset::resetAllClothes); }
+    static void RegisterOperations(OperationRegistry& registry) {
+        registry.Add("resetAllClothes", &Reset::resetAllClothes);
+    }
     void Fields(FieldVisitor& f) override;
     void resetAllClothes();
 

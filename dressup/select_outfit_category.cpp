@@ -7,8 +7,8 @@ namespace tw {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kDraggableTypeNames = {
-    "NONE", "Food", "Furniture", "SmallFurniture", "SpeechBalloon", "DraggableShape"};
+constexpr std::array<std::string_view, 6> kDraggableTypeNames = {"NONE",           "Food",          "Furniture",
+                                                                 "SmallFurniture", "SpeechBalloon", "DraggableShape"};
 
 std::string_view DraggableTypeName(SetOutfit::DraggableTypes kind) {
     const auto index = static_cast<std::size_t>(kind);

@@ -157,15 +157,17 @@ void SetOutfit::ChangeTheImage(Ref<Image> image, SpritePtr sprite) {
     image->sprite = std::move(sprite);
 }
 
-TaskHandle SetOutfit::ChangeImageTransparency(Ref<Image> image) { return StartTask(ChangeImageTransparencyTask(image)); }
+TaskHandle SetOutfit::ChangeImageTransparency(Ref<Image> image) {
+    return StartTask(ChangeImageTransparencyTask(image));
+}
 
 Task SetOutfit::ChangeImageTransparencyTask(Ref<Image> image) {
     co_await WaitRealSeconds(0.03);
     if (image) image->color = Color::White();
 }
 
-TaskHandle SetOutfit::SetHairColors(Ref<Image> imageHair, Ref<Image> imageHairBack, std::optional<std::string> hairColor,
-                                    std::optional<std::string> backHairColor) {
+TaskHandle SetOutfit::SetHairColors(Ref<Image> imageHair, Ref<Image> imageHairBack,
+                                    std::optional<std::string> hairColor, std::optional<std::string> backHairColor) {
     // A colour that does not parse leaves its image as it was.
     std::optional<Color> hair = hairColor ? ParseHtmlColor("#" + *hairColor) : std::nullopt;
     std::optional<Color> backHair = backHairColor ? ParseHtmlColor("#" + *backHairColor) : std::nullopt;

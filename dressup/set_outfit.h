@@ -32,7 +32,14 @@ class SetOutfit : public ComponentOf<SetOutfit> {
 public:
     static constexpr const char* kTypeName = "SetOutfit";
 
-    enum class DraggableTypes { NONE = 0, Food = 1, Furniture = 2, SmallFurniture = 3, SpeechBalloon = 4, DraggableShape = 5 };
+    enum class DraggableTypes {
+        NONE = 0,
+        Food = 1,
+        Furniture = 2,
+        SmallFurniture = 3,
+        SpeechBalloon = 4,
+        DraggableShape = 5
+    };
 
     // --- addresses -------------------------------------------------------------------
     static constexpr std::string_view defaultPath = "Assets/Clothes/";
@@ -89,8 +96,8 @@ public:
     Ref<Image> BackHair, Blush, Body, Coat, Eyes, Eyebrows, FaceProp, FullOutfit, Glasses, Hair, Head, Mouth, Neck,
         Outfit, Pants, PropHair, Shirt, Shoes, Socks, Tail;
     Ref<Image> BabyBackHair, BabyBlush, BabyBody, BabyCoat, BabyEyes, BabyEyebrows, BabyFaceProp, BabyFullOutfit,
-        BabyGlasses, BabyHair, BabyHead, BabyMouth, BabyNeck, BabyOutfit, BabyPants, BabyPropHair, BabyShirt,
-        BabyShoes, BabySocks, BabyTail;
+        BabyGlasses, BabyHair, BabyHead, BabyMouth, BabyNeck, BabyOutfit, BabyPants, BabyPropHair, BabyShirt, BabyShoes,
+        BabySocks, BabyTail;
     std::string BrowColor, HairColor, BackHairColor, HairDecoColor, MiddleHairColor;
     Event<onCategoryChangeEvent> onCategoryChange;
     Ref<OutfitsHandler> outfitsHandler;

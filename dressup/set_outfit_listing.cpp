@@ -37,10 +37,14 @@ private:
 // Props and backgrounds, first match wins: unlocked; an advert reward; free when it has no
 // price; priced.
 void ApplyLockState(OutfitButton& icon, bool unlocked, bool advert, int price) {
-    if (unlocked) icon.isUnlocked = true;
-    else if (advert) icon.isADReward = true;
-    else if (price < 1) icon.isUnlocked = true;
-    else icon.price = price;
+    if (unlocked)
+        icon.isUnlocked = true;
+    else if (advert)
+        icon.isADReward = true;
+    else if (price < 1)
+        icon.isUnlocked = true;
+    else
+        icon.price = price;
 }
 
 Image* ImageOf(const Ref<SceneObject>& object) { return object ? object->GetComponent<Image>() : nullptr; }
@@ -61,8 +65,10 @@ void SetOutfit::InstantiateCategory(std::string bodyPart) {
         const auto comma = bodyPart.find(',');
         if (comma == std::string::npos) return;
         const auto end = bodyPart.find(',', comma + 1);
-        const std::string kind = bodyPart.substr(comma + 1, end == std::string::npos ? std::string::npos : end - comma - 1);
-        if (std::find(kDraggableKindNames.begin(), kDraggableKindNames.end(), kind) == kDraggableKindNames.end()) return;
+        const std::string kind =
+            bodyPart.substr(comma + 1, end == std::string::npos ? std::string::npos : end - comma - 1);
+        if (std::find(kDraggableKindNames.begin(), kDraggableKindNames.end(), kind) == kDraggableKindNames.end())
+            return;
         StartTask(InstantiateIcons(ListingKind::Draggable, kind, nullptr));
         if (kind == "DraggableShape" && uIObjects && uIObjects->draggablesColorsWindow)
             uIObjects->draggablesColorsWindow->SetActive(true);
@@ -100,10 +106,18 @@ void SetOutfit::CleanCategory() {
 Task SetOutfit::InstantiateIcons(ListingKind kind, std::string type, Ref<Image> slot) {
     CleanCategory();
     switch (kind) {
-        case ListingKind::Clothing: MakeClothingIcons(type, slot); break;
-        case ListingKind::Draggable: MakeDraggableIcons(type); break;
-        case ListingKind::Background: MakeBackgroundIcons(slot); break;
-        case ListingKind::Frames: MakeFrameIcons(slot); break;
+        case ListingKind::Clothing:
+            MakeClothingIcons(type, slot);
+            break;
+        case ListingKind::Draggable:
+            MakeDraggableIcons(type);
+            break;
+        case ListingKind::Background:
+            MakeBackgroundIcons(slot);
+            break;
+        case ListingKind::Frames:
+            MakeFrameIcons(slot);
+            break;
     }
     Ref<SceneObject> list = kind == ListingKind::Clothing ? iconsPlace : draggablesIconsPlace;
     if (list) {
@@ -229,8 +243,8 @@ void SetOutfit::MakeDraggableIcons(const std::string& kind) {
         if (!icon) continue;
         icon->isSpeechBalloon = kind == "SpeechBalloon";
         if (outfitsHandler)
-            ApplyLockState(*icon, outfitsHandler->CheckIfDragIsUnlocked(kind, id), outfitsHandler->CheckIfIsAdDrag(id, kind),
-                           outfitsHandler->CheckIfHasPriceDrag(id, kind));
+            ApplyLockState(*icon, outfitsHandler->CheckIfDragIsUnlocked(kind, id),
+                           outfitsHandler->CheckIfIsAdDrag(id, kind), outfitsHandler->CheckIfHasPriceDrag(id, kind));
         else
             icon->isUnlocked = true;
         LoadIconPicture(*icon, iconFolder);
@@ -242,7 +256,8 @@ void SetOutfit::MakeDraggableIcons(const std::string& kind) {
 void SetOutfit::MakeBackgroundIcons(Ref<Image> slot) {
     MakeSceneIcons("Background", BackgroundFolder(), BackgroundIconFolder(), slot, [this](OutfitButton& icon) {
         ApplyLockState(icon, outfitsHandler->CheckIfBackgroundIsUnlocked(icon.id),
-                       outfitsHandler->CheckIfIsADBackground(icon.id), outfitsHandler->CheckIfHasPriceBackground(icon.id));
+                       outfitsHandler->CheckIfIsADBackground(icon.id),
+                       outfitsHandler->CheckIfHasPriceBackground(icon.id));
     });
 }
 
@@ -286,8 +301,10 @@ Task SetOutfit::EnableSlowly(Ref<SceneObject> list) {
         SceneObject* child = list->child(position);
         if (child->destroyRequested()) continue;
         child->SetActive(true);
-        if (position < 10) co_await WaitRealSeconds(0.1);
-        else co_await WaitNextFrame();
+        if (position < 10)
+            co_await WaitRealSeconds(0.1);
+        else
+            co_await WaitNextFrame();
     }
 }
 

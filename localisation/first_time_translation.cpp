@@ -73,12 +73,18 @@ void FirstTimeTranslation::Select(Languages language) {
 
 Languages PreselectedLanguage(Application& app) {
     switch (AppInfo::Language(app)) {
-        case SystemLanguage::Portuguese: return Languages::portuguese;
-        case SystemLanguage::Spanish: return Languages::spanish;
-        case SystemLanguage::Italian: return Languages::italian;
-        case SystemLanguage::Korean: return Languages::korean;
-        case SystemLanguage::Japanese: return Languages::japanese;
-        default: return Languages::english;
+        case SystemLanguage::Portuguese:
+            return Languages::portuguese;
+        case SystemLanguage::Spanish:
+            return Languages::spanish;
+        case SystemLanguage::Italian:
+            return Languages::italian;
+        case SystemLanguage::Korean:
+            return Languages::korean;
+        case SystemLanguage::Japanese:
+            return Languages::japanese;
+        default:
+            return Languages::english;
     }
 }
 

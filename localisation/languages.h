@@ -10,9 +10,8 @@ namespace tw {
 
 enum class Languages : std::int32_t { english = 0, portuguese = 1, spanish = 2, italian = 3, japanese = 4, korean = 5 };
 
-inline constexpr std::array<Languages, 6> kAllLanguages{Languages::english,  Languages::portuguese,
-                                                        Languages::spanish,  Languages::italian,
-                                                        Languages::japanese, Languages::korean};
+inline constexpr std::array<Languages, 6> kAllLanguages{Languages::english, Languages::portuguese, Languages::spanish,
+                                                        Languages::italian, Languages::japanese,   Languages::korean};
 
 // The preference that holds the chosen language's member name.
 inline constexpr const char* kWichLanguageKey = "WichLanguage";

@@ -21,7 +21,8 @@ void PlayScreenObjects::Fields(FieldVisitor& f) {
 
 void PlayScreenObjects::Start() {
     if (translationHandler)
-        translationHandler->onLanguageChange.Subscribe(*this, [this](Component*, const LanguageChange&) { UpdateTexts(); });
+        translationHandler->onLanguageChange.Subscribe(*this,
+                                                       [this](Component*, const LanguageChange&) { UpdateTexts(); });
 }
 
 void PlayScreenObjects::UpdateTexts() {
@@ -31,8 +32,10 @@ void PlayScreenObjects::UpdateTexts() {
         Ref<Text>& label = labels.at(i);
         if (!label) continue;
         const std::optional<std::string>& text = translationHandler->GetText(keys[i]);
-        if (text) label->text = *text;
-        else if (!KeepsItsTextWhenNull(keys[i])) label->text.clear();
+        if (text)
+            label->text = *text;
+        else if (!KeepsItsTextWhenNull(keys[i]))
+            label->text.clear();
     }
 }
 

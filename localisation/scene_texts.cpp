@@ -43,8 +43,10 @@ std::optional<TextTable> TextTable::Parse(std::string_view json, std::string* er
     }
     TextTable table;
     for (const auto& [key, value] : document->items()) {
-        if (value.is_string()) table.texts.emplace(key, value.get<std::string>());
-        else table.notTexts.push_back(key);
+        if (value.is_string())
+            table.texts.emplace(key, value.get<std::string>());
+        else
+            table.notTexts.push_back(key);
     }
     return table;
 }

@@ -21,7 +21,7 @@ public:
     void Refresh();
 
     std::string key;
-    Ref<Text> label;  // the label on the same object when not set
+    Ref<Text> label;                             // the label on the same object when not set
     Ref<TranslationHandler> translationHandler;  // found at "EventHandler" / "Translation" when not set
 };
 

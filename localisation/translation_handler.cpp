@@ -1,10 +1,10 @@
 #include "localisation/translation_handler.h"
 
 #include "catalogue/scene_paths.h"
-#include "platform/prefs/preferences.h"
 #include "localisation/first_time_translation.h"
 #include "localisation/game_text_keys.h"
 #include "localisation/language_files.h"
+#include "platform/prefs/preferences.h"
 
 namespace tw {
 
@@ -29,8 +29,9 @@ void TranslationHandler::Fields(FieldVisitor& f) {
     f("isJapanese", isJapanese);
     f("isKorean", isKorean);
     f("firstTimeTranslation", firstTimeTranslation);
-    f.Computed("loadedJsonDataString", [&] { return loadedJsonDataString.size() <= 80 ? loadedJsonDataString
-                                                     : loadedJsonDataString.substr(0, 77) + "..."; });
+    f.Computed("loadedJsonDataString", [&] {
+        return loadedJsonDataString.size() <= 80 ? loadedJsonDataString : loadedJsonDataString.substr(0, 77) + "...";
+    });
     const auto keys = GameTextKeys::All();
     for (std::size_t i = 0; i < keys.size(); ++i)
         f.Computed(keys[i], [&, i] { return texts_.values[i] ? Json(*texts_.values[i]) : Json(nullptr); });
@@ -77,24 +78,36 @@ std::optional<Languages> TranslationHandler::current() const {
 
 bool& TranslationHandler::Flag(Languages language) {
     switch (language) {
-        case Languages::english: return isEnglish;
-        case Languages::portuguese: return isPortuguese;
-        case Languages::spanish: return isSpanish;
-        case Languages::italian: return isItalian;
-        case Languages::japanese: return isJapanese;
-        case Languages::korean: return isKorean;
+        case Languages::english:
+            return isEnglish;
+        case Languages::portuguese:
+            return isPortuguese;
+        case Languages::spanish:
+            return isSpanish;
+        case Languages::italian:
+            return isItalian;
+        case Languages::japanese:
+            return isJapanese;
+        case Languages::korean:
+            return isKorean;
     }
     return isEnglish;
 }
 
 const std::string& TranslationHandler::FileOf(Languages language) const {
     switch (language) {
-        case Languages::english: return englishLocalizationFile;
-        case Languages::portuguese: return portugueseLocalizationFile;
-        case Languages::spanish: return spanishLocalizationFile;
-        case Languages::italian: return italianLocalizationFile;
-        case Languages::japanese: return japaneseLocalizationFile;
-        case Languages::korean: return koreanLocalizationFile;
+        case Languages::english:
+            return englishLocalizationFile;
+        case Languages::portuguese:
+            return portugueseLocalizationFile;
+        case Languages::spanish:
+            return spanishLocalizationFile;
+        case Languages::italian:
+            return italianLocalizationFile;
+        case Languages::japanese:
+            return japaneseLocalizationFile;
+        case Languages::korean:
+            return koreanLocalizationFile;
     }
     return englishLocalizationFile;
 }
@@ -132,8 +145,8 @@ std::optional<std::string> TranslationHandler::DisplayText(std::string_view key)
     const std::string* english = SceneTextTable(app(), kDefaultTextLanguage).Find(key);
     if (!english) return std::nullopt;
     if (appliedLanguage_ != Languages::english && fellBack_.emplace(key).second)
-        log().Info("No " + std::string(appliedLanguage_ ? LanguageName(*appliedLanguage_) : "applied") + " text for \"" +
-                   std::string(key) + "\"; showing the English one");
+        log().Info("No " + std::string(appliedLanguage_ ? LanguageName(*appliedLanguage_) : "applied") +
+                   " text for \"" + std::string(key) + "\"; showing the English one");
     return *english;
 }
 

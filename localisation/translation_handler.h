@@ -72,8 +72,8 @@ private:
     Task LoadFile(Languages language);
     Task SetTextValues(Languages language);
 
-    GameTextFormat texts_;  // the fields, one per key
-    TextTable appliedTable_;  // every text of the file applied last, fields or not
+    GameTextFormat texts_;                         // the fields, one per key
+    TextTable appliedTable_;                       // every text of the file applied last, fields or not
     std::set<std::string, std::less<>> fellBack_;  // keys shown in English since that file
     std::optional<Languages> appliedLanguage_;
     bool applied_ = false;

@@ -73,7 +73,8 @@ void DailyTasks::Awake() {
     if (savePresets)
         savePresets->onCharacterSavedEvent.Subscribe(
             *this, [this](Component*, const onCharacterSaved& e) { CountCharacterSaved(e.saved, e.isPet); });
-    if (saveScene) saveScene->onSceneSavedEvent.Subscribe(*this, [this](Component*, const onSceneSaved&) { SetScenesSaved(1); });
+    if (saveScene)
+        saveScene->onSceneSavedEvent.Subscribe(*this, [this](Component*, const onSceneSaved&) { SetScenesSaved(1); });
     if (screenShotHandler)
         screenShotHandler->onScreenShotTaken.Subscribe(
             *this, [this](Component*, const ScreenShotTaken&) { SetScreenshotsTaken(1); });

@@ -51,8 +51,9 @@ SpritePtr Quadrants() {
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             const bool top = y < n / 2, left = x < n / 2;
-            p.Set(x, y, top ? (left ? Rgba8{230, 60, 80, 255} : Rgba8{60, 110, 230, 255})
-                            : (left ? Rgba8{70, 190, 110, 255} : Rgba8{245, 205, 60, 255}));
+            p.Set(x, y,
+                  top ? (left ? Rgba8{230, 60, 80, 255} : Rgba8{60, 110, 230, 255})
+                      : (left ? Rgba8{70, 190, 110, 255} : Rgba8{245, 205, 60, 255}));
         }
     return MakeSprite("Quadrants", std::move(p));
 }

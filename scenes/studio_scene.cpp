@@ -18,8 +18,8 @@
 #include "platform/ads_sdk/simulated_ad_network.h"
 #include "platform/anim/tween_service.h"
 #include "platform/core/application.h"
-#include "platform/ui/canvas.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 #include "rewards/daily_tasks.h"
 #include "scenes/studio_screen.h"
@@ -92,6 +92,7 @@ void BuildStudioScene(Application& app) {
     BuildStudioScreen(app);
     BuildStudioCareButton(app);
     BuildScreenshotScreens(ui, camera, &dailyTasks);
+    BuildStudioHideUi(app);
     dailyTasks.screenShotHandler = camera.GetComponent<ScreenShotHandler>();
 }
 

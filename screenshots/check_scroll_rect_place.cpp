@@ -13,5 +13,4 @@ void CheckScrollRectPlace::CheckScrollRect() {
 
 void CheckScrollRectPlace::Fields(FieldVisitor& f) { f("scrollRect", scrollRect); }
 
-
 }  // namespace tw

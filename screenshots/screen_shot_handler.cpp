@@ -60,8 +60,10 @@ void ScreenShotHandler::TakeScreenshot(int width, int height) {
 }
 
 void ScreenShotHandler::TakeScreenshot_Static(Application& app, int width, int height) {
-    if (ScreenShotHandler* handler = Instance(app)) handler->TakeScreenshot(width, height);
-    else app.log().Warning("There is no screenshot handler to take the picture");
+    if (ScreenShotHandler* handler = Instance(app))
+        handler->TakeScreenshot(width, height);
+    else
+        app.log().Warning("There is no screenshot handler to take the picture");
 }
 
 void ScreenShotHandler::OnPostRender() {
@@ -113,6 +115,5 @@ void ScreenShotHandler::Fields(FieldVisitor& f) {
     f("screenShotPPName", screenShotPPName);
     f("screenShotNumber", screenShotNumber);
 }
-
 
 }  // namespace tw

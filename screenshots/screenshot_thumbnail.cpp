@@ -28,7 +28,8 @@ void ScreenshotThumbnail::ChangeTheImage() {
     if (!screenShotShowScreen) return;
     screenShotShowScreen->SetActive(true);
     Ref<RawImage> viewerPicture;
-    if (SceneObject* picture = screenShotShowScreen->Find(kViewerPicture)) viewerPicture = picture->GetComponent<RawImage>();
+    if (SceneObject* picture = screenShotShowScreen->Find(kViewerPicture))
+        viewerPicture = picture->GetComponent<RawImage>();
     if (viewerPicture && sprite) viewerPicture->texture = sprite->texture;  // at once, while the full one loads
     if (SceneObject* share = screenShotShowScreen->Find(kViewerShare))
         if (auto* sharer = share->GetComponent<ShareScreenShot>()) sharer->imagePath = imagePath;
@@ -74,6 +75,5 @@ void ScreenshotThumbnail::Fields(FieldVisitor& f) {
     f("velocity", velocity);
     f("speed", speed);
 }
-
 
 }  // namespace tw

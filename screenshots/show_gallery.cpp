@@ -93,5 +93,4 @@ void ShowGallery::Fields(FieldVisitor& f) {
     f("isCRRunning", isCRRunning);
 }
 
-
 }  // namespace tw

@@ -23,9 +23,8 @@ void ShowScreenshot::Start() {
         log().Warning("The screenshot preview found no capture handler on \"Camera\"");
         return;
     }
-    screenShot->onScreenShotTaken.Subscribe(*this, [this](Component*, const ScreenShotTaken& taken) {
-        OnScreenShotTaken(taken);
-    });
+    screenShot->onScreenShotTaken.Subscribe(
+        *this, [this](Component*, const ScreenShotTaken& taken) { OnScreenShotTaken(taken); });
 }
 
 void ShowScreenshot::OnScreenShotTaken(const ScreenShotTaken& taken) {
@@ -66,6 +65,5 @@ void ShowScreenshot::Fields(FieldVisitor& f) {
     f("pathPreFix", pathPreFix);
     f.Computed("textures", textures.size());
 }
-
 
 }  // namespace tw

@@ -89,8 +89,10 @@ void TakeScreenShot::Announce(const Pending& pending) {
 void TakeScreenShot::UpdateGallery(const std::string& path) { MediaScanner::ScanFile(app(), path); }
 
 void TakeScreenShot::ScreenShootTakenUIHide() {
-    if (screenShotTakenUI && screenShotTakenUI->activeSelf()) screenShotTakenUI->SetActive(false);
-    else log().Info("ScreenshotTakenUI not active");
+    if (screenShotTakenUI && screenShotTakenUI->activeSelf())
+        screenShotTakenUI->SetActive(false);
+    else
+        log().Info("ScreenshotTakenUI not active");
 }
 
 void TakeScreenShot::Fields(FieldVisitor& f) {
@@ -104,6 +106,5 @@ void TakeScreenShot::Fields(FieldVisitor& f) {
     f("destination", destination);
     f("dailyTasks", dailyTasks);
 }
-
 
 }  // namespace tw

@@ -38,7 +38,10 @@ private:
         Ref<Button> button;
         BoundButton() = default;
         BoundButton(const BoundButton&) {}
-        BoundButton& operator=(const BoundButton&) { button = nullptr; return *this; }
+        BoundButton& operator=(const BoundButton&) {
+            button = nullptr;
+            return *this;
+        }
     };
     BoundButton bound_;
 };

@@ -10,9 +10,8 @@ void MuteObjectSound::Start() {
     SceneObject* sounds = app().Find(ScenePaths::kSoundsPath);
     muteGameSound = sounds ? sounds->GetComponent<MuteGameSound>() : nullptr;
     if (muteGameSound)
-        muteGameSound->onSoundChange.Subscribe(*this, [this](Component*, const SoundChangeEvent& e) {
-            SetMuted(!e.changedTo);
-        });
+        muteGameSound->onSoundChange.Subscribe(
+            *this, [this](Component*, const SoundChangeEvent& e) { SetMuted(!e.changedTo); });
     if (StoredSoundMuted(app())) SetMuted(true);
 }
 

@@ -12,7 +12,8 @@ void NewsScreenHandler::Start() {
 }
 
 Task NewsScreenHandler::ShowWhenFree() {
-    if (showAfter && showAfter->activeSelf()) co_await WaitUntil([this] { return !showAfter || !showAfter->activeSelf(); });
+    if (showAfter && showAfter->activeSelf())
+        co_await WaitUntil([this] { return !showAfter || !showAfter->activeSelf(); });
     if (newsScreen) newsScreen->SetActive(true);
 }
 

@@ -62,8 +62,9 @@ PixelImage NineSlice(const PixelImage& source, int width, int height, int border
         }
     }
     auto sameRows = [&](int a, int c) {
-        return a == c || std::memcmp(&stretched[static_cast<std::size_t>(a) * outWidth],
-                                     &stretched[static_cast<std::size_t>(c) * outWidth], outWidth * sizeof(Channels)) == 0;
+        return a == c ||
+               std::memcmp(&stretched[static_cast<std::size_t>(a) * outWidth],
+                           &stretched[static_cast<std::size_t>(c) * outWidth], outWidth * sizeof(Channels)) == 0;
     };
 
     const std::size_t stride = outWidth * 4;
@@ -72,7 +73,8 @@ PixelImage NineSlice(const PixelImage& source, int width, int height, int border
         const Sample s = SampleAt(MapAxis(y + 0.5f, out.height, source.height, b, targetBorder), source.height);
         std::uint8_t* target = out.rgba.data() + static_cast<std::size_t>(y) * stride;
         const bool flat = sameRows(s.first, s.second);
-        if (flat && y > 0 && previous.first >= 0 && sameRows(previous.first, s.first) && sameRows(previous.second, s.first)) {
+        if (flat && y > 0 && previous.first >= 0 && sameRows(previous.first, s.first) &&
+            sameRows(previous.second, s.first)) {
             std::memcpy(target, target - stride, stride);
             previous = s;
             continue;

@@ -2,8 +2,8 @@
 
 #include "catalogue/player_character.h"
 #include "catalogue/preference_key_names.h"
-#include "platform/ui/button.h"
 #include "platform/services/url_opener.h"
+#include "platform/ui/button.h"
 #include "shell/shell_settings.h"
 
 namespace tw {

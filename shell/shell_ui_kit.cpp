@@ -47,7 +47,8 @@ std::optional<PackPicture> FindPackPicture(Application& app, std::string_view ad
     std::string error;
     const std::optional<PngSize> size = file ? ReadPngSize(*file, &error) : std::nullopt;
     if (!size) {
-        app.log().Warning("Interface picture missing: " + std::string(address) + (error.empty() ? "" : " (" + error + ")"));
+        app.log().Warning("Interface picture missing: " + std::string(address) +
+                          (error.empty() ? "" : " (" + error + ")"));
         return std::nullopt;
     }
     return PackPicture{*file, *size};
@@ -56,7 +57,8 @@ std::optional<PackPicture> FindPackPicture(Application& app, std::string_view ad
 // A sprite whose pixels are made on the loader threads when it is first drawn: most windows
 // stay closed, so building the interface decodes nothing.
 SpritePtr LazySprite(const std::string& address, int width, int height, Texture::Reread make) {
-    return MakeSprite(PictureName(address), std::make_shared<Texture>(width, height, PictureName(address), std::move(make)));
+    return MakeSprite(PictureName(address),
+                      std::make_shared<Texture>(width, height, PictureName(address), std::move(make)));
 }
 
 }  // namespace
@@ -87,12 +89,13 @@ SpritePtr SlicedPackSprite(Application& app, std::string_view address, Vec2 size
     const auto picture = FindPackPicture(app, address);
     if (!picture) return nullptr;
     const float borderScale = kPixelsPerUnit * borderUnits / static_cast<float>(std::max(border, 1));
-    SpritePtr sprite = LazySprite(std::string(address), width, height,
-                                  [file = picture->file, width, height, border, borderScale]() -> std::optional<DevicePixels> {
-                                      auto pixels = LoadPngFile(file);
-                                      if (!pixels) return std::nullopt;
-                                      return ToDevicePixels(NineSlice(*pixels, width, height, border, borderScale));
-                                  });
+    SpritePtr sprite =
+        LazySprite(std::string(address), width, height,
+                   [file = picture->file, width, height, border, borderScale]() -> std::optional<DevicePixels> {
+                       auto pixels = LoadPngFile(file);
+                       if (!pixels) return std::nullopt;
+                       return ToDevicePixels(NineSlice(*pixels, width, height, border, borderScale));
+                   });
     cache.emplace(key, sprite);
     return sprite;
 }

@@ -18,10 +18,10 @@ class Image;
 class Text;
 
 struct ShellColours {
-    static constexpr Color kInk{0.36f, 0.25f, 0.43f, 1};       // body text
-    static constexpr Color kTitle{0.85f, 0.33f, 0.53f, 1};     // window titles
+    static constexpr Color kInk{0.36f, 0.25f, 0.43f, 1};    // body text
+    static constexpr Color kTitle{0.85f, 0.33f, 0.53f, 1};  // window titles
     static constexpr Color kWhite{1, 1, 1, 1};
-    static constexpr Color kDim{0.22f, 0.12f, 0.28f, 0.55f};   // behind an open window
+    static constexpr Color kDim{0.22f, 0.12f, 0.28f, 0.55f};  // behind an open window
 };
 
 // A sprite of the pack, read once per application; null (with a warning) when missing.
@@ -40,9 +40,9 @@ Text& AddLabel(SceneObject& object, const std::string& text, float fontSize,
                TextAnchor alignment = TextAnchor::MiddleCenter, Color colour = ShellColours::kInk,
                FontStyle style = FontStyle::Normal);
 // A label in its own rectangle under `parent`.
-Text& MakeLabel(SceneObject& parent, const std::string& name, const std::string& text, Vec2 position,
-                Vec2 size, float fontSize, TextAnchor alignment = TextAnchor::MiddleCenter,
-                Color colour = ShellColours::kInk, FontStyle style = FontStyle::Normal);
+Text& MakeLabel(SceneObject& parent, const std::string& name, const std::string& text, Vec2 position, Vec2 size,
+                float fontSize, TextAnchor alignment = TextAnchor::MiddleCenter, Color colour = ShellColours::kInk,
+                FontStyle style = FontStyle::Normal);
 
 // A pill button with a white bold caption; `pill` is one of the pack's "UI/Button*.png".
 Button& MakePillButton(SceneObject& parent, const std::string& name, const std::string& caption, Vec2 position,

@@ -20,20 +20,28 @@ void TutorialWindow::Start() {
     SetPageNumbersToTransparent();
     SetCurrentNumberToNONTransparent(0);
     if (translationHandler)
-        translationHandler->onLanguageChange.Subscribe(*this, [this](Component*, const LanguageChange&) { UpdateTexts(); });
+        translationHandler->onLanguageChange.Subscribe(*this,
+                                                       [this](Component*, const LanguageChange&) { UpdateTexts(); });
 }
 
 std::array<TutorialWindow::KeyedLabel, 16> TutorialWindow::KeyedLabels() {
     return {{
         {"tutorialText_Title", &tutorialText_Title},
-        {"tutorialText_1_PAGE1", &tutorialText_1_PAGE1}, {"tutorialText_2_PAGE1", &tutorialText_2_PAGE1},
+        {"tutorialText_1_PAGE1", &tutorialText_1_PAGE1},
+        {"tutorialText_2_PAGE1", &tutorialText_2_PAGE1},
         {"tutorialText_3_PAGE1", &tutorialText_3_PAGE1},
-        {"tutorialText_1_PAGE2", &tutorialText_1_PAGE2}, {"tutorialText_2_PAGE2", &tutorialText_2_PAGE2},
-        {"tutorialText_3_PAGE2", &tutorialText_3_PAGE2}, {"tutorialText_4_PAGE2", &tutorialText_4_PAGE2},
-        {"tutorialText_1_PAGE3", &tutorialText_1_PAGE3}, {"tutorialText_2_PAGE3", &tutorialText_2_PAGE3},
-        {"tutorialText_3_PAGE3", &tutorialText_3_PAGE3}, {"tutorialText_4_PAGE3", &tutorialText_4_PAGE3},
-        {"tutorialText_1_PAGE4", &tutorialText_1_PAGE4}, {"tutorialText_2_PAGE4", &tutorialText_2_PAGE4},
-        {"tutorialText_3_PAGE4", &tutorialText_3_PAGE4}, {"tutorialText_4_PAGE4", &tutorialText_4_PAGE4},
+        {"tutorialText_1_PAGE2", &tutorialText_1_PAGE2},
+        {"tutorialText_2_PAGE2", &tutorialText_2_PAGE2},
+        {"tutorialText_3_PAGE2", &tutorialText_3_PAGE2},
+        {"tutorialText_4_PAGE2", &tutorialText_4_PAGE2},
+        {"tutorialText_1_PAGE3", &tutorialText_1_PAGE3},
+        {"tutorialText_2_PAGE3", &tutorialText_2_PAGE3},
+        {"tutorialText_3_PAGE3", &tutorialText_3_PAGE3},
+        {"tutorialText_4_PAGE3", &tutorialText_4_PAGE3},
+        {"tutorialText_1_PAGE4", &tutorialText_1_PAGE4},
+        {"tutorialText_2_PAGE4", &tutorialText_2_PAGE4},
+        {"tutorialText_3_PAGE4", &tutorialText_3_PAGE4},
+        {"tutorialText_4_PAGE4", &tutorialText_4_PAGE4},
     }};
 }
 

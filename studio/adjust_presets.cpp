@@ -50,5 +50,4 @@ void AdjustRotationPreset::ChangeTheRotation() {
         SetWorldEulerAngles(*selected, {0, 0, currentValue});
 }
 
-
 }  // namespace tw

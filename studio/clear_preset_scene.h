@@ -11,7 +11,9 @@ class SetOutfit;
 class ClearPresetScene : public ComponentOf<ClearPresetScene> {
 public:
     static constexpr const char* kTypeName = "ClearPresetScene";
-    static void RegisterOperations(OperationRegistry& registry) { registry.Add("ClearScene", &ClearPresetScene::ClearScene); }
+    static void RegisterOperations(OperationRegistry& registry) {
+        registry.Add("ClearScene", &ClearPresetScene::ClearScene);
+    }
     void Fields(FieldVisitor& f) override;
 
     void ClearScene();

@@ -83,5 +83,4 @@ void Drag::ShowDragging(bool dragging) {
             if (area->objectToBeShown) area->objectToBeShown->SetActive(dragging);
 }
 
-
 }  // namespace tw

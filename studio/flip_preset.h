@@ -10,7 +10,9 @@ class SavePresets;
 class FlipPreset : public ComponentOf<FlipPreset> {
 public:
     static constexpr const char* kTypeName = "FlipPreset";
-    static void RegisterOperations(OperationRegistry& registry) { registry.Add("MirrorPreset", &FlipPreset::MirrorPreset); }
+    static void RegisterOperations(OperationRegistry& registry) {
+        registry.Add("MirrorPreset", &FlipPreset::MirrorPreset);
+    }
     void Fields(FieldVisitor& f) override;
 
     void MirrorPreset();

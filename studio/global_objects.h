@@ -28,8 +28,10 @@ public:
         f("firstUiHalfToBeHiddenToAdd", firstUiHalfToBeHiddenToAdd);
         f("secondUiHalfToBeHiddenToAdd", secondUiHalfToBeHiddenToAdd);
         // The shared halves belong to the Application; shown, never remapped.
-        f.Computed("firstUiHalfToBeHidden", [this] { return InspectRef(app().State<GlobalObjectsShared>().firstUiHalfToBeHidden); });
-        f.Computed("secondUiHalfToBeHidden", [this] { return InspectRef(app().State<GlobalObjectsShared>().secondUiHalfToBeHidden); });
+        f.Computed("firstUiHalfToBeHidden",
+                   [this] { return InspectRef(app().State<GlobalObjectsShared>().firstUiHalfToBeHidden); });
+        f.Computed("secondUiHalfToBeHidden",
+                   [this] { return InspectRef(app().State<GlobalObjectsShared>().secondUiHalfToBeHidden); });
     }
 
     Ref<SceneObject> firstUiHalfToBeHiddenToAdd;

@@ -64,7 +64,8 @@ std::string MakeOutfitString(const PresetLook& look) {
 
 std::string OutfitStringOfRecord(const Json& record, bool isPet) {
     std::vector<std::string> values;
-    for (int i = 0; i < kFirstColourValue; ++i) values.push_back(ValueText(record, SlotMemberName(OutfitSlot(i), isPet)));
+    for (int i = 0; i < kFirstColourValue; ++i)
+        values.push_back(ValueText(record, SlotMemberName(OutfitSlot(i), isPet)));
     values.push_back(ValueText(record, "hairColor"));
     values.push_back(ValueText(record, "backHairColor"));
     values.push_back(ValueText(record, SlotMemberName("Eyebrows", isPet)));

@@ -79,7 +79,8 @@ void SavePresets::Fields(FieldVisitor& f) {
     f("dollSizeOnCard", dollSizeOnCard);
     f("petSizeOnCard", petSizeOnCard);
     for (std::size_t i = 0; i < kClotheListOrder.size(); ++i) f(kClotheListOrder[i], dollLook.slots[i]);
-    for (std::size_t i = 0; i < kClotheListOrder.size(); ++i) f(SlotMemberName(kClotheListOrder[i], true), petLook.slots[i]);
+    for (std::size_t i = 0; i < kClotheListOrder.size(); ++i)
+        f(SlotMemberName(kClotheListOrder[i], true), petLook.slots[i]);
     f("LocalHairColor", LocalHairColor);
     f("LocalBackHairColor", LocalBackHairColor);
     f("LocalBrownColor", LocalBrownColor);
@@ -137,7 +138,8 @@ bool SavePresets::GetOutfitIds() {
         for (std::size_t i = 0; i < kClotheListOrder.size(); ++i) {
             const auto number = PieceNumber(setOutfit->Slot(kClotheListOrder[i], pet));
             if (!number) {
-                log().Warning("The piece in " + SlotMemberName(kClotheListOrder[i], pet) + " is not named by its number");
+                log().Warning("The piece in " + SlotMemberName(kClotheListOrder[i], pet) +
+                              " is not named by its number");
                 return false;
             }
             look.slots[i] = *number;

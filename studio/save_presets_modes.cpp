@@ -127,16 +127,20 @@ void SavePresets::InstantiatePresetsButton() {
 
 void SavePresets::ChangeCharacterToInstantiate(std::string character) {
     HideDraggableScreen();
-    if (character == "babydoll") ChangeGirlOrBoy("pet");
-    else if (character == "doll") ChangeGirlOrBoy("doll");
+    if (character == "babydoll")
+        ChangeGirlOrBoy("pet");
+    else if (character == "doll")
+        ChangeGirlOrBoy("doll");
     InstantiatePresetsButton();
     ClearDraggableIcons();
 }
 
 void SavePresets::ChangeGirlOrBoy(std::string wichone) {
     if (!setOutfit) return;
-    if (wichone == "doll") setOutfit->isPet = false;
-    else if (wichone == "pet") setOutfit->isPet = true;
+    if (wichone == "doll")
+        setOutfit->isPet = false;
+    else if (wichone == "pet")
+        setOutfit->isPet = true;
 }
 
 void SavePresets::HidePresetScreen() {

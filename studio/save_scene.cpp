@@ -94,7 +94,8 @@ void SaveScene::AddScene() {
     std::string error;
     std::optional<Json> document = ReadFile(error);
     int background = 0, frame = 0;
-    if (document && !PictureNumbers(background, frame)) error = "the background or the frame is not named by its number";
+    if (document && !PictureNumbers(background, frame))
+        error = "the background or the frame is not named by its number";
     if (!document || !error.empty()) {
         log().Warning("Erro ao adicionar : " + error);
         return;
@@ -135,7 +136,8 @@ void SaveScene::UpdateScene(int ID) {
     std::string error;
     std::optional<Json> document = ReadFile(error);
     int background = 0, frame = 0;
-    if (document && !PictureNumbers(background, frame)) error = "the background or the frame is not named by its number";
+    if (document && !PictureNumbers(background, frame))
+        error = "the background or the frame is not named by its number";
     if (!document || !error.empty()) {
         log().Warning("Erro de Atualização : " + error);
         return;

@@ -80,7 +80,8 @@ void SaveScene::ShowScenes() {
         wire(card.Find("Delete"), &SaveScene::DeleteScene);
         wire(card.Find("Update"), &SaveScene::UpdateScene);
         SceneObject* objects = card.Find("SpawnCopies");
-        if (!objects || !BuildPicture(record, *objects, card.Find("Background"), card.Find("ComicFrames"), sizeOnCard, true))
+        if (!objects ||
+            !BuildPicture(record, *objects, card.Find("Background"), card.Find("ComicFrames"), sizeOnCard, true))
             return;
     }
 }
@@ -138,12 +139,12 @@ bool SaveScene::BuildPicture(const Json& record, SceneObject& objectsParent, Sce
             }
             case SceneEntry::Kind::Character: {
                 const bool pet = entry.type != "doll";
-                const Ref<SceneObject>& dragTemplate = savePresets ? (pet ? savePresets->petDragTemplate
-                                                                          : savePresets->dollDragTemplate)
-                                                                   : Ref<SceneObject>();
-                const Ref<SceneObject>& body = savePresets ? (pet ? savePresets->petBodyController
-                                                                  : savePresets->dollBodyController)
-                                                           : Ref<SceneObject>();
+                const Ref<SceneObject>& dragTemplate =
+                    savePresets ? (pet ? savePresets->petDragTemplate : savePresets->dollDragTemplate)
+                                : Ref<SceneObject>();
+                const Ref<SceneObject>& body =
+                    savePresets ? (pet ? savePresets->petBodyController : savePresets->dollBodyController)
+                                : Ref<SceneObject>();
                 if (!dragTemplate || !body) return false;
                 SceneObject& placed = app().Instantiate(*dragTemplate, &objectsParent);
                 SceneObject& copy = CopyBody(*body, placed);

@@ -18,13 +18,26 @@ struct SlotPath {
 
 // In drawing order; the paths are the same in the doll's and the pet's body.
 constexpr std::array<SlotPath, 20> kSlotPaths{{
-    {"BackHair", "BackHair"},        {"Blush", "Body/Head/Blush"},        {"Body", "Body"},
-    {"Coat", "Shirt/Coat"},          {"Eyes", "Body/Head/Eyes"},          {"Eyebrows", "Body/Head/Eyebrows"},
-    {"FaceProp", "Body/Head/FaceProp"}, {"FullOutfit", "FullOutfit"},     {"Glasses", "Hair/Glasses"},
-    {"Hair", "Hair"},                {"Head", "Body/Head"},               {"Mouth", "Body/Head/Mouth"},
-    {"Neck", "Neck"},                {"Outfit", "Outfit"},                {"Pants", "Socks/Pants"},
-    {"PropHair", "Hair/PropHair"},   {"Shirt", "Shirt"},                  {"Shoes", "Socks/Shoes"},
-    {"Socks", "Socks"},              {"Tail", "Tail"},
+    {"BackHair", "BackHair"},
+    {"Blush", "Body/Head/Blush"},
+    {"Body", "Body"},
+    {"Coat", "Shirt/Coat"},
+    {"Eyes", "Body/Head/Eyes"},
+    {"Eyebrows", "Body/Head/Eyebrows"},
+    {"FaceProp", "Body/Head/FaceProp"},
+    {"FullOutfit", "FullOutfit"},
+    {"Glasses", "Hair/Glasses"},
+    {"Hair", "Hair"},
+    {"Head", "Body/Head"},
+    {"Mouth", "Body/Head/Mouth"},
+    {"Neck", "Neck"},
+    {"Outfit", "Outfit"},
+    {"Pants", "Socks/Pants"},
+    {"PropHair", "Hair/PropHair"},
+    {"Shirt", "Shirt"},
+    {"Shoes", "Socks/Shoes"},
+    {"Socks", "Socks"},
+    {"Tail", "Tail"},
 }};
 
 const char* PathOf(std::string_view category) {

@@ -20,7 +20,8 @@ public:
 
     // Draws the pet string when `isPet`, else the doll string, into the body inside
     // `wichBodyLocal`. A string that is not a whole outfit draws nothing.
-    void SetOutfits(SceneObject* wichBodyLocal, const std::string& dollBodyIds, const std::string& petBodyIds, bool isPet);
+    void SetOutfits(SceneObject* wichBodyLocal, const std::string& dollBodyIds, const std::string& petBodyIds,
+                    bool isPet);
     // The slot image at `piece`, a child path inside the body of `wichBody`; null without one.
     Image* GetTransformImage(const std::string& piece) const;
     std::string GetDefaultOutfitPath(const std::string& piece) const;

@@ -80,8 +80,9 @@ void MakeClothingBar(SceneObject& bar, bool pet) {
 
 void MakeAccessoriesBar(SceneObject& bar, SetOutfit& setOutfit) {
     constexpr std::array<SetOutfit::DraggableTypes, 5> kinds = {
-        SetOutfit::DraggableTypes::Food, SetOutfit::DraggableTypes::Furniture, SetOutfit::DraggableTypes::SmallFurniture,
-        SetOutfit::DraggableTypes::SpeechBalloon, SetOutfit::DraggableTypes::DraggableShape};
+        SetOutfit::DraggableTypes::Food, SetOutfit::DraggableTypes::Furniture,
+        SetOutfit::DraggableTypes::SmallFurniture, SetOutfit::DraggableTypes::SpeechBalloon,
+        SetOutfit::DraggableTypes::DraggableShape};
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         Button& button = MakeCategoryButton(bar, kDraggableKindNames[i]);
         auto& select = button.object().AddComponent<SelectOutfitCategory>();
@@ -173,7 +174,8 @@ void BuildStudioBrowser(StudioScreenParts& parts) {
     Application& app = *parts.app;
     SetOutfit& setOutfit = *parts.setOutfit;
 
-    SceneObject& panel = UiRect(*parts.ui, "BottomPanel", {0, Layout::kPanelBottom}, {1060, Layout::kPanelHeight}, {0.5f, 0});
+    SceneObject& panel =
+        UiRect(*parts.ui, "BottomPanel", {0, Layout::kPanelBottom}, {1060, Layout::kPanelHeight}, {0.5f, 0});
     panel.rect()->pivot = {0.5f, 0};
     AddImage(panel, SlicedPackSprite(app, "UI/Panel.png", {1060, Layout::kPanelHeight}, 60));
 
@@ -201,7 +203,8 @@ void BuildStudioBrowser(StudioScreenParts& parts) {
     const Vec2 gridSize{Layout::kPanelInner, Layout::kGridHeight};
     ScrollView items = MakeScrollView(panel, "ItemScroll", gridPosition, gridSize, false);
     // Behind the icons: what an empty grid says.
-    SceneObject& hint = BindText(MakeLabel(*items.viewport, "Hint", "", {0, 0}, {900, 80}, 40), "categoryHint_TEXT").object();
+    SceneObject& hint =
+        BindText(MakeLabel(*items.viewport, "Hint", "", {0, 0}, {900, 80}, 40), "categoryHint_TEXT").object();
     hint.SetSiblingIndex(0);
     SceneObject& icons = MakeIconGrid(UiStretch(*items.content, "Icons"));
     items.scroll->content = &icons;

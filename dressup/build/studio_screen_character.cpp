@@ -24,14 +24,15 @@ struct BodyShape {
     const char* name;
     float pixelScale;  // reference units per art pixel
     Vec2 pivot;
-    float y;           // the zoom's resting height
+    float y;  // the zoom's resting height
 };
 constexpr float kArtWidth = 512, kArtHeight = 768;
 constexpr BodyShape kDollShape{ScenePaths::kBodyControllerDoll, 1.67f, {0.5f, 0.431f}, 181};
 constexpr BodyShape kPetShape{ScenePaths::kBodyControllerBabyDoll, 0.91f, {0.5f, 0.04f}, -364};
 
 SceneObject& BuildBody(StudioScreenParts& parts, const BodyShape& shape, bool pet) {
-    SceneObject& body = UiRect(*parts.canvas, shape.name, {0, shape.y}, {kArtWidth * shape.pixelScale, kArtHeight * shape.pixelScale});
+    SceneObject& body =
+        UiRect(*parts.canvas, shape.name, {0, shape.y}, {kArtWidth * shape.pixelScale, kArtHeight * shape.pixelScale});
     body.rect()->pivot = shape.pivot;
     // In drawing order (later is in front), each slot inside the one it moves with. Layers
     // with a canvas of their own: the hair over everything (7), and the coat and the outfit

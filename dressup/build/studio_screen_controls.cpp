@@ -26,8 +26,8 @@ using Layout = StudioLayout;
 // A side button with its caption underneath.
 Button& SideButton(SceneObject& column, const std::string& name, const std::string& icon, const char* captionKey,
                    float y, Component& target, const std::string& operation, std::vector<OpValue> arguments = {}) {
-    Button& button = MakeBoundIconButton(column, name, icon, {0, y}, Layout::kSideButton, target, operation,
-                                         std::move(arguments));
+    Button& button =
+        MakeBoundIconButton(column, name, icon, {0, y}, Layout::kSideButton, target, operation, std::move(arguments));
     BindText(MakeLabel(button.object(), "Caption", "", {0, -Layout::kSideButton / 2 - 16}, {190, 34}, 27,
                        TextAnchor::MiddleCenter, ShellColours::kInk, FontStyle::Bold),
              captionKey);
@@ -104,7 +104,8 @@ Button& ChoiceCard(SceneObject& panel, const std::string& name, const std::strin
     button.targetGraphic = &image;
     button.onClick.AddPersistentCall(setOutfit, operation);
     AddClickSound(button);
-    Image& picture = AddImage(UiRect(card, "Picture", {0, 50}, {240, 240}), PackSprite(app, "UI/Icons/" + icon + ".png"));
+    Image& picture =
+        AddImage(UiRect(card, "Picture", {0, 50}, {240, 240}), PackSprite(app, "UI/Icons/" + icon + ".png"));
     picture.raycastTarget = false;
     picture.preserveAspect = true;
     BindText(MakeLabel(card, "Caption", "", {0, -150}, {300, 70}, 52, TextAnchor::MiddleCenter, ShellColours::kTitle,

@@ -56,7 +56,8 @@ void AddChoice(const PopUpWindow& window, const char* yesKey, const char* noKey)
     BindText(PillCaption(confirm), yesKey);
     confirm.onClick.RemoveAllListeners();
     if (SceneObject* click = app.Find(ScenePaths::kClickSoundPath))
-        if (auto* sound = click->GetComponent<AudioSource>()) confirm.onClick.AddPersistentCall(*sound, "AudioSource.Play");
+        if (auto* sound = click->GetComponent<AudioSource>())
+            confirm.onClick.AddPersistentCall(*sound, "AudioSource.Play");
     CloseButton(logic, "No", noKey, {-170, 0}, window, "UI/ButtonGrey.png");
 }
 

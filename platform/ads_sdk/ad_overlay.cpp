@@ -82,9 +82,12 @@ void AdOverlay::Update() {
     if (closeButton && closeButton->activeSelf() != closable) closeButton->SetActive(closable);
     if (!countdown) return;
     const int seconds = static_cast<int>(std::ceil(network->SecondsLeft()));
-    if (closable) countdown->text = network->showing() == SimulatedAdNetwork::Showing::RewardedVideo ? "Reward earned" : "";
-    else if (network->showing() == SimulatedAdNetwork::Showing::RewardedVideo) countdown->text = "Reward in " + std::to_string(seconds);
-    else countdown->text = "Close in " + std::to_string(seconds);
+    if (closable)
+        countdown->text = network->showing() == SimulatedAdNetwork::Showing::RewardedVideo ? "Reward earned" : "";
+    else if (network->showing() == SimulatedAdNetwork::Showing::RewardedVideo)
+        countdown->text = "Reward in " + std::to_string(seconds);
+    else
+        countdown->text = "Close in " + std::to_string(seconds);
 }
 
 void AdOverlay::Fields(FieldVisitor& f) {

@@ -30,9 +30,12 @@ double SimulatedAdNetwork::Now() const { return app_.clock().realtime; }
 bool SimulatedAdNetwork::DrawFill() {
     switch (fill_.mode) {
         case AdFill::Mode::Always:
-        case AdFill::Mode::Instant: return true;
-        case AdFill::Mode::Never: return false;
-        case AdFill::Mode::Probability: return std::uniform_real_distribution<double>(0, 1)(random_) < fill_.probability;
+        case AdFill::Mode::Instant:
+            return true;
+        case AdFill::Mode::Never:
+            return false;
+        case AdFill::Mode::Probability:
+            return std::uniform_real_distribution<double>(0, 1)(random_) < fill_.probability;
     }
     return false;
 }
@@ -56,14 +59,16 @@ void SimulatedAdNetwork::LoadRewardedVideo() {
     After(delay, [this] {
         rewardedLoading_ = false;
         rewardedAvailable_ = initialised(AdFormat::RewardedVideo) && DrawFill();
-        if (rewardedAvailable_) rewardedVideo.onAdAvailable.Raise(nullptr, {kRewardedInfo});
-        else rewardedVideo.onAdUnavailable.Raise(nullptr, {});
+        if (rewardedAvailable_)
+            rewardedVideo.onAdAvailable.Raise(nullptr, {kRewardedInfo});
+        else
+            rewardedVideo.onAdUnavailable.Raise(nullptr, {});
     });
 }
 
 void SimulatedAdNetwork::ShowRewardedVideo() {
     if (showing_ != Showing::None || !rewardedAvailable_ || !initialised(AdFormat::RewardedVideo)) {
-        const AdError error = showing_ != Showing::None ? kBusy
+        const AdError error = showing_ != Showing::None              ? kBusy
                               : initialised(AdFormat::RewardedVideo) ? kNoFill
                                                                      : kNotInitialised;
         After(0, [this, error] { rewardedVideo.onAdShowFailed.Raise(nullptr, {error, kRewardedInfo}); });
@@ -132,15 +137,18 @@ void SimulatedAdNetwork::ShowInterstitial() {
 
 bool SimulatedAdNetwork::CanClose() const {
     switch (showing_) {
-        case Showing::None: return false;
-        case Showing::RewardedVideo: return rewardGranted_;
-        case Showing::Interstitial: return Now() - shownAt_ >= timing.interstitialClosableAfter;
+        case Showing::None:
+            return false;
+        case Showing::RewardedVideo:
+            return rewardGranted_;
+        case Showing::Interstitial:
+            return Now() - shownAt_ >= timing.interstitialClosableAfter;
     }
     return false;
 }
 
 double SimulatedAdNetwork::SecondsLeft() const {
-    const double length = showing_ == Showing::RewardedVideo ? timing.rewardedSeconds
+    const double length = showing_ == Showing::RewardedVideo  ? timing.rewardedSeconds
                           : showing_ == Showing::Interstitial ? timing.interstitialClosableAfter
                                                               : 0;
     return std::max(0.0, length - (Now() - shownAt_));

@@ -34,24 +34,42 @@ void SetProperty(SceneObject& o, AnimatedProperty p, float v) {
     Transform& t = o.transform;
     switch (p) {
         case AnimatedProperty::PositionX:
-            if (o.rect()) o.rect()->anchoredPosition.x = v;
-            else t.localPosition.x = v;
+            if (o.rect())
+                o.rect()->anchoredPosition.x = v;
+            else
+                t.localPosition.x = v;
             break;
         case AnimatedProperty::PositionY:
-            if (o.rect()) o.rect()->anchoredPosition.y = v;
-            else t.localPosition.y = v;
+            if (o.rect())
+                o.rect()->anchoredPosition.y = v;
+            else
+                t.localPosition.y = v;
             break;
-        case AnimatedProperty::PositionZ: t.localPosition.z = v; break;
-        case AnimatedProperty::ScaleX: t.localScale.x = v; break;
-        case AnimatedProperty::ScaleY: t.localScale.y = v; break;
-        case AnimatedProperty::ScaleZ: t.localScale.z = v; break;
-        case AnimatedProperty::Scale: t.localScale = {v, v, v}; break;
-        case AnimatedProperty::RotationZ: t.localEulerAngles.z = v; break;
+        case AnimatedProperty::PositionZ:
+            t.localPosition.z = v;
+            break;
+        case AnimatedProperty::ScaleX:
+            t.localScale.x = v;
+            break;
+        case AnimatedProperty::ScaleY:
+            t.localScale.y = v;
+            break;
+        case AnimatedProperty::ScaleZ:
+            t.localScale.z = v;
+            break;
+        case AnimatedProperty::Scale:
+            t.localScale = {v, v, v};
+            break;
+        case AnimatedProperty::RotationZ:
+            t.localEulerAngles.z = v;
+            break;
         case AnimatedProperty::Alpha:
             if (auto* g = o.GetComponent<Graphic>()) g->color.a = v;
             if (auto* s = o.GetComponent<SpriteRenderer>()) s->color.a = v;
             break;
-        case AnimatedProperty::Active: o.SetActive(v > 0.5f); break;
+        case AnimatedProperty::Active:
+            o.SetActive(v > 0.5f);
+            break;
     }
 }
 
@@ -121,7 +139,8 @@ void Animator::FireEvents(const AnimatorState& s, float from, float to) {
         }
         for (int i = 0; i < times; ++i) {
             const auto dot = e.operation.find('.');
-            Component* target = dot == std::string::npos ? nullptr : object().GetComponentByType(e.operation.substr(0, dot));
+            Component* target =
+                dot == std::string::npos ? nullptr : object().GetComponentByType(e.operation.substr(0, dot));
             std::string error;
             if (!target || !app().operations().Invoke(*target, e.operation, e.arguments, &error))
                 log().Warning("Animation event " + e.operation + " found nothing to call " + error);
@@ -132,7 +151,8 @@ void Animator::FireEvents(const AnimatorState& s, float from, float to) {
 bool Animator::TryTransitions() {
     for (const auto& t : controller->transitions) {
         if (!t.from.empty() && t.from != state_) continue;
-        const bool fires = t.trigger.empty() ? (!t.from.empty() && normalizedTime() >= t.exitTime) : triggers_.count(t.trigger) != 0;
+        const bool fires =
+            t.trigger.empty() ? (!t.from.empty() && normalizedTime() >= t.exitTime) : triggers_.count(t.trigger) != 0;
         if (!fires) continue;
         const AnimatorState* next = controller->Find(t.to);
         if (!next) continue;

@@ -12,11 +12,16 @@
 namespace tw {
 
 enum class AnimatedProperty {
-    PositionX, PositionY, PositionZ,        // local position (a rectangle's anchored position)
-    ScaleX, ScaleY, ScaleZ, Scale,          // Scale: all three at once
-    RotationZ,                              // degrees
-    Alpha,                                  // of the object's image, text or sprite
-    Active,                                 // > 0.5: shown
+    PositionX,
+    PositionY,
+    PositionZ,  // local position (a rectangle's anchored position)
+    ScaleX,
+    ScaleY,
+    ScaleZ,
+    Scale,      // Scale: all three at once
+    RotationZ,  // degrees
+    Alpha,      // of the object's image, text or sprite
+    Active,     // > 0.5: shown
 };
 
 struct Keyframe {

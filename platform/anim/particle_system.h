@@ -18,23 +18,23 @@ class ParticleSystem : public ComponentOf<ParticleSystem>, public Drawable {
 public:
     static constexpr const char* kTypeName = "ParticleSystem";
 
-    float duration = 1;          // seconds of emission per cycle
+    float duration = 1;  // seconds of emission per cycle
     bool loop = false;
     bool playOnAwake = true;
-    float startLifetime = 1;     // seconds
-    float startSpeed = 0.5f;     // world units per second
-    float startSize = 0.08f;     // world units
+    float startLifetime = 1;  // seconds
+    float startSpeed = 0.5f;  // world units per second
+    float startSize = 0.08f;  // world units
     Color startColor = Color::White();
-    float endAlpha = 0;          // alpha at the end of a particle's life, as a fraction
-    float gravity = 0;           // world units per second², downwards
-    float rateOverTime = 10;     // particles per second while emitting
-    int burstCount = 0;          // particles at the start of each cycle
+    float endAlpha = 0;       // alpha at the end of a particle's life, as a fraction
+    float gravity = 0;        // world units per second², downwards
+    float rateOverTime = 10;  // particles per second while emitting
+    int burstCount = 0;       // particles at the start of each cycle
     int maxParticles = 200;
-    SpritePtr sprite;            // null: small squares
+    SpritePtr sprite;  // null: small squares
     std::string sortingLayerName = "Default";
     int sortingOrder = 100;
     bool unscaledTime = false;
-    unsigned seed = 0;           // 0: a fresh random seed per effect
+    unsigned seed = 0;  // 0: a fresh random seed per effect
 
     ParticleSystem() = default;
     ParticleSystem(const ParticleSystem& other);  // a copy starts with no particles

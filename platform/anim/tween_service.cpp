@@ -64,7 +64,8 @@ bool TweenService::IsTweening(const Lifetime& target) const {
 }
 
 std::size_t TweenService::activeCount() const {
-    return static_cast<std::size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->dead; }));
+    return static_cast<std::size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->dead; }));
 }
 
 void TweenService::Advance() {

@@ -15,9 +15,7 @@ namespace {
 
 constexpr const char* kIndexFile = "index.json";
 
-unsigned LoaderThreads() {
-    return std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-}
+unsigned LoaderThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 4u); }
 
 // The result of a read, or its exception as a problem, so a throwing decoder fails one load.
 template <class Value>
@@ -165,8 +163,10 @@ std::vector<SpritePtr> AssetCatalogue::LoadResources(std::string_view folder) {
     }
     for (auto& [address, future] : reads) {
         AssetRead<SpritePtr> read = Take(future);
-        if (read.value) sprites.push_back(std::move(read.value));
-        else app_.log().Warning(fmt::format("Could not load resource \"{}\": {}", *address, read.problem));
+        if (read.value)
+            sprites.push_back(std::move(read.value));
+        else
+            app_.log().Warning(fmt::format("Could not load resource \"{}\": {}", *address, read.problem));
     }
     return sprites;
 }

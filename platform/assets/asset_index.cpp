@@ -53,8 +53,10 @@ void ReadGroups(const Json& section, const char* what, StringMap<std::vector<std
         std::vector<std::string> list;
         list.reserve(addresses.size());
         for (const Json& address : addresses) {
-            if (address.is_string()) list.push_back(address.get<std::string>());
-            else problems.Add(fmt::format("{} \"{}\" holds something that is not an address", what, name));
+            if (address.is_string())
+                list.push_back(address.get<std::string>());
+            else
+                problems.Add(fmt::format("{} \"{}\" holds something that is not an address", what, name));
         }
         out.emplace(name, std::move(list));
     }
@@ -89,7 +91,8 @@ AssetIndex AssetIndex::Parse(std::string_view text, Log& log) {
             index.locations_.emplace(address, ResourceLocation{address, std::move(path), section.kind});
         }
     }
-    if (auto labels = json->find("labels"); labels != json->end()) ReadGroups(*labels, "label", index.labels_, problems);
+    if (auto labels = json->find("labels"); labels != json->end())
+        ReadGroups(*labels, "label", index.labels_, problems);
     if (auto folders = json->find("resources"); folders != json->end()) {
         ReadGroups(*folders, "resource folder", index.resources_, problems);
     }

@@ -60,8 +60,9 @@ AssetRead<SpritePtr> ReadSprite(const PackFolder& pack, const std::string& file,
         if (!again.problem.empty()) return std::nullopt;
         return std::move(again.value);
     };
-    auto texture = keepPixels ? std::make_shared<Texture>(std::move(picture.value), name, std::move(reread))
-                              : std::make_shared<Texture>(picture.value.width, picture.value.height, name, std::move(reread));
+    auto texture = keepPixels
+                       ? std::make_shared<Texture>(std::move(picture.value), name, std::move(reread))
+                       : std::make_shared<Texture>(picture.value.width, picture.value.height, name, std::move(reread));
     read.value = MakeSprite(std::move(name), std::move(texture));
     return read;
 }

@@ -19,7 +19,8 @@ struct AssetRead {
 AssetRead<DevicePixels> ReadPicture(const PackFolder& pack, const std::string& file);
 // Decodes the PNG `file` into a sprite named `name`. Without `keepPixels` the picture is only
 // checked and measured; it is read again when first drawn (a library loaded for later).
-AssetRead<SpritePtr> ReadSprite(const PackFolder& pack, const std::string& file, std::string name, bool keepPixels = true);
+AssetRead<SpritePtr> ReadSprite(const PackFolder& pack, const std::string& file, std::string name,
+                                bool keepPixels = true);
 AssetRead<std::string> ReadText(const PackFolder& pack, const std::string& file);
 
 }  // namespace tw

@@ -45,7 +45,9 @@ public:
     }
 
 private:
-    static int ToMixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+    static int ToMixVolume(float v) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    }
 
     int Channel(int voice) const {
         auto it = voices_.find(voice);

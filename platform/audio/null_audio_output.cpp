@@ -22,11 +22,13 @@ void NullAudioOutput::Stop(int voice) {
 void NullAudioOutput::SetVolume(int, float) {}
 
 bool NullAudioOutput::IsPlaying(int voice, double now) const {
-    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == voice && !v.stopped && now < v.end; });
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [&](const Voice& v) { return v.id == voice && !v.stopped && now < v.end; });
 }
 
 int NullAudioOutput::PlayCount(const std::string& clip) const {
-    return static_cast<int>(std::count_if(plays_.begin(), plays_.end(), [&](const PlayRecord& p) { return p.clip == clip; }));
+    return static_cast<int>(
+        std::count_if(plays_.begin(), plays_.end(), [&](const PlayRecord& p) { return p.clip == clip; }));
 }
 
 }  // namespace tw

@@ -63,8 +63,10 @@ int AutomationDriver::Run(std::istream& script) {
         auto words = SplitScriptLine(line);
         std::string error;
         int status = kBadScript;
-        if (!words) error = "a quote is not closed";
-        else status = Execute(*words, error);
+        if (!words)
+            error = "a quote is not closed";
+        else
+            status = Execute(*words, error);
         if (status == kQuit) break;
         if (status != kOk) {
             err_ << "line " << number << ": " << Shown(line) << "\n  " << Shown(error) << std::endl;
@@ -86,19 +88,31 @@ int AutomationDriver::Execute(const std::vector<std::string>& words, std::string
     const auto argc = words.size() - 1;
     if (command == "quit") return kQuit;
     if (command == "scene") {
-        if (argc != 1) { error = "usage: scene NAME"; return kBadScript; }
-        if (!app_.scenes().Has(words[1])) { error = "no scene named " + QuoteScriptWord(words[1]); return kBadScript; }
+        if (argc != 1) {
+            error = "usage: scene NAME";
+            return kBadScript;
+        }
+        if (!app_.scenes().Has(words[1])) {
+            error = "no scene named " + QuoteScriptWord(words[1]);
+            return kBadScript;
+        }
         app_.LoadScene(words[1]);
         return kOk;
     }
     if (command == "frames") {
         auto n = argc == 1 ? ScriptWholeNumber(words[1], 0, kMaxFrames) : std::nullopt;
-        if (!n) { error = "usage: frames N (a whole number from 0 to " + std::to_string(kMaxFrames) + ")"; return kBadScript; }
+        if (!n) {
+            error = "usage: frames N (a whole number from 0 to " + std::to_string(kMaxFrames) + ")";
+            return kBadScript;
+        }
         return Frames(*n);
     }
     if (command == "wait") {
         auto s = argc == 1 ? ScriptNumber(words[1], 0, kMaxWaitSeconds) : std::nullopt;
-        if (!s) { error = "usage: wait SECONDS (from 0 to " + std::to_string(static_cast<long long>(kMaxWaitSeconds)) + ")"; return kBadScript; }
+        if (!s) {
+            error = "usage: wait SECONDS (from 0 to " + std::to_string(static_cast<long long>(kMaxWaitSeconds)) + ")";
+            return kBadScript;
+        }
         return Frames(std::llround(*s * GameClock::kDeterministicFrameRate));
     }
     if (command == "clock") return Clock(words, error);
@@ -121,16 +135,25 @@ int AutomationDriver::Execute(const std::vector<std::string>& words, std::string
 
 int AutomationDriver::Clock(const std::vector<std::string>& words, std::string& error) {
     auto* clock = dynamic_cast<VirtualLocalClock*>(&app_.localClock());
-    if (!clock) { error = "clock: the device clock is the real one in this run"; return kBadScript; }
+    if (!clock) {
+        error = "clock: the device clock is the real one in this run";
+        return kBadScript;
+    }
     if (words.size() == 3 && words[1] == "set") {
         auto t = ParseIsoLocalTime(words[2]);
-        if (!t) { error = "clock set: expected \"YYYY-MM-DD HH:MM:SS\""; return kBadScript; }
+        if (!t) {
+            error = "clock set: expected \"YYYY-MM-DD HH:MM:SS\"";
+            return kBadScript;
+        }
         clock->Set(*t);
         return kOk;
     }
     if (words.size() == 2 && (words[1][0] == '+' || words[1][0] == '-')) {
         auto s = ScriptNumber(std::string_view(words[1]).substr(1), 0, kMaxClockSeconds);
-        if (!s) { error = "clock: expected +SECONDS or -SECONDS, at most a century"; return kBadScript; }
+        if (!s) {
+            error = "clock: expected +SECONDS or -SECONDS, at most a century";
+            return kBadScript;
+        }
         const double signedSeconds = words[1][0] == '-' ? -*s : *s;
         clock->Advance(std::chrono::milliseconds(std::llround(signedSeconds * 1000.0)));
         return kOk;
@@ -141,18 +164,30 @@ int AutomationDriver::Clock(const std::vector<std::string>& words, std::string& 
 
 // As a scene's own button would: the object's enable or disable hooks run.
 int AutomationDriver::ShowOrHide(const std::vector<std::string>& words, std::string& error) {
-    if (words.size() != 2) { error = "usage: " + words[0] + " PATH"; return kBadScript; }
+    if (words.size() != 2) {
+        error = "usage: " + words[0] + " PATH";
+        return kBadScript;
+    }
     SceneObject* object = app_.Find(words[1]);
-    if (!object) { error = "no object at \"" + words[1] + "\""; return kBadScript; }
+    if (!object) {
+        error = "no object at \"" + words[1] + "\"";
+        return kBadScript;
+    }
     object->SetActive(words[0] == "show");
     return kOk;
 }
 
 int AutomationDriver::Dump(const std::vector<std::string>& words, std::string& error) {
-    if (words.size() > 2) { error = "usage: dump [PATH]"; return kBadScript; }
+    if (words.size() > 2) {
+        error = "usage: dump [PATH]";
+        return kBadScript;
+    }
     if (words.size() == 2) {
         SceneObject* object = app_.Find(words[1]);
-        if (!object) { error = "no object at " + QuoteScriptWord(words[1]); return kBadScript; }
+        if (!object) {
+            error = "no object at " + QuoteScriptWord(words[1]);
+            return kBadScript;
+        }
         DumpTree(*object, out_);
     } else {
         for (SceneObject* root : app_.Roots()) DumpTree(*root, out_);
@@ -162,16 +197,31 @@ int AutomationDriver::Dump(const std::vector<std::string>& words, std::string& e
 }
 
 int AutomationDriver::Call(const std::vector<std::string>& words, std::string& error) {
-    if (words.size() < 3) { error = "usage: call PATH Component.Operation [ARGS...]"; return kBadScript; }
+    if (words.size() < 3) {
+        error = "usage: call PATH Component.Operation [ARGS...]";
+        return kBadScript;
+    }
     SceneObject* object = app_.Find(words[1]);
-    if (!object) { error = "no object at " + QuoteScriptWord(words[1]); return kBadScript; }
+    if (!object) {
+        error = "no object at " + QuoteScriptWord(words[1]);
+        return kBadScript;
+    }
     const std::string& full = words[2];
     const auto dot = full.find('.');
-    if (dot == std::string::npos) { error = "expected Component.Operation, got " + QuoteScriptWord(full); return kBadScript; }
+    if (dot == std::string::npos) {
+        error = "expected Component.Operation, got " + QuoteScriptWord(full);
+        return kBadScript;
+    }
     Component* component = object->GetComponentByType(full.substr(0, dot));
-    if (!component) { error = QuoteScriptWord(words[1]) + " has no " + QuoteScriptWord(full.substr(0, dot)); return kBadScript; }
+    if (!component) {
+        error = QuoteScriptWord(words[1]) + " has no " + QuoteScriptWord(full.substr(0, dot));
+        return kBadScript;
+    }
     const auto* op = app_.operations().Find(full);
-    if (!op) { error = "no operation " + full; return kBadScript; }
+    if (!op) {
+        error = "no operation " + full;
+        return kBadScript;
+    }
     auto args = OperationRegistry::ParseArgs(*op, {words.begin() + 3, words.end()}, &error);
     if (!args) return kBadScript;
     OpValue result;
@@ -180,25 +230,42 @@ int AutomationDriver::Call(const std::vector<std::string>& words, std::string& e
     if (!std::holds_alternative<std::monostate>(result)) {
         Json line;
         line["call"] = full;
-        std::visit([&](const auto& value) {
-            if constexpr (!std::is_same_v<std::decay_t<decltype(value)>, std::monostate>) line["result"] = value;
-        }, result);
+        std::visit(
+            [&](const auto& value) {
+                if constexpr (!std::is_same_v<std::decay_t<decltype(value)>, std::monostate>) line["result"] = value;
+            },
+            result);
         out_ << line.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
     }
     return kOk;
 }
 
 int AutomationDriver::Expect(const std::vector<std::string>& words, std::string& error) {
-    if (words.size() != 4) { error = "usage: expect PATH Component.field VALUE"; return kBadScript; }
+    if (words.size() != 4) {
+        error = "usage: expect PATH Component.field VALUE";
+        return kBadScript;
+    }
     SceneObject* object = app_.Find(words[1]);
-    if (!object) { error = "no object at " + QuoteScriptWord(words[1]); return kBadScript; }
+    if (!object) {
+        error = "no object at " + QuoteScriptWord(words[1]);
+        return kBadScript;
+    }
     const auto dot = words[2].find('.');
-    if (dot == std::string::npos) { error = "expected Component.field, got " + QuoteScriptWord(words[2]); return kBadScript; }
+    if (dot == std::string::npos) {
+        error = "expected Component.field, got " + QuoteScriptWord(words[2]);
+        return kBadScript;
+    }
     Component* component = object->GetComponentByType(words[2].substr(0, dot));
-    if (!component) { error = QuoteScriptWord(words[1]) + " has no " + QuoteScriptWord(words[2].substr(0, dot)); return kBadScript; }
+    if (!component) {
+        error = QuoteScriptWord(words[1]) + " has no " + QuoteScriptWord(words[2].substr(0, dot));
+        return kBadScript;
+    }
     const Json state = InspectComponent(*component);
     const std::string field = words[2].substr(dot + 1);
-    if (!state.contains(field)) { error = words[2] + " is not an inspected field"; return kBadScript; }
+    if (!state.contains(field)) {
+        error = words[2] + " is not an inspected field";
+        return kBadScript;
+    }
     if (SameValue(state[field], words[3])) return kOk;
     error = "expected " + words[2] + " to be " + words[3] + ", it is " + state[field].dump();
     return kExpectationFailed;
@@ -208,8 +275,7 @@ int AutomationDriver::Prefs(const std::vector<std::string>& words, std::string& 
     Preferences& prefs = app_.prefs();
     if (words.size() == 1) {
         Json all = Json::object();
-        for (auto& [key, value] : prefs.Entries())
-            std::visit([&](auto& v) { all[key] = v; }, value);
+        for (auto& [key, value] : prefs.Entries()) std::visit([&](auto& v) { all[key] = v; }, value);
         out_ << all.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
         return kOk;
     }
@@ -222,11 +288,17 @@ int AutomationDriver::Prefs(const std::vector<std::string>& words, std::string& 
         } else if (type == "int") {
             int v = 0;
             auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
-            if (ec != std::errc() || p != value.data() + value.size()) { error = "not an int: " + QuoteScriptWord(value); return kBadScript; }
+            if (ec != std::errc() || p != value.data() + value.size()) {
+                error = "not an int: " + QuoteScriptWord(value);
+                return kBadScript;
+            }
             prefs.SetInt(key, v);
         } else if (type == "float") {
             auto v = ScriptNumber(value, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
-            if (!v) { error = "not a float in range: " + QuoteScriptWord(value); return kBadScript; }
+            if (!v) {
+                error = "not a float in range: " + QuoteScriptWord(value);
+                return kBadScript;
+            }
             prefs.SetFloat(key, static_cast<float>(*v));
         } else {
             error = "prefs set KEY int|float|string VALUE";

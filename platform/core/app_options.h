@@ -11,14 +11,14 @@ namespace tw {
 struct AppOptions {
     Paths paths;
     bool headless = true;
-    bool deterministic = true;  // every frame exactly 1/30 s; the device clock virtual
-    std::string appVersion;     // empty: the build's version
-    std::string language;       // empty: the system's
+    bool deterministic = true;     // every frame exactly 1/30 s; the device clock virtual
+    std::string appVersion;        // empty: the build's version
+    std::string language;          // empty: the system's
     std::optional<LocalTime> now;  // the device clock's start under the driver
-    std::string ads;            // "always", "never", "instant" or empty (the setting)
+    std::string ads;               // "always", "never", "instant" or empty (the setting)
     int screenWidth = 540;
     int screenHeight = 960;
-    bool testScenes = false;    // register the test-only scenes (Probe, showcases)
+    bool testScenes = false;  // register the test-only scenes (Probe, showcases)
 };
 
 }  // namespace tw

@@ -56,8 +56,10 @@ SceneObject& Application::Instantiate(const SceneObject& original, SceneObject* 
     auto copy = cloner.Clone(original);
     SceneObject& ref = *copy;
     copy->parent_ = parent;
-    if (parent) parent->children_.push_back(std::move(copy));
-    else roots_.push_back(std::move(copy));
+    if (parent)
+        parent->children_.push_back(std::move(copy));
+    else
+        roots_.push_back(std::move(copy));
     if (parent && parent->isTemplate_) {
         std::function<void(SceneObject&)> mark = [&](SceneObject& o) {
             o.isTemplate_ = true;
@@ -79,8 +81,8 @@ SceneObject& Application::Instantiate(const SceneObject& original, SceneObject* 
     return ref;
 }
 
-SceneObject& Application::Instantiate(const SceneObject& original, SceneObject* parent,
-                                      Vec3 worldPosition, Vec3 eulerAngles) {
+SceneObject& Application::Instantiate(const SceneObject& original, SceneObject* parent, Vec3 worldPosition,
+                                      Vec3 eulerAngles) {
     // Place the copy before its creation hooks run, so they see where it was put: hold the
     // hooks back while copying, then run them (or leave them to the scene builder's queue).
     std::vector<Ref<Component>>* outerQueue = buildQueue_;
@@ -90,8 +92,10 @@ SceneObject& Application::Instantiate(const SceneObject& original, SceneObject* 
     buildQueue_ = outerQueue;
     copy.transform.localEulerAngles = eulerAngles;
     copy.SetWorldPosition(worldPosition);
-    if (buildQueue_) buildQueue_->insert(buildQueue_->end(), held.begin(), held.end());
-    else RunCreation(std::move(held));
+    if (buildQueue_)
+        buildQueue_->insert(buildQueue_->end(), held.begin(), held.end());
+    else
+        RunCreation(std::move(held));
     return copy;
 }
 
@@ -178,8 +182,10 @@ void Application::DisableComponent(Component& c) {
 
 void Application::SetComponentEnabled(Component& c, bool enabled) {
     if (!c.awoken_ || !c.object().activeInHierarchy_) return;
-    if (enabled) EnableComponent(c);
-    else DisableComponent(c);
+    if (enabled)
+        EnableComponent(c);
+    else
+        DisableComponent(c);
 }
 
 void Application::ActiveChanged(SceneObject& object) {
@@ -195,8 +201,10 @@ void Application::ActiveChanged(SceneObject& object) {
         return;
     }
     if (now == object.activeInHierarchy_) return;
-    if (now) ActivateSubtree(object);
-    else DeactivateSubtree(object);
+    if (now)
+        ActivateSubtree(object);
+    else
+        DeactivateSubtree(object);
 }
 
 void Application::ActivateSubtree(SceneObject& object) {
@@ -310,8 +318,10 @@ bool Application::LoadScene(const std::string& name) {
         log_.Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
         return false;
     }
-    if (inFrame_) pendingScene_ = name;
-    else SwitchScene(name);
+    if (inFrame_)
+        pendingScene_ = name;
+    else
+        SwitchScene(name);
     return true;
 }
 

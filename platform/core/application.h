@@ -77,8 +77,7 @@ public:
     // Deep-copies `original` (a template or a live object) under `parent` (null: a scene
     // root). References inside the copied subtree point at the copies.
     SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
-    SceneObject& Instantiate(const SceneObject& original, SceneObject* parent, Vec3 worldPosition,
-                             Vec3 eulerAngles);
+    SceneObject& Instantiate(const SceneObject& original, SceneObject* parent, Vec3 worldPosition, Vec3 eulerAngles);
     // Takes effect at the end of the frame.
     void Destroy(SceneObject* object);
     void Destroy(Component* component);
@@ -116,7 +115,9 @@ public:
     // LateUpdate, render, OnPostRender, destroys, end-of-frame systems.
     void Step(double realDelta);
     void Step() { Step(GameClock::kDeterministicFrame); }
-    void StepFrames(int frames) { for (int i = 0; i < frames; ++i) Step(); }
+    void StepFrames(int frames) {
+        for (int i = 0; i < frames; ++i) Step();
+    }
     bool inFrame() const { return inFrame_; }
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }

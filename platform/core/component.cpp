@@ -14,13 +14,9 @@ void Component::SetEnabled(bool enabled) {
     object_->app().SetComponentEnabled(*this, enabled);
 }
 
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyRequested_ && object_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyRequested_ && object_->activeInHierarchy(); }
 
-TaskHandle Component::StartTask(Task task) {
-    return TaskHandle(app().tasks().Start(this, std::move(task)));
-}
+TaskHandle Component::StartTask(Task task) { return TaskHandle(app().tasks().Start(this, std::move(task))); }
 
 void Component::StopAllTasks() { app().tasks().StopTasksOf(*this); }
 

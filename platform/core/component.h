@@ -38,7 +38,7 @@ class Component;
 // What the runtime knows of a component type without an instance.
 struct ComponentType {
     std::string_view name;
-    std::size_t size = 0;                       // of the whole component
+    std::size_t size = 0;                            // of the whole component
     std::unique_ptr<Component> (*make)() = nullptr;  // null for a type that needs arguments
 };
 
@@ -85,7 +85,9 @@ public:
     bool isActiveAndEnabled() const;
     bool destroyRequested() const { return destroyRequested_; }
     template <class T, class Object = SceneObject>
-    T* GetComponent() const { return static_cast<Object*>(object_)->template GetComponent<T>(); }
+    T* GetComponent() const {
+        return static_cast<Object*>(object_)->template GetComponent<T>();
+    }
 
     // Runs `task` at once up to its first wait; it then resumes in the frame loop. It stops
     // when this object is deactivated or destroyed.
@@ -119,15 +121,15 @@ public:
     }
     void RegisterOperationsOnce(OperationRegistry& registry) const override {
         if (!registry.BeginType(Derived::kTypeName)) return;
-        if constexpr (requires { Derived::RegisterOperations(registry); })
-            Derived::RegisterOperations(registry);
+        if constexpr (requires { Derived::RegisterOperations(registry); }) Derived::RegisterOperations(registry);
     }
 
 private:
     static constexpr auto MakeFunction() -> std::unique_ptr<Component> (*)() {
         if constexpr (std::is_default_constructible_v<Derived>)
             return [] { return std::unique_ptr<Component>(std::make_unique<Derived>()); };
-        else return nullptr;
+        else
+            return nullptr;
     }
 };
 

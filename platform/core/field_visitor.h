@@ -45,7 +45,9 @@ Json InspectValue(Color c);
 Json InspectRef(const Component* target);
 Json InspectRef(const SceneObject* target);
 template <class T>
-Json InspectRef(const Ref<T>& ref) { return InspectRef(ref.get()); }
+Json InspectRef(const Ref<T>& ref) {
+    return InspectRef(ref.get());
+}
 
 // One Ref<T> field seen without its type.
 class RefSlot {
@@ -74,7 +76,8 @@ private:
     static constexpr auto MakerFor() -> std::unique_ptr<Component> (*)() {
         if constexpr (std::is_base_of_v<Component, T> && !std::is_abstract_v<T> && std::is_default_constructible_v<T>)
             return [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
-        else return nullptr;
+        else
+            return nullptr;
     }
     template <class T>
     static constexpr Ops OpsFor{
@@ -143,12 +146,15 @@ public:
 
     template <class V>
     void operator()(std::string_view name, V& field) {
-        if constexpr (IsRef<V>::value) RefField(name, RefSlot(field), true);
-        else if constexpr (IsRefVector<V>::value) RefList(name, RefListSlot(field), true);
+        if constexpr (IsRef<V>::value)
+            RefField(name, RefSlot(field), true);
+        else if constexpr (IsRefVector<V>::value)
+            RefList(name, RefListSlot(field), true);
         else if constexpr (RefHolding<V>) {
             HolderRefs([&field](RefVisitor& v) { field.VisitRefs(v); });
             if (inspecting()) Value(name, field.Describe());
-        } else if (inspecting()) Value(name, ToJson(field));
+        } else if (inspecting())
+            Value(name, ToJson(field));
     }
 
     // A value worth showing that is not a field: a count, a state read through a call. A
@@ -156,16 +162,19 @@ public:
     template <class V>
     void Computed(std::string_view name, V&& value) {
         if (!inspecting()) return;
-        if constexpr (std::is_invocable_v<V>) Value(name, ToJson(value()));
-        else Value(name, ToJson(value));
+        if constexpr (std::is_invocable_v<V>)
+            Value(name, ToJson(value()));
+        else
+            Value(name, ToJson(value));
     }
 
     // A reference that is remapped on clone but never shown.
     template <class V>
-        requires IsRef<V>::value || IsRefVector<V>::value
-    void Hidden(V& field) {
-        if constexpr (IsRef<V>::value) RefField({}, RefSlot(field), false);
-        else RefList({}, RefListSlot(field), false);
+    requires IsRef<V>::value || IsRefVector<V>::value void Hidden(V& field) {
+        if constexpr (IsRef<V>::value)
+            RefField({}, RefSlot(field), false);
+        else
+            RefList({}, RefListSlot(field), false);
     }
 
     // --- what a visitor does with them ------------------------------------------------
@@ -180,15 +189,18 @@ public:
 private:
     template <class V>
     static Json ToJson(const V& value) {
-        if constexpr (requires { InspectValue(value); }) return InspectValue(value);
+        if constexpr (requires { InspectValue(value); })
+            return InspectValue(value);
         else if constexpr (requires { value ? value->name : value->name; })  // a named asset
             return value ? Json(value->name) : Json(nullptr);
-        else if constexpr (std::is_enum_v<V>) return static_cast<std::underlying_type_t<V>>(value);
+        else if constexpr (std::is_enum_v<V>)
+            return static_cast<std::underlying_type_t<V>>(value);
         else if constexpr (std::ranges::range<V> && !std::is_constructible_v<Json, const V&>) {
             Json list = Json::array();
             for (const auto& item : value) list.push_back(ToJson(item));
             return list;
-        } else return Json(value);
+        } else
+            return Json(value);
     }
 };
 

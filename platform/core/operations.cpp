@@ -22,10 +22,14 @@ namespace {
 
 std::string_view TypeLabel(OpArgType t) {
     switch (t) {
-        case OpArgType::Int: return "int";
-        case OpArgType::Float: return "float";
-        case OpArgType::Bool: return "bool";
-        case OpArgType::String: return "string";
+        case OpArgType::Int:
+            return "int";
+        case OpArgType::Float:
+            return "float";
+        case OpArgType::Bool:
+            return "bool";
+        case OpArgType::String:
+            return "string";
     }
     return "?";
 }
@@ -49,21 +53,30 @@ bool ParseOne(OpArgType type, const std::string& text, OpValue& out) {
             return true;
         }
         case OpArgType::Bool:
-            if (text == "true" || text == "True" || text == "1") out = true;
-            else if (text == "false" || text == "False" || text == "0") out = false;
-            else return false;
+            if (text == "true" || text == "True" || text == "1")
+                out = true;
+            else if (text == "false" || text == "False" || text == "0")
+                out = false;
+            else
+                return false;
             return true;
-        case OpArgType::String: out = text; return true;
+        case OpArgType::String:
+            out = text;
+            return true;
     }
     return false;
 }
 
 bool Matches(OpArgType type, const OpValue& v) {
     switch (type) {
-        case OpArgType::Int: return std::holds_alternative<int>(v);
-        case OpArgType::Float: return std::holds_alternative<float>(v);
-        case OpArgType::Bool: return std::holds_alternative<bool>(v);
-        case OpArgType::String: return std::holds_alternative<std::string>(v);
+        case OpArgType::Int:
+            return std::holds_alternative<int>(v);
+        case OpArgType::Float:
+            return std::holds_alternative<float>(v);
+        case OpArgType::Bool:
+            return std::holds_alternative<bool>(v);
+        case OpArgType::String:
+            return std::holds_alternative<std::string>(v);
     }
     return false;
 }
@@ -71,8 +84,8 @@ bool Matches(OpArgType type, const OpValue& v) {
 }  // namespace
 
 std::optional<std::vector<OpValue>> OperationRegistry::ParseArgs(const Operation& op,
-                                                                  const std::vector<std::string>& text,
-                                                                  std::string* error) {
+                                                                 const std::vector<std::string>& text,
+                                                                 std::string* error) {
     if (text.size() != op.args.size()) {
         if (error)
             *error = op.name + " takes " + std::to_string(op.args.size()) + " argument(s), got " +
@@ -83,16 +96,16 @@ std::optional<std::vector<OpValue>> OperationRegistry::ParseArgs(const Operation
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (!ParseOne(op.args[i], text[i], values[i])) {
             if (error)
-                *error = op.name + ": argument " + std::to_string(i + 1) + " \"" + text[i] +
-                         "\" is not a " + std::string(TypeLabel(op.args[i]));
+                *error = op.name + ": argument " + std::to_string(i + 1) + " \"" + text[i] + "\" is not a " +
+                         std::string(TypeLabel(op.args[i]));
             return std::nullopt;
         }
     }
     return values;
 }
 
-bool OperationRegistry::Invoke(Component& target, std::string_view fullName,
-                               const std::vector<OpValue>& args, std::string* error, OpValue* result) const {
+bool OperationRegistry::Invoke(Component& target, std::string_view fullName, const std::vector<OpValue>& args,
+                               std::string* error, OpValue* result) const {
     const Operation* op = Find(fullName);
     if (!op) {
         if (error) *error = "unknown operation " + std::string(fullName);

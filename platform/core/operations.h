@@ -46,9 +46,8 @@ public:
 
     const Operation* Find(std::string_view fullName) const;
     // Converts text arguments to the operation's types; nullopt (with a reason) on mismatch.
-    static std::optional<std::vector<OpValue>> ParseArgs(const Operation& op,
-                                                          const std::vector<std::string>& text,
-                                                          std::string* error);
+    static std::optional<std::vector<OpValue>> ParseArgs(const Operation& op, const std::vector<std::string>& text,
+                                                         std::string* error);
     // Runs `fullName` on `target`; false (with a reason) when it is unknown, belongs to
     // another type or the arguments do not fit.
     bool Invoke(Component& target, std::string_view fullName, const std::vector<OpValue>& args,
@@ -58,9 +57,12 @@ private:
     template <class A>
     static constexpr OpArgType ArgTypeOf() {
         using D = std::remove_cvref_t<A>;
-        if constexpr (std::is_same_v<D, bool>) return OpArgType::Bool;
-        else if constexpr (std::is_integral_v<D>) return OpArgType::Int;
-        else if constexpr (std::is_floating_point_v<D>) return OpArgType::Float;
+        if constexpr (std::is_same_v<D, bool>)
+            return OpArgType::Bool;
+        else if constexpr (std::is_integral_v<D>)
+            return OpArgType::Int;
+        else if constexpr (std::is_floating_point_v<D>)
+            return OpArgType::Float;
         else {
             static_assert(std::is_same_v<D, std::string>, "operation arguments: int, float, bool, string");
             return OpArgType::String;
@@ -69,14 +71,17 @@ private:
     template <class A>
     static std::remove_cvref_t<A> ValueAs(const OpValue& v) {
         using D = std::remove_cvref_t<A>;
-        if constexpr (std::is_same_v<D, bool>) return std::get<bool>(v);
-        else if constexpr (std::is_integral_v<D>) return static_cast<D>(std::get<int>(v));
-        else if constexpr (std::is_floating_point_v<D>) return static_cast<D>(std::get<float>(v));
-        else return std::get<std::string>(v);
+        if constexpr (std::is_same_v<D, bool>)
+            return std::get<bool>(v);
+        else if constexpr (std::is_integral_v<D>)
+            return static_cast<D>(std::get<int>(v));
+        else if constexpr (std::is_floating_point_v<D>)
+            return static_cast<D>(std::get<float>(v));
+        else
+            return std::get<std::string>(v);
     }
     template <class T, class R, class... A, std::size_t... I>
-    static OpValue CallWith(T* self, R (T::*fn)(A...), const std::vector<OpValue>& values,
-                            std::index_sequence<I...>) {
+    static OpValue CallWith(T* self, R (T::*fn)(A...), const std::vector<OpValue>& values, std::index_sequence<I...>) {
         if constexpr (std::is_void_v<R>) {
             (self->*fn)(ValueAs<A>(values[I])...);
             return OpValue{};

@@ -16,8 +16,7 @@ public:
     Ref(T* target) : ptr_(target), token_(target ? target->lifeToken() : nullptr) {}
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return (ptr_ && token_->alive) ? ptr_ : nullptr; }
     T* operator->() const { return get(); }

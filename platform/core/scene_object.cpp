@@ -44,8 +44,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool worldPositionStays) {
                              local.at(2, c) * local.at(2, c));
         };
         const float sx = len(0), sy = len(1), sz = len(2);
-        transform.localScale = {std::copysign(sx, transform.localScale.x),
-                                std::copysign(sy, transform.localScale.y),
+        transform.localScale = {std::copysign(sx, transform.localScale.x), std::copysign(sy, transform.localScale.y),
                                 std::copysign(sz, transform.localScale.z)};
         if (sx > 0) transform.localEulerAngles.z = std::atan2(local.at(1, 0), local.at(0, 0)) * 57.29577951f;
     }
@@ -95,8 +94,7 @@ std::pair<std::string_view, int> SplitIndexed(std::string_view part) {
             int k = 0;
             const auto digits = part.substr(open + 1, part.size() - open - 2);
             auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), k);
-            if (ec == std::errc() && ptr == digits.data() + digits.size() && k >= 0)
-                return {part.substr(0, open), k};
+            if (ec == std::errc() && ptr == digits.data() + digits.size() && k >= 0) return {part.substr(0, open), k};
         }
     }
     return {part, 0};
@@ -113,9 +111,15 @@ SceneObject* FindAmong(const std::vector<std::unique_ptr<SceneObject>>& list, st
     int seen = 0;
     for (auto& o : list) {
         if (o->destroyRequested()) continue;
-        if (o->name() == name && seen++ == k) { match = o.get(); break; }
+        if (o->name() == name && seen++ == k) {
+            match = o.get();
+            break;
+        }
         // A name that really ends in "[k]" is found literally too.
-        if (name != head && o->name() == head) { match = o.get(); break; }
+        if (name != head && o->name() == head) {
+            match = o.get();
+            break;
+        }
     }
     if (!match || slash == std::string_view::npos) return match;
     return match->Find(path.substr(slash + 1));
@@ -169,9 +173,7 @@ Mat4 SceneObject::LocalMatrix() const {
     return Mat4::TRS(position, transform.localEulerAngles, transform.localScale);
 }
 
-Mat4 SceneObject::WorldMatrix() const {
-    return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
-}
+Mat4 SceneObject::WorldMatrix() const { return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix(); }
 
 Vec3 SceneObject::WorldPosition() const { return WorldMatrix().TransformPoint({0, 0, 0}); }
 

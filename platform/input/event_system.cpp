@@ -92,8 +92,11 @@ void EventSystem::Process(Application& app, const InputEvent& event) {
         }
         case InputEvent::Type::KeyDown:
         case InputEvent::Type::Text:
-        case InputEvent::Type::Composition: Text(event); break;
-        case InputEvent::Type::KeyUp: break;
+        case InputEvent::Type::Composition:
+            Text(event);
+            break;
+        case InputEvent::Type::KeyUp:
+            break;
     }
 }
 
@@ -116,7 +119,8 @@ void EventSystem::Press(Application& app, PointerState& state, Vec2 position) {
     // Pressing anything that cannot be selected clears the selection.
     if (EventHandlerObject<ISelectHandler>(target) != selected_.get()) SetSelectedGameObject(nullptr);
 
-    SceneObject* pressed = ExecuteEventHierarchy<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+    SceneObject* pressed =
+        ExecuteEventHierarchy<IPointerDownHandler>(target, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
     if (!pressed) pressed = EventHandlerObject<IPointerClickHandler>(target);
     d.pointerPress = pressed;
     d.rawPointerPress = target;
@@ -124,7 +128,8 @@ void EventSystem::Press(Application& app, PointerState& state, Vec2 position) {
     SceneObject* drag = EventHandlerObject<IDragHandler>(target);
     d.pointerDrag = drag;
     if (drag)
-        ExecuteEvent<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
+        ExecuteEvent<IInitializePotentialDragHandler>(
+            drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
     if (hit && hit->isCollider) {
         state.colliderPress = target;
         ExecuteEvent<IColliderMouseHandler>(target, [](IColliderMouseHandler& h) { h.OnMouseDown(); });
@@ -140,7 +145,8 @@ void EventSystem::Move(PointerState& state, Vec2 position) {
     if (!drag) return;
     if (!d.dragging) {
         const Vec2 moved = position - d.pressPosition;
-        if (d.useDragThreshold && moved.x * moved.x + moved.y * moved.y < pixelDragThreshold * pixelDragThreshold) return;
+        if (d.useDragThreshold && moved.x * moved.x + moved.y * moved.y < pixelDragThreshold * pixelDragThreshold)
+            return;
         ExecuteEvent<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
         d.dragging = true;
     }
@@ -181,7 +187,8 @@ void EventSystem::Release(Application& app, PointerState& state, Vec2 position) 
     if (SceneObject* pressedCollider = state.colliderPress.get()) {
         ExecuteEvent<IColliderMouseHandler>(pressedCollider, [](IColliderMouseHandler& h) { h.OnMouseUp(); });
         if (over == pressedCollider)
-            ExecuteEvent<IColliderMouseHandler>(pressedCollider, [](IColliderMouseHandler& h) { h.OnMouseUpAsButton(); });
+            ExecuteEvent<IColliderMouseHandler>(pressedCollider,
+                                                [](IColliderMouseHandler& h) { h.OnMouseUpAsButton(); });
     }
     state.colliderPress = nullptr;
 }
@@ -189,17 +196,22 @@ void EventSystem::Release(Application& app, PointerState& state, Vec2 position) 
 void EventSystem::AfterEvents() {
     for (auto& [id, state] : pointers_)
         if (state.pressed)
-            ExecuteEvent<IColliderMouseHandler>(state.colliderPress.get(), [](IColliderMouseHandler& h) { h.OnMouseDrag(); });
+            ExecuteEvent<IColliderMouseHandler>(state.colliderPress.get(),
+                                                [](IColliderMouseHandler& h) { h.OnMouseDrag(); });
 }
 
 void EventSystem::Text(const InputEvent& event) {
     SceneObject* target = selected_.get();
     if (!target) return;
     ExecuteEvent<ITextInputHandler>(target, [&](ITextInputHandler& h) {
-        if (event.type == InputEvent::Type::Text) h.OnTextInput(event.text);
-        else if (event.type == InputEvent::Type::Composition) h.OnTextComposition(event.text);
-        else if (event.key == Key::Backspace) h.OnBackspace();
-        else if (event.key == Key::Return) h.OnSubmitKey();
+        if (event.type == InputEvent::Type::Text)
+            h.OnTextInput(event.text);
+        else if (event.type == InputEvent::Type::Composition)
+            h.OnTextComposition(event.text);
+        else if (event.key == Key::Backspace)
+            h.OnBackspace();
+        else if (event.key == Key::Return)
+            h.OnSubmitKey();
     });
 }
 

@@ -50,7 +50,9 @@ std::vector<InputEvent> Input::BeginFrame() {
                 t.phase = Touch::Phase::Ended;
                 break;
             }
-            case InputEvent::Type::Scroll: scroll_ += e.scroll; break;
+            case InputEvent::Type::Scroll:
+                scroll_ += e.scroll;
+                break;
             case InputEvent::Type::KeyDown:
                 if (!keysHeld_.count(e.key)) keysDown_.insert(e.key);
                 keysHeld_.insert(e.key);
@@ -60,7 +62,8 @@ std::vector<InputEvent> Input::BeginFrame() {
                 keysUp_.insert(e.key);
                 break;
             case InputEvent::Type::Text:
-            case InputEvent::Type::Composition: break;
+            case InputEvent::Type::Composition:
+                break;
         }
         const bool pointer = e.type == InputEvent::Type::PointerDown || e.type == InputEvent::Type::PointerMove ||
                              e.type == InputEvent::Type::PointerUp;

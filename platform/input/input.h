@@ -17,11 +17,11 @@ enum class Key { Escape, Return, Backspace, Tab, Left, Right, Home, End, Delete 
 struct InputEvent {
     enum class Type { PointerDown, PointerMove, PointerUp, Scroll, KeyDown, KeyUp, Text, Composition };
     Type type = Type::PointerMove;
-    int pointerId = 0;   // 0: the mouse, or the first finger
-    Vec2 position;       // screen pixels from the lower-left corner
-    float scroll = 0;    // wheel steps, positive away from the user
+    int pointerId = 0;  // 0: the mouse, or the first finger
+    Vec2 position;      // screen pixels from the lower-left corner
+    float scroll = 0;   // wheel steps, positive away from the user
     Key key = Key::Escape;
-    std::string text;    // UTF-8 typed or being composed
+    std::string text;  // UTF-8 typed or being composed
 };
 
 struct Touch {

@@ -15,17 +15,27 @@ namespace {
 std::optional<Key> KeyOf(SDL_Keycode code) {
     switch (code) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Escape;
+        case SDLK_AC_BACK:
+            return Key::Escape;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Return;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_HOME: return Key::Home;
-        case SDLK_END: return Key::End;
-        case SDLK_DELETE: return Key::Delete;
-        default: return std::nullopt;
+        case SDLK_KP_ENTER:
+            return Key::Return;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        case SDLK_DELETE:
+            return Key::Delete;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -52,19 +62,20 @@ void InputSystem::PumpWindowEvents() {
     // Window points (origin top-left) to screen pixels (origin lower-left).
     const float left = static_cast<float>(app_.State<Screen>().left);
     auto toScreen = [&](int x, int y) { return Vec2{x * scale - left, height - y * scale}; };
-    auto fingerToScreen = [&](float nx, float ny) {
-        return Vec2{nx * window_->width() - left, height - ny * height};
-    };
+    auto fingerToScreen = [&](float nx, float ny) { return Vec2{nx * window_->width() - left, height - ny * height}; };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         InputEvent event;
         switch (e.type) {
-            case SDL_QUIT: app_.RequestQuit(); continue;
+            case SDL_QUIT:
+                app_.RequestQuit();
+                continue;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 // Fingers arrive as touch events; the copies SDL makes as mouse events are skipped.
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) continue;
-                event.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
+                event.type =
+                    e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
                 event.position = toScreen(e.button.x, e.button.y);
                 break;
             case SDL_MOUSEMOTION:
@@ -108,7 +119,8 @@ void InputSystem::PumpWindowEvents() {
                 event.type = InputEvent::Type::Composition;
                 event.text = e.edit.text;
                 break;
-            default: continue;
+            default:
+                continue;
         }
         input.Push(std::move(event));
     }
@@ -128,8 +140,10 @@ void InputSystem::RouteInput() {
         // The on-screen keyboard and the IME follow the focus of a text field.
         const bool wantText = EventHandlerObject<ITextInputHandler>(events.currentSelectedGameObject()) != nullptr;
         if (wantText != textInputOn_) {
-            if (wantText) SDL_StartTextInput();
-            else SDL_StopTextInput();
+            if (wantText)
+                SDL_StartTextInput();
+            else
+                SDL_StopTextInput();
             textInputOn_ = wantText;
         }
     }

@@ -12,11 +12,11 @@ namespace tw {
 class SceneObject;
 
 struct PointerEventData {
-    int pointerId = 0;          // 0: the mouse or the first finger
-    Vec2 position;              // screen pixels from the lower-left corner
-    Vec2 delta;                 // movement since the last event of this pointer
+    int pointerId = 0;  // 0: the mouse or the first finger
+    Vec2 position;      // screen pixels from the lower-left corner
+    Vec2 delta;         // movement since the last event of this pointer
     Vec2 pressPosition;
-    Vec3 worldPosition;         // where the pointer meets the hit object, in world space
+    Vec3 worldPosition;                // where the pointer meets the hit object, in world space
     Ref<SceneObject> pointerEnter;     // the raycast hit under the pointer
     Ref<SceneObject> pointerPress;     // the object that took the press
     Ref<SceneObject> rawPointerPress;  // the hit at the press
@@ -25,7 +25,7 @@ struct PointerEventData {
     bool eligibleForClick = false;
     bool useDragThreshold = true;
     int clickCount = 0;
-    float scrollDelta = 0;             // wheel steps, positive away from the user
+    float scrollDelta = 0;  // wheel steps, positive away from the user
 };
 
 class IPointerDownHandler {

@@ -7,9 +7,12 @@ namespace tw {
 
 std::string_view LogLevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -18,8 +21,8 @@ Log::Log() = default;
 
 void Log::Write(LogLevel level, std::string_view message) {
     if (consoleEnabled_ && level >= consoleLevel_) {
-        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogLevelName(level).size()),
-                     LogLevelName(level).data(), static_cast<int>(message.size()), message.data());
+        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogLevelName(level).size()), LogLevelName(level).data(),
+                     static_cast<int>(message.size()), message.data());
     }
     // A sink may remove itself while we write.
     auto snapshot = sinks_;
@@ -36,9 +39,7 @@ void Log::RemoveSink(int id) {
 }
 
 LogCapture::LogCapture(Log& log) : log_(log) {
-    id_ = log_.AddSink([this](LogLevel level, std::string_view text) {
-        lines_.push_back({level, std::string(text)});
-    });
+    id_ = log_.AddSink([this](LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); });
 }
 
 LogCapture::~LogCapture() { log_.RemoveSink(id_); }
@@ -49,14 +50,13 @@ bool LogCapture::Contains(std::string_view text) const {
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
-    return std::any_of(lines_.begin(), lines_.end(), [&](const Line& l) {
-        return l.level == level && l.text.find(text) != std::string::npos;
-    });
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const Line& l) { return l.level == level && l.text.find(text) != std::string::npos; });
 }
 
 int LogCapture::Count(LogLevel level) const {
-    return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
-                                          [&](const Line& l) { return l.level == level; }));
+    return static_cast<int>(
+        std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) { return l.level == level; }));
 }
 
 }  // namespace tw

@@ -30,7 +30,10 @@ public:
     void SetConsoleEnabled(bool enabled) { consoleEnabled_ = enabled; }
 
 private:
-    struct Entry { int id; Sink sink; };
+    struct Entry {
+        int id;
+        Sink sink;
+    };
     std::vector<Entry> sinks_;
     int nextId_ = 1;
     LogLevel consoleLevel_ = LogLevel::Info;
@@ -40,7 +43,10 @@ private:
 // Collects log lines while alive; for tests.
 class LogCapture {
 public:
-    struct Line { LogLevel level; std::string text; };
+    struct Line {
+        LogLevel level;
+        std::string text;
+    };
     explicit LogCapture(Log& log);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;

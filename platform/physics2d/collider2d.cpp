@@ -60,7 +60,8 @@ WorldShape2D CircleCollider2D::Shape() const {
     WorldShape2D shape;
     shape.kind = WorldShape2D::Kind::Circle;
     shape.center = XY(world.TransformPoint({offset.x, offset.y, 0}));
-    const float scale = std::max(Length(XY(world.TransformVector({1, 0, 0}))), Length(XY(world.TransformVector({0, 1, 0}))));
+    const float scale =
+        std::max(Length(XY(world.TransformVector({1, 0, 0}))), Length(XY(world.TransformVector({0, 1, 0}))));
     shape.radius = radius * scale;
     return shape;
 }

@@ -23,9 +23,15 @@ void Notify(Collider2D* self, Collider2D* other, Phase phase) {
         Component* c = ref.get();
         if (!c || c->destroyRequested()) continue;
         switch (phase) {
-            case Phase::Enter: c->OnTriggerEnter2D(*other); break;
-            case Phase::Stay: c->OnTriggerStay2D(*other); break;
-            case Phase::Exit: c->OnTriggerExit2D(*other); break;
+            case Phase::Enter:
+                c->OnTriggerEnter2D(*other);
+                break;
+            case Phase::Stay:
+                c->OnTriggerStay2D(*other);
+                break;
+            case Phase::Exit:
+                c->OnTriggerExit2D(*other);
+                break;
         }
     }
 }
@@ -52,7 +58,8 @@ std::vector<TriggerSystem::Contact> TriggerSystem::FindContacts() const {
     // Sweep along x: only pairs whose extents meet on x are tested.
     std::vector<std::size_t> order(colliders.size());
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return bounds[a].minX < bounds[b].minX; });
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return bounds[a].minX < bounds[b].minX; });
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
     for (std::size_t i = 0; i < order.size(); ++i) {
         const std::size_t a = order[i];
@@ -76,13 +83,14 @@ void TriggerSystem::AfterFixedStep() {
     auto same = [](const Contact& x, const Contact& y) { return x.keyA == y.keyA && x.keyB == y.keyB && x.a && x.b; };
     std::vector<Contact> ended;
     for (const Contact& old : contacts_) {
-        const bool continues = old.a && old.b &&
-                               std::any_of(now.begin(), now.end(), [&](const Contact& c) { return same(old, c); });
+        const bool continues =
+            old.a && old.b && std::any_of(now.begin(), now.end(), [&](const Contact& c) { return same(old, c); });
         if (!continues) ended.push_back(old);
     }
     std::vector<bool> isNew(now.size());
     for (std::size_t i = 0; i < now.size(); ++i)
-        isNew[i] = !std::any_of(contacts_.begin(), contacts_.end(), [&](const Contact& old) { return same(old, now[i]); });
+        isNew[i] =
+            !std::any_of(contacts_.begin(), contacts_.end(), [&](const Contact& old) { return same(old, now[i]); });
     contacts_ = now;
 
     for (const Contact& c : ended) {

@@ -15,8 +15,7 @@ namespace {
 
 // A key holding another type answers the default rather than a converted value.
 template <typename T>
-T Lookup(const std::map<std::string, Preferences::Value>& values, const std::string& key,
-         const T& defaultValue) {
+T Lookup(const std::map<std::string, Preferences::Value>& values, const std::string& key, const T& defaultValue) {
     const auto it = values.find(key);
     if (it == values.end()) return defaultValue;
     const T* value = std::get_if<T>(&it->second);
@@ -24,8 +23,7 @@ T Lookup(const std::map<std::string, Preferences::Value>& values, const std::str
 }
 
 // Returns whether the store changed, so that setting a key to its value costs no write.
-bool Assign(std::map<std::string, Preferences::Value>& values, const std::string& key,
-            Preferences::Value value) {
+bool Assign(std::map<std::string, Preferences::Value>& values, const std::string& key, Preferences::Value value) {
     const auto it = values.find(key);
     if (it != values.end() && it->second == value) return false;
     values.insert_or_assign(key, std::move(value));
@@ -40,9 +38,7 @@ Preferences::~Preferences() {
     if (dirty_) Save();
 }
 
-int Preferences::GetInt(const std::string& key, int defaultValue) const {
-    return Lookup(values_, key, defaultValue);
-}
+int Preferences::GetInt(const std::string& key, int defaultValue) const { return Lookup(values_, key, defaultValue); }
 
 float Preferences::GetFloat(const std::string& key, float defaultValue) const {
     return Lookup(values_, key, defaultValue);
@@ -52,17 +48,11 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
     return Lookup(values_, key, defaultValue);
 }
 
-void Preferences::SetInt(const std::string& key, int value) {
-    dirty_ |= Assign(values_, key, value);
-}
+void Preferences::SetInt(const std::string& key, int value) { dirty_ |= Assign(values_, key, value); }
 
-void Preferences::SetFloat(const std::string& key, float value) {
-    dirty_ |= Assign(values_, key, value);
-}
+void Preferences::SetFloat(const std::string& key, float value) { dirty_ |= Assign(values_, key, value); }
 
-void Preferences::SetString(const std::string& key, const std::string& value) {
-    dirty_ |= Assign(values_, key, value);
-}
+void Preferences::SetString(const std::string& key, const std::string& value) { dirty_ |= Assign(values_, key, value); }
 
 bool Preferences::HasKey(const std::string& key) const { return values_.contains(key); }
 
@@ -138,8 +128,8 @@ void Preferences::KeepCopyOfPartlyReadFile(const std::vector<std::string>& probl
 
 void Preferences::StartEmptyBecauseDamaged(const std::string& reason) {
     values_.clear();
-    const std::string what = "The preferences file " + file_.string() + " is damaged (" + reason +
-                             "); starting with empty preferences";
+    const std::string what =
+        "The preferences file " + file_.string() + " is damaged (" + reason + "); starting with empty preferences";
     if (const auto kept = MoveDamagedAside(file_)) {
         log_.Warning(what + ". The damaged file is kept as " + kept->string());
     } else {

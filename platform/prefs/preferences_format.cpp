@@ -77,7 +77,8 @@ namespace {
 
 // Empty when the entry fits; otherwise what is wrong with it.
 std::string DecodeEntry(const Json& entry, PreferenceValues::mapped_type& out) {
-    if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) return "is not {\"type\", \"value\"}";
+    if (!entry.is_object() || !entry.contains("type") || !entry.contains("value"))
+        return "is not {\"type\", \"value\"}";
     const Json& type = entry.at("type");
     const Json& value = entry.at("value");
     if (type == "int") {

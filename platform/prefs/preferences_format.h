@@ -19,7 +19,7 @@ using PreferenceValues = std::map<std::string, std::variant<int, float, std::str
 Json EncodePreferences(const PreferenceValues& values);
 
 struct DecodedPreferences {
-    PreferenceValues values;            // every entry that fits
+    PreferenceValues values;           // every entry that fits
     std::vector<std::string> dropped;  // one line per entry that does not, naming its key
 };
 // Entry by entry: an entry of the wrong shape, an unknown type, a value of another type or

@@ -13,7 +13,9 @@ void Camera::Fields(FieldVisitor& f) {
     f("orthographicSize", orthographicSize);
     f("backgroundColor", backgroundColor);
     f("depth", depth);
-    f.Computed("targetTexture", [&] { return targetTexture ? Json::array({targetTexture->width, targetTexture->height}) : Json(nullptr); });
+    f.Computed("targetTexture", [&] {
+        return targetTexture ? Json::array({targetTexture->width, targetTexture->height}) : Json(nullptr);
+    });
 }
 
 void Camera::OnEnable() { app().State<ComponentRegistry<Camera>>().Add(this); }

@@ -14,7 +14,8 @@ class ComponentRegistry {
 public:
     void Add(T* c) {
         Prune();
-        if (std::none_of(items_.begin(), items_.end(), [&](const Ref<T>& r) { return r.get() == c; })) items_.emplace_back(c);
+        if (std::none_of(items_.begin(), items_.end(), [&](const Ref<T>& r) { return r.get() == c; }))
+            items_.emplace_back(c);
     }
     void Remove(T* c) {
         std::erase_if(items_, [&](const Ref<T>& r) { return !r || r.get() == c; });

@@ -113,7 +113,8 @@ DevicePixels Resample(const DevicePixels& source, int width, int height) {
             }
             std::uint8_t* q = target + x * 4;
             if (sum[3] <= 0) continue;
-            for (int c = 0; c < 3; ++c) q[c] = static_cast<std::uint8_t>(std::clamp(std::lround(sum[c] / sum[3]), 0L, 255L));
+            for (int c = 0; c < 3; ++c)
+                q[c] = static_cast<std::uint8_t>(std::clamp(std::lround(sum[c] / sum[3]), 0L, 255L));
             q[3] = static_cast<std::uint8_t>(std::clamp(std::lround(sum[3]), 0L, 255L));
         }
     }

@@ -139,7 +139,8 @@ bool HideCovered(std::vector<DrawOp>& ops, int targetWidth, int targetHeight) {
         if (covers.size() < kCovers) {
             covers.push_back(shown);
         } else {
-            auto smallest = std::min_element(covers.begin(), covers.end(), [&](auto& a, auto& b) { return area(a) < area(b); });
+            auto smallest =
+                std::min_element(covers.begin(), covers.end(), [&](auto& a, auto& b) { return area(a) < area(b); });
             if (area(shown) > area(*smallest)) *smallest = shown;
         }
     }

@@ -30,7 +30,7 @@ struct DrawOp {
     SDL_Rect src{0, 0, 0, 0};  // Copy: pixels of the uploaded copy
     SDL_Rect dst{0, 0, 0, 0};  // Copy, Fill: target pixels from the top; Triangles: their bounds
     SDL_RendererFlip flip = SDL_FLIP_NONE;
-    bool opaque = false;       // every pixel of `dst` (inside the clip) is painted over fully
+    bool opaque = false;  // every pixel of `dst` (inside the clip) is painted over fully
     std::optional<SDL_Rect> clip;
     bool hidden = false;
     std::optional<TurnPlace> turn;  // Triangles of a turned picture: drawn as one rotated copy

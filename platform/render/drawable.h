@@ -21,8 +21,8 @@ struct SortKey {
 };
 
 struct DrawContext {
-    const Mat4& world;         // the drawable's object to world
-    Rect rect;                 // the object's rectangle in its own space (empty without one)
+    const Mat4& world;  // the drawable's object to world
+    Rect rect;          // the object's rectangle in its own space (empty without one)
     const Projection& projection;
     DrawList& list;
     FontLibrary& fonts;

@@ -50,7 +50,8 @@ bool BreaksAnywhere(char32_t c) {
 // Closing punctuation, the long-vowel mark and small kana never start a line: they stay with
 // the character before them.
 bool NeverStartsALine(char32_t c) {
-    static constexpr std::u32string_view kMarks = U"、。，．！？）」』〉》】ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ!?.,:;)";
+    static constexpr std::u32string_view kMarks =
+        U"、。，．！？）」』〉》】ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ!?.,:;)";
     return kMarks.find(c) != std::u32string_view::npos;
 }
 
@@ -60,7 +61,8 @@ FontChain FontChain::Installed() {
     std::map<std::string, std::filesystem::path> found;
     std::error_code error;
     for (const char* root : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
-        std::filesystem::recursive_directory_iterator it(root, std::filesystem::directory_options::skip_permission_denied, error);
+        std::filesystem::recursive_directory_iterator it(
+            root, std::filesystem::directory_options::skip_permission_denied, error);
         for (; !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
             if (it->is_regular_file(error)) found.emplace(it->path().filename().string(), it->path());
         error.clear();
@@ -70,9 +72,7 @@ FontChain FontChain::Installed() {
 
 FontLibrary::FontLibrary() : FontLibrary(FontChain::Installed()) {}
 
-FontLibrary::FontLibrary(FontChain chain) : chain_(std::move(chain)) {
-    ttfStarted_ = TTF_Init() == 0;
-}
+FontLibrary::FontLibrary(FontChain chain) : chain_(std::move(chain)) { ttfStarted_ = TTF_Init() == 0; }
 
 FontLibrary::~FontLibrary() {
     for (auto& [key, font] : fonts_)
@@ -215,7 +215,8 @@ void FontLibrary::DrawLine(const Line& line, FontStyle style, int pixelSize, int
                     for (int y = 0; y < argb->h; ++y) {
                         const int oy = top + y;
                         if (oy < 0 || oy >= out.height) continue;
-                        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+                        const auto* row =
+                            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
                         for (int px = 0; px < argb->w; ++px) {
                             const int ox = x + px;
                             if (ox < 0 || ox >= out.width) continue;

@@ -69,7 +69,8 @@ bool Contains(const ScreenRows& m, const Rect& r, Vec2 screen) {
 
 PixelRect Bounds(const ScreenRows& m, const Rect& r) {
     PixelRect b{1e30f, 1e30f, -1e30f, -1e30f};
-    for (Vec2 corner : {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y + r.height}}) {
+    for (Vec2 corner :
+         {Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x, r.y + r.height}, Vec2{r.x + r.width, r.y + r.height}}) {
         const float x = m.x[0] * corner.x + m.x[1] * corner.y + m.x[3];
         const float y = m.y[0] * corner.x + m.y[1] * corner.y + m.y[3];
         b = {std::min(b.left, x), std::min(b.bottom, y), std::max(b.right, x), std::max(b.top, y)};
@@ -116,8 +117,9 @@ public:
             // Worked out before the slot is taken: the parent may share it.
             const Placement& parent = Of(object->parent());
             const Rect* parentRect = parent.hasRect ? &parent.rect : nullptr;
-            const Placement placement = PlacementFrom(ChildRows(parent.rows, *object, parentRect),
-                                                      LocalRectIn(*object, parentRect), object->rect() != nullptr, screen_);
+            const Placement placement =
+                PlacementFrom(ChildRows(parent.rows, *object, parentRect), LocalRectIn(*object, parentRect),
+                              object->rect() != nullptr, screen_);
             slot = {object, placement};
         }
         return slot.placement;
@@ -162,8 +164,8 @@ struct DrawnAs {
     std::optional<PixelRect> clip;
 };
 
-DrawnAs SettleFromRoot(Placements& placements, ComponentRoles& roles, const SceneObject& object, const Drawable& drawable,
-                       const ComponentRoles::Roles& kind) {
+DrawnAs SettleFromRoot(Placements& placements, ComponentRoles& roles, const SceneObject& object,
+                       const Drawable& drawable, const ComponentRoles::Roles& kind) {
     std::array<const SceneObject*, 64> chain;
     std::size_t depth = 0;
     for (const SceneObject* o = &object; o; o = o->parent()) {
@@ -177,7 +179,8 @@ DrawnAs SettleFromRoot(Placements& placements, ComponentRoles& roles, const Scen
         for (const auto& c : o.components()) {
             if (!c->enabled() || c->destroyRequested()) continue;
             const auto& r = roles.Of(*c);
-            if (auto* s = ComponentRoles::AsSortingScope(*c, r); s && (!scope || s->OverridesSorting())) scope = s->ScopeSortKey();
+            if (auto* s = ComponentRoles::AsSortingScope(*c, r); s && (!scope || s->OverridesSorting()))
+                scope = s->ScopeSortKey();
             if (auto* m = ComponentRoles::AsClipScope(*c, r); m && m->ClipsChildren() && o.rect()) {
                 const Placement& p = placements.Of(&o);
                 clip = clip ? clip->Intersect(Bounds(p.rows, p.rect)) : Bounds(p.rows, p.rect);

@@ -29,13 +29,15 @@ void Pillarbox(DrawList& list, int gameWidth, int targetWidth, int height) {
     const float w = static_cast<float>(gameWidth), h = static_cast<float>(height);
     const PixelRect game{offset, 0, offset + w, h};
     std::optional<DrawQuad> backdrop;
-    if (!list.quads.empty() && list.quads.front().texture && !list.quads.front().clipped && Covers(list.quads.front(), w, h)) {
+    if (!list.quads.empty() && list.quads.front().texture && !list.quads.front().clipped &&
+        Covers(list.quads.front(), w, h)) {
         // Widened about the game's centre until it reaches both sides, and dimmed so the
         // game's own picture stands out.
         backdrop = list.quads.front();
         const float scale = static_cast<float>(targetWidth) / w;
         const Vec2 centre{w / 2, h / 2};
-        for (Vec2& p : backdrop->corners) p = {targetWidth / 2.0f + (p.x - centre.x) * scale, centre.y + (p.y - centre.y) * scale};
+        for (Vec2& p : backdrop->corners)
+            p = {targetWidth / 2.0f + (p.x - centre.x) * scale, centre.y + (p.y - centre.y) * scale};
         const Rgba8 t = backdrop->tint;
         backdrop->tint = {static_cast<std::uint8_t>(t.r * 0.7f), static_cast<std::uint8_t>(t.g * 0.7f),
                           static_cast<std::uint8_t>(t.b * 0.7f), t.a};

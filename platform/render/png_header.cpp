@@ -20,12 +20,18 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
 
 unsigned Channels(unsigned colourType) {
     switch (colourType) {
-        case 0: return 1;  // grey
-        case 2: return 3;  // RGB
-        case 3: return 1;  // palette
-        case 4: return 2;  // grey + alpha
-        case 6: return 4;  // RGBA
-        default: return 4;
+        case 0:
+            return 1;  // grey
+        case 2:
+            return 3;  // RGB
+        case 3:
+            return 1;  // palette
+        case 4:
+            return 2;  // grey + alpha
+        case 6:
+            return 4;  // RGBA
+        default:
+            return 4;
     }
 }
 

@@ -6,9 +6,9 @@
 namespace tw {
 
 struct Projection {
-    Mat4 view;                 // world to camera space
+    Mat4 view;  // world to camera space
     float halfHeight = 1.0f;
-    int width = 1;             // target pixels
+    int width = 1;  // target pixels
     int height = 1;
 
     float halfWidth() const { return halfHeight * width / static_cast<float>(height); }
@@ -19,7 +19,8 @@ struct Projection {
         return {(c.x / halfWidth() + 1.0f) * 0.5f * width, (c.y / halfHeight + 1.0f) * 0.5f * height};
     }
     Vec3 ToWorld(Vec2 pixels, float depth) const {
-        const Vec3 c{(pixels.x / width * 2.0f - 1.0f) * halfWidth(), (pixels.y / height * 2.0f - 1.0f) * halfHeight, depth};
+        const Vec3 c{(pixels.x / width * 2.0f - 1.0f) * halfWidth(), (pixels.y / height * 2.0f - 1.0f) * halfHeight,
+                     depth};
         return view.Inverse().TransformPoint(c);
     }
 };

@@ -5,7 +5,8 @@
 namespace tw {
 
 bool RaycastTargets::Holds(const int& slot) const {
-    return slot >= 0 && static_cast<std::size_t>(slot) < entries_.size() && entries_[static_cast<std::size_t>(slot)].slot == &slot;
+    return slot >= 0 && static_cast<std::size_t>(slot) < entries_.size() &&
+           entries_[static_cast<std::size_t>(slot)].slot == &slot;
 }
 
 void RaycastTargets::Add(Drawable& drawable, Component& owner, int& slot) {

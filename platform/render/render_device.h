@@ -45,7 +45,7 @@ std::unique_ptr<RenderDevice> CreateHeadlessDevice(int width, int height, std::s
 
 struct WindowSettings {
     std::string title = "Twinkleling";
-    int width = 540;   // points; the drawable may have more pixels on a high-DPI screen
+    int width = 540;  // points; the drawable may have more pixels on a high-DPI screen
     int height = 960;
     bool vsync = true;
 };

@@ -133,8 +133,7 @@ void RenderSystem::AfterRender() {
     for (const PendingCapture& capture : captures_) {
         capture.outcome->written = WritePngFile(capture.file, screen);
         capture.outcome->done = true;
-        if (!capture.outcome->written)
-            app_.log().Warning("Cannot write the screen capture " + capture.file.string());
+        if (!capture.outcome->written) app_.log().Warning("Cannot write the screen capture " + capture.file.string());
     }
     captures_.clear();
 }

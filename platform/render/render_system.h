@@ -62,8 +62,8 @@ private:
     Application& app_;
     std::unique_ptr<RenderDevice> device_;
     FontLibrary fonts_;
-    DrawList frame_;      // what the screen should show
-    DrawList drawn_;      // what it shows
+    DrawList frame_;  // what the screen should show
+    DrawList drawn_;  // what it shows
     bool everDrawn_ = false;
     bool drawnWhole_ = false;  // the last draw showed every picture of its list
     bool drawEveryFrame_ = false;

@@ -44,12 +44,22 @@ Mat4 WorldMatrixIn(const Mat4& parent, const SceneObject& object, const Rect* pa
     const Vec3& s = t.localScale;
     const auto& m = parent.m;  // column-major: m[col * 4 + row]
     Mat4 r;
-    r.m = {m[0] * s.x, m[1] * s.x, m[2] * s.x, 0,
-           m[4] * s.y, m[5] * s.y, m[6] * s.y, 0,
-           m[8] * s.z, m[9] * s.z, m[10] * s.z, 0,
+    r.m = {m[0] * s.x,
+           m[1] * s.x,
+           m[2] * s.x,
+           0,
+           m[4] * s.y,
+           m[5] * s.y,
+           m[6] * s.y,
+           0,
+           m[8] * s.z,
+           m[9] * s.z,
+           m[10] * s.z,
+           0,
            m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12],
            m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
-           m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14], 1};
+           m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14],
+           1};
     return r;
 }
 

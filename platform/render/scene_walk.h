@@ -52,7 +52,9 @@ public:
     static const SortingScope* AsSortingScope(const Component& c, const Roles& r) {
         return Cast<const SortingScope>(c, r.sortingScope);
     }
-    static const ClipScope* AsClipScope(const Component& c, const Roles& r) { return Cast<const ClipScope>(c, r.clipScope); }
+    static const ClipScope* AsClipScope(const Component& c, const Roles& r) {
+        return Cast<const ClipScope>(c, r.clipScope);
+    }
 
 private:
     static constexpr std::ptrdiff_t kNone = PTRDIFF_MIN;

@@ -63,7 +63,9 @@ std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Windowed(const WindowSettings&
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string chosen = driver ? driver : "";
     if ((chosen == "offscreen" || chosen == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
-        if (error) *error = "there is no display to show a window on (setting SDL_VIDEODRIVER=" + chosen + " would run it unseen)";
+        if (error)
+            *error =
+                "there is no display to show a window on (setting SDL_VIDEODRIVER=" + chosen + " would run it unseen)";
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -137,7 +139,8 @@ bool SdlRenderDevice::HasUploadRoom(const DevicePixels& pixels) const {
     return waitForPictures_ || uploadedBytes_ == 0 || uploadedBytes_ + pixels.bgra.size() <= uploadBytesPerFrame_;
 }
 
-SdlRenderDevice::Uploaded* SdlRenderDevice::UploadNow(const CopyKey& key, const TexturePtr& texture, const DevicePixels& pixels) {
+SdlRenderDevice::Uploaded* SdlRenderDevice::UploadNow(const CopyKey& key, const TexturePtr& texture,
+                                                      const DevicePixels& pixels) {
     Uploaded& entry = uploads_[key];
     if (entry.texture) SDL_DestroyTexture(entry.texture);
     entry = {};
@@ -195,7 +198,8 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::Find(const CopyKey& key, const Textu
 SdlRenderDevice::Uploaded* SdlRenderDevice::AnyCopyOf(const TexturePtr& texture) {
     Uploaded* best = nullptr;
     for (auto& [key, entry] : uploads_) {
-        if (key.texture != texture.get() || entry.owner.lock() != texture || entry.version != texture->version()) continue;
+        if (key.texture != texture.get() || entry.owner.lock() != texture || entry.version != texture->version())
+            continue;
         if (!best || entry.width * entry.height > best->width * best->height) best = &entry;
     }
     return best;
@@ -210,7 +214,8 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::TakePrepared(const CopyKey& key, con
         return nullptr;
     }
     if (!job.done) {
-        if (!waitForPictures_ && job.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+        if (!waitForPictures_ && job.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return nullptr;
         try {
             job.ready = job.pixels.get();
         } catch (const std::exception&) {
@@ -235,7 +240,8 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::CopyAt(const TexturePtr& texture, in
     const bool ownSize = w == texture->width() && h == texture->height();
     if (ownSize) {
         // From pixels at hand: upload now. A picture that let go of them is read again.
-        if (auto held = texture->devicePixels()) return HasUploadRoom(*held) ? Use(UploadNow(key, texture, *held)) : nullptr;
+        if (auto held = texture->devicePixels())
+            return HasUploadRoom(*held) ? Use(UploadNow(key, texture, *held)) : nullptr;
         if (!texture->pixels().empty()) {
             const DevicePixels converted = ToDevicePixels(texture->pixels());
             return HasUploadRoom(converted) ? Use(UploadNow(key, texture, converted)) : nullptr;
@@ -269,8 +275,10 @@ std::pair<int, int> SdlRenderDevice::CopySize(const DrawOp& op) {
     int w = texture.width(), h = texture.height();
     if (op.kind == DrawOp::Kind::Triangles) return {w, h};
     // Drawn at another size than its own: a copy made at that size, drawn 1 : 1.
-    if (op.dst.w != op.src.w) w = std::max(1, static_cast<int>(std::lround(static_cast<double>(w) * op.dst.w / op.src.w)));
-    if (op.dst.h != op.src.h) h = std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * op.dst.h / op.src.h)));
+    if (op.dst.w != op.src.w)
+        w = std::max(1, static_cast<int>(std::lround(static_cast<double>(w) * op.dst.w / op.src.w)));
+    if (op.dst.h != op.src.h)
+        h = std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * op.dst.h / op.src.h)));
     return {w, h};
 }
 
@@ -345,9 +353,11 @@ std::vector<DrawOp> SdlRenderDevice::PlanOps(const DrawList& list, int targetWid
                 op.texture = copy->texture;
                 op.opaque = copy->opaque && op.quad->tint.a == 255;
                 if (copy->width != ownW || copy->height != ownH) {
-                    const double sx = static_cast<double>(copy->width) / ownW, sy = static_cast<double>(copy->height) / ownH;
+                    const double sx = static_cast<double>(copy->width) / ownW,
+                                 sy = static_cast<double>(copy->height) / ownH;
                     const SDL_Rect s = op.src;
-                    const int x0 = static_cast<int>(std::lround(s.x * sx)), y0 = static_cast<int>(std::lround(s.y * sy));
+                    const int x0 = static_cast<int>(std::lround(s.x * sx)),
+                              y0 = static_cast<int>(std::lround(s.y * sy));
                     op.src = {x0, y0, static_cast<int>(std::lround((s.x + s.w) * sx)) - x0,
                               static_cast<int>(std::lround((s.y + s.h) * sy)) - y0};
                 }
@@ -398,8 +408,10 @@ bool SdlRenderDevice::Draw(const DrawList& list, int targetWidth, int targetHeig
                 SDL_SetTextureBlendMode(op.texture, op.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_SetTextureColorMod(op.texture, tint.r, tint.g, tint.b);
                 SDL_SetTextureAlphaMod(op.texture, tint.a);
-                if (op.flip == SDL_FLIP_NONE) SDL_RenderCopy(renderer_, op.texture, &op.src, &op.dst);
-                else SDL_RenderCopyEx(renderer_, op.texture, &op.src, &op.dst, 0.0, nullptr, op.flip);
+                if (op.flip == SDL_FLIP_NONE)
+                    SDL_RenderCopy(renderer_, op.texture, &op.src, &op.dst);
+                else
+                    SDL_RenderCopyEx(renderer_, op.texture, &op.src, &op.dst, 0.0, nullptr, op.flip);
                 break;
             case DrawOp::Kind::Fill:
                 SDL_SetRenderDrawBlendMode(renderer_, op.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -411,7 +423,8 @@ bool SdlRenderDevice::Draw(const DrawList& list, int targetWidth, int targetHeig
                 if (op.texture && op.turn) {
                     SDL_SetTextureColorMod(op.texture, tint.r, tint.g, tint.b);
                     SDL_SetTextureAlphaMod(op.texture, tint.a);
-                    SDL_RenderCopyExF(renderer_, op.texture, &op.turn->src, &op.turn->dst, op.turn->angle, nullptr, op.turn->flip);
+                    SDL_RenderCopyExF(renderer_, op.texture, &op.turn->src, &op.turn->dst, op.turn->angle, nullptr,
+                                      op.turn->flip);
                     break;
                 }
                 SDL_Vertex vertices[4];

@@ -9,8 +9,8 @@
 #include <future>
 #include <memory>
 #include <optional>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/assets/worker_pool.h"
@@ -58,7 +58,8 @@ private:
     };
     struct CopyKeyHash {
         std::size_t operator()(const CopyKey& k) const {
-            return std::hash<const void*>()(k.texture) ^ (static_cast<std::size_t>(k.width) << 20) ^ static_cast<std::size_t>(k.height);
+            return std::hash<const void*>()(k.texture) ^ (static_cast<std::size_t>(k.width) << 20) ^
+                   static_cast<std::size_t>(k.height);
         }
     };
     struct Uploaded {
@@ -114,7 +115,7 @@ private:
     std::optional<Rgba8> cleared_;
     bool coversTarget_ = false;  // this draw starts with an opaque picture over the whole target
     long long drawCount_ = 0;
-    bool waitForPictures_ = true;  // this draw: every picture drawn, however long it takes
+    bool waitForPictures_ = true;    // this draw: every picture drawn, however long it takes
     std::size_t uploadedBytes_ = 0;  // this draw's uploads
     std::size_t uploadBytesPerFrame_ = kDefaultUploadBytesPerFrame;
     WorkerPool preparers_{3};  // last: its threads stop before the rest goes

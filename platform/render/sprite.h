@@ -13,9 +13,9 @@ namespace tw {
 struct Sprite {
     std::string name;
     TexturePtr texture;
-    Rect region;                 // pixels of the texture, from its lower-left corner
-    Vec2 pivot{0.5f, 0.5f};      // within the region, 0..1
-    float pixelsPerUnit = 100;   // world units of a sprite renderer
+    Rect region;                // pixels of the texture, from its lower-left corner
+    Vec2 pivot{0.5f, 0.5f};     // within the region, 0..1
+    float pixelsPerUnit = 100;  // world units of a sprite renderer
 
     float width() const { return region.width; }
     float height() const { return region.height; }

@@ -7,20 +7,26 @@
 namespace tw {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 enum class FontStyle { Normal, Bold };
 
 struct TextRequest {
-    std::string text;          // UTF-8; "\n" breaks a line
-    int pixelSize = 16;        // font size in target pixels
-    int boxWidth = 0;          // the label's rectangle in target pixels
+    std::string text;    // UTF-8; "\n" breaks a line
+    int pixelSize = 16;  // font size in target pixels
+    int boxWidth = 0;    // the label's rectangle in target pixels
     int boxHeight = 0;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;          // break lines at the box's width
+    bool wrap = true;  // break lines at the box's width
     float lineSpacing = 1.0f;
     FontStyle style = FontStyle::Normal;
 

@@ -22,8 +22,11 @@ public:
     explicit Texture(PixelImage pixels, std::string name = {})
         : pixels_(std::move(pixels)), name_(std::move(name)), width_(pixels_.width), height_(pixels_.height) {}
     Texture(DevicePixels pixels, std::string name, Reread reread)
-        : name_(std::move(name)), width_(pixels.width), height_(pixels.height),
-          device_(std::make_shared<const DevicePixels>(std::move(pixels))), reread_(std::move(reread)) {}
+        : name_(std::move(name)),
+          width_(pixels.width),
+          height_(pixels.height),
+          device_(std::make_shared<const DevicePixels>(std::move(pixels))),
+          reread_(std::move(reread)) {}
     // A picture of width × height known only by how to read it.
     Texture(int width, int height, std::string name, Reread reread)
         : name_(std::move(name)), width_(width), height_(height), reread_(std::move(reread)) {}

@@ -15,25 +15,38 @@ std::string AppInfo::Version(const Application& app) {
 
 std::string AppInfo::PlatformName(RuntimePlatform platform) {
     switch (platform) {
-        case RuntimePlatform::Android: return "Android";
-        case RuntimePlatform::IPhonePlayer: return "IPhonePlayer";
-        case RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
+        case RuntimePlatform::Android:
+            return "Android";
+        case RuntimePlatform::IPhonePlayer:
+            return "IPhonePlayer";
+        case RuntimePlatform::LinuxPlayer:
+            return "LinuxPlayer";
     }
     return "LinuxPlayer";
 }
 
 std::string AppInfo::LanguageName(SystemLanguage language) {
     switch (language) {
-        case SystemLanguage::English: return "English";
-        case SystemLanguage::Portuguese: return "Portuguese";
-        case SystemLanguage::Spanish: return "Spanish";
-        case SystemLanguage::Italian: return "Italian";
-        case SystemLanguage::Japanese: return "Japanese";
-        case SystemLanguage::Korean: return "Korean";
-        case SystemLanguage::French: return "French";
-        case SystemLanguage::German: return "German";
-        case SystemLanguage::Chinese: return "Chinese";
-        case SystemLanguage::Unknown: return "Unknown";
+        case SystemLanguage::English:
+            return "English";
+        case SystemLanguage::Portuguese:
+            return "Portuguese";
+        case SystemLanguage::Spanish:
+            return "Spanish";
+        case SystemLanguage::Italian:
+            return "Italian";
+        case SystemLanguage::Japanese:
+            return "Japanese";
+        case SystemLanguage::Korean:
+            return "Korean";
+        case SystemLanguage::French:
+            return "French";
+        case SystemLanguage::German:
+            return "German";
+        case SystemLanguage::Chinese:
+            return "Chinese";
+        case SystemLanguage::Unknown:
+            return "Unknown";
     }
     return "Unknown";
 }
@@ -46,12 +59,11 @@ SystemLanguage AppInfo::ParseLanguage(const std::string& text) {
         {"spanish", SystemLanguage::Spanish},   {"italian", SystemLanguage::Italian},
         {"japanese", SystemLanguage::Japanese}, {"korean", SystemLanguage::Korean},
         {"french", SystemLanguage::French},     {"german", SystemLanguage::German},
-        {"chinese", SystemLanguage::Chinese},
-        {"en", SystemLanguage::English},        {"pt", SystemLanguage::Portuguese},
-        {"es", SystemLanguage::Spanish},        {"it", SystemLanguage::Italian},
-        {"ja", SystemLanguage::Japanese},       {"ko", SystemLanguage::Korean},
-        {"fr", SystemLanguage::French},         {"de", SystemLanguage::German},
-        {"zh", SystemLanguage::Chinese},
+        {"chinese", SystemLanguage::Chinese},   {"en", SystemLanguage::English},
+        {"pt", SystemLanguage::Portuguese},     {"es", SystemLanguage::Spanish},
+        {"it", SystemLanguage::Italian},        {"ja", SystemLanguage::Japanese},
+        {"ko", SystemLanguage::Korean},         {"fr", SystemLanguage::French},
+        {"de", SystemLanguage::German},         {"zh", SystemLanguage::Chinese},
     };
     if (auto it = kNames.find(lower); it != kNames.end()) return it->second;
     // A locale: language, then "_territory", ".codeset" or "@modifier".

@@ -64,9 +64,12 @@ ShareResult CopyPath(Application& app, const std::vector<std::string>& files) {
 
 std::string ShareResultName(ShareResult result) {
     switch (result) {
-        case ShareResult::Shared: return "Shared";
-        case ShareResult::NotShared: return "NotShared";
-        case ShareResult::Unknown: return "Unknown";
+        case ShareResult::Shared:
+            return "Shared";
+        case ShareResult::NotShared:
+            return "NotShared";
+        case ShareResult::Unknown:
+            return "Unknown";
     }
     return "Unknown";
 }
@@ -123,9 +126,8 @@ void ShareRequest::Share() {
         button.targetGraphic = &background;
         const std::string name = kShareActions[i];
         const Action action = actions[i];
-        button.onClick.AddListener(sheet, [session, name, action] {
-            session->Finish(action(*session->app, session->files), name);
-        });
+        button.onClick.AddListener(
+            sheet, [session, name, action] { session->Finish(action(*session->app, session->files), name); });
         Label(CreateUiObject(row, "Text", RectPlacement::Stretch()), name, 46);
     }
 }

@@ -64,8 +64,10 @@ void TextureRequestSystem::BeginFrame() {
         if (p.frame >= app_.clock().frameCount) continue;  // never in the frame it was asked in
         if (!exact && p.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
         p.state->error = p.result.get();
-        if (p.state->error.empty()) p.state->texture = MakeTexture(std::move(*p.pixels), p.state->url);
-        else app_.log().Warning(p.state->error);
+        if (p.state->error.empty())
+            p.state->texture = MakeTexture(std::move(*p.pixels), p.state->url);
+        else
+            app_.log().Warning(p.state->error);
         p.state->done = true;
     }
     std::erase_if(pending_, [](const Pending& p) { return p.state->done; });

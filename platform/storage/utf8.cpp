@@ -100,8 +100,7 @@ bool IsValidUtf8(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
         const std::size_t start = pos;
         // A U+FFFD written in the text is valid; only a substitution is not.
-        if (DecodeNextUtf8(text, pos) == kReplacementCharacter &&
-            text.substr(start, pos - start) != "\xEF\xBF\xBD") {
+        if (DecodeNextUtf8(text, pos) == kReplacementCharacter && text.substr(start, pos - start) != "\xEF\xBF\xBD") {
             return false;
         }
     }

@@ -38,21 +38,30 @@ void TaskHandle::Stop() {
     if (IsRunning()) state_->scheduler->Stop(*state_);
 }
 
-void TaskHandle::await_suspend(Task::Handle waiting) const {
-    waiting.promise().state->awaited = state_;
-}
+void TaskHandle::await_suspend(Task::Handle waiting) const { waiting.promise().state->awaited = state_; }
 
 void WaitAwaiter::await_suspend(Task::Handle h) {
     TaskState& s = *h.promise().state;
     const GameClock& clock = s.scheduler->clock();
     s.wait = kind;
     switch (kind) {
-        case WaitKind::NextFrame: s.waitFrame = clock.frameCount; break;
-        case WaitKind::GameSeconds: s.waitUntil = clock.time + amount; break;
-        case WaitKind::RealSeconds: s.waitUntil = clock.realtime + amount; break;
-        case WaitKind::FixedSteps: s.stepsLeft = static_cast<int>(amount); break;
-        case WaitKind::Until: s.predicate = std::move(predicate); break;
-        case WaitKind::None: break;
+        case WaitKind::NextFrame:
+            s.waitFrame = clock.frameCount;
+            break;
+        case WaitKind::GameSeconds:
+            s.waitUntil = clock.time + amount;
+            break;
+        case WaitKind::RealSeconds:
+            s.waitUntil = clock.realtime + amount;
+            break;
+        case WaitKind::FixedSteps:
+            s.stepsLeft = static_cast<int>(amount);
+            break;
+        case WaitKind::Until:
+            s.predicate = std::move(predicate);
+            break;
+        case WaitKind::None:
+            break;
     }
 }
 

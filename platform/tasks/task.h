@@ -52,7 +52,10 @@ public:
     TaskHandle() = default;
     explicit TaskHandle(std::shared_ptr<TaskState> state) : state_(std::move(state)) {}
     TaskHandle(const TaskHandle&) {}
-    TaskHandle& operator=(const TaskHandle&) { state_.reset(); return *this; }
+    TaskHandle& operator=(const TaskHandle&) {
+        state_.reset();
+        return *this;
+    }
     TaskHandle(TaskHandle&&) noexcept = default;
     TaskHandle& operator=(TaskHandle&&) noexcept = default;
 
@@ -95,7 +98,9 @@ inline WaitAwaiter WaitFixedSteps(int steps) { return {WaitKind::FixedSteps, sta
 inline WaitAwaiter WaitUntil(std::function<bool()> predicate) { return {WaitKind::Until, 0, std::move(predicate)}; }
 // Resumes once an asynchronous operation (anything with IsDone()) has finished.
 template <class Operation>
-    requires requires(const Operation& op) { { op.IsDone() } -> std::convertible_to<bool>; }
+requires requires(const Operation& op) {
+    { op.IsDone() } -> std::convertible_to<bool>;
+}
 WaitAwaiter WaitFor(Operation op) {
     return WaitUntil([op = std::move(op)] { return op.IsDone(); });
 }

@@ -12,7 +12,7 @@ namespace {
 // Frame-time sums drift in the last bits; a wait of 1 s over 30 frames must still end on
 // the 30th frame.
 constexpr double kTimeEpsilon = 1e-7;
-}
+}  // namespace
 
 TaskScheduler::TaskScheduler(const GameClock& clock, Log& log) : clock_(clock), log_(log) {}
 
@@ -43,7 +43,8 @@ void TaskScheduler::Resume(const std::shared_ptr<TaskState>& keep) {
     s.running = true;
     s.handle.resume();
     s.running = false;
-    if (s.handle.done() && !s.finished) Stop(s);
+    if (s.handle.done() && !s.finished)
+        Stop(s);
     else if (s.finished && s.handle) {
         // Stopped from inside its own step; the frame can go now that it has suspended.
         s.handle.destroy();
@@ -84,12 +85,18 @@ void TaskScheduler::StopAll() {
 bool TaskScheduler::Ready(const TaskState& s) const {
     if (s.awaited) return s.awaited->finished;
     switch (s.wait) {
-        case WaitKind::NextFrame: return clock_.frameCount > s.waitFrame;
-        case WaitKind::GameSeconds: return clock_.time + kTimeEpsilon >= s.waitUntil;
-        case WaitKind::RealSeconds: return clock_.realtime + kTimeEpsilon >= s.waitUntil;
-        case WaitKind::Until: return !s.predicate || s.predicate();
-        case WaitKind::FixedSteps: return false;  // resumed by AfterFixedStep
-        case WaitKind::None: return true;
+        case WaitKind::NextFrame:
+            return clock_.frameCount > s.waitFrame;
+        case WaitKind::GameSeconds:
+            return clock_.time + kTimeEpsilon >= s.waitUntil;
+        case WaitKind::RealSeconds:
+            return clock_.realtime + kTimeEpsilon >= s.waitUntil;
+        case WaitKind::Until:
+            return !s.predicate || s.predicate();
+        case WaitKind::FixedSteps:
+            return false;  // resumed by AfterFixedStep
+        case WaitKind::None:
+            return true;
     }
     return true;
 }
@@ -121,8 +128,7 @@ void TaskScheduler::Compact() {
 }
 
 std::size_t TaskScheduler::Count() const {
-    return static_cast<std::size_t>(
-        std::count_if(tasks_.begin(), tasks_.end(), [](auto& t) { return !t->finished; }));
+    return static_cast<std::size_t>(std::count_if(tasks_.begin(), tasks_.end(), [](auto& t) { return !t->finished; }));
 }
 
 }  // namespace tw

@@ -19,12 +19,12 @@ struct TaskState {
     Component* owner = nullptr;  // valid while the task runs: owners stop their tasks first
     SceneObject* ownerObject = nullptr;
     WaitKind wait = WaitKind::None;
-    long long waitFrame = 0;   // NextFrame: the frame the wait began in
-    double waitUntil = 0;      // GameSeconds / RealSeconds: the time to reach
-    int stepsLeft = 0;         // FixedSteps
+    long long waitFrame = 0;  // NextFrame: the frame the wait began in
+    double waitUntil = 0;     // GameSeconds / RealSeconds: the time to reach
+    int stepsLeft = 0;        // FixedSteps
     std::function<bool()> predicate;
     std::shared_ptr<TaskState> awaited;  // co_await on another task
-    bool running = false;  // inside resume() right now
+    bool running = false;                // inside resume() right now
     bool finished = false;
 };
 

@@ -13,11 +13,11 @@ public:
     static constexpr int kDeterministicFrameRate = 30;
     static constexpr double kDeterministicFrame = 1.0 / kDeterministicFrameRate;
 
-    double time = 0;              // game seconds since start (scaled)
-    double deltaTime = 0;         // game seconds of this frame
-    double realtime = 0;          // real seconds since start
+    double time = 0;       // game seconds since start (scaled)
+    double deltaTime = 0;  // game seconds of this frame
+    double realtime = 0;   // real seconds since start
     double unscaledDeltaTime = 0;
-    double fixedTime = 0;         // game time of the last fixed step
+    double fixedTime = 0;  // game time of the last fixed step
     double timeScale = 1;
     long long frameCount = 0;
     long long fixedStepCount = 0;

@@ -16,8 +16,8 @@ LocalTime SystemLocalClock::Now() const {
     localtime_r(&t, &local);
     const auto ms = duration_cast<milliseconds>(now.time_since_epoch()) % 1000;
     const local_days day = local_days(year(local.tm_year + 1900) / (local.tm_mon + 1) / local.tm_mday);
-    return LocalTime(day.time_since_epoch() + hours(local.tm_hour) + minutes(local.tm_min) +
-                     seconds(local.tm_sec) + ms);
+    return LocalTime(day.time_since_epoch() + hours(local.tm_hour) + minutes(local.tm_min) + seconds(local.tm_sec) +
+                     ms);
 }
 
 VirtualLocalClock::VirtualLocalClock(const GameClock& clock, LocalTime start) : clock_(clock), start_(start) {}
@@ -39,9 +39,12 @@ Fields Split(LocalTime time) {
     const auto day = floor<days>(time);
     const year_month_day ymd{day};
     const hh_mm_ss hms{floor<seconds>(time - day)};
-    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-            static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(hms.hours().count()),
-            static_cast<int>(hms.minutes().count()), static_cast<int>(hms.seconds().count())};
+    return {static_cast<int>(ymd.year()),
+            static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<int>(static_cast<unsigned>(ymd.day())),
+            static_cast<int>(hms.hours().count()),
+            static_cast<int>(hms.minutes().count()),
+            static_cast<int>(hms.seconds().count())};
 }
 
 std::optional<LocalTime> Join(const Fields& f) {
@@ -68,8 +71,8 @@ std::string TwoDigits(int v) { return {static_cast<char>('0' + v / 10 % 10), sta
 
 std::string FormatClockText(LocalTime time) {
     const Fields f = Split(time);
-    return TwoDigits(f.day) + "-" + TwoDigits(f.month) + "-" + TwoDigits(f.year % 100) + "," +
-           TwoDigits(f.hour) + "." + TwoDigits(f.minute) + "." + TwoDigits(f.second);
+    return TwoDigits(f.day) + "-" + TwoDigits(f.month) + "-" + TwoDigits(f.year % 100) + "," + TwoDigits(f.hour) + "." +
+           TwoDigits(f.minute) + "." + TwoDigits(f.second);
 }
 
 std::optional<LocalTime> ParseClockText(std::string_view text) {
@@ -96,8 +99,8 @@ std::optional<LocalTime> ParseIsoLocalTime(std::string_view text) {
 
 std::string FormatIsoLocalTime(LocalTime time) {
     const Fields f = Split(time);
-    return std::to_string(f.year) + "-" + TwoDigits(f.month) + "-" + TwoDigits(f.day) + " " + TwoDigits(f.hour) +
-           ":" + TwoDigits(f.minute) + ":" + TwoDigits(f.second);
+    return std::to_string(f.year) + "-" + TwoDigits(f.month) + "-" + TwoDigits(f.day) + " " + TwoDigits(f.hour) + ":" +
+           TwoDigits(f.minute) + ":" + TwoDigits(f.second);
 }
 
 }  // namespace tw

@@ -28,9 +28,7 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
-SortKey Canvas::ScopeSortKey() const {
-    return {app().State<SortingLayers>().IndexOf(sortingLayerName), sortingOrder};
-}
+SortKey Canvas::ScopeSortKey() const { return {app().State<SortingLayers>().IndexOf(sortingLayerName), sortingOrder}; }
 
 void Canvas::FitToScreen() {
     if (renderMode != RenderMode::CameraSpace || !isRootCanvas()) return;

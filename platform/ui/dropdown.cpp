@@ -54,8 +54,10 @@ void Dropdown::OnDisable() {
 
 void Dropdown::OnPointerClick(PointerEventData&) {
     if (!IsInteractable()) return;
-    if (IsExpanded()) Hide();
-    else Show();
+    if (IsExpanded())
+        Hide();
+    else
+        Show();
 }
 
 void Dropdown::SetValue(int index) { Set(index, true); }
@@ -109,8 +111,9 @@ void Dropdown::Show() {
     listCanvas.sortingOrder = kListSortingOrder;
     list.AddComponent<Image>().color = listColor;
     for (std::size_t i = 0; i < options.size(); ++i) {
-        SceneObject& item = CreateUiObject(list, "Item " + std::to_string(i) + ": " + options[i].text,
-                                           {{0, 1}, {1, 1}, {0.5f, 1}, {0, -itemHeight * static_cast<float>(i)}, {0, itemHeight}});
+        SceneObject& item =
+            CreateUiObject(list, "Item " + std::to_string(i) + ": " + options[i].text,
+                           {{0, 1}, {1, 1}, {0.5f, 1}, {0, -itemHeight * static_cast<float>(i)}, {0, itemHeight}});
         auto& background = item.AddComponent<Image>();
         background.color = static_cast<int>(i) == value_ ? Color{0.93f, 0.86f, 0.95f, 1} : listColor;
         auto& button = item.AddComponent<Button>();

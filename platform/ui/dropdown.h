@@ -25,7 +25,7 @@ public:
     std::vector<OptionData> options;
     Ref<Text> captionText;
     Ref<Image> captionImage;
-    float itemHeight = 90;        // reference units of one row of the open list
+    float itemHeight = 90;  // reference units of one row of the open list
     float itemFontSize = 40;
     Color listColor{1, 1, 1, 1};
     Color itemTextColor{0.25f, 0.2f, 0.3f, 1};

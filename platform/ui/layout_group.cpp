@@ -111,8 +111,8 @@ void GridLayoutGroup::Arrange(SceneObject& object, const std::vector<Child>& chi
     int index = 0;
     for (const Child& c : children) {
         const int col = index % columns, row = index / columns;
-        Place(*c.object, padding.left + col * (cellSize.x + cellSpacing.x), padding.top + row * (cellSize.y + cellSpacing.y),
-              cellSize);
+        Place(*c.object, padding.left + col * (cellSize.x + cellSpacing.x),
+              padding.top + row * (cellSize.y + cellSpacing.y), cellSize);
         ++index;
     }
 }
@@ -139,7 +139,8 @@ void LayOut(SceneObject& object, const LayoutGroup& group) {
         RectTransform& r = *object.rect();
         // The fitted size is the rectangle's size whatever the anchors stretch.
         const Rect now = object.LocalRect();
-        if (fitter->horizontalFit == ContentSizeFitter::FitMode::PreferredSize) r.sizeDelta.x += preferred.x - now.width;
+        if (fitter->horizontalFit == ContentSizeFitter::FitMode::PreferredSize)
+            r.sizeDelta.x += preferred.x - now.width;
         if (fitter->verticalFit == ContentSizeFitter::FitMode::PreferredSize) r.sizeDelta.y += preferred.y - now.height;
         // Children stretched across the object change size with it.
         const Rect fitted = object.LocalRect();

@@ -14,7 +14,7 @@ class LayoutElement : public ComponentOf<LayoutElement> {
 public:
     static constexpr const char* kTypeName = "LayoutElement";
     bool ignoreLayout = false;
-    float preferredWidth = -1;   // -1: the child's own width
+    float preferredWidth = -1;  // -1: the child's own width
     float preferredHeight = -1;
 
     void Fields(FieldVisitor& f) override;

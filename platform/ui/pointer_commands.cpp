@@ -1,6 +1,5 @@
 #include "platform/ui/pointer_commands.h"
 
-
 #include "platform/automation/driver_commands.h"
 #include "platform/automation/script_number.h"
 #include "platform/core/application.h"
@@ -34,7 +33,10 @@ std::optional<int> Steps(const std::vector<std::string>& args, std::size_t index
 void RegisterPointerCommands(Application& app) {
     DriverCommands& commands = app.State<DriverCommands>();
     commands.Add("tap", [](Application& a, const std::vector<std::string>& args, std::string& error) {
-        if (args.size() != 1) { error = "usage: tap PATH"; return false; }
+        if (args.size() != 1) {
+            error = "usage: tap PATH";
+            return false;
+        }
         SceneObject* o = Object(a, args[0], error);
         if (!o) return false;
         Tap(a, ScreenPointOf(a, *o));
@@ -52,7 +54,10 @@ void RegisterPointerCommands(Application& app) {
             auto dx = ScriptNumber(args[1], -kMaxGesturePixels, kMaxGesturePixels);
             auto dy = ScriptNumber(args[2], -kMaxGesturePixels, kMaxGesturePixels);
             if (!o) return false;
-            if (!dx || !dy) { error = "DX and DY must be numbers of pixels within 100000"; return false; }
+            if (!dx || !dy) {
+                error = "DX and DY must be numbers of pixels within 100000";
+                return false;
+            }
             auto steps = Steps(args, 3, error);
             if (!steps) return false;
             gesture(a, ScreenPointOf(a, *o), {static_cast<float>(*dx), static_cast<float>(*dy)}, *steps);
@@ -62,7 +67,10 @@ void RegisterPointerCommands(Application& app) {
     commands.Add("drag", moveBy("drag", &DragGesture));
     commands.Add("flick", moveBy("flick", &FlickGesture));
     commands.Add("drag-to", [](Application& a, const std::vector<std::string>& args, std::string& error) {
-        if (args.size() < 2 || args.size() > 3) { error = "usage: drag-to PATH TARGET_PATH [STEPS]"; return false; }
+        if (args.size() < 2 || args.size() > 3) {
+            error = "usage: drag-to PATH TARGET_PATH [STEPS]";
+            return false;
+        }
         SceneObject* o = Object(a, args[0], error);
         if (!o) return false;
         SceneObject* target = Object(a, args[1], error);
@@ -74,12 +82,18 @@ void RegisterPointerCommands(Application& app) {
         return true;
     });
     commands.Add("key", [](Application& a, const std::vector<std::string>& args, std::string& error) {
-        if (args.size() != 1 || args[0] != "back") { error = "usage: key back"; return false; }
+        if (args.size() != 1 || args[0] != "back") {
+            error = "usage: key back";
+            return false;
+        }
         PressBack(a);
         return true;
     });
     commands.Add("type", [](Application& a, const std::vector<std::string>& args, std::string& error) {
-        if (args.size() != 1) { error = "usage: type TEXT (quote text with spaces)"; return false; }
+        if (args.size() != 1) {
+            error = "usage: type TEXT (quote text with spaces)";
+            return false;
+        }
         TypeText(a, args[0]);
         return true;
     });

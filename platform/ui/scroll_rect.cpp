@@ -102,7 +102,8 @@ void ScrollRect::Clamp() {
                    vertical ? ClampOffset(b.view.y, b.view.height, b.content.y, b.content.height, true) : 0};
     if (fix.x == 0 && fix.y == 0) return;
     SceneObject* c = content.get();
-    const Mat4 viewToParent = c->parent() ? c->parent()->WorldMatrix().Inverse() * View()->WorldMatrix() : View()->WorldMatrix();
+    const Mat4 viewToParent =
+        c->parent() ? c->parent()->WorldMatrix().Inverse() * View()->WorldMatrix() : View()->WorldMatrix();
     const Vec3 d = viewToParent.TransformVector({fix.x, fix.y, 0});
     c->rect()->anchoredPosition.x += d.x;
     c->rect()->anchoredPosition.y += d.y;

@@ -26,7 +26,7 @@ public:
     bool vertical = true;
     float scrollSensitivity = 60;  // reference units per wheel step
     bool inertia = true;
-    float decelerationRate = 0.135f;  // share of the speed left after one second
+    float decelerationRate = 0.135f;                // share of the speed left after one second
     static constexpr float kRestBeforeLift = 0.1f;  // seconds held still that cancel a flick
     UiEvent<float, float> onValueChanged;
 

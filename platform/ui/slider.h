@@ -6,9 +6,7 @@
 
 namespace tw {
 
-class Slider : public ComponentOf<Slider, Selectable>,
-               public IInitializePotentialDragHandler,
-               public IDragHandler {
+class Slider : public ComponentOf<Slider, Selectable>, public IInitializePotentialDragHandler, public IDragHandler {
 public:
     static constexpr const char* kTypeName = "Slider";
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };

@@ -61,8 +61,9 @@ void Text::Draw(const DrawContext& context) {
                                     ? RenderFitted(context.fonts, fitted, minimum)
                                     : context.fonts.Render(request);
         fittedFontSize_ = static_cast<float>(fitted.pixelSize) / ppuY;
-        overflows_ = !rendered.pixels.empty() &&
-                     Spills(TextExtent{rendered.pixels.width, rendered.pixels.height, rendered.left, rendered.top}, fitted);
+        overflows_ =
+            !rendered.pixels.empty() &&
+            Spills(TextExtent{rendered.pixels.width, rendered.pixels.height, rendered.left, rendered.top}, fitted);
         cachedRequest_ = request;
         cachedLeft_ = rendered.left;
         cachedTop_ = rendered.top;

@@ -20,10 +20,14 @@ Json DescribePersistentCall(const PersistentCall& call) {
     out["operation"] = call.operation;
     Json args = Json::array();
     for (const auto& a : call.arguments)
-        std::visit([&](const auto& v) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) args.push_back(nullptr);
-            else args.push_back(v);
-        }, a);
+        std::visit(
+            [&](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>)
+                    args.push_back(nullptr);
+                else
+                    args.push_back(v);
+            },
+            a);
     out["arguments"] = args;
     if (call.passEventValue) out["passEventValue"] = true;
     return out;

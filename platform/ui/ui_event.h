@@ -106,10 +106,14 @@ private:
     }
     template <class A>
     static OpValue ToOpValue(const A& a) {
-        if constexpr (std::is_same_v<A, bool>) return OpValue(a);
-        else if constexpr (std::is_integral_v<A>) return OpValue(static_cast<int>(a));
-        else if constexpr (std::is_floating_point_v<A>) return OpValue(static_cast<float>(a));
-        else return OpValue(std::string(a));
+        if constexpr (std::is_same_v<A, bool>)
+            return OpValue(a);
+        else if constexpr (std::is_integral_v<A>)
+            return OpValue(static_cast<int>(a));
+        else if constexpr (std::is_floating_point_v<A>)
+            return OpValue(static_cast<float>(a));
+        else
+            return OpValue(std::string(a));
     }
     // A dynamic call receives the event's values as its arguments.
     template <class... A>

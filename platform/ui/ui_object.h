@@ -17,7 +17,9 @@ struct RectPlacement {
     Vec2 size{100, 100};  // size delta
 
     // Filling the parent, less `inset` on every side.
-    static RectPlacement Stretch(Vec2 inset = {0, 0}) { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-inset.x * 2, -inset.y * 2}}; }
+    static RectPlacement Stretch(Vec2 inset = {0, 0}) {
+        return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-inset.x * 2, -inset.y * 2}};
+    }
     // `size` at `position` from the point `anchor` of the parent (its centre by default).
     static RectPlacement At(Vec2 position, Vec2 size, Vec2 anchor = {0.5f, 0.5f}) {
         return {anchor, anchor, {0.5f, 0.5f}, position, size};

@@ -56,7 +56,9 @@ void PrizeWheel::Fields(FieldVisitor& f) {
     f.Computed("segments", [&] {
         Json list = Json::array();
         for (const auto& s : segments)
-            list.push_back({{"label", s.label}, {"amount", s.amount}, {"chance", s.chance},
+            list.push_back({{"label", s.label},
+                            {"amount", s.amount},
+                            {"chance", s.chance},
                             {"icon", s.icon ? Json(s.icon->name) : Json(nullptr)}});
         return list;
     });
@@ -68,7 +70,9 @@ void PrizeWheel::Fields(FieldVisitor& f) {
     f("wheelCircle", wheelCircle);
 }
 
-float PrizeWheel::SegmentAngle() const { return segments.empty() ? 360.0f : 360.0f / static_cast<float>(segments.size()); }
+float PrizeWheel::SegmentAngle() const {
+    return segments.empty() ? 360.0f : 360.0f / static_cast<float>(segments.size());
+}
 
 void PrizeWheel::Start() {
     // Built when first active, so segments set after the component was added are drawn.
@@ -85,13 +89,15 @@ void PrizeWheel::BuildSegments() {
             CreateUiObject(wheel, "Segment " + std::to_string(i), RectPlacement::At({0, 0}, {radius * 2, radius * 2}));
         spoke.transform.localEulerAngles = {0, 0, -SegmentAngle() * static_cast<float>(i)};
         if (segments[i].icon) {
-            SceneObject& icon = CreateUiObject(spoke, "Icon", RectPlacement::At({0, radius * iconRadius}, {radius * 0.36f, radius * 0.36f}));
+            SceneObject& icon = CreateUiObject(
+                spoke, "Icon", RectPlacement::At({0, radius * iconRadius}, {radius * 0.36f, radius * 0.36f}));
             auto& image = icon.AddComponent<Image>();
             image.sprite = segments[i].icon;
             image.preserveAspect = true;
             image.raycastTarget = false;
         }
-        SceneObject& label = CreateUiObject(spoke, "Label", RectPlacement::At({0, radius * labelRadius}, {radius * 0.7f, radius * 0.26f}));
+        SceneObject& label = CreateUiObject(
+            spoke, "Label", RectPlacement::At({0, radius * labelRadius}, {radius * 0.7f, radius * 0.26f}));
         auto& text = label.AddComponent<Text>();
         text.text = segments[i].label;
         text.fontSize = radius * 0.2f;
@@ -119,7 +125,8 @@ void PrizeWheel::Spin() {
     startAngle_ = wheel ? wheel->transform.localEulerAngles.z : 0;
     // Clockwise (decreasing z), whole turns, then onto the chosen segment under the top.
     const float base = std::floor(startAngle_ / 360.0f) * 360.0f;
-    endAngle_ = base - 360.0f * static_cast<float>(std::max(fullTurns, 1)) + SegmentAngle() * static_cast<float>(chosen_);
+    endAngle_ =
+        base - 360.0f * static_cast<float>(std::max(fullTurns, 1)) + SegmentAngle() * static_cast<float>(chosen_);
 }
 
 void PrizeWheel::Update() {

@@ -25,11 +25,11 @@ public:
     };
 
     std::vector<Segment> segments;
-    int spinDuration = 4;   // whole seconds
-    int fullTurns = 5;      // extra turns before it settles
-    float radius = 300;     // reference units: where icons and labels sit
-    float iconRadius = 0.62f;   // of `radius`: the icons' distance from the centre
-    float labelRadius = 0.32f;  // of `radius`: the labels' distance from the centre
+    int spinDuration = 4;          // whole seconds
+    int fullTurns = 5;             // extra turns before it settles
+    float radius = 300;            // reference units: where icons and labels sit
+    float iconRadius = 0.62f;      // of `radius`: the icons' distance from the centre
+    float labelRadius = 0.32f;     // of `radius`: the labels' distance from the centre
     Ref<SceneObject> wheelCircle;  // the part that turns (built when first active, if unset)
     std::function<void()> onSpinStart;
     std::function<void(const Segment&)> onSpinEnd;

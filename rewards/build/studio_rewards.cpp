@@ -22,12 +22,13 @@ namespace {
 
 constexpr float kTopButton = 120;
 constexpr float kTopButtonY = -88;  // level with the coins
-constexpr float kTasksButtonX = 460;
-constexpr float kWheelButtonX = 610;
+// Beside the coins, leaving room for the hide button before the pictures button.
+constexpr float kTasksButtonX = 430;
+constexpr float kWheelButtonX = 560;
 constexpr float kPanelLift = 50;  // clear of the banner strip
 
-Button& TopBarButton(SceneObject& ui, const std::string& name, const std::string& icon, const char* captionKey,
-                     float x, SceneObject& window) {
+Button& TopBarButton(SceneObject& ui, const std::string& name, const std::string& icon, const char* captionKey, float x,
+                     SceneObject& window) {
     Button& button = MakeIconButton(ui, name, "UI/Icons/" + icon + ".png", {x, kTopButtonY}, kTopButton);
     button.object().rect()->anchorMin = button.object().rect()->anchorMax = {0, 1};
     BindText(MakeLabel(button.object(), "Caption", "", {0, -kTopButton / 2 - 14}, {190, 34}, 27,

@@ -71,8 +71,8 @@ SceneObject& MakeNotice(SceneObject& panel, const std::string& name, std::string
     AddImage(logic, SlicedPackSprite(app, "UI/Panel.png", size, 60));
     SceneObject& gotten = UiRect(logic, ScenePaths::kNoticeMessage, {0, 40}, {700, 300});
     AddPicture(gotten, "Picture", picture, {0, 80}, {130, 130});
-    Text& message = MakeLabel(gotten, "Text", "", {0, -70}, {700, 150}, 44, TextAnchor::MiddleCenter, ShellColours::kInk,
-                              FontStyle::Bold);
+    Text& message = MakeLabel(gotten, "Text", "", {0, -70}, {700, 150}, 44, TextAnchor::MiddleCenter,
+                              ShellColours::kInk, FontStyle::Bold);
     if (!messageKey.empty()) BindText(message, messageKey);
     auto& hide = notice.AddComponent<HideThis>();
     Button& ok = MakePillButton(logic, "Ok", "", {0, -190}, {300, 110}, "UI/ButtonMint.png");
@@ -127,10 +127,8 @@ SpinTheWheel& BuildWheelWindow(SceneObject& window, SceneObject& panel, PlayerCh
 
     // Notices come last so that they cover everything else in the window.
     SceneObject& won = MakeNotice(panel, "WonScreen", "", "UI/Coin.png", "wonOk");
-    rows.rowsPanel->dontHaveMoreRowsUI =
-        &MakeNotice(panel, "NoMoreRows", "noMoreRows_Gacha", "UI/Icons/Wheel.png");
-    rows.rowsPanel->sawEnoughAdsUI =
-        &MakeNotice(panel, "SawEnoughAds", "watchedEnoughADs_Gacha", "UI/BadgeAD.png");
+    rows.rowsPanel->dontHaveMoreRowsUI = &MakeNotice(panel, "NoMoreRows", "noMoreRows_Gacha", "UI/Icons/Wheel.png");
+    rows.rowsPanel->sawEnoughAdsUI = &MakeNotice(panel, "SawEnoughAds", "watchedEnoughADs_Gacha", "UI/BadgeAD.png");
 
     spinTheWheel.spinButton = &spin;
     spinTheWheel.adRow = &extra;

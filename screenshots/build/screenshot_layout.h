@@ -18,7 +18,7 @@ struct ScreenshotLayout {
     static constexpr Vec2 kGalleryPanel{980, 1560};
     static constexpr Vec2 kPicturePanel = kGalleryPanel;
     static constexpr Vec2 kPictureHolder{558, 992};
-    static constexpr float kPictureY = 60;   // the picture's centre in its window
+    static constexpr float kPictureY = 60;  // the picture's centre in its window
     static constexpr float kShareY = -570;
     static constexpr Vec2 kGalleryList{900, 1270};
     static constexpr Vec2 kThumbnail{270, 480};

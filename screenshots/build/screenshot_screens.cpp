@@ -31,8 +31,8 @@ namespace {
 using Layout = ScreenshotLayout;
 
 // A round glyph button of the side columns with its caption underneath.
-Button& CaptionedButton(SceneObject& parent, const std::string& name, const std::string& icon, std::string_view captionKey,
-                        Vec2 position) {
+Button& CaptionedButton(SceneObject& parent, const std::string& name, const std::string& icon,
+                        std::string_view captionKey, Vec2 position) {
     Button& button = MakeIconButton(parent, name, "UI/Icons/" + icon + ".png", position, Layout::kSideButton);
     BindText(MakeLabel(button.object(), "Caption", "", {0, -Layout::kSideButton / 2 - 16}, {190, 34}, 27,
                        TextAnchor::MiddleCenter, ShellColours::kInk, FontStyle::Bold),
@@ -50,9 +50,11 @@ PopUpWindow BuildPictureWindow(SceneObject& ui, const std::string& name, std::st
     SceneObject& holder = *window.panel;
     holder.SetName("Holder");
     const Vec2 framed = Layout::kPictureHolder + Vec2{24, 24};
-    AddImage(UiRect(holder, "Frame", {0, Layout::kPictureY}, framed), SlicedPackSprite(app, "UI/PanelSky.png", framed, 60))
+    AddImage(UiRect(holder, "Frame", {0, Layout::kPictureY}, framed),
+             SlicedPackSprite(app, "UI/PanelSky.png", framed, 60))
         .raycastTarget = false;
-    auto& picture = UiRect(holder, "TheScreenshotRaw", {0, Layout::kPictureY}, Layout::kPictureHolder).AddComponent<RawImage>();
+    auto& picture =
+        UiRect(holder, "TheScreenshotRaw", {0, Layout::kPictureY}, Layout::kPictureHolder).AddComponent<RawImage>();
     picture.raycastTarget = false;
     Button& share = MakePillButton(holder, "ShareImage", "", {0, Layout::kShareY}, {420, 124}, "UI/ButtonSky.png");
     BindText(PillCaption(share), "share_TEXT");
@@ -93,8 +95,8 @@ void BuildGallery(SceneObject& ui, SceneObject& viewer, Button& openButton) {
     grid.cellSize = Layout::kThumbnail;
     grid.cellSpacing = {Layout::kThumbnailSpacing, Layout::kThumbnailSpacing};
     grid.constraintCount = Layout::kThumbnailColumns;
-    const float across = Layout::kThumbnailColumns * Layout::kThumbnail.x +
-                         (Layout::kThumbnailColumns - 1) * Layout::kThumbnailSpacing;
+    const float across =
+        Layout::kThumbnailColumns * Layout::kThumbnail.x + (Layout::kThumbnailColumns - 1) * Layout::kThumbnailSpacing;
     grid.padding = {(Layout::kGalleryList.x - across) / 2, 0, 12, 24};
     content.AddComponent<ContentSizeFitter>();
     auto& scroll = list.AddComponent<ScrollRect>();
@@ -119,8 +121,8 @@ void BuildSavedNotice(SceneObject& ui, TakeScreenShot& capture) {
     BindText(WindowTitle(notice), "picturesSavedTitle_TEXT");
     SceneObject& panel = *notice.panel;
     BindText(MakeLabel(panel, "Message", "", {0, 90}, {720, 120}, 46), "picturesSaved_TEXT");
-    Text& path = MakeLabel(panel, "Path", "", {0, -40}, {740, 130}, 32, TextAnchor::MiddleCenter,
-                           {0.55f, 0.47f, 0.60f, 1});
+    Text& path =
+        MakeLabel(panel, "Path", "", {0, -40}, {740, 130}, 32, TextAnchor::MiddleCenter, {0.55f, 0.47f, 0.60f, 1});
     Button& ok = MakePillButton(panel, "OkButton", "", {0, -220}, {360, 124}, "UI/ButtonMint.png");
     BindText(PillCaption(ok), "ok_TEXT");
     ok.onClick.AddPersistentCall(capture, "TakeScreenShot.ScreenShootTakenUIHide");

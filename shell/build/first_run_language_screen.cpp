@@ -22,8 +22,8 @@ constexpr float kRowStep = 180;
 
 // The operation of each language's button, in the enumeration's order.
 constexpr const char* kSetOperations[] = {
-    "FirstTimeTranslation.SetEnglish",  "FirstTimeTranslation.SetPortuguese", "FirstTimeTranslation.SetSpanish",
-    "FirstTimeTranslation.SetItalian",  "FirstTimeTranslation.SetJapanese",   "FirstTimeTranslation.SetKorean",
+    "FirstTimeTranslation.SetEnglish", "FirstTimeTranslation.SetPortuguese", "FirstTimeTranslation.SetSpanish",
+    "FirstTimeTranslation.SetItalian", "FirstTimeTranslation.SetJapanese",   "FirstTimeTranslation.SetKorean",
 };
 constexpr const char* kPills[] = {"UI/Button.png", "UI/ButtonSky.png", "UI/ButtonLilac.png"};
 

@@ -32,8 +32,8 @@ struct Layer {
 };
 
 // A character drawn from its pieces, which share one canvas so they line up.
-void BuildCharacter(SceneObject& parent, const std::string& name, const std::string& folder, Vec2 position,
-                    Vec2 size, const std::array<Layer, 10>& layers) {
+void BuildCharacter(SceneObject& parent, const std::string& name, const std::string& folder, Vec2 position, Vec2 size,
+                    const std::array<Layer, 10>& layers) {
     SceneObject& character = UiRect(parent, name, position, size);
     for (const Layer& layer : layers) {
         SceneObject& piece = UiStretch(character, layer.slot);
@@ -60,20 +60,32 @@ void BuildTitle(SceneObject& ui) {
 
 void BuildCharacters(SceneObject& ui) {
     BuildCharacter(ui, "Doll", "Assets/Clothes/Doll/", {-150, -40}, {640, 960},
-                   {{{"Body", 1, false}, {"Head", 1, false}, {"Blush", 1, false}, {"Eyes", 7, false},
-                     {"Eyebrows", 1, true}, {"Mouth", 1, false}, {"Shoes", 3, false}, {"Pants", 1, false},
-                     {"FullOutfit", 5, false}, {"Hair", 12, true}}});
+                   {{{"Body", 1, false},
+                     {"Head", 1, false},
+                     {"Blush", 1, false},
+                     {"Eyes", 7, false},
+                     {"Eyebrows", 1, true},
+                     {"Mouth", 1, false},
+                     {"Shoes", 3, false},
+                     {"Pants", 1, false},
+                     {"FullOutfit", 5, false},
+                     {"Hair", 12, true}}});
     BuildCharacter(ui, "Pet", "Assets/Clothes/BabyDoll/", {260, -180}, {480, 720},
-                   {{{"Body", 1, false}, {"Head", 1, false}, {"Blush", 1, false}, {"Eyes", 1, false},
-                     {"Eyebrows", 1, true}, {"Mouth", 1, false}, {"Shoes", 27, false}, {"Pants", 2, false},
-                     {"Shirt", 1, false}, {"Hair", 1, true}}});
+                   {{{"Body", 1, false},
+                     {"Head", 1, false},
+                     {"Blush", 1, false},
+                     {"Eyes", 1, false},
+                     {"Eyebrows", 1, true},
+                     {"Mouth", 1, false},
+                     {"Shoes", 27, false},
+                     {"Pants", 2, false},
+                     {"Shirt", 1, false},
+                     {"Hair", 1, true}}});
 }
 
 // Binds a button's caption to its key and names it after the key, as the start screen's
 // labels are named.
-void BindCaption(Button& button, const std::string& key) {
-    BindText(PillCaption(button), key).object().SetName(key);
-}
+void BindCaption(Button& button, const std::string& key) { BindText(PillCaption(button), key).object().SetName(key); }
 
 void BuildStartButtons(SceneObject& ui) {
     Application& app = ui.app();

@@ -44,7 +44,8 @@ AnimatorControllerPtr LoadingController() {
     auto controller = std::make_shared<AnimatorController>();
     AnimationTrack beat{"Heart", AnimatedProperty::Scale, {{0, 1}, {0.15f, 1.1f}, {0.3f, 0.97f}, {kCloseSeconds, 1}}};
     controller->states.push_back({"Loading", kCloseSeconds, true, {beat}, {}});
-    AnimationTrack slide{"", AnimatedProperty::PositionY, {{0, 0}, {0.15f, -60}, {kCloseSeconds, Canvas::kReferenceHeight + 200}}};
+    AnimationTrack slide{
+        "", AnimatedProperty::PositionY, {{0, 0}, {0.15f, -60}, {kCloseSeconds, Canvas::kReferenceHeight + 200}}};
     controller->states.push_back({"Close", kCloseSeconds, false, {slide}, {}});
     controller->transitions.push_back({"Loading", "Close", LoadingAnimation::kCloseTrigger, 1});
     return controller;
@@ -81,8 +82,8 @@ PopUpWindow BuildPopUpWindow(SceneObject& parent, const std::string& name, Vec2 
     Text& titleLabel = MakeLabel(*out.panel, "Title", title, {0, panelSize.y / 2 - 110}, {panelSize.x - 240, 120}, 66,
                                  TextAnchor::MiddleCenter, ShellColours::kTitle, FontStyle::Bold);
     out.title = &titleLabel.object();
-    out.closeButton = &MakeIconButton(*out.panel, "Close", "UI/Icons/Close.png",
-                                      {panelSize.x / 2 - 40, panelSize.y / 2 - 40}, 130);
+    out.closeButton =
+        &MakeIconButton(*out.panel, "Close", "UI/Icons/Close.png", {panelSize.x / 2 - 40, panelSize.y / 2 - 40}, 130);
     out.animateWindow = &out.window->AddComponent<AnimateWindow>();
     out.animateWindow->objectToAnimate = out.panel;
     out.animateWindow->windowToHide = out.window;
@@ -127,9 +128,9 @@ LoadingAnimation& BuildLoadingScreen(Application& app, SaveScript* saveScript) {
     BindText(MakeLabel(screen, "Title", "", {0, 0}, {1000, 170}, 130, TextAnchor::MiddleCenter, ShellColours::kWhite,
                        FontStyle::Bold),
              "gameTitle_TEXT");
-    BindText(MakeLabel(screen, "Subtitle", "", {0, -120}, {1000, 90}, 60, TextAnchor::MiddleCenter,
-                       {1.0f, 0.86f, 0.93f, 1}),
-             "gameSubtitle_TEXT");
+    BindText(
+        MakeLabel(screen, "Subtitle", "", {0, -120}, {1000, 90}, 60, TextAnchor::MiddleCenter, {1.0f, 0.86f, 0.93f, 1}),
+        "gameSubtitle_TEXT");
 
     constexpr Vec2 kBar{760, 84};
     SceneObject& bar = UiRect(screen, "LoadingBar", {0, -420}, kBar);
@@ -138,9 +139,9 @@ LoadingAnimation& BuildLoadingScreen(Application& app, SaveScript* saveScript) {
     Image& fillImage = AddImage(fill, SlicedPackSprite(app, "UI/Button.png", {kBar.x - 20, kBar.y - 20}, 52));
     fillImage.type = Image::Type::Filled;
     fillImage.fillAmount = 0;
-    BindText(MakeLabel(screen, "LoadingText", "", {0, -520}, {800, 80}, 52, TextAnchor::MiddleCenter,
-                       ShellColours::kWhite),
-             "loading_TEXT");
+    BindText(
+        MakeLabel(screen, "LoadingText", "", {0, -520}, {800, 80}, 52, TextAnchor::MiddleCenter, ShellColours::kWhite),
+        "loading_TEXT");
 
     auto& animator = screen.AddComponent<Animator>();
     animator.controller = LoadingController();

@@ -48,8 +48,8 @@ struct PopUpWindow {
     Button* closeButton = nullptr;
     AnimateWindow* animateWindow = nullptr;
 };
-PopUpWindow BuildPopUpWindow(SceneObject& parent, const std::string& name, Vec2 panelSize,
-                             const std::string& title, bool startOpen = false);
+PopUpWindow BuildPopUpWindow(SceneObject& parent, const std::string& name, Vec2 panelSize, const std::string& title,
+                             bool startOpen = false);
 
 // The title label of a pop-up window.
 Text& WindowTitle(const PopUpWindow& window);
@@ -73,8 +73,7 @@ struct ConfigMenuObjects {
     SceneObject* configButton = nullptr;
     PopUpWindow menu;
 };
-ConfigMenuObjects BuildConfigMenu(SceneObject& ui, MuteGameSound& muteGameSound,
-                                  UIObjects& uiObjects);
+ConfigMenuObjects BuildConfigMenu(SceneObject& ui, MuteGameSound& muteGameSound, UIObjects& uiObjects);
 
 // The rate-us window "RateUsWindow" and the `RateUs` component (on "RateUs") that times it;
 // `playerCharacter` is the wallet whose day-passed event resets the prompt (null: none). Sets

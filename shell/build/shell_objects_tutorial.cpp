@@ -90,8 +90,8 @@ TutorialWindow& BuildTutorialWindow(SceneObject& ui) {
     tutorial.returnButton = &MakeIconButton(panel, "ReturnButton", "UI/Icons/Back.png", {-330, -580}, 140);
     tutorial.advanceButton = &MakeIconButton(panel, "AdvanceButton", "UI/Icons/Next.png", {330, -580}, 140);
 
-    Button& play = MakePillButton(*tutorial.tutorialScreens.back(), "StartButton", "", {0, -390}, {520, 140},
-                                  "UI/ButtonMint.png");
+    Button& play =
+        MakePillButton(*tutorial.tutorialScreens.back(), "StartButton", "", {0, -390}, {520, 140}, "UI/ButtonMint.png");
     BindText(PillCaption(play), "tutorialText_Start_PAGE4");
     play.onClick.AddPersistentCall(*window.animateWindow, "AnimateWindow.CloseWindow");
     return tutorial;

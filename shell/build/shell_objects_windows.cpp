@@ -49,8 +49,9 @@ void BuildLanguageButtons(SceneObject& panel) {
         const Languages language = kAllLanguages[i];
         const float x = (static_cast<float>(i % 3) - 1) * kLanguageColumnStep;
         const float y = kLanguageRowTop - static_cast<float>(i / 3) * kLanguageRowStep;
-        Button& button = MakePillButton(grid, std::string(LanguageName(language)), std::string(LanguageOwnName(language)),
-                                        {x, y}, kLanguageButtonSize, kPills[i % 3]);
+        Button& button =
+            MakePillButton(grid, std::string(LanguageName(language)), std::string(LanguageOwnName(language)), {x, y},
+                           kLanguageButtonSize, kPills[i % 3]);
         auto& select = button.object().AddComponent<LanguageButtonSelect>();
         select.languages = language;
         SceneObject& mark = UiRect(button.object(), "Selected", {kLanguageButtonSize.x / 2 - 6, 44}, {56, 56});

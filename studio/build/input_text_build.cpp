@@ -31,9 +31,9 @@ void BuildInputTextScreen(SavedStudioParts& parts) {
     field.targetGraphic = &AddImage(fieldObject, SlicedPackSprite(app, "UI/PanelSky.png", fieldSize, 60, 36));
     field.characterLimit = 60;
     SceneObject& area = UiStretch(fieldObject, "Text Area", Vec2{36, 12});
-    Text& placeholder = BindText(
-        AddLabel(UiStretch(area, "Placeholder"), "", 48, TextAnchor::MiddleLeft, {0.6f, 0.55f, 0.65f, 1}),
-        "inputText_Placeholder_TEXT");
+    Text& placeholder =
+        BindText(AddLabel(UiStretch(area, "Placeholder"), "", 48, TextAnchor::MiddleLeft, {0.6f, 0.55f, 0.65f, 1}),
+                 "inputText_Placeholder_TEXT");
     placeholder.raycastTarget = false;
     field.placeholder = &placeholder;
     Text& typed = AddLabel(UiStretch(area, "Text"), "", 48, TextAnchor::MiddleLeft);

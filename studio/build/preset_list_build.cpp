@@ -112,8 +112,8 @@ void BuildPresetList(SavedStudioParts& parts) {
     UIObjects& objects = *screen.uiObjects;
 
     objects.showPresetsButton = &CaptionedButton(*screen.ui, "ShowPresetsButton", "Save", "button_SavePreset_TEXT",
-                                                 {Saved::kModeButtonX, Saved::kSaveButtonY}, Saved::kModeButton, presets,
-                                                 "SavePresets.ShowPresetScreen")
+                                                 {Saved::kModeButtonX, Saved::kSaveButtonY}, Saved::kModeButton,
+                                                 presets, "SavePresets.ShowPresetScreen")
                                      .object();
     objects.showPresetsButton->rect()->anchorMin = objects.showPresetsButton->rect()->anchorMax = {0, 1};
 
@@ -126,8 +126,8 @@ void BuildPresetList(SavedStudioParts& parts) {
     objects.showPresetsButtonClose = &BuildTitleBar(window, presets);
 
     const Vec2 listSize{Layout::kPanelInner, Layout::kGridHeight};
-    SceneObject& listPlace = UiRect(window, "PresetScreen", {0, -(12 + Layout::kCategoryHeight + 10) - listSize.y / 2},
-                                    listSize, {0.5f, 1});
+    SceneObject& listPlace =
+        UiRect(window, "PresetScreen", {0, -(12 + Layout::kCategoryHeight + 10) - listSize.y / 2}, listSize, {0.5f, 1});
     AddImage(listPlace, SlicedPackSprite(app, "UI/Panel.png", listSize, 60));
     listPlace.SetActive(false);
     presets.presetScreen = &listPlace;
@@ -151,8 +151,10 @@ void BuildPresetList(SavedStudioParts& parts) {
     presets.presetIconTemplatePet = &MakeCardTemplate(app, "PresetCardPet", "UI/PanelMint.png", -0.25f);
     presets.dollSizeOnCard = Saved::kDollSizeOnCard;
     presets.petSizeOnCard = Saved::kPetSizeOnCard;
-    presets.dollDragTemplate = &MakeDragTemplate(app, "PresetDollDrag", *presets.dollBodyController, Saved::kPlacedDollScale);
-    presets.petDragTemplate = &MakeDragTemplate(app, "PresetPetDrag", *presets.petBodyController, Saved::kPlacedPetScale);
+    presets.dollDragTemplate =
+        &MakeDragTemplate(app, "PresetDollDrag", *presets.dollBodyController, Saved::kPlacedDollScale);
+    presets.petDragTemplate =
+        &MakeDragTemplate(app, "PresetPetDrag", *presets.petBodyController, Saved::kPlacedPetScale);
 }
 
 }  // namespace tw

@@ -63,8 +63,8 @@ void BuildInputTextScreen(SavedStudioParts& parts);
 void BuildSavedScenes(SavedStudioParts& parts);
 
 // A round glyph button with a caption underneath, bound to "Type.Operation" on `target`.
-Button& CaptionedButton(SceneObject& parent, const std::string& name, const std::string& icon,
-                        const char* captionKey, Vec2 position, float diameter, Component& target,
-                        const std::string& operation, std::vector<OpValue> arguments = {});
+Button& CaptionedButton(SceneObject& parent, const std::string& name, const std::string& icon, const char* captionKey,
+                        Vec2 position, float diameter, Component& target, const std::string& operation,
+                        std::vector<OpValue> arguments = {});
 
 }  // namespace tw

@@ -30,7 +30,8 @@ protected:
     UnlockOutfitAD& unlock() { return *studio.handler().GetComponent<UnlockOutfitAD>(); }
     int UnlockEvents() const { return unlockEvents; }
     void CountUnlocks() {
-        studio.catalogue().onOutfitUnlockedAD.Subscribe([this](Component*, const onOutfitUnlockedADEvent&) { ++unlockEvents; });
+        studio.catalogue().onOutfitUnlockedAD.Subscribe(
+            [this](Component*, const onOutfitUnlockedADEvent&) { ++unlockEvents; });
     }
     void WatchFor(int id, const char* category) {
         unlock().currentOutfitIDToUnlock = id;

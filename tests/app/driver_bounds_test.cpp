@@ -30,11 +30,22 @@ DriverRun RunDriver(const std::string& script) {
 
 TEST(DriverBounds, NumbersOutOfRangeOrNotFiniteStopTheScriptNamingTheLine) {
     const char* lines[] = {
-        "frames 1e20",      "frames 2592001",  "frames 1.5",     "frames nan",
-        "wait 1e300",       "wait 1e9",        "wait inf",       "wait -1",
-        "clock +1e300",     "clock -inf",      "prefs set k float 1e308",
-        "prefs set k float nan", "prefs set k int 99999999999",
-        "drag Probe 1e300 0",    "flick Probe 0 -inf",    "drag Probe 5 5 1e12",
+        "frames 1e20",
+        "frames 2592001",
+        "frames 1.5",
+        "frames nan",
+        "wait 1e300",
+        "wait 1e9",
+        "wait inf",
+        "wait -1",
+        "clock +1e300",
+        "clock -inf",
+        "prefs set k float 1e308",
+        "prefs set k float nan",
+        "prefs set k int 99999999999",
+        "drag Probe 1e300 0",
+        "flick Probe 0 -inf",
+        "drag Probe 5 5 1e12",
     };
     for (const char* line : lines) {
         const auto run = RunDriver(std::string("scene Probe\n") + line + "\nframes 1\n");
@@ -58,8 +69,8 @@ TEST(CommandLine, ScreenSizesParseStrictly) {
         const char* text;
         bool ok;
     } cases[] = {
-        {"540x960", true},  {"64x4096", true},   {"540x960x3", false}, {"540", false},  {"x960", false},
-        {"540x", false},    {"+540x960", false}, {"540 x960", false},  {"63x960", false}, {"540x4097", false},
+        {"540x960", true},   {"64x4096", true},          {"540x960x3", false}, {"540", false},    {"x960", false},
+        {"540x", false},     {"+540x960", false},        {"540 x960", false},  {"63x960", false}, {"540x4097", false},
         {"-540x960", false}, {"99999999999x960", false}, {"540X960", false},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseScreenSize(c.text).has_value(), c.ok) << c.text;

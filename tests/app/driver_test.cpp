@@ -44,10 +44,15 @@ TEST(DriverTest, DumpsTheProbeAsJsonLines) {
 }
 
 TEST(DriverTest, ExitCodesNameTheLine) {
-    struct Case { const char* script; int status; const char* message; };
+    struct Case {
+        const char* script;
+        int status;
+        const char* message;
+    };
     const Case cases[] = {
         {"scene Probe\ncall Probe ProbeCounter.Add 4\nexpect Probe ProbeCounter.count 4\n", 0, ""},
-        {"scene Probe\ncall Probe ProbeCounter.SetLabel \"two words\"\nexpect Probe ProbeCounter.label \"two words\"\n", 0, ""},
+        {"scene Probe\ncall Probe ProbeCounter.SetLabel \"two words\"\nexpect Probe ProbeCounter.label \"two words\"\n",
+         0, ""},
         {"scene Probe\nexpect Probe ProbeCounter.count 3\n", 1, "line 2"},
         {"scene Probe\nfly away\n", 2, "line 2"},
         {"scene Nowhere\n", 2, "no scene named"},
@@ -72,12 +77,14 @@ TEST(DriverTest, ExitCodesNameTheLine) {
 
 TEST(DriverTest, ShowAndHideSwitchObjectsAsAButtonWould) {
     TestApp app;
-    auto run = RunScript(app, "scene Probe\nframes 1\nhide Probe/Shown\ndump Probe/Shown\nshow Probe/Shown\ndump Probe/Shown\n");
+    auto run = RunScript(
+        app, "scene Probe\nframes 1\nhide Probe/Shown\ndump Probe/Shown\nshow Probe/Shown\ndump Probe/Shown\n");
     ASSERT_EQ(run.status, 0) << run.err;
     std::istringstream lines(run.out);
     std::vector<bool> activeInTurn;
     for (std::string line; std::getline(lines, line);)
-        if (auto object = ParseJson(line); object && (*object)["path"] == "Probe/Shown") activeInTurn.push_back((*object)["active"]);
+        if (auto object = ParseJson(line); object && (*object)["path"] == "Probe/Shown")
+            activeInTurn.push_back((*object)["active"]);
     EXPECT_EQ(activeInTurn, (std::vector<bool>{false, true}));
 }
 
@@ -93,7 +100,8 @@ TEST(DriverTest, PrefsAndClockCommands) {
 }
 
 TEST(ScriptLineTest, SplitsWordsAndQuotes) {
-    EXPECT_EQ(*SplitScriptLine("call  A/B  T.Op \"x y\" 3"), (std::vector<std::string>{"call", "A/B", "T.Op", "x y", "3"}));
+    EXPECT_EQ(*SplitScriptLine("call  A/B  T.Op \"x y\" 3"),
+              (std::vector<std::string>{"call", "A/B", "T.Op", "x y", "3"}));
     EXPECT_EQ(*SplitScriptLine("type \"say \\\"hi\\\"\""), (std::vector<std::string>{"type", "say \"hi\""}));
     EXPECT_EQ(*SplitScriptLine("x \"\""), (std::vector<std::string>{"x", ""}));
     EXPECT_FALSE(SplitScriptLine("type \"open"));

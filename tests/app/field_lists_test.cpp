@@ -28,7 +28,8 @@ struct RefFields : FieldVisitor {
     void RefList(std::string_view name, RefListSlot list, bool shown) override {
         const std::string base = shown ? std::string(name) : "(hidden list)";
         if (list.size() == 0) list.Append();
-        for (std::size_t i = 0; i < list.size(); ++i) refs.push_back({base + "[" + std::to_string(i) + "]", list.at(i)});
+        for (std::size_t i = 0; i < list.size(); ++i)
+            refs.push_back({base + "[" + std::to_string(i) + "]", list.at(i)});
     }
 };
 
@@ -70,7 +71,8 @@ struct FieldListsTest : ::testing::Test {
     std::vector<Component*> MakeZoo(SceneObject& parent, const std::vector<const ComponentType*>& types) {
         std::vector<Component*> zoo;
         for (const ComponentType* type : types)
-            if (type->make) zoo.push_back(&app->CreateObject(std::string(type->name), &parent).AddComponent(type->make()));
+            if (type->make)
+                zoo.push_back(&app->CreateObject(std::string(type->name), &parent).AddComponent(type->make()));
         return zoo;
     }
 };
@@ -138,7 +140,8 @@ TEST_F(FieldListsTest, NoCopyOfAnyObjectInTheScenesKeepsAPointerIntoTheOriginal)
         app->StepFrames(3);
         SceneObject& copies = app->CreateTemplate("Copies");
         std::vector<const SceneObject*> objects;
-        for (SceneObject* root : app->Roots()) ForEachObject(*root, [&](const SceneObject& o) { objects.push_back(&o); });
+        for (SceneObject* root : app->Roots())
+            ForEachObject(*root, [&](const SceneObject& o) { objects.push_back(&o); });
         for (const SceneObject* original : objects) {
             std::unordered_map<std::uintptr_t, std::string> originals;  // address: what lives there
             ForEachObject(*original, [&](const SceneObject& o) {

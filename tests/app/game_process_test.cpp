@@ -28,10 +28,10 @@ std::filesystem::path Binary() {
 // Runs the game with `args` (already quoted for the shell) and no display.
 Outcome RunGame(const TempFolder& folder, const std::string& args) {
     const auto errFile = folder.path() / "stderr.txt";
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 '" + Binary().string() +
-                                "' --data-dir '" + (folder.path() / "data").string() + "' --config-dir '" +
-                                (folder.path() / "config").string() + "' " + args + " </dev/null >/dev/null 2>'" +
-                                errFile.string() + "'";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 '" +
+                                Binary().string() + "' --data-dir '" + (folder.path() / "data").string() +
+                                "' --config-dir '" + (folder.path() / "config").string() + "' " + args +
+                                " </dev/null >/dev/null 2>'" + errFile.string() + "'";
     const int raw = std::system(command.c_str());
     return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFileText(errFile).value_or("")};
 }

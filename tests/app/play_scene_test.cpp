@@ -46,7 +46,10 @@ TEST_F(PlaySceneTest, StudioButtonLoadsTheStudioOnceTheLoadingScreenIsGone) {
     std::string log;
     ASSERT_EQ(Drive("scene Play\nwait 1\ntap Canvas/UI/StudioButton\nframes 2\n", &log), 0) << log;
     EXPECT_EQ(app->currentScene(), "Play") << "the loading screen covers the start";
-    ASSERT_EQ(Drive("wait 5\ntap Canvas/UI/LanguageSelectScreen/Panel/OkButton\nwait 1\ntap Canvas/UI/NewsScreen/Panel/OkButton\nwait 1\ntap Canvas/UI/StudioButton\nframes 2\n", &log), 0)
+    ASSERT_EQ(Drive("wait 5\ntap Canvas/UI/LanguageSelectScreen/Panel/OkButton\nwait 1\ntap "
+                    "Canvas/UI/NewsScreen/Panel/OkButton\nwait 1\ntap Canvas/UI/StudioButton\nframes 2\n",
+                    &log),
+              0)
         << log;
     EXPECT_EQ(app->currentScene(), "Studio");
     EXPECT_NE(app->Find("TamagoHandler"), nullptr);
@@ -60,10 +63,9 @@ TEST_F(PlaySceneTest, LoadingScreenClosesAndNewsScreenOpensAtTheFirstStart) {
 
 TEST_F(PlaySceneTest, SoundSwitchMutesTheMusicAndStaysMutedAfterARestart) {
     std::string log;
-    ASSERT_EQ(Drive(std::string(kPastTheLoadingScreen) +
-                        "tap Canvas/UI/NewsScreen/Panel/OkButton\nwait 1\n"
-                        "tap Canvas/UI/ConfigButton\nwait 1\n"
-                        "tap Canvas/UI/ConfigMenu/Panel/SoundButton\nframes 2\n",
+    ASSERT_EQ(Drive(std::string(kPastTheLoadingScreen) + "tap Canvas/UI/NewsScreen/Panel/OkButton\nwait 1\n"
+                                                         "tap Canvas/UI/ConfigButton\nwait 1\n"
+                                                         "tap Canvas/UI/ConfigMenu/Panel/SoundButton\nframes 2\n",
                     &log),
               0)
         << log;
@@ -89,10 +91,10 @@ TEST_F(PlaySceneTest, BackKeyClosesTheOpenWindow) {
 // A player who declined the news sees them once at the first start after an update, on the
 // start screen itself (the studio need not be visited), and not again at the same version.
 TEST_F(PlaySceneTest, NewsScreenShowsOnceAfterAnUpdateThoughDeclined) {
-    ASSERT_EQ(Drive(std::string(kPastTheLoadingScreen) +
-                    "tap Canvas/UI/NewsScreen/Panel/DontShowAgainRow/DontShowAgain\n"
-                    "tap Canvas/UI/NewsScreen/Panel/OkButton\nwait 1\n"),
-              0);
+    ASSERT_EQ(
+        Drive(std::string(kPastTheLoadingScreen) + "tap Canvas/UI/NewsScreen/Panel/DontShowAgainRow/DontShowAgain\n"
+                                                   "tap Canvas/UI/NewsScreen/Panel/OkButton\nwait 1\n"),
+        0);
     struct Start {
         const char* version;
         bool newsShown;
@@ -110,11 +112,11 @@ TEST_F(PlaySceneTest, NewsScreenShowsOnceAfterAnUpdateThoughDeclined) {
 
 TEST_F(PlaySceneTest, NewsScreenStaysClosedOnceTheToggleIsTicked) {
     std::string log;
-    ASSERT_EQ(Drive(std::string(kPastTheLoadingScreen) +
-                        "tap Canvas/UI/NewsScreen/Panel/DontShowAgainRow/DontShowAgain\n"
-                        "tap Canvas/UI/NewsScreen/Panel/OkButton\nwait 1\n",
-                    &log),
-              0)
+    ASSERT_EQ(
+        Drive(std::string(kPastTheLoadingScreen) + "tap Canvas/UI/NewsScreen/Panel/DontShowAgainRow/DontShowAgain\n"
+                                                   "tap Canvas/UI/NewsScreen/Panel/OkButton\nwait 1\n",
+              &log),
+        0)
         << log;
     EXPECT_EQ(app->prefs().GetInt("dontShowNewsScreenAgain"), 1);
     Restart();

@@ -67,15 +67,31 @@ TEST_F(CatalogueTablesTest, EachCategoryHasItsItemsAndOffers) {
         int items, advert, priced;
     };
     const Row rows[] = {
-        {Kind::Doll, "BackHair", 3, 3, 0},   {Kind::Doll, "Coat", 41, 31, 10},    {Kind::Doll, "Eyes", 7, 4, 3},
-        {Kind::Doll, "FullOutfit", 23, 18, 5}, {Kind::Doll, "Hair", 16, 13, 3},   {Kind::Doll, "Outfit", 8, 4, 4},
-        {Kind::Doll, "Pants", 21, 17, 5},    {Kind::Doll, "PropHair", 12, 6, 6},  {Kind::Doll, "Shirt", 6, 0, 6},
-        {Kind::Doll, "Shoes", 13, 8, 5},     {Kind::Doll, "Tail", 9, 6, 3},       {Kind::Pet, "Coat", 27, 19, 8},
-        {Kind::Pet, "Eyes", 8, 8, 0},        {Kind::Pet, "FullOutfit", 9, 9, 0},  {Kind::Pet, "Hair", 10, 10, 0},
-        {Kind::Pet, "Outfit", 5, 5, 0},      {Kind::Pet, "PropHair", 9, 9, 0},    {Kind::Pet, "Shirt", 7, 7, 0},
-        {Kind::Pet, "Shoes", 8, 8, 0},       {Kind::Pet, "Tail", 5, 5, 0},        {Kind::Prop, "Food", 12, 6, 6},
-        {Kind::Prop, "Furniture", 40, 30, 10}, {Kind::Prop, "SmallFurniture", 26, 15, 11},
-        {Kind::Prop, "DraggableShape", 5, 5, 0}, {Kind::Background, "", 11, 8, 3},
+        {Kind::Doll, "BackHair", 3, 3, 0},
+        {Kind::Doll, "Coat", 41, 31, 10},
+        {Kind::Doll, "Eyes", 7, 4, 3},
+        {Kind::Doll, "FullOutfit", 23, 18, 5},
+        {Kind::Doll, "Hair", 16, 13, 3},
+        {Kind::Doll, "Outfit", 8, 4, 4},
+        {Kind::Doll, "Pants", 21, 17, 5},
+        {Kind::Doll, "PropHair", 12, 6, 6},
+        {Kind::Doll, "Shirt", 6, 0, 6},
+        {Kind::Doll, "Shoes", 13, 8, 5},
+        {Kind::Doll, "Tail", 9, 6, 3},
+        {Kind::Pet, "Coat", 27, 19, 8},
+        {Kind::Pet, "Eyes", 8, 8, 0},
+        {Kind::Pet, "FullOutfit", 9, 9, 0},
+        {Kind::Pet, "Hair", 10, 10, 0},
+        {Kind::Pet, "Outfit", 5, 5, 0},
+        {Kind::Pet, "PropHair", 9, 9, 0},
+        {Kind::Pet, "Shirt", 7, 7, 0},
+        {Kind::Pet, "Shoes", 8, 8, 0},
+        {Kind::Pet, "Tail", 5, 5, 0},
+        {Kind::Prop, "Food", 12, 6, 6},
+        {Kind::Prop, "Furniture", 40, 30, 10},
+        {Kind::Prop, "SmallFurniture", 26, 15, 11},
+        {Kind::Prop, "DraggableShape", 5, 5, 0},
+        {Kind::Background, "", 11, 8, 3},
     };
     int categories = 0;
     std::set<std::pair<Kind, std::string>> seen;
@@ -117,8 +133,10 @@ TEST_F(CatalogueTablesTest, PricesInUse) {
     std::set<int> backgroundPrices;
     for (const auto& e : contents) {
         if (e.price <= 0) continue;
-        if (e.kind == Kind::Background) backgroundPrices.insert(e.price);
-        else prices[e.kind != Kind::Prop].insert(e.price);
+        if (e.kind == Kind::Background)
+            backgroundPrices.insert(e.price);
+        else
+            prices[e.kind != Kind::Prop].insert(e.price);
     }
     EXPECT_EQ(prices[true], (std::set<int>{10, 15, 20, 30, 40, 50, 60}));
     EXPECT_EQ(prices[false], (std::set<int>{10, 20, 30, 40, 50}));
@@ -127,7 +145,7 @@ TEST_F(CatalogueTablesTest, PricesInUse) {
 
 TEST_F(CatalogueTablesTest, TopUpBlocksHaveThePublishedSizes) {
     const std::vector<std::pair<std::string, std::size_t>> expected = {
-        {"1.0.1", 103}, {"1.0.2", 8}, {"1.0.3", 10}, {"1.0.4", 4},   {"1.0.5", 6},   {"1.0.6", 13}, {"1.0.8", 5},
+        {"1.0.1", 103}, {"1.0.2", 8},  {"1.0.3", 10}, {"1.0.4", 4},  {"1.0.5", 6},  {"1.0.6", 13}, {"1.0.8", 5},
         {"1.0.10", 96}, {"1.0.11", 8}, {"1.0.12", 9}, {"1.0.13", 9}, {"1.0.16", 4}, {"1.0.17", 2}};
     ASSERT_EQ(updates.size(), expected.size());
     std::size_t clothing = 0, props = 0;
@@ -157,8 +175,12 @@ TEST_F(CatalogueTablesTest, EveryBuiltInClothingEntryIsInExactlyOneBlockWithTheS
 
 TEST(CatalogueTablesParse, RejectsTablesOfTheWrongShape) {
     const char* broken[] = {
-        "", "[]", R"({"groups": 3})", R"({"groups": [{"kind": "cat", "category": "Coat", "items": [1]}]})",
-        R"({"groups": [{"kind": "doll", "items": [1]}]})", R"({"groups": [{"kind": "doll", "category": "Coat", "items": [[1, 0]]}]})",
+        "",
+        "[]",
+        R"({"groups": 3})",
+        R"({"groups": [{"kind": "cat", "category": "Coat", "items": [1]}]})",
+        R"({"groups": [{"kind": "doll", "items": [1]}]})",
+        R"({"groups": [{"kind": "doll", "category": "Coat", "items": [[1, 0]]}]})",
         R"({"groups": [{"kind": "doll", "category": "Coat", "items": ["7"]}]})",
     };
     for (const char* text : broken) {
@@ -167,7 +189,8 @@ TEST(CatalogueTablesParse, RejectsTablesOfTheWrongShape) {
         EXPECT_FALSE(error.empty()) << text;
     }
     std::string error;
-    EXPECT_FALSE(CatalogueTables::ParseUpdates(R"({"blocks": [{"version": "1.0.1", "groups": [{"kind": "background", "items": [2]}]}]})", &error));
+    EXPECT_FALSE(CatalogueTables::ParseUpdates(
+        R"({"blocks": [{"version": "1.0.1", "groups": [{"kind": "background", "items": [2]}]}]})", &error));
 }
 
 }  // namespace

@@ -83,7 +83,8 @@ TEST(HostileSave, CountsOutOfRangeLoadAsTheNearestValidValue) {
     const struct {
         const char* coins;
         int loaded;
-    } cases[] = {{"-5", 0}, {"-2147483649", 0}, {"2147483648", 2147483647}, {"99999999999", 2147483647}, {"1e300", 2147483647}};
+    } cases[] = {
+        {"-5", 0}, {"-2147483649", 0}, {"2147483648", 2147483647}, {"99999999999", 2147483647}, {"1e300", 2147483647}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.coins);
         Studio studio("", false);
@@ -174,8 +175,12 @@ TEST(HostileSave, CoinsStopAtTheTopInsteadOfWrapping) {
 // Timers far out of range (the hang: adding a day no longer changes −2.2e12) count for nothing
 // and start a full period from now.
 TEST(HostileSave, StoredTimersFarOutOfRangeAreTreatedAsUnreadable) {
-    const float values[] = {-2.2e12f, -1e30f, 1e30f, std::numeric_limits<float>::quiet_NaN(),
-                            -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    const float values[] = {-2.2e12f,
+                            -1e30f,
+                            1e30f,
+                            std::numeric_limits<float>::quiet_NaN(),
+                            -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::infinity()};
     for (const float value : values) {
         SCOPED_TRACE(value);
         Studio studio("", false);

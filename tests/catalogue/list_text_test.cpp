@@ -37,14 +37,14 @@ TEST(ListText, ReadsClothingRecordsByTheRules) {
     };
     const Case cases[] = {
         {"118:doll:False,116:doll:True", {{118, "doll", false}, {116, "doll", true}}},
-        {" 7 : p e t : True ", {{7, "pet", true}}},              // spaces removed from every part
-        {"5:doll:NotTrueAtAll", {{5, "doll", true}}},            // the flag part contains "True"
-        {"5:doll:true", {{5, "doll", false}}},                   // case-sensitive
-        {"5:doll", {{5, "doll", false}}},                        // flag missing
-        {"5", {{5, "", false}}},                                 // category missing
-        {":doll:True", {{0, "doll", true}}},                     // empty number
+        {" 7 : p e t : True ", {{7, "pet", true}}},    // spaces removed from every part
+        {"5:doll:NotTrueAtAll", {{5, "doll", true}}},  // the flag part contains "True"
+        {"5:doll:true", {{5, "doll", false}}},         // case-sensitive
+        {"5:doll", {{5, "doll", false}}},              // flag missing
+        {"5", {{5, "", false}}},                       // category missing
+        {":doll:True", {{0, "doll", true}}},           // empty number
         {"1:doll:False,,2:doll:True", {{1, "doll", false}, {0, "", false}, {2, "doll", true}}},
-        {"3:doll:False:True", {{3, "doll", false}}},             // the third part is the flag
+        {"3:doll:False:True", {{3, "doll", false}}},  // the third part is the flag
         {"-4:doll:True", {{-4, "doll", true}}},
     };
     for (const Case& c : cases) {

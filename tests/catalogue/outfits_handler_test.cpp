@@ -79,7 +79,8 @@ TEST(OutfitsHandler, TopUpDoublesOffersWithoutChangingAnswers) {
     Studio studio;  // the load ran the top-up after the built-in data
     OutfitsHandler& catalogue = studio.catalogue();
     int coat116Prices = 0;
-    for (const auto& offer : catalogue.outfitsPrices) coat116Prices += offer.id == 116 && offer.category == "Coat" && !offer.isPet;
+    for (const auto& offer : catalogue.outfitsPrices)
+        coat116Prices += offer.id == 116 && offer.category == "Coat" && !offer.isPet;
     EXPECT_EQ(coat116Prices, 2);
     int food31Prices = 0;
     for (const auto& offer : catalogue.dragsPrices) food31Prices += offer.id == 31 && offer.category == "Food";

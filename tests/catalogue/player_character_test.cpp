@@ -60,7 +60,7 @@ TEST(PlayerCharacter, FiftyHoursClosedRaisesThreeDaysAndLeavesTheTimerAt82800) {
     EXPECT_EQ(studio.wallet().gachaRounds, 1);
     EXPECT_EQ(studio.wallet().ammountOfRoundsToGetAD, 1);  // the allowance ran out: reset to one
     EXPECT_EQ(studio.app().prefs().GetFloat("timeLeftToResetADRows"), 86400.0f);
-    EXPECT_EQ(studio.tasks().ammountOfOutfitBought, 0);     // a new day for the tasks
+    EXPECT_EQ(studio.tasks().ammountOfOutfitBought, 0);  // a new day for the tasks
     EXPECT_FALSE(studio.tasks().Buy2Outfit_Task_Claim);
     EXPECT_TRUE(studio.log().Contains("2.02:00:00"));
 }

@@ -36,7 +36,8 @@ void Report(int fd, const std::string& line) {
     SceneObject* handler = app.Find("TamagoHandler");
     auto& wallet = *handler->GetComponent<PlayerCharacter>();
     auto& probe = *app.Find("Probe")->GetComponent<test::WardrobeProbe>();
-    Report(out, "loaded " + std::to_string(wallet.coins) + " " + std::to_string(probe.loads.size() == 1 && probe.loads[0]));
+    Report(out,
+           "loaded " + std::to_string(wallet.coins) + " " + std::to_string(probe.loads.size() == 1 && probe.loads[0]));
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < giveUp) {
         wallet.SetCoins(1);
@@ -106,7 +107,8 @@ TEST(SaveCrash, KilledAutosaveAlwaysRestartsWithOldOrNewProgress) {
                 break;
             }
         char buffer[4096];
-        for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) received.append(buffer, static_cast<std::size_t>(n));
+        for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+            received.append(buffer, static_cast<std::size_t>(n));
         ::close(pipeEnds[0]);
 
         const ChildRun run = ParseReport(received);

@@ -134,8 +134,8 @@ TEST(SaveGame, AnOldVersionRunsOnlyTheFirstBlocks) {
     studio.WriteSaveFile(SaveToText(save));
     studio.Load();
     EXPECT_EQ(studio.catalogue().BackHair.size(), 3u);
-    EXPECT_TRUE(studio.catalogue().IsIdInList("Coat", 118));   // 1.0.8
-    EXPECT_FALSE(studio.catalogue().IsIdInList("Pants", 6));   // 1.0.10
+    EXPECT_TRUE(studio.catalogue().IsIdInList("Coat", 118));  // 1.0.8
+    EXPECT_FALSE(studio.catalogue().IsIdInList("Pants", 6));  // 1.0.10
     EXPECT_FALSE(studio.log().Contains("Game updated to 1.0.9"));
 }
 

@@ -15,21 +15,82 @@ std::vector<std::string> MemberNames(const Json& document) {
 }
 
 TEST(SaveRecord, WritesTheSeventySixMembersInOrder) {
-    const std::vector<std::string> expected = {
-        "coinAmmount", "rollsAmmount", "rollsADAmmount", "executeOnce", "saveId",
-        "BackHair", "Blush", "Body", "Coat", "Eyes", "Eyebrows", "FaceProp", "FullOutfit", "Glasses", "Hair",
-        "Head", "Mouth", "Neck", "Outfit", "Pants", "PropHair", "Shirt", "Shoes", "Socks", "Tail",
-        "BabyBackHair", "BabyBlush", "BabyBody", "BabyCoat", "BabyEyes", "BabyEyebrows", "BabyFaceProp",
-        "BabyFullOutfit", "BabyGlasses", "BabyHair", "BabyHead", "BabyMouth", "BabyNeck", "BabyOutfit", "BabyPants",
-        "BabyPropHair", "BabyShirt", "BabyShoes", "BabySocks", "BabyTail",
-        "Food", "Furniture", "SmallFurniture", "SpeechBalloon", "DraggableShape", "backgroundDatas",
-        "ammountOfCharactersSaved", "ammountOfPetsSaved", "ammountOfScenesSaved", "ammountOfScreenshotsTaken",
-        "ammountOfOutfitAdsUnlocked", "ammountOfOutfitBought", "ammountOfWheelSpins",
-        "Save3Characters_Task_Done", "Save5Characters_Task_Done", "Save2Pets_Task_Done", "Save3Scenes_Task_Done",
-        "UnlockOutfitAd_Task_Done", "Buy1Outfit_Task_Done", "Buy2Outfit_Task_Done", "Take3Screenshots_Task_Done",
-        "SpinTheWheel_Task_Done", "Save3Characters_Task_Claim", "Save5Characters_Task_Claim", "Save2Pets_Task_Claim",
-        "Save3Scenes_Task_Claim", "UnlockOutfitAd_Task_Claim", "Buy1Outfit_Task_Claim", "Buy2Outfit_Task_Claim",
-        "Take3Screenshots_Task_Claim", "SpinTheWheel_Task_Claim"};
+    const std::vector<std::string> expected = {"coinAmmount",
+                                               "rollsAmmount",
+                                               "rollsADAmmount",
+                                               "executeOnce",
+                                               "saveId",
+                                               "BackHair",
+                                               "Blush",
+                                               "Body",
+                                               "Coat",
+                                               "Eyes",
+                                               "Eyebrows",
+                                               "FaceProp",
+                                               "FullOutfit",
+                                               "Glasses",
+                                               "Hair",
+                                               "Head",
+                                               "Mouth",
+                                               "Neck",
+                                               "Outfit",
+                                               "Pants",
+                                               "PropHair",
+                                               "Shirt",
+                                               "Shoes",
+                                               "Socks",
+                                               "Tail",
+                                               "BabyBackHair",
+                                               "BabyBlush",
+                                               "BabyBody",
+                                               "BabyCoat",
+                                               "BabyEyes",
+                                               "BabyEyebrows",
+                                               "BabyFaceProp",
+                                               "BabyFullOutfit",
+                                               "BabyGlasses",
+                                               "BabyHair",
+                                               "BabyHead",
+                                               "BabyMouth",
+                                               "BabyNeck",
+                                               "BabyOutfit",
+                                               "BabyPants",
+                                               "BabyPropHair",
+                                               "BabyShirt",
+                                               "BabyShoes",
+                                               "BabySocks",
+                                               "BabyTail",
+                                               "Food",
+                                               "Furniture",
+                                               "SmallFurniture",
+                                               "SpeechBalloon",
+                                               "DraggableShape",
+                                               "backgroundDatas",
+                                               "ammountOfCharactersSaved",
+                                               "ammountOfPetsSaved",
+                                               "ammountOfScenesSaved",
+                                               "ammountOfScreenshotsTaken",
+                                               "ammountOfOutfitAdsUnlocked",
+                                               "ammountOfOutfitBought",
+                                               "ammountOfWheelSpins",
+                                               "Save3Characters_Task_Done",
+                                               "Save5Characters_Task_Done",
+                                               "Save2Pets_Task_Done",
+                                               "Save3Scenes_Task_Done",
+                                               "UnlockOutfitAd_Task_Done",
+                                               "Buy1Outfit_Task_Done",
+                                               "Buy2Outfit_Task_Done",
+                                               "Take3Screenshots_Task_Done",
+                                               "SpinTheWheel_Task_Done",
+                                               "Save3Characters_Task_Claim",
+                                               "Save5Characters_Task_Claim",
+                                               "Save2Pets_Task_Claim",
+                                               "Save3Scenes_Task_Claim",
+                                               "UnlockOutfitAd_Task_Claim",
+                                               "Buy1Outfit_Task_Claim",
+                                               "Buy2Outfit_Task_Claim",
+                                               "Take3Screenshots_Task_Claim",
+                                               "SpinTheWheel_Task_Claim"};
     ASSERT_EQ(expected.size(), 76u);
     EXPECT_EQ(MemberNames(SaveToJson(Save{})), expected);
 }
@@ -54,7 +115,8 @@ TEST(SaveRecord, TextIsIndentedOneMemberPerLineAndReadsBack) {
 // Every member set, written by an earlier build: reading and writing it again gives the
 // same bytes, so the member order and the number forms of stored saves stay as they are.
 TEST(SaveRecord, AStoredSaveIsWrittenBackByteForByte) {
-    const auto stored = ReadFileText(std::filesystem::path(TWINKLE_SOURCE_DIR) / "tests/catalogue/fixtures/savegame.save");
+    const auto stored =
+        ReadFileText(std::filesystem::path(TWINKLE_SOURCE_DIR) / "tests/catalogue/fixtures/savegame.save");
     ASSERT_TRUE(stored);
     std::string problem;
     const auto read = SaveFromText(*stored, &problem);
@@ -80,15 +142,15 @@ TEST(SaveRecord, MissingMembersReadAsDefaultsAndUnknownOnesAreIgnored) {
 TEST(SaveRecord, RejectsFilesThatAreNotSaves) {
     const char* damaged[] = {
         "",
-        "{\"coinAmmount\": 5,",                 // cut short
-        "[1, 2, 3]",                            // not an object
+        "{\"coinAmmount\": 5,",  // cut short
+        "[1, 2, 3]",             // not an object
         "null",
-        R"({"coinAmmount": "5"})",              // text where a number belongs
-        R"({"coinAmmount": 5.5})",              // not an integer
-        R"({"coinAmmount": 4294967296})",       // beyond 32 bits
-        R"({"executeOnce": 1})",                // number where a flag belongs
-        R"({"Coat": 4})",                       // number where a list text belongs
-        R"({"Coat": "x:doll:True"})",           // a list number that is not an integer
+        R"({"coinAmmount": "5"})",         // text where a number belongs
+        R"({"coinAmmount": 5.5})",         // not an integer
+        R"({"coinAmmount": 4294967296})",  // beyond 32 bits
+        R"({"executeOnce": 1})",           // number where a flag belongs
+        R"({"Coat": 4})",                  // number where a list text belongs
+        R"({"Coat": "x:doll:True"})",      // a list number that is not an integer
         R"({"backgroundDatas": "2.5:True"})",
     };
     for (const char* text : damaged) {

@@ -21,7 +21,8 @@ TEST(StudioEndToEnd, FreshStartThenSixSecondsLeavesACompleteSaveFile) {
     EXPECT_EQ((*document)["Coat"].get<std::string>().rfind("118:doll:False,116:doll:False,4:doll:False", 0), 0u);
     EXPECT_EQ((*document)["BabyCoat"].get<std::string>().rfind("95:pet:False,1:pet:False", 0), 0u);
     EXPECT_EQ((*document)["SmallFurniture"].get<std::string>().rfind("31:SmallFurniture:False,", 0), 0u);
-    EXPECT_EQ((*document)["backgroundDatas"], "2:False,9:False,21:False,20:False,46:False,48:False,13:False,29:False,39:False,57:False,58:False");
+    EXPECT_EQ((*document)["backgroundDatas"],
+              "2:False,9:False,21:False,20:False,46:False,48:False,13:False,29:False,39:False,57:False,58:False");
     EXPECT_EQ((*document)["Blush"], "");
     EXPECT_FALSE(std::filesystem::exists(studio.tempFile()));
     EXPECT_TRUE(studio.app().prefs().HasKey("timeBefore"));

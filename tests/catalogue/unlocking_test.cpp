@@ -12,7 +12,8 @@ struct CatalogueEvents {
     std::vector<onOutfitUnlockedADEvent> unlocked;
     std::vector<onOutfitBoughtEvent> bought;
     explicit CatalogueEvents(OutfitsHandler& catalogue) {
-        catalogue.onOutfitUnlockedAD.Subscribe([this](Component*, const onOutfitUnlockedADEvent& e) { unlocked.push_back(e); });
+        catalogue.onOutfitUnlockedAD.Subscribe(
+            [this](Component*, const onOutfitUnlockedADEvent& e) { unlocked.push_back(e); });
         catalogue.onOutfitBought.Subscribe([this](Component*, const onOutfitBoughtEvent& e) { bought.push_back(e); });
     }
 };

@@ -50,7 +50,8 @@ TEST(CategoryList, ListsEachCategoryInItsOrder) {
     studio.TapOn("Canvas/UI/GenderChooseScreen/Panel/DollCard");
     for (const ListCase& c : cases) {
         SCOPED_TRACE(std::string(c.pet ? "pet " : "doll ") + c.category);
-        if (c.pet != studio.setOutfit().isPet) studio.TapOn(c.pet ? "Canvas/UI/GenderButtons/PetButton" : "Canvas/UI/GenderButtons/DollButton");
+        if (c.pet != studio.setOutfit().isPet)
+            studio.TapOn(c.pet ? "Canvas/UI/GenderButtons/PetButton" : "Canvas/UI/GenderButtons/DollButton");
         studio.OpenCategory(c.category);
         EXPECT_EQ(studio.IconNumbers(), c.numbers);
         studio.WaitForList();
@@ -89,8 +90,7 @@ TEST(CategoryList, IconsShowTheirPicturesAndLockBadges) {
     EXPECT_EQ(priced->object().Find("Price/Text")->GetComponent<Text>()->text, "40");
     EXPECT_FALSE(BadgeShown(*free, "AD") || BadgeShown(*free, "Price"));
     EXPECT_EQ(SetOutfit::IconPicture(free->object())->sprite->name, "1");
-    EXPECT_EQ(SetOutfit::IconPicture(studio.Icons().front()->object())->sprite,
-              studio.setOutfit().removeItemIcon);
+    EXPECT_EQ(SetOutfit::IconPicture(studio.Icons().front()->object())->sprite, studio.setOutfit().removeItemIcon);
 }
 
 // A piece numbered 0 that exists is listed; it and the remove-item icon come first.
@@ -140,7 +140,8 @@ TEST(CategoryList, OnlyTheCharacterShownOpensItsBar) {
     studio.TapOn("Canvas/UI/GenderChooseScreen/Panel/PetCard");
     EXPECT_FALSE(studio.Object("Canvas/UI/BottomPanel/CategoryScroll/Viewport/Content/DollCategories").activeSelf());
     studio.app().operations().Invoke(
-        *studio.Object("Canvas/UI/BottomPanel/CategoryScroll/Viewport/Content/DollCategories/Coat").GetComponentByType("SelectOutfitCategory"),
+        *studio.Object("Canvas/UI/BottomPanel/CategoryScroll/Viewport/Content/DollCategories/Coat")
+             .GetComponentByType("SelectOutfitCategory"),
         "SelectOutfitCategory.CallCategory", {});
     EXPECT_TRUE(studio.Icons().empty());
     studio.OpenCategory("Coat");

@@ -17,7 +17,7 @@ std::string Tint(StudioScreen& studio, const char* slot, bool pet = false) {
 struct SwatchCase {
     const char* category;
     bool allHair;
-    const char* hair;      // the tints 0.1 s after the tap
+    const char* hair;  // the tints 0.1 s after the tap
     const char* backHair;
     const char* brows;
 };

@@ -22,7 +22,8 @@ void Choose(StudioScreen& studio, const std::string& category, int id) {
 
 TEST(Dressing, StartsInTheDefaultPieces) {
     StudioScreen studio;
-    ExpectSlots(studio, false, {{"Hair", "49"}, {"Shirt", "53"}, {"Pants", "1"}, {"Shoes", "1"}, {"Eyes", "7"}, {"Coat", "0"}});
+    ExpectSlots(studio, false,
+                {{"Hair", "49"}, {"Shirt", "53"}, {"Pants", "1"}, {"Shoes", "1"}, {"Eyes", "7"}, {"Coat", "0"}});
     ExpectSlots(studio, true, {{"Hair", "1"}, {"Shirt", "1"}, {"Pants", "2"}, {"Shoes", "27"}, {"Eyes", "1"}});
 }
 
@@ -50,11 +51,27 @@ struct RuleCase {
 TEST(Dressing, HeadsAndOutfitsFollowTheClothingRules) {
     const std::vector<RuleCase> cases = {
         {false, "Head", 3, {{"Head", "3"}, {"Body", "3"}}},
-        {false, "Outfit", 1,
-         {{"Outfit", "1"}, {"Coat", "0"}, {"FullOutfit", "0"}, {"Pants", "0"}, {"Shirt", "0"}, {"Shoes", "0"}, {"Socks", "0"}}},
+        {false,
+         "Outfit",
+         1,
+         {{"Outfit", "1"},
+          {"Coat", "0"},
+          {"FullOutfit", "0"},
+          {"Pants", "0"},
+          {"Shirt", "0"},
+          {"Shoes", "0"},
+          {"Socks", "0"}}},
         {false, "Outfit", 0, {{"Outfit", "0"}, {"Pants", "1"}, {"Shirt", "53"}, {"Shoes", "1"}}},
-        {false, "FullOutfit", 2,
-         {{"FullOutfit", "2"}, {"Body", "0"}, {"Coat", "0"}, {"Pants", "0"}, {"Shirt", "0"}, {"Shoes", "0"}, {"Socks", "0"}}},
+        {false,
+         "FullOutfit",
+         2,
+         {{"FullOutfit", "2"},
+          {"Body", "0"},
+          {"Coat", "0"},
+          {"Pants", "0"},
+          {"Shirt", "0"},
+          {"Shoes", "0"},
+          {"Socks", "0"}}},
         {false, "FullOutfit", 0, {{"FullOutfit", "0"}, {"Body", "1"}, {"Pants", "1"}, {"Shirt", "53"}, {"Shoes", "1"}}},
         {true, "Head", 4, {{"Head", "4"}, {"Body", "4"}}},
         {true, "Outfit", 1, {{"Outfit", "1"}, {"Pants", "0"}, {"Shirt", "0"}, {"Shoes", "0"}}},
@@ -87,7 +104,8 @@ TEST(Dressing, ResetPutsBackTheDefaultsOfTheCharacterShown) {
     for (bool pet : {false, true}) {
         SCOPED_TRACE(pet ? "pet" : "doll");
         StudioScreen studio;
-        studio.TapOn(pet ? "Canvas/UI/GenderChooseScreen/Panel/PetCard" : "Canvas/UI/GenderChooseScreen/Panel/DollCard");
+        studio.TapOn(pet ? "Canvas/UI/GenderChooseScreen/Panel/PetCard"
+                         : "Canvas/UI/GenderChooseScreen/Panel/DollCard");
         Choose(studio, "Outfit", 1);
         Choose(studio, "Hair", 2);
         studio.OpenCategory("Hair");
@@ -96,8 +114,13 @@ TEST(Dressing, ResetPutsBackTheDefaultsOfTheCharacterShown) {
         studio.Seconds(0.2);
         studio.TapOn("Canvas/UI/ViewButtons/ResetButton");
         studio.Frames(2);
-        if (pet) ExpectSlots(studio, true, {{"Pants", "2"}, {"Shirt", "1"}, {"Shoes", "27"}, {"Hair", "1"}, {"Outfit", "0"}});
-        else ExpectSlots(studio, false, {{"Pants", "1"}, {"Shirt", "53"}, {"Shoes", "1"}, {"Eyes", "7"}, {"Hair", "49"}, {"Outfit", "0"}});
+        if (pet)
+            ExpectSlots(studio, true,
+                        {{"Pants", "2"}, {"Shirt", "1"}, {"Shoes", "27"}, {"Hair", "1"}, {"Outfit", "0"}});
+        else
+            ExpectSlots(
+                studio, false,
+                {{"Pants", "1"}, {"Shirt", "53"}, {"Shoes", "1"}, {"Eyes", "7"}, {"Hair", "49"}, {"Outfit", "0"}});
         // The default hair colour lands 0.1 s later.
         EXPECT_EQ(studio.setOutfit().Slot("Hair", pet)->color, (Color{0x3B / 255.0f, 0x2A / 255.0f, 0x2A / 255.0f, 1}));
         studio.Seconds(0.2);
@@ -133,7 +156,9 @@ TEST(Dressing, ZoomEndsOnBothBodies) {
 TEST(Dressing, LayerButtonsBringCoatAndOutfitToTheFrontAndBack) {
     StudioScreen studio;
     studio.TapOn("Canvas/UI/GenderChooseScreen/Panel/DollCard");
-    auto order = [&](const char* slot) { return studio.setOutfit().Slot(slot, false)->object().GetComponent<Canvas>()->sortingOrder; };
+    auto order = [&](const char* slot) {
+        return studio.setOutfit().Slot(slot, false)->object().GetComponent<Canvas>()->sortingOrder;
+    };
     EXPECT_EQ(order("Coat"), 6);
     studio.TapOn("Canvas/UI/ViewButtons/CoatFrontButton");
     EXPECT_EQ(order("Coat"), 8);

@@ -39,13 +39,13 @@ TEST_F(NewOutfitTest, AnswersByNumberCategoryAndKind) {
         bool isNew;
     };
     const Case cases[] = {
-        {101, "Coat", false, true},   {100, "Coat", false, false},      {101, "Coat", true, false},
-        {141, "Coat", false, true},   {142, "Coat", false, false},      {42, "Coat", true, true},
-        {44, "Coat", true, true},     {45, "Coat", true, false},        {81, "Coat", true, false},
-        {82, "Coat", true, true},     {96, "Coat", true, true},         {66, "Hair", false, true},
-        {63, "Hair", true, true},     {76, "Pants", false, true},       {76, "Pants", true, false},
+        {101, "Coat", false, true},    {100, "Coat", false, false},      {101, "Coat", true, false},
+        {141, "Coat", false, true},    {142, "Coat", false, false},      {42, "Coat", true, true},
+        {44, "Coat", true, true},      {45, "Coat", true, false},        {81, "Coat", true, false},
+        {82, "Coat", true, true},      {96, "Coat", true, true},         {66, "Hair", false, true},
+        {63, "Hair", true, true},      {76, "Pants", false, true},       {76, "Pants", true, false},
         {1, "Eyebrows", false, false}, {20, "Background", false, false}, {3, "Frames", false, false},
-        {3, "Food", false, false},    {101, "BabyCoat", false, false},  {101, "coat", false, false},
+        {3, "Food", false, false},     {101, "BabyCoat", false, false},  {101, "coat", false, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(marks->CheckIfIsNew(c.id, c.type, c.pet), c.isNew) << c.type << " " << c.id << (c.pet ? " pet" : "");
@@ -53,9 +53,9 @@ TEST_F(NewOutfitTest, AnswersByNumberCategoryAndKind) {
 }
 
 TEST(NewOutfitTable, RejectsMalformedTables) {
-    for (const char* text : {"", "[]", R"({"lists": []})", R"({"lists": {"Cape": [[1, 2]]}})",
-                             R"({"lists": {"Coat": [[5, 2]]}})", R"({"lists": {"Coat": [3]}})",
-                             R"({"lists": {"BabyEyebrows": [[1, 1]]}})"}) {
+    for (const char* text :
+         {"", "[]", R"({"lists": []})", R"({"lists": {"Cape": [[1, 2]]}})", R"({"lists": {"Coat": [[5, 2]]}})",
+          R"({"lists": {"Coat": [3]}})", R"({"lists": {"BabyEyebrows": [[1, 1]]}})"}) {
         std::string error;
         EXPECT_FALSE(NewOutfitTable::Parse(text, &error)) << text;
         EXPECT_FALSE(error.empty()) << text;

@@ -96,7 +96,8 @@ void WatchAdvertFor(StudioScreen& studio, int id) {
     ASSERT_TRUE(Shown(studio, kAdWindow));
     studio.TapOn(std::string(kAdWindow) + "/Logic/Yes");
     studio.Seconds(7);  // the video's countdown
-    if (studio.app().Find(SimulatedAdNetwork::kOverlayName)) studio.TapOn(std::string(SimulatedAdNetwork::kOverlayName) + "/Close");
+    if (studio.app().Find(SimulatedAdNetwork::kOverlayName))
+        studio.TapOn(std::string(SimulatedAdNetwork::kOverlayName) + "/Close");
     studio.Seconds(1);
 }
 

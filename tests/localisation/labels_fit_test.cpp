@@ -48,8 +48,9 @@ void ShowOnly(GameRun& run, const Screen& screen) {
     SceneObject& window = run.Object(screen.window);
     window.SetActive(true);
     if (*screen.page)
-        for (int i = 1; i <= 4; ++i) run.Object(std::string(screen.window) + "/Panel/Page" + std::to_string(i))
-                                         .SetActive(std::string(screen.page) == "Page" + std::to_string(i));
+        for (int i = 1; i <= 4; ++i)
+            run.Object(std::string(screen.window) + "/Panel/Page" + std::to_string(i))
+                .SetActive(std::string(screen.page) == "Page" + std::to_string(i));
 }
 
 TEST(LabelsFit, EveryLabelFitsInEveryLanguage) {

@@ -57,7 +57,8 @@ TEST(LanguageChoice, FirstRunChoosesTheDevicesLanguageAndSpeaksItEverywhere) {
         run.Load("Studio");
         run.Frames(kLoaded);
         EXPECT_EQ(run.TextAt(kBuyTitle), TextOf(run.app(), c.chosen, "buyWindow_TEXT"));
-        EXPECT_EQ(run.TextAt("Canvas/UI/ViewButtons/ResetButton/Caption"), TextOf(run.app(), c.chosen, "button_Reset_TEXT"));
+        EXPECT_EQ(run.TextAt("Canvas/UI/ViewButtons/ResetButton/Caption"),
+                  TextOf(run.app(), c.chosen, "button_Reset_TEXT"));
     }
 }
 

@@ -48,9 +48,9 @@ TEST(LanguageFiles, OnlyPlainFileNamesAreRead) {
         const char* name;
         bool read;
     };
-    for (const Case& c : {Case{"italian.json", true}, Case{"../italian.json", false}, Case{"/etc/passwd", false},
-                          Case{"Italian.json", false}, Case{"italian", false}, Case{".json", false},
-                          Case{"it_IT.json", false}}) {
+    for (const Case& c :
+         {Case{"italian.json", true}, Case{"../italian.json", false}, Case{"/etc/passwd", false},
+          Case{"Italian.json", false}, Case{"italian", false}, Case{".json", false}, Case{"it_IT.json", false}}) {
         LogCapture log(app->log());
         EXPECT_EQ(ReadLanguageFile(*app, c.name).has_value(), c.read) << c.name;
         if (!c.read) {
@@ -70,8 +70,9 @@ TEST(LanguageFiles, EveryCharacterHasAGlyph) {
         written += LanguageOwnName(language);
         for (const auto& [key, text] : SceneTextTable(*app, LanguageName(language)).texts) written += text;
     }
-    written += "Choose your language This one! Escolha sua Linguagem É esta! Elige tu idioma Éste! "
-               "Scegli la tua Lingua Questo! 言語を選んでください これです! 언어를 선택하세요 이 하나!";
+    written +=
+        "Choose your language This one! Escolha sua Linguagem É esta! Elige tu idioma Éste! "
+        "Scegli la tua Lingua Questo! 言語を選んでください これです! 언어를 선택하세요 이 하나!";
     std::set<char32_t> missing;
     for (char32_t c : DecodeUtf8(written))
         for (FontStyle style : {FontStyle::Normal, FontStyle::Bold})

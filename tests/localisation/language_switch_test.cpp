@@ -90,13 +90,15 @@ TEST(LanguageSwitch, EveryOpenScreenSpeaksTheNewLanguageAtOnce) {
             EXPECT_EQ(run.app().prefs().GetString("WichLanguage"), LanguageName(language));
             ExpectSpoken(run, language, kSettingsLabels);
             for (Languages other : kAllLanguages)
-                EXPECT_EQ(run.Object("Canvas/UI/ConfigMenu/Panel/Languages/" + std::string(LanguageName(other)) +
-                                     "/Selected")
-                              .activeSelf(),
-                          other == language)
+                EXPECT_EQ(
+                    run.Object("Canvas/UI/ConfigMenu/Panel/Languages/" + std::string(LanguageName(other)) + "/Selected")
+                        .activeSelf(),
+                    other == language)
                     << "the mark of " << LanguageName(other);
-            if (std::string(scene) == "Play") ExpectSpoken(run, language, kStartLabels);
-            else ExpectSpoken(run, language, kStudioLabels);
+            if (std::string(scene) == "Play")
+                ExpectSpoken(run, language, kStartLabels);
+            else
+                ExpectSpoken(run, language, kStudioLabels);
         }
     }
 }
@@ -142,8 +144,8 @@ struct DataWithoutTexts {
 // "don't show again" keep what they showed, the settings keep theirs; a text no screen owns
 // (the studio button's caption) shows in English.
 TEST(LanguageSwitch, AMissingTextEmptiesOrKeepsItsLabelAsItsScreenSays) {
-    DataWithoutTexts data({"ourTeam_TEXT", "news_TEXT", "dontShowAgain_TEXT", "title_ConfigurationMenu",
-                           "button_Play_TEXT"});
+    DataWithoutTexts data(
+        {"ourTeam_TEXT", "news_TEXT", "dontShowAgain_TEXT", "title_ConfigurationMenu", "button_Play_TEXT"});
     GameRun run("en", data.data);
     OpenTheSettings(run, "Play");
     LogCapture log(run.app().log());
@@ -157,7 +159,8 @@ TEST(LanguageSwitch, AMissingTextEmptiesOrKeepsItsLabelAsItsScreenSays) {
     EXPECT_EQ(run.TextAt("Canvas/UI/ConfigMenu/Panel/Title"), *english.Find("title_ConfigurationMenu"));
     EXPECT_EQ(run.TextAt("Canvas/UI/StudioButton"), *english.Find("button_Play_TEXT"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "No italian text for \"button_Play_TEXT\""));
-    EXPECT_EQ(run.TextAt("Canvas/UI/TouchTheButton"), *SceneTextTable(run.app(), "italian").Find("touchTheButton_TEXT"));
+    EXPECT_EQ(run.TextAt("Canvas/UI/TouchTheButton"),
+              *SceneTextTable(run.app(), "italian").Find("touchTheButton_TEXT"));
     EXPECT_FALSE(run.translation().GetText("ourTeam_TEXT").has_value());
 }
 

@@ -31,13 +31,10 @@ TEST(SceneTexts, ParseTakesTheStringMembersOfOneObject) {
         std::size_t texts;
         std::size_t notTexts;
     };
-    for (const Case& c : {Case{R"({"a_TEXT": "A", "b_TEXT": "Bé ★"})", true, 2, 0},
-                          Case{R"({})", true, 0, 0},
+    for (const Case& c : {Case{R"({"a_TEXT": "A", "b_TEXT": "Bé ★"})", true, 2, 0}, Case{R"({})", true, 0, 0},
                           Case{R"({"a_TEXT": "A", "n_TEXT": 3, "x_TEXT": null, "o_TEXT": {}})", true, 1, 3},
-                          Case{R"(["a_TEXT", "A"])", false, 0, 0},
-                          Case{R"("a_TEXT")", false, 0, 0},
-                          Case{R"({"a_TEXT": "A",)", false, 0, 0},
-                          Case{"", false, 0, 0}}) {
+                          Case{R"(["a_TEXT", "A"])", false, 0, 0}, Case{R"("a_TEXT")", false, 0, 0},
+                          Case{R"({"a_TEXT": "A",)", false, 0, 0}, Case{"", false, 0, 0}}) {
         std::string error;
         const auto table = TextTable::Parse(c.json, &error);
         ASSERT_EQ(table.has_value(), c.parses) << c.json;

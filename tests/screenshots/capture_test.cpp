@@ -21,7 +21,8 @@ TEST(InGamePhoto, FirstPhotoIsNumberZeroWithoutTheInterface) {
     ScreenshotStudio studio;
     EXPECT_EQ(studio.app().prefs().GetInt("ScreenShotNumber", -1), 0);  // made when the studio starts
     int announced = -1;
-    studio.handler().onScreenShotTaken.Subscribe([&](Component*, const ScreenShotTaken& taken) { announced = taken.number; });
+    studio.handler().onScreenShotTaken.Subscribe(
+        [&](Component*, const ScreenShotTaken& taken) { announced = taken.number; });
     const PixelImage before = studio.Screen();
     const Vec2 panel = ScreenPointOf(studio.app(), studio.Object("Canvas/UI/BottomPanel"));
     const Vec2 face = ScreenPointOf(studio.app(), studio.Object("Canvas/BodyControllerDoll/Body/Head"));

@@ -31,7 +31,9 @@ public:
     std::filesystem::path data() { return app().options().paths.persistentData; }
     std::filesystem::path pictures() { return app().options().paths.pictures; }
     std::filesystem::path InGame(int n) { return data() / "ScreenShots" / ("ScreenShot" + std::to_string(n) + ".png"); }
-    std::filesystem::path Device(int n) { return pictures() / "Twinkleling" / ("Twinkleling_" + std::to_string(n) + ".png"); }
+    std::filesystem::path Device(int n) {
+        return pictures() / "Twinkleling" / ("Twinkleling_" + std::to_string(n) + ".png");
+    }
 
     ScreenShotHandler& handler() { return *app().Find("Camera")->GetComponent<ScreenShotHandler>(); }
     TakeScreenShot& device() { return *app().Find("Canvas/UI/PicturesButtonPlace")->GetComponent<TakeScreenShot>(); }

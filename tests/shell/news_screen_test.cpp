@@ -33,8 +33,8 @@ TEST_F(NewsScreenTest, ShownUnlessChosenAwayOrAfterAnUpdate) {
         bool updated;
         bool shown;
     };
-    for (const Case c : {Case{false, false, true}, Case{true, false, false}, Case{true, true, true},
-                         Case{false, true, true}}) {
+    for (const Case c :
+         {Case{false, false, true}, Case{true, false, false}, Case{true, true, true}, Case{false, true, true}}) {
         RestartGame();
         if (c.chosenNotToShow) app->prefs().SetInt("dontShowNewsScreenAgain", 1);
         app->State<CheckIfIsUpdateShared>().hasTheGameUpdated = c.updated;

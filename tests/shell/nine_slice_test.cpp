@@ -34,8 +34,9 @@ PixelImage PlainNineSlice(const PixelImage& source, int width, int height, int b
                 const float top = p + (q - p) * fx, bottom = r + (s - r) * fx;
                 return static_cast<std::uint8_t>(top + (bottom - top) * fy + 0.5f);
             };
-            out.Set(x, y, {mix(a.r, bb.r, c.r, d.r), mix(a.g, bb.g, c.g, d.g), mix(a.b, bb.b, c.b, d.b),
-                           mix(a.a, bb.a, c.a, d.a)});
+            out.Set(x, y,
+                    {mix(a.r, bb.r, c.r, d.r), mix(a.g, bb.g, c.g, d.g), mix(a.b, bb.b, c.b, d.b),
+                     mix(a.a, bb.a, c.a, d.a)});
         }
     return out;
 }
@@ -47,8 +48,9 @@ PixelImage Source(int width, int height, int rim, bool noisyMiddle) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             if (noisyMiddle || x < rim || y < rim || x >= width - rim || y >= height - rim)
-                image.Set(x, y, {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
-                                 static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random())});
+                image.Set(x, y,
+                          {static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random()),
+                           static_cast<std::uint8_t>(random()), static_cast<std::uint8_t>(random())});
     return image;
 }
 
@@ -67,8 +69,8 @@ TEST(NineSlice, MatchesThePlainStretchAtEverySize) {
         const PixelImage source = Source(c.sourceWidth, c.sourceHeight, c.border, c.noisyMiddle);
         const PixelImage built = NineSlice(source, c.width, c.height, c.border, c.borderScale);
         const PixelImage plain = PlainNineSlice(source, c.width, c.height, c.border, c.borderScale);
-        EXPECT_TRUE(built.rgba == plain.rgba) << c.sourceWidth << "x" << c.sourceHeight << " to " << c.width << "x"
-                                              << c.height;
+        EXPECT_TRUE(built.rgba == plain.rgba)
+            << c.sourceWidth << "x" << c.sourceHeight << " to " << c.width << "x" << c.height;
     }
 }
 

@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "catalogue/player_character.h"
-#include "platform/time/local_clock.h"
 #include "platform/services/url_opener.h"
+#include "platform/time/local_clock.h"
 #include "platform/ui/button.h"
 #include "shell/rate_us.h"
 #include "shell/shell_settings.h"

@@ -14,7 +14,8 @@ using test::Studio;
 int SaveWriteWarnings(const LogCapture& log) {
     int count = 0;
     for (const auto& line : log.Lines())
-        count += line.level == LogLevel::Warning && line.text.find("Could not write the save file") != std::string::npos;
+        count +=
+            line.level == LogLevel::Warning && line.text.find("Could not write the save file") != std::string::npos;
     return count;
 }
 
@@ -32,7 +33,8 @@ TEST(UnsavedProgress, AFolderThatCannotBeWrittenIsNoticedOnceAndTheGameGoesOn) {
     studio.StepSeconds(6);  // the first autosave fails
     SceneObject* notice = studio.app().Find(UnsavedProgressNotice::kObjectName);
     ASSERT_NE(notice, nullptr);
-    const Text* text = studio.app().Find(std::string(UnsavedProgressNotice::kObjectName) + "/Panel/Text")->GetComponent<Text>();
+    const Text* text =
+        studio.app().Find(std::string(UnsavedProgressNotice::kObjectName) + "/Panel/Text")->GetComponent<Text>();
     EXPECT_NE(text->text.find("cannot be saved"), std::string::npos);
     EXPECT_NE(text->text.find((studio.options().paths.persistentData / "SaveGame").string()), std::string::npos);
     EXPECT_EQ(SaveWriteWarnings(studio.log()), 1);

@@ -6,9 +6,9 @@
 #include "platform/ui/pointer_gestures.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "support/saved_studio.h"
 #include "studio/drag.h"
 #include "studio/studio_objects.h"
+#include "support/saved_studio.h"
 
 namespace tw::test {
 namespace {
@@ -21,7 +21,9 @@ protected:
         studio.ClosePresetList();
         studio.OpenEditor();
     }
-    Slider& SliderAt(const char* name) { return *studio.Object(std::string(kTools) + "/" + name).GetComponent<Slider>(); }
+    Slider& SliderAt(const char* name) {
+        return *studio.Object(std::string(kTools) + "/" + name).GetComponent<Slider>();
+    }
     SceneObject* Selected() { return studio.presets().currentClickedObject.get(); }
     // A prop moved to its own place, so that taps on it reach it.
     SceneObject& PlaceProp(Vec3 where, int k = 0) {
@@ -118,7 +120,8 @@ TEST_F(EditorTools, MirroringTwiceRestoresACharacterAndLeavesBalloonsAlone) {
     studio.TapOn(balloon);
     studio.Frames(2);
     studio.TapTool("Mirror");
-    for (SceneObject* part : balloon.children()) EXPECT_NEAR(part->transform.localEulerAngles.y, 0, 1e-3) << part->name();
+    for (SceneObject* part : balloon.children())
+        EXPECT_NEAR(part->transform.localEulerAngles.y, 0, 1e-3) << part->name();
     // Its own flip turns the picture about its upright axis, and back.
     studio.TapOn(*balloon.Find("Flip"));
     studio.Frames(1);

@@ -3,8 +3,8 @@
 #include "dressup/html_color.h"
 #include "platform/storage/files.h"
 #include "platform/ui/image.h"
-#include "support/saved_studio.h"
 #include "studio/preset_card.h"
+#include "support/saved_studio.h"
 
 namespace tw::test {
 namespace {
@@ -67,9 +67,10 @@ TEST(PresetStore, RecordsNameTheirMembersInOrder) {
     std::vector<std::string> members;
     for (auto it = record.begin(); it != record.end(); ++it) members.push_back(it.key());
     const std::vector<std::string> expected = {
-        "presetId", "BabyBackHair", "BabyBlush", "BabyBody", "BabyCoat", "BabyEyes", "BabyEyebrows", "BabyFaceProp",
-        "BabyFullOutfit", "BabyGlasses", "BabyHair", "BabyHead", "BabyMouth", "BabyNeck", "BabyOutfit", "BabyPants",
-        "BabyPropHair", "BabyShirt", "BabyShoes", "BabySocks", "BabyTail", "hairColor", "backHairColor", "browColor"};
+        "presetId",     "BabyBackHair", "BabyBlush",      "BabyBody",    "BabyCoat",      "BabyEyes",
+        "BabyEyebrows", "BabyFaceProp", "BabyFullOutfit", "BabyGlasses", "BabyHair",      "BabyHead",
+        "BabyMouth",    "BabyNeck",     "BabyOutfit",     "BabyPants",   "BabyPropHair",  "BabyShirt",
+        "BabyShoes",    "BabySocks",    "BabyTail",       "hairColor",   "backHairColor", "browColor"};
     EXPECT_EQ(members, expected);
     EXPECT_EQ(record["BabyShoes"], 27);
     EXPECT_EQ(record["hairColor"].get<std::string>().size(), 8u);
@@ -182,7 +183,8 @@ TEST(PresetStore, SavesSurviveARestart) {
 
 // A damaged file is kept for the player and the store goes on with a fresh one.
 TEST(PresetStore, ADamagedFileIsKeptAsideAndSavingGoesOn) {
-    for (const std::string& damage : {std::string("{\"presets\": [ {\"presetId\": 1,"), std::string("{\"presets\": 5}")}) {
+    for (const std::string& damage :
+         {std::string("{\"presets\": [ {\"presetId\": 1,"), std::string("{\"presets\": 5}")}) {
         SavedStudio studio;
         WriteFileAtomic(studio.SaveFolder() / "dollSP.save", damage);
         studio.OpenPresetList();
@@ -197,8 +199,9 @@ TEST(PresetStore, ADamagedFileIsKeptAsideAndSavingGoesOn) {
 // A record whose values are not what a save writes still lists; its card reads them as none.
 TEST(PresetStore, StrangeRecordsNeitherCrashNorStopTheList) {
     SavedStudio studio;
-    WriteFileAtomic(studio.SaveFolder() / "dollSP.save",
-                    R"({"presets": [ {"presetId": "x", "Hair": 1e40}, 7, {"presetId": 3, "Hair": "2", "hairColor": 5} ]})");
+    WriteFileAtomic(
+        studio.SaveFolder() / "dollSP.save",
+        R"({"presets": [ {"presetId": "x", "Hair": 1e40}, 7, {"presetId": 3, "Hair": "2", "hairColor": 5} ]})");
     studio.OpenPresetList();
     EXPECT_EQ(studio.Cards().size(), 2u);
     EXPECT_EQ(studio.presets().ReturnOutfits(3, false).size() > 0, true);

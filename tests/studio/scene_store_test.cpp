@@ -11,9 +11,9 @@
 #include "platform/ui/pointer_gestures.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "support/saved_studio.h"
 #include "studio/preset_information.h"
 #include "studio/studio_objects.h"
+#include "support/saved_studio.h"
 
 namespace tw::test {
 namespace {
@@ -30,7 +30,13 @@ struct PlacedLook {
 std::vector<PlacedLook> LookOf(SavedStudio& studio) {
     std::vector<PlacedLook> looks;
     for (SceneObject* object : studio.Placed()) {
-        PlacedLook look{object->name(), LocalPosition(*object), WorldEulerAngles(*object), object->transform.localScale, "", "", ""};
+        PlacedLook look{object->name(),
+                        LocalPosition(*object),
+                        WorldEulerAngles(*object),
+                        object->transform.localScale,
+                        "",
+                        "",
+                        ""};
         if (auto* image = object->GetComponent<Image>()) look.tint = ColorToStoredText(image->color);
         if (SceneObject* label = object->Find("Text")) look.text = label->GetComponent<Text>()->text;
         if (SceneObject* picture = object->Find("SpeechBalloonImage")) look.rotation = WorldEulerAngles(*picture);
@@ -150,7 +156,8 @@ TEST(SceneStore, VectorsHaveTwoDecimalsUnderAGermanLocale) {
         prop.transform.localEulerAngles = {0, 0, 270};
         prop.transform.localScale = {0.5f, 0.5f, 0.5f};
         const std::string text = studio.scenes().GetItemsInScene();
-        EXPECT_NE(text.find(";(12.50, -3.00, 130.00);(0.00, 0.00, 270.00);(0.50, 0.50, 0.50);"), std::string::npos) << text;
+        EXPECT_NE(text.find(";(12.50, -3.00, 130.00);(0.00, 0.00, 270.00);(0.50, 0.50, 0.50);"), std::string::npos)
+            << text;
     }
     std::locale::global(std::locale::classic());
     std::setlocale(LC_ALL, restore.c_str());
@@ -247,7 +254,9 @@ TEST(SceneStore, AMalformedEntryStopsTheRebuildingThere) {
         SCOPED_TRACE(entry);
         SavedStudio studio;
         Json file = Json::object();
-        file["scenes"] = Json::array({Json{{"sceneId", 1}, {"backGroundID", 0}, {"comicFrameID", 0},
+        file["scenes"] = Json::array({Json{{"sceneId", 1},
+                                           {"backGroundID", 0},
+                                           {"comicFrameID", 0},
                                            {"sceneObjects", good + "||unknown;1|" + entry + "|" + good}}});
         WriteFileAtomic(studio.SaveFolder() / "scenes.save", file.dump(2));
         studio.OpenEditor();

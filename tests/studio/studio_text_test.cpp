@@ -13,9 +13,9 @@ TEST(StudioText, WholeNumbersAreTheWholeText) {
         const char* text;
         std::optional<int> value;
     };
-    for (const Case& c : {Case{"12", 12}, Case{"-3", -3}, Case{"0", 0}, Case{"", std::nullopt}, Case{" 1", std::nullopt},
-                          Case{"1x", std::nullopt}, Case{"1.0", std::nullopt}, Case{"99999999999", std::nullopt},
-                          Case{"+1", std::nullopt}})
+    for (const Case& c : {Case{"12", 12}, Case{"-3", -3}, Case{"0", 0}, Case{"", std::nullopt},
+                          Case{" 1", std::nullopt}, Case{"1x", std::nullopt}, Case{"1.0", std::nullopt},
+                          Case{"99999999999", std::nullopt}, Case{"+1", std::nullopt}})
         EXPECT_EQ(ParseWholeNumber(c.text), c.value) << c.text;
 }
 
@@ -24,8 +24,8 @@ TEST(StudioText, VectorsHaveTwoDecimalsAndReadBackStrictly) {
     EXPECT_EQ(FormatVector3({-0.001f, 0.006f, 359.999f}), "(0.00, 0.01, 360.00)");
     EXPECT_EQ(ParseVector3("(12.50, -3.00, 130.00)"), (Vec3{12.5f, -3, 130}));
     EXPECT_EQ(ParseVector3(" 1 , 2,3 "), (Vec3{1, 2, 3}));
-    for (const char* bad : {"(1, 2)", "(1, 2, 3, 4)", "(1, nan, 3)", "(inf, 2, 3)", "(1e40, 2, 3)", "(1,,3)", "(1; 2; 3)",
-                            "", "(1, 2, 3"})
+    for (const char* bad : {"(1, 2)", "(1, 2, 3, 4)", "(1, nan, 3)", "(inf, 2, 3)", "(1e40, 2, 3)", "(1,,3)",
+                            "(1; 2; 3)", "", "(1, 2, 3"})
         EXPECT_EQ(ParseVector3(bad), std::nullopt) << bad;
 }
 
@@ -41,8 +41,7 @@ TEST(StudioText, OutfitStringsNeedTwentyThreeValuesWithWholeNumbers) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->slots, look.slots);
     EXPECT_EQ(back->browColor, "445566FF");
-    for (const std::string& bad : {std::string(""), text + "@1", text.substr(0, text.rfind('@')),
-                                  "x" + text.substr(1)})
+    for (const std::string& bad : {std::string(""), text + "@1", text.substr(0, text.rfind('@')), "x" + text.substr(1)})
         EXPECT_EQ(ParseOutfitString(bad), std::nullopt) << bad;
 }
 

@@ -36,9 +36,7 @@ public:
         app_.reset();
         Start();
     }
-    void Load(const std::string& scene) {
-        ASSERT_TRUE(app_->LoadScene(scene)) << scene;
-    }
+    void Load(const std::string& scene) { ASSERT_TRUE(app_->LoadScene(scene)) << scene; }
     void Frames(int frames) { app_->StepFrames(frames); }
 
     SceneObject& Object(const std::string& path) {

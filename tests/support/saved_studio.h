@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "support/studio_screen_fixture.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
 #include "studio/save_presets.h"
 #include "studio/save_scene.h"
+#include "support/studio_screen_fixture.h"
 
 namespace tw::test {
 
@@ -22,7 +22,8 @@ public:
     // `ads`: how the stand-in advert network fills ("instant", "always", "never").
     explicit SavedStudio(std::string ads = "instant") : StudioScreen(std::move(ads)) {
         // Past the first-start choice, on the doll.
-        if (Object("Canvas/UI/GenderChooseScreen").activeInHierarchy()) TapOn("Canvas/UI/GenderChooseScreen/Panel/DollCard");
+        if (Object("Canvas/UI/GenderChooseScreen").activeInHierarchy())
+            TapOn("Canvas/UI/GenderChooseScreen/Panel/DollCard");
         Frames(2);
     }
 
@@ -122,7 +123,8 @@ public:
         for (const char* window : {"Canvas/UI/RateUsWindow", "Canvas/UI/SavedScenes"})
             if (Object(window).activeSelf()) {
                 Seconds(1);
-                TapOn(std::string(window) + (std::string(window).find("RateUs") != std::string::npos ? "/Panel/LaterButton" : "/Close"));
+                TapOn(std::string(window) +
+                      (std::string(window).find("RateUs") != std::string::npos ? "/Panel/LaterButton" : "/Close"));
             }
         Seconds(1);
     }

@@ -27,10 +27,13 @@ public:
         SceneObject* handler = app().Find("TamagoHandler");
         if (!handler) return;
         if (auto* save = handler->GetComponent<SaveScript>())
-            save->onGameLoadedEvent.Subscribe(*this, [this](Component*, const onGameLoaded& e) { loads.push_back(e.gameLoaded); });
+            save->onGameLoadedEvent.Subscribe(
+                *this, [this](Component*, const onGameLoaded& e) { loads.push_back(e.gameLoaded); });
         if (auto* wallet = handler->GetComponent<PlayerCharacter>()) {
-            wallet->onDayPassedEvent.Subscribe(*this, [this](Component*, const onDayPassed& e) { daysPassed += e.dayPassed; });
-            wallet->onRowsChangedEvent.Subscribe(*this, [this](Component*, const onRowsChanged& e) { rows.push_back(e.currentAmmount); });
+            wallet->onDayPassedEvent.Subscribe(*this,
+                                               [this](Component*, const onDayPassed& e) { daysPassed += e.dayPassed; });
+            wallet->onRowsChangedEvent.Subscribe(
+                *this, [this](Component*, const onRowsChanged& e) { rows.push_back(e.currentAmmount); });
             wallet->onDailyADRowAmmountChangedEvent.Subscribe(
                 *this, [this](Component*, const onDailyADRowAmmountChanged& e) { adRowChanges.push_back(e.changed); });
         }
@@ -96,9 +99,12 @@ public:
     void WriteSaveFile(const std::string& text) const { WriteFileAtomic(saveFile(), text); }
     std::string ReadSaveFile() const { return ReadFileText(saveFile()).value_or(""); }
 
-    void StepSeconds(double seconds) { app_->StepFrames(static_cast<int>(seconds * GameClock::kDeterministicFrameRate + 0.5)); }
+    void StepSeconds(double seconds) {
+        app_->StepFrames(static_cast<int>(seconds * GameClock::kDeterministicFrameRate + 0.5));
+    }
     void AdvanceClock(std::chrono::seconds by) {
-        dynamic_cast<VirtualLocalClock&>(app_->localClock()).Advance(std::chrono::duration_cast<std::chrono::milliseconds>(by));
+        dynamic_cast<VirtualLocalClock&>(app_->localClock())
+            .Advance(std::chrono::duration_cast<std::chrono::milliseconds>(by));
     }
 
 private:

@@ -60,7 +60,9 @@ public:
         EXPECT_TRUE(object.activeInHierarchy()) << object.Path() << " is hidden";
         Tap(*app_, ScreenPointOf(*app_, object));
     }
-    void Seconds(double seconds) { app_->StepFrames(static_cast<int>(seconds * GameClock::kDeterministicFrameRate + 0.5)); }
+    void Seconds(double seconds) {
+        app_->StepFrames(static_cast<int>(seconds * GameClock::kDeterministicFrameRate + 0.5));
+    }
     void Frames(int frames) { app_->StepFrames(frames); }
 
     // --- the screen -------------------------------------------------------------------------

@@ -12,10 +12,10 @@ namespace artgen {
 namespace {
 
 struct CareLabel {
-  const char* label;
-  const char* folder;  // under "Assets/Clothes/"
-  int count;
-  PieceDrawer draw;    // null: a room backdrop
+    const char* label;
+    const char* folder;  // under "Assets/Clothes/"
+    int count;
+    PieceDrawer draw;  // null: a room backdrop
 };
 
 constexpr CareLabel kLabels[] = {
@@ -90,44 +90,44 @@ constexpr double kCareScale = 0.625;
 constexpr double kRoomScale = 0.75;
 
 void AddFolder(WorkList& list, const CareLabel& entry, AddressGroup* label) {
-  const Figure& figure = PetFigure();
-  const std::string key = std::string("care/") + entry.label;
-  for (int n = 1; n <= entry.count; ++n) {
-    PictureJob job;
-    job.address = std::string("Assets/Clothes/") + entry.folder + std::to_string(n) + ".png";
-    job.sheet = std::string("Care ") + entry.label;
-    job.caption = std::to_string(n);
-    const PieceDrawer draw = entry.draw;
-    if (draw) {
-      job.width = static_cast<int>(figure.width * kCareScale);
-      job.height = static_cast<int>(figure.height * kCareScale);
-      job.draw = [draw, key, n, &figure](cairo_t* cr) {
-        cairo_scale(cr, kCareScale, kCareScale);
-        draw(cr, figure, key, n);
-      };
-    } else {
-      job.width = static_cast<int>(kBackgroundWidth * kRoomScale);
-      job.height = static_cast<int>(kBackgroundHeight * kRoomScale);
-      job.sheetCell = 180;
-      job.draw = [n](cairo_t* cr) {
-        cairo_scale(cr, kRoomScale, kRoomScale);
-        DrawRoom(cr, n, kBackgroundWidth, kBackgroundHeight);
-      };
+    const Figure& figure = PetFigure();
+    const std::string key = std::string("care/") + entry.label;
+    for (int n = 1; n <= entry.count; ++n) {
+        PictureJob job;
+        job.address = std::string("Assets/Clothes/") + entry.folder + std::to_string(n) + ".png";
+        job.sheet = std::string("Care ") + entry.label;
+        job.caption = std::to_string(n);
+        const PieceDrawer draw = entry.draw;
+        if (draw) {
+            job.width = static_cast<int>(figure.width * kCareScale);
+            job.height = static_cast<int>(figure.height * kCareScale);
+            job.draw = [draw, key, n, &figure](cairo_t* cr) {
+                cairo_scale(cr, kCareScale, kCareScale);
+                draw(cr, figure, key, n);
+            };
+        } else {
+            job.width = static_cast<int>(kBackgroundWidth * kRoomScale);
+            job.height = static_cast<int>(kBackgroundHeight * kRoomScale);
+            job.sheetCell = 180;
+            job.draw = [n](cairo_t* cr) {
+                cairo_scale(cr, kRoomScale, kRoomScale);
+                DrawRoom(cr, n, kBackgroundWidth, kBackgroundHeight);
+            };
+        }
+        if (label) label->addresses.push_back(job.address);
+        list.pictures.push_back(std::move(job));
     }
-    if (label) label->addresses.push_back(job.address);
-    list.pictures.push_back(std::move(job));
-  }
 }
 
 }  // namespace
 
 void AddCareLibrary(WorkList& list) {
-  for (const CareLabel& entry : kLabels) {
-    AddressGroup label{entry.label, {}};
-    AddFolder(list, entry, &label);
-    list.labels.push_back(std::move(label));
-  }
-  for (const CareLabel& entry : kUnlabelled) AddFolder(list, entry, nullptr);
+    for (const CareLabel& entry : kLabels) {
+        AddressGroup label{entry.label, {}};
+        AddFolder(list, entry, &label);
+        list.labels.push_back(std::move(label));
+    }
+    for (const CareLabel& entry : kUnlabelled) AddFolder(list, entry, nullptr);
 }
 
 }  // namespace artgen

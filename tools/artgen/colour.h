@@ -6,12 +6,12 @@
 namespace artgen {
 
 struct Rgb {
-  double r = 1, g = 1, b = 1;
-  constexpr bool operator==(const Rgb&) const = default;
+    double r = 1, g = 1, b = 1;
+    constexpr bool operator==(const Rgb&) const = default;
 };
 
 constexpr Rgb Hex(std::uint32_t rgb) {
-  return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};
+    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};
 }
 
 Rgb Mix(Rgb a, Rgb b, double t);

@@ -8,9 +8,39 @@
 
 namespace artgen {
 
-enum class EyeStyle { Classic, Sparkle, Button, Heart, Sleepy, Cat, Happy, Wink, Teary, Lashes, Closed, Sad, Star, Dot };
+enum class EyeStyle {
+    Classic,
+    Sparkle,
+    Button,
+    Heart,
+    Sleepy,
+    Cat,
+    Happy,
+    Wink,
+    Teary,
+    Lashes,
+    Closed,
+    Sad,
+    Star,
+    Dot
+};
 enum class BrowStyle { Soft, Straight, Round, Bold, Thin, Confident, Sad, Happy };
-enum class MouthStyle { Smile, OpenSmile, Cat, Small, Grin, Tongue, Pout, Laugh, Smirk, Fang, Flat, Sad, OpenRound, Lips };
+enum class MouthStyle {
+    Smile,
+    OpenSmile,
+    Cat,
+    Small,
+    Grin,
+    Tongue,
+    Pout,
+    Laugh,
+    Smirk,
+    Fang,
+    Flat,
+    Sad,
+    OpenRound,
+    Lips
+};
 
 void DrawEyeStyle(cairo_t* cr, const Figure& f, EyeStyle style, Rgb iris);
 void DrawBrowStyle(cairo_t* cr, const Figure& f, BrowStyle style, Rgb colour);

@@ -7,31 +7,31 @@
 namespace artgen {
 
 struct Limb {
-  Point from, to;  // shoulder to hand, hip to ankle
-  double radius;   // half the thickness
+    Point from, to;  // shoulder to hand, hip to ankle
+    double radius;   // half the thickness
 };
 
 struct Figure {
-  int width, height;
-  double cx;  // the body's vertical axis
-  // head
-  Point head;
-  double headRx, headRy, chinY;
-  double earY, earR;
-  // face
-  double eyeY, eyeDx, eyeW, eyeH;
-  double browY, mouthY;
-  double cheekY, cheekDx;
-  // torso (half widths are measured from cx)
-  double neckTop, neckHalf;
-  double shoulderY, shoulderHalf;
-  double waistY, waistHalf;
-  double hipY, hipHalf;
-  double crotchY;
-  Limb armLeft, armRight;  // left and right as seen on screen
-  Limb legLeft, legRight;
-  double footY, footW, footH;
-  bool baby;
+    int width, height;
+    double cx;  // the body's vertical axis
+    // head
+    Point head;
+    double headRx, headRy, chinY;
+    double earY, earR;
+    // face
+    double eyeY, eyeDx, eyeW, eyeH;
+    double browY, mouthY;
+    double cheekY, cheekDx;
+    // torso (half widths are measured from cx)
+    double neckTop, neckHalf;
+    double shoulderY, shoulderHalf;
+    double waistY, waistHalf;
+    double hipY, hipHalf;
+    double crotchY;
+    Limb armLeft, armRight;  // left and right as seen on screen
+    Limb legLeft, legRight;
+    double footY, footW, footH;
+    bool baby;
 };
 
 const Figure& DollFigure();

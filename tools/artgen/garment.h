@@ -10,11 +10,11 @@ namespace artgen {
 enum class Neckline { Round, Vee, Square, High, Boat };
 
 struct TopCut {
-  double bottomY;        // hem height
-  double margin = 4;     // how far the cloth stands off the body
-  double flare = 0;      // extra width at the hem
-  Neckline neck = Neckline::Round;
-  double neckDepth = 10;
+    double bottomY;     // hem height
+    double margin = 4;  // how far the cloth stands off the body
+    double flare = 0;   // extra width at the hem
+    Neckline neck = Neckline::Round;
+    double neckDepth = 10;
 };
 
 void TorsoPiece(cairo_t* cr, const Figure& f, const TopCut& cut);

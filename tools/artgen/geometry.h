@@ -7,7 +7,7 @@ namespace artgen {
 constexpr double kPi = 3.14159265358979323846;
 
 struct Point {
-  double x = 0, y = 0;
+    double x = 0, y = 0;
 };
 
 constexpr Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }

@@ -10,7 +10,7 @@
 namespace artgen {
 
 struct HairInk {
-  Rgb fill, shade, line;
+    Rgb fill, shade, line;
 };
 
 HairInk PaleHair();

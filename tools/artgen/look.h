@@ -11,7 +11,7 @@
 namespace artgen {
 
 struct Palette {
-  Rgb main, trim, accent;
+    Rgb main, trim, accent;
 };
 
 // The soft pastel palettes of clothes and props.
@@ -20,11 +20,11 @@ const std::vector<Palette>& Pastels();
 const std::vector<Palette>& WinterPalettes();
 
 struct Look {
-  Palette palette;
-  Pattern pattern;
-  int family;   // which shape family, cycling with the number
-  int variant;  // how many times the families have gone round
-  Rng rng;      // for the finer choices within a family
+    Palette palette;
+    Pattern pattern;
+    int family;   // which shape family, cycling with the number
+    int variant;  // how many times the families have gone round
+    Rng rng;      // for the finer choices within a family
 };
 
 // Neighbouring numbers always fall in different families, and the palette

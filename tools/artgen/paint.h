@@ -11,22 +11,22 @@
 namespace artgen {
 
 struct Paint {
-  Rgb fill;
-  double line = 3.5;  // outline width outside the shape; 0 draws none
-  double sheen = 0.28;  // how much lighter the top of the gradient is
-  bool gloss = true;  // highlight spot near the top left
-  Pattern pattern = Pattern::None;
-  Rgb patternInk{1, 1, 1};
-  double patternSize = 24;
-  double patternAlpha = 0.55;
-  std::optional<Rgb> lineColour;  // defaults to OutlineOf(fill)
+    Rgb fill;
+    double line = 3.5;    // outline width outside the shape; 0 draws none
+    double sheen = 0.28;  // how much lighter the top of the gradient is
+    bool gloss = true;    // highlight spot near the top left
+    Pattern pattern = Pattern::None;
+    Rgb patternInk{1, 1, 1};
+    double patternSize = 24;
+    double patternAlpha = 0.55;
+    std::optional<Rgb> lineColour;  // defaults to OutlineOf(fill)
 };
 
 inline Paint Plain(Rgb fill, double line = 3.5) {
-  Paint p;
-  p.fill = fill;
-  p.line = line;
-  return p;
+    Paint p;
+    p.fill = fill;
+    p.line = line;
+    return p;
 }
 
 // Paints the current path in the style and clears it. The outline is drawn

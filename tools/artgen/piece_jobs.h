@@ -10,9 +10,9 @@ namespace artgen {
 
 // One category of numbered pieces of a character kind.
 struct PieceCategory {
-  const char* name;  // the category, as in the address
-  int count;         // pieces 1..count
-  PieceDrawer draw;
+    const char* name;  // the category, as in the address
+    int count;         // pieces 1..count
+    PieceDrawer draw;
 };
 
 // Adds the pieces and their icons: "<folder><category>/<n>.png" and

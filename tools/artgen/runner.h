@@ -9,15 +9,15 @@
 namespace artgen {
 
 struct RunOptions {
-  std::filesystem::path packDir;   // empty: write no pack
-  std::filesystem::path sheetDir;  // empty: write no contact sheets
-  unsigned threads = 1;
+    std::filesystem::path packDir;   // empty: write no pack
+    std::filesystem::path sheetDir;  // empty: write no contact sheets
+    unsigned threads = 1;
 };
 
 struct RunReport {
-  std::size_t files = 0;
-  std::uintmax_t bytes = 0;
-  std::vector<std::string> failures;  // files that could not be written
+    std::size_t files = 0;
+    std::uintmax_t bytes = 0;
+    std::vector<std::string> failures;  // files that could not be written
 };
 
 // Runs every job on a pool of threads. Jobs are independent, so the result

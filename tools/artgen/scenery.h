@@ -10,7 +10,7 @@
 namespace artgen {
 
 struct Sky {
-  Rgb top, bottom;
+    Rgb top, bottom;
 };
 // Day, sunset, candy pink, lilac dusk and mint morning.
 Sky SkyOf(int variant);

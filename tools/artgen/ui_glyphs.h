@@ -7,14 +7,54 @@
 namespace artgen {
 
 enum class Glyph {
-  SoundOn, SoundOff, Close, Back, Next, Home, Settings, Camera, Gallery, Share, Delete, Save, Zoom, Reset, Palette,
-  Check, Star, Heart, Wheel, Gift, Map, Play, Bird, Plus, Minus, Flip, LayerUp, LayerDown, Text, Info, Bed, Fork,
-  Bolt, Drop, Moon, Briefcase, Shop, Fridge, Doll, Pet, Download,
+    SoundOn,
+    SoundOff,
+    Close,
+    Back,
+    Next,
+    Home,
+    Settings,
+    Camera,
+    Gallery,
+    Share,
+    Delete,
+    Save,
+    Zoom,
+    Reset,
+    Palette,
+    Check,
+    Star,
+    Heart,
+    Wheel,
+    Gift,
+    Map,
+    Play,
+    Bird,
+    Plus,
+    Minus,
+    Flip,
+    LayerUp,
+    LayerDown,
+    Text,
+    Info,
+    Bed,
+    Fork,
+    Bolt,
+    Drop,
+    Moon,
+    Briefcase,
+    Shop,
+    Fridge,
+    Doll,
+    Pet,
+    Download,
+    Eye,
+    EyeOff,
 };
 
 struct GlyphName {
-  Glyph glyph;
-  const char* name;
+    Glyph glyph;
+    const char* name;
 };
 // Every glyph with the name of its icon file.
 const GlyphName* AllGlyphs(int& count);

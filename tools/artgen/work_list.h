@@ -11,45 +11,45 @@
 namespace artgen {
 
 enum class IconStyle {
-  None,     // the picture is an icon already
-  Crop,     // cropped to what is drawn, fitted to the square with padding
-  Cover,    // the whole picture scaled to cover the square, rounded corners
-  Contain,  // the whole picture fitted inside the square
+    None,     // the picture is an icon already
+    Crop,     // cropped to what is drawn, fitted to the square with padding
+    Cover,    // the whole picture scaled to cover the square, rounded corners
+    Contain,  // the whole picture fitted inside the square
 };
 
 struct PictureJob {
-  std::string address;      // also the file path inside the pack
-  std::string iconAddress;  // empty when there is no icon
-  std::string sheet;        // the contact sheet it appears on
-  std::string caption;      // its caption there
-  int width = 0, height = 0;
-  IconStyle icon = IconStyle::None;
-  int sheetCell = 96;  // thumbnail size on the sheet
-  bool tintOnSheet = false;  // shown with the game's default hair tint, as it appears in play
-  std::function<void(cairo_t*)> draw;
+    std::string address;      // also the file path inside the pack
+    std::string iconAddress;  // empty when there is no icon
+    std::string sheet;        // the contact sheet it appears on
+    std::string caption;      // its caption there
+    int width = 0, height = 0;
+    IconStyle icon = IconStyle::None;
+    int sheetCell = 96;        // thumbnail size on the sheet
+    bool tintOnSheet = false;  // shown with the game's default hair tint, as it appears in play
+    std::function<void(cairo_t*)> draw;
 };
 
 struct Sound {
-  int sampleRate = 44100;
-  std::vector<float> samples;  // mono, -1..1
+    int sampleRate = 44100;
+    std::vector<float> samples;  // mono, -1..1
 };
 
 struct SoundJob {
-  std::string address;
-  std::function<Sound()> make;
+    std::string address;
+    std::function<Sound()> make;
 };
 
 // An ordered group of addresses: a label of the catalogue or a resource folder.
 struct AddressGroup {
-  std::string name;
-  std::vector<std::string> addresses;
+    std::string name;
+    std::vector<std::string> addresses;
 };
 
 struct WorkList {
-  std::vector<PictureJob> pictures;
-  std::vector<SoundJob> sounds;
-  std::vector<AddressGroup> labels;
-  std::vector<AddressGroup> resources;
+    std::vector<PictureJob> pictures;
+    std::vector<SoundJob> sounds;
+    std::vector<AddressGroup> labels;
+    std::vector<AddressGroup> resources;
 };
 
 // The whole pack.

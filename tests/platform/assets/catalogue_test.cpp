@@ -158,7 +158,8 @@ TEST(AssetCatalogue, BrokenFilesFailWithAWarningWhileOtherLoadsSucceed) {
     fixture.AddPicture(kHair4);
     fixture.AddFile("Assets/Broken/truncated.png", png.substr(0, png.size() / 2));
     std::string corrupt = png;
-    for (std::size_t i = corrupt.size() / 2; i < corrupt.size() / 2 + 8; ++i) corrupt[i] = static_cast<char>(~corrupt[i]);
+    for (std::size_t i = corrupt.size() / 2; i < corrupt.size() / 2 + 8; ++i)
+        corrupt[i] = static_cast<char>(~corrupt[i]);
     fixture.AddFile("Assets/Broken/corrupt.png", corrupt);
     fixture.AddFile("Assets/Broken/words.png", "these are not pixels");
     fixture.AddFile("Assets/Broken/empty.png", "");

@@ -101,9 +101,12 @@ TEST(AssetCatalogue, AMissingOrDamagedIndexLeavesAnEmptyCatalogue) {
         PackFixture fixture;
         fixture.AddPicture("Assets/a.png");
         AssetCatalogue& assets = fixture.Start();
-        if (c.index == "--") std::filesystem::remove_all(fixture.pack());
-        else if (c.index == "-") std::filesystem::remove(fixture.pack() / "index.json");
-        else WriteFileAtomic(fixture.pack() / "index.json", c.index, false);
+        if (c.index == "--")
+            std::filesystem::remove_all(fixture.pack());
+        else if (c.index == "-")
+            std::filesystem::remove(fixture.pack() / "index.json");
+        else
+            WriteFileAtomic(fixture.pack() / "index.json", c.index, false);
         // A second application reads the altered index.
         Application app(fixture.app().options());
         LogCapture log(app.log());

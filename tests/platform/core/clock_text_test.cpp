@@ -8,8 +8,8 @@ namespace tw {
 namespace {
 
 TEST(ClockTextTest, RoundTrips) {
-    for (const char* iso : {"2026-12-22 21:44:07", "2000-01-01 00:00:00", "2049-12-31 23:59:59",
-                            "1950-01-01 00:00:00", "2024-02-29 12:30:45"}) {
+    for (const char* iso : {"2026-12-22 21:44:07", "2000-01-01 00:00:00", "2049-12-31 23:59:59", "1950-01-01 00:00:00",
+                            "2024-02-29 12:30:45"}) {
         auto t = ParseIsoLocalTime(iso);
         ASSERT_TRUE(t) << iso;
         const std::string text = FormatClockText(*t);
@@ -21,9 +21,13 @@ TEST(ClockTextTest, RoundTrips) {
 }
 
 TEST(ClockTextTest, TwoDigitYearsSplitAtFifty) {
-    struct Case { const char* text; const char* iso; };
-    for (auto c : {Case{"01-01-00,00.00.00", "2000-01-01 00:00:00"}, Case{"31-12-49,23.59.59", "2049-12-31 23:59:59"},
-                   Case{"01-01-50,00.00.00", "1950-01-01 00:00:00"}, Case{"15-06-99,10.20.30", "1999-06-15 10:20:30"}}) {
+    struct Case {
+        const char* text;
+        const char* iso;
+    };
+    for (auto c :
+         {Case{"01-01-00,00.00.00", "2000-01-01 00:00:00"}, Case{"31-12-49,23.59.59", "2049-12-31 23:59:59"},
+          Case{"01-01-50,00.00.00", "1950-01-01 00:00:00"}, Case{"15-06-99,10.20.30", "1999-06-15 10:20:30"}}) {
         auto t = ParseClockText(c.text);
         ASSERT_TRUE(t) << c.text;
         EXPECT_EQ(FormatIsoLocalTime(*t), c.iso);

@@ -7,7 +7,9 @@
 namespace tw::testing {
 namespace {
 
-struct onCoins { int amount = 0; };
+struct onCoins {
+    int amount = 0;
+};
 
 class Listener : public ComponentOf<Listener> {
 public:
@@ -21,7 +23,10 @@ TEST(EventTest, RaisesSynchronouslyWithSenderAndRecord) {
     EXPECT_FALSE(event.HasListeners());
     Component* seenSender = nullptr;
     int seenAmount = 0;
-    event.Subscribe([&](Component* s, const onCoins& r) { seenSender = s; seenAmount = r.amount; });
+    event.Subscribe([&](Component* s, const onCoins& r) {
+        seenSender = s;
+        seenAmount = r.amount;
+    });
     EXPECT_TRUE(event.HasListeners());
     event.Raise(&sender, {25});
     EXPECT_EQ(seenSender, &sender);

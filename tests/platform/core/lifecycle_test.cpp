@@ -113,7 +113,8 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
     EXPECT_TRUE(killer.stillThereAfterCall) << "a destroyed object lives until the end of its frame";
     EXPECT_FALSE(ref);
     EXPECT_EQ(app->Find("Doomed"), nullptr);
-    EXPECT_THAT(*journal, ElementsAre("child.Awake", "child.OnEnable", "child.Start", "child.OnDisable", "child.OnDestroy"));
+    EXPECT_THAT(*journal,
+                ElementsAre("child.Awake", "child.OnEnable", "child.Start", "child.OnDisable", "child.OnDestroy"));
 }
 
 TEST_F(LifecycleTest, DisabledComponentStartsOnlyWhenEnabled) {
@@ -129,7 +130,8 @@ TEST_F(LifecycleTest, DisabledComponentStartsOnlyWhenEnabled) {
 }
 
 TEST_F(LifecycleTest, SceneChangeDestroysTheOldSceneAndUnknownNamesKeepIt) {
-    app->scenes().Register("A", [&](Application& a) { a.CreateObject("InA").AddComponent<HookRecorder>(journal, "a"); });
+    app->scenes().Register("A",
+                           [&](Application& a) { a.CreateObject("InA").AddComponent<HookRecorder>(journal, "a"); });
     app->scenes().Register("B", [&](Application& a) { a.CreateObject("InB"); });
     app->LoadScene("A");
     Ref<SceneObject> inA(app->Find("InA"));
@@ -162,7 +164,9 @@ TEST_F(LifecycleTest, AsyncSceneLoadWaitsForActivation) {
 }
 
 TEST_F(LifecycleTest, ProcessWideStateBelongsToOneApplication) {
-    struct Wallet { int money = 1500; };
+    struct Wallet {
+        int money = 1500;
+    };
     app->State<Wallet>().money = 7;
     TestApp other;
     EXPECT_EQ(other->State<Wallet>().money, 1500);

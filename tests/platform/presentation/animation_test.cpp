@@ -32,8 +32,9 @@ TEST_F(TweenTest, AValueTweenRunsItsCurveOverItsTimeAndEndsOnTheTarget) {
     SceneObject& label = app->CreateObject("Coins");
     std::vector<float> values;
     bool completed = false;
-    tweens.To(label, 100, 160, 2.0f, [&](float v) { values.push_back(v); },
-              TweenService::Settings{Ease::InOutSine, false, [&] { completed = true; }});
+    tweens.To(
+        label, 100, 160, 2.0f, [&](float v) { values.push_back(v); },
+        TweenService::Settings{Ease::InOutSine, false, [&] { completed = true; }});
     app->StepFrames(30);  // one second in
     EXPECT_NEAR(values.back(), 130, 0.01);
     app->StepFrames(29);
@@ -77,7 +78,9 @@ TEST_F(TweenTest, ATweenEndsWithItsTarget) {
 AnimatorControllerPtr LoadingController() {
     auto c = std::make_shared<AnimatorController>();
     AnimatorState idle{"Idle", 1.0f, true, {}, {}};
-    AnimatorState close{"Close", 0.75f, false,
+    AnimatorState close{"Close",
+                        0.75f,
+                        false,
                         {{"", AnimatedProperty::Scale, {{0, 1}, {0.75f, 0}}}},
                         {{0.75f, "ClickCounter.Count", {}}}};
     AnimatorState gone{"Gone", 0.5f, false, {}, {}};
@@ -128,7 +131,7 @@ TEST_F(TweenTest, ParticlesBurstLiveTheirLifeAndStop) {
     EXPECT_TRUE(particles.isPlaying());  // plays on awake, from the first step
     particles.Simulate(0.2f);
     EXPECT_EQ(particles.particleCount(), 21);  // six more at 30 a second
-    particles.Simulate(0.3f);                   // emission ends at 0.5 s; the burst has died
+    particles.Simulate(0.3f);                  // emission ends at 0.5 s; the burst has died
     EXPECT_FALSE(particles.isPlaying());
     EXPECT_EQ(particles.particleCount(), 15);
     particles.Simulate(0.5f);

@@ -50,8 +50,8 @@ TEST_F(BindingsTest, ClonesKeepPersistentCallsPointedAtTheirOwnCopies) {
     EXPECT_EQ(left.GetComponent<ClickCounter>()->count, 1);
     EXPECT_EQ(right.GetComponent<ClickCounter>()->count, 0);
     EXPECT_EQ(counter.count, 0);
-    EXPECT_EQ(outside.count, 1);     // a target outside the copy stays
-    EXPECT_EQ(listenerCalls, 0);     // run-time listeners are not cloned
+    EXPECT_EQ(outside.count, 1);  // a target outside the copy stays
+    EXPECT_EQ(listenerCalls, 0);  // run-time listeners are not cloned
     EXPECT_EQ(left.GetComponent<Button>()->targetGraphic.get(), left.GetComponent<Image>());
 }
 

@@ -91,7 +91,9 @@ TEST_F(ControlsTest, InputFieldLimitAndBrokenBytes) {
     field.ActivateInputField();
     TypeText(*app, "ab\xff");
     TypeText(*app, "cdef");
-    EXPECT_EQ(field.text(), "ab\xEF\xBF\xBD" "c");
+    EXPECT_EQ(field.text(),
+              "ab\xEF\xBF\xBD"
+              "c");
 }
 
 TEST_F(ControlsTest, AScrollViewMovesWithDragAndWheelWithinItsContent) {

@@ -27,18 +27,19 @@ TEST_P(CopyPlacement, SnapsToWholePixels) {
     const auto place = PlaceCopy(GetParam().quad, 40, 20, 100);
     ASSERT_TRUE(place);
     EXPECT_TRUE(Same(place->src, SDL_Rect{0, 0, 40, 20}));
-    EXPECT_TRUE(Same(place->dst, GetParam().dst)) << place->dst.x << "," << place->dst.y << " " << place->dst.w << "×" << place->dst.h;
+    EXPECT_TRUE(Same(place->dst, GetParam().dst))
+        << place->dst.x << "," << place->dst.y << " " << place->dst.w << "×" << place->dst.h;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CopyPlacement,
-    ::testing::Values(
-        // Float error in a 1 : 1 copy keeps the picture's own size (SDL would truncate it).
-        PlaceCase{"OneToOneShortByAHair", RectQuad(10, 50, 49.999985f, 69.999985f), {10, 30, 40, 20}},
-        PlaceCase{"OneToOneAtHalfPixels", RectQuad(10.5f, 50.5f, 50.5f, 70.5f), {11, 30, 40, 20}},
-        PlaceCase{"Scaled", RectQuad(0, 0, 20.2f, 10.4f), {0, 90, 20, 10}},
-        PlaceCase{"ScaledEdgesRounded", RectQuad(0.6f, 0, 80.6f, 40), {1, 60, 80, 40}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CopyPlacement,
+                         ::testing::Values(
+                             // Float error in a 1 : 1 copy keeps the picture's own size (SDL would truncate it).
+                             PlaceCase{
+                                 "OneToOneShortByAHair", RectQuad(10, 50, 49.999985f, 69.999985f), {10, 30, 40, 20}},
+                             PlaceCase{"OneToOneAtHalfPixels", RectQuad(10.5f, 50.5f, 50.5f, 70.5f), {11, 30, 40, 20}},
+                             PlaceCase{"Scaled", RectQuad(0, 0, 20.2f, 10.4f), {0, 90, 20, 10}},
+                             PlaceCase{"ScaledEdgesRounded", RectQuad(0.6f, 0, 80.6f, 40), {1, 60, 80, 40}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CopyPlacement, TurnedQuadsAreNotCopies) {
     DrawQuad q;
@@ -88,8 +89,8 @@ TEST(HideCovered, LeavesOutWhatALaterOpaqueOneCovers) {
 TEST(HideCovered, TranslucentClippedOrTurnedOnesCoverNothing) {
     DrawOp clipped = Op({0, 0, 100, 100}, true);
     clipped.clip = SDL_Rect{0, 0, 50, 100};
-    std::vector<DrawOp> ops{Op({60, 0, 10, 10}, true), Op({0, 0, 10, 10}, true), clipped,
-                            Op({0, 0, 100, 100}, false), Op({0, 0, 100, 100}, true, DrawOp::Kind::Triangles)};
+    std::vector<DrawOp> ops{Op({60, 0, 10, 10}, true), Op({0, 0, 10, 10}, true), clipped, Op({0, 0, 100, 100}, false),
+                            Op({0, 0, 100, 100}, true, DrawOp::Kind::Triangles)};
     EXPECT_FALSE(HideCovered(ops, 100, 100));
     EXPECT_FALSE(ops[0].hidden) << "outside the clipped cover";
     EXPECT_TRUE(ops[1].hidden) << "inside the clipped cover";

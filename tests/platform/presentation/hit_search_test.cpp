@@ -28,7 +28,8 @@ Component* DrawnTargetAt(Application& app, Vec2 screen, bool& ambiguous) {
         if (!item.drawable->IsRaycastTarget() || item.rect.width <= 0 || item.rect.height <= 0) continue;
         const Rect& r = item.rect;
         Vec2 corners[4];
-        const Vec3 local[4] = {{r.x, r.y, 0}, {r.x + r.width, r.y, 0}, {r.x + r.width, r.y + r.height, 0}, {r.x, r.y + r.height, 0}};
+        const Vec3 local[4] = {
+            {r.x, r.y, 0}, {r.x + r.width, r.y, 0}, {r.x + r.width, r.y + r.height, 0}, {r.x, r.y + r.height, 0}};
         for (int i = 0; i < 4; ++i) corners[i] = projection.ToPixels(item.world.TransformPoint(local[i]));
         // Inside a convex quad: on the same side of all four edges, whichever way round.
         int positive = 0, negative = 0;

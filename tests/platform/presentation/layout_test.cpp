@@ -14,7 +14,9 @@ protected:
     SceneObject& Box(SceneObject& parent, const std::string& name, Vec2 size) {
         return UiRect(parent, name, {0, 0}, size);
     }
-    static float Left(const SceneObject& object) { return object.rect()->anchoredPosition.x - object.rect()->sizeDelta.x / 2; }
+    static float Left(const SceneObject& object) {
+        return object.rect()->anchoredPosition.x - object.rect()->sizeDelta.x / 2;
+    }
 
     PresentationApp app;
     SceneObject& canvas;

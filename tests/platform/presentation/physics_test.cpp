@@ -102,7 +102,7 @@ TEST_F(PhysicsTest, ARayFindsTheNeighbourAndSkipsTheColliderItStartsIn) {
         const char* hit;  // null: nothing
     };
     const Case cases[] = {
-        {{0, 0}, {1, 0}, "Tile1"},     // right, past its own tile
+        {{0, 0}, {1, 0}, "Tile1"},      // right, past its own tile
         {{1.2f, 0}, {-1, 0}, "Tile0"},  // left
         {{2.4f, 0}, {1, 0}, nullptr},   // the edge of the board
         {{0, 0}, {0, 1}, "Above"},      // up
@@ -124,7 +124,7 @@ TEST_F(PhysicsTest, CollidersFollowRotationScaleAndInterfaceRectangles) {
     SceneObject& box = Box("Turned", {0, 0, 0}, false);
     box.transform.localEulerAngles = {0, 0, 45};
     box.transform.localScale = {2, 2, 1};
-    EXPECT_TRUE(box.GetComponent<BoxCollider2D>()->OverlapPoint({0, 1.3f}));    // a corner reaches up
+    EXPECT_TRUE(box.GetComponent<BoxCollider2D>()->OverlapPoint({0, 1.3f}));      // a corner reaches up
     EXPECT_FALSE(box.GetComponent<BoxCollider2D>()->OverlapPoint({0.9f, 0.9f}));  // beyond the edge
     SceneObject& panel = app->CreateObject("Panel");
     panel.AddRect().sizeDelta = {4, 2};

@@ -24,7 +24,7 @@ TEST(PngEncode, PicturesReadBackExactlyAtEverySize) {
         int width, height;
         bool noisy;
     };
-    const Case cases[] = {{1, 1, true},    {3, 1, true},     {1, 300, true},     {17, 63, true},
+    const Case cases[] = {{1, 1, true},    {3, 1, true},     {1, 300, true},      {17, 63, true},
                           {64, 64, false}, {129, 640, true}, {1080, 1920, false}, {1080, 1920, true}};
     for (const Case& c : cases) {
         const PixelImage picture = Picture(c.width, c.height, c.noisy);

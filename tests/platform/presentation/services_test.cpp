@@ -26,12 +26,18 @@ protected:
 
 TEST(AppInfoLanguage, ReadsLocalesAndNames) {
     const std::pair<const char*, SystemLanguage> cases[] = {
-        {"pt_BR.UTF-8", SystemLanguage::Portuguese}, {"es_ES", SystemLanguage::Spanish},
-        {"it_IT.utf8@euro", SystemLanguage::Italian}, {"ja_JP.UTF-8", SystemLanguage::Japanese},
-        {"ko_KR.UTF-8", SystemLanguage::Korean},      {"en_GB.UTF-8", SystemLanguage::English},
-        {"C", SystemLanguage::English},               {"POSIX", SystemLanguage::English},
-        {"Japanese", SystemLanguage::Japanese},       {"korean", SystemLanguage::Korean},
-        {"nl_NL.UTF-8", SystemLanguage::Unknown},     {"", SystemLanguage::Unknown},
+        {"pt_BR.UTF-8", SystemLanguage::Portuguese},
+        {"es_ES", SystemLanguage::Spanish},
+        {"it_IT.utf8@euro", SystemLanguage::Italian},
+        {"ja_JP.UTF-8", SystemLanguage::Japanese},
+        {"ko_KR.UTF-8", SystemLanguage::Korean},
+        {"en_GB.UTF-8", SystemLanguage::English},
+        {"C", SystemLanguage::English},
+        {"POSIX", SystemLanguage::English},
+        {"Japanese", SystemLanguage::Japanese},
+        {"korean", SystemLanguage::Korean},
+        {"nl_NL.UTF-8", SystemLanguage::Unknown},
+        {"", SystemLanguage::Unknown},
     };
     for (const auto& [text, language] : cases) EXPECT_EQ(AppInfo::ParseLanguage(text), language) << text;
 }
@@ -124,10 +130,13 @@ TEST_F(ServicesTest, TheShareSheetReportsTheWayChosen) {
     for (const Case& c : cases) {
         ShareResult result = ShareResult::Unknown;
         std::string target = "none";
-        ShareRequest(*app).AddFile(file.string()).SetCallback([&](ShareResult r, const std::string& t) {
-            result = r;
-            target = t;
-        }).Share();
+        ShareRequest(*app)
+            .AddFile(file.string())
+            .SetCallback([&](ShareResult r, const std::string& t) {
+                result = r;
+                target = t;
+            })
+            .Share();
         app->Step();
         SceneObject* button = app->Find(std::string("ShareSheet/") + c.tap);
         ASSERT_NE(button, nullptr) << c.tap;
@@ -153,7 +162,13 @@ TEST_F(ServicesTest, TheNullDeviceRecordsPlaysMutedAndLooping) {
         out << "RIFF";
         u32(36 + 4000);
         out << "WAVEfmt ";
-        u32(16); u16(1); u16(1); u32(8000); u32(8000); u16(1); u16(8);
+        u32(16);
+        u16(1);
+        u16(1);
+        u32(8000);
+        u32(8000);
+        u16(1);
+        u16(8);
         out << "data";
         u32(4000);
         out << std::string(4000, '\x80');

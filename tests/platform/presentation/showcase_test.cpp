@@ -34,9 +34,7 @@ TEST_F(ShowcaseTest, FillsTheScreenAtItsSize) {
     EXPECT_EQ(shot.height, 960);
 }
 
-TEST_F(ShowcaseTest, TintsAWhiteSprite) {
-    EXPECT_TRUE(Near(At("Canvas/Tinted"), ToRgba8({0.2f, 0.6f, 1.0f, 1})));
-}
+TEST_F(ShowcaseTest, TintsAWhiteSprite) { EXPECT_TRUE(Near(At("Canvas/Tinted"), ToRgba8({0.2f, 0.6f, 1.0f, 1}))); }
 
 TEST_F(ShowcaseTest, MirrorsAboutYAndFlipsAboutX) {
     // The upper-left quarter of each picture, 20 pixels from its centre.
@@ -53,11 +51,13 @@ TEST_F(ShowcaseTest, CanvasOrderThenSiblingOrderThenSpriteOrder) {
     EXPECT_TRUE(Near(PresentationApp::PixelAt(shot, between), ToRgba8({0.85f, 0.3f, 0.75f, 1})));
 
     const Vec2 siblings = (ScreenPointOf(*app, *app->Find("Canvas/SiblingFirst")) +
-                           ScreenPointOf(*app, *app->Find("Canvas/SiblingSecond"))) * 0.5f;
+                           ScreenPointOf(*app, *app->Find("Canvas/SiblingSecond"))) *
+                          0.5f;
     EXPECT_TRUE(Near(PresentationApp::PixelAt(shot, siblings), ToRgba8({0.5f, 0.4f, 0.9f, 1})));
 
-    const Vec2 sprites = (ScreenPointOf(*app, *app->Find("World/SpriteRed")) +
-                          ScreenPointOf(*app, *app->Find("World/SpriteBlue"))) * 0.5f;
+    const Vec2 sprites =
+        (ScreenPointOf(*app, *app->Find("World/SpriteRed")) + ScreenPointOf(*app, *app->Find("World/SpriteBlue"))) *
+        0.5f;
     EXPECT_TRUE(Near(PresentationApp::PixelAt(shot, sprites), ToRgba8({0.9f, 0.25f, 0.3f, 1})));
 }
 

@@ -46,7 +46,8 @@ protected:
         SceneObject& canvas = MakeCanvas(*app);
         SceneObject& o = UiRect(canvas, "Wheel", {0, 0}, {600, 600});
         wheel = &o.AddComponent<PrizeWheel>();
-        wheel->segments = {{nullptr, "10", 10, 1}, {nullptr, "25", 25, 1}, {nullptr, "50", 50, 0}, {nullptr, "99", 99, 2}};
+        wheel->segments = {
+            {nullptr, "10", 10, 1}, {nullptr, "25", 25, 1}, {nullptr, "50", 50, 0}, {nullptr, "99", 99, 2}};
         wheel->spinDuration = 2;
         wheel->Seed(5);
         app->Step();

@@ -45,20 +45,21 @@ TEST(Base64, RoundTripsEveryByteValue) {
 
 TEST(Base64, RejectsMalformedText) {
     const std::string kBad[] = {
-        "Zg",                        // padding missing
-        "Zg=",                       // padding short
-        "Zm9vY",                     // length not a multiple of four
-        "Z===",                      // one letter cannot make a byte
+        "Zg",     // padding missing
+        "Zg=",    // padding short
+        "Zm9vY",  // length not a multiple of four
+        "Z===",   // one letter cannot make a byte
         "====",
-        "Zm=v",                      // padding before a letter
-        "Zg==Zg==",                  // padding inside the text
-        "Zh==",                      // leftover bits set: not what an encoder writes
+        "Zm=v",      // padding before a letter
+        "Zg==Zg==",  // padding inside the text
+        "Zh==",      // leftover bits set: not what an encoder writes
         "Zm9=",
-        "Zm9v\n",                    // blanks are not part of the alphabet
+        "Zm9v\n",  // blanks are not part of the alphabet
         " Zm9v",
-        "Zm-_",                      // the URL-safe alphabet is a different encoding
+        "Zm-_",  // the URL-safe alphabet is a different encoding
         std::string("Zm\0v", 4),
-        "\xC3\xA9" "AA",
+        "\xC3\xA9"
+        "AA",
     };
     for (const auto& text : kBad) EXPECT_EQ(DecodeBase64(text), std::nullopt) << text;
 }

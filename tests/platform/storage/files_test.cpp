@@ -21,8 +21,7 @@ protected:
 
 TEST_P(AtomicWrite, ReplacesContentAndLeavesNoTemporaryFile) {
     const auto file = folder_.path() / "prefs.json";
-    const std::string contents[] = {"first, rather long content", "short", "",
-                                    std::string("bin\0ary\xFF", 8)};
+    const std::string contents[] = {"first, rather long content", "short", "", std::string("bin\0ary\xFF", 8)};
     for (const auto& content : contents) {
         ASSERT_TRUE(WriteFileAtomic(file, content, Sync()));
         EXPECT_EQ(ReadFileText(file), content);

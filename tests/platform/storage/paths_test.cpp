@@ -18,8 +18,7 @@ namespace fs = std::filesystem;
 // Sets the variables Paths reads and puts the old values back afterwards.
 class PathsEnvironment : public ::testing::Test {
 protected:
-    static constexpr const char* kNames[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME",
-                                             "XDG_PICTURES_DIR"};
+    static constexpr const char* kNames[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_PICTURES_DIR"};
 
     PathsEnvironment() {
         for (const char* name : kNames) {
@@ -32,8 +31,10 @@ protected:
     }
 
     static void Set(const char* name, const std::optional<std::string>& value) {
-        if (value) ::setenv(name, value->c_str(), 1);
-        else ::unsetenv(name);
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
     }
 
     std::map<std::string, std::optional<std::string>> saved_;
@@ -45,11 +46,11 @@ TEST_F(PathsEnvironment, FollowsTheXdgVariables) {
         std::optional<std::string> data, config, pictures;
         fs::path expectedData, expectedConfig, expectedPictures;
     } cases[] = {
-        {"defaults under home", std::nullopt, std::nullopt, std::nullopt,
-         "/h/.local/share/twinkleling", "/h/.config/twinkleling", "/h/Pictures"},
+        {"defaults under home", std::nullopt, std::nullopt, std::nullopt, "/h/.local/share/twinkleling",
+         "/h/.config/twinkleling", "/h/Pictures"},
         {"variables set", "/d", "/c", "/p", "/d/twinkleling", "/c/twinkleling", "/p"},
-        {"empty and relative values are ignored", "", "rel/config", "pics",
-         "/h/.local/share/twinkleling", "/h/.config/twinkleling", "/h/Pictures"},
+        {"empty and relative values are ignored", "", "rel/config", "pics", "/h/.local/share/twinkleling",
+         "/h/.config/twinkleling", "/h/Pictures"},
     };
     for (const auto& c : cases) {
         Set("HOME", "/h");
@@ -66,8 +67,8 @@ TEST_F(PathsEnvironment, FollowsTheXdgVariables) {
 TEST_F(PathsEnvironment, PicturesFolderComesFromTheDesktopSetting) {
     testing::TempFolder configHome;
     std::ofstream(configHome.path() / "user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
-                                                    "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
-                                                    "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
+                                                           "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+                                                           "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
     Set("HOME", "/h");
     Set("XDG_CONFIG_HOME", configHome.path().string());
     Set("XDG_PICTURES_DIR", std::nullopt);

@@ -84,8 +84,7 @@ TEST(PreferencesCrash, KilledSaveLeavesOldOrNewValueNeverGarbage) {
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(childReady && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "round " << round;
+        ASSERT_TRUE(childReady && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
         ++rounds;
 
         Log log;
@@ -97,8 +96,7 @@ TEST(PreferencesCrash, KilledSaveLeavesOldOrNewValueNeverGarbage) {
         const std::string value = prefs.GetString("value");
         if (value != last) {
             ASSERT_TRUE(IsWholeValueOfRound(value, round))
-                << "round " << round << ": " << value.substr(0, 40) << "... (" << value.size()
-                << " bytes)";
+                << "round " << round << ": " << value.substr(0, 40) << "... (" << value.size() << " bytes)";
             last = value;
             ++changed;
         }

@@ -38,8 +38,7 @@ protected:
 };
 
 TEST_F(PreferencesFile, KeepsEveryTypeAcrossReopen) {
-    const std::string kKeys[] = {"isSoundMute", "\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87",
-                                 "with space \"quoted\"", ""};
+    const std::string kKeys[] = {"isSoundMute", "\xD0\xBA\xD0\xBB\xD1\x8E\xD1\x87", "with space \"quoted\"", ""};
     {
         auto prefs = Open();
         prefs->SetInt("min", std::numeric_limits<int>::min());
@@ -156,7 +155,10 @@ TEST_F(PreferencesFile, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         prefs->Save();
         whole = *ReadFileText(file_);
     }
-    const struct { const char* name; std::string content; } cases[] = {
+    const struct {
+        const char* name;
+        std::string content;
+    } cases[] = {
         {"truncated", whole.substr(0, whole.size() / 2)},
         {"empty", ""},
         {"binary", std::string("\0\xFF\x13", 3)},
@@ -187,7 +189,10 @@ TEST_F(PreferencesFile, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
 
 // One entry that does not fit costs only that entry; the file as it was is kept.
 TEST_F(PreferencesFile, AnEntryThatDoesNotFitIsDroppedAndTheRestKept) {
-    const struct { const char* name; const char* entry; } cases[] = {
+    const struct {
+        const char* name;
+        const char* entry;
+    } cases[] = {
         {"bare value", R"(5)"},
         {"unknown type", R"({"type": "bool", "value": true})"},
         {"fraction as int", R"({"type": "int", "value": 1.5})"},

@@ -33,7 +33,11 @@ const DecodeCase kDecodeCases[] = {
     {"two byte cut at end", "a\xC3", {U'a', R}, false},
     {"three byte cut at end", "\xE2\x82", {R}, false},
     {"four byte cut at end", "\xF0\x9F\x98", {R}, false},
-    {"cut before ascii", "\xE2\x82" "A", {R, U'A'}, false},
+    {"cut before ascii",
+     "\xE2\x82"
+     "A",
+     {R, U'A'},
+     false},
     {"cut before a new sequence", "\xE2\xC3\xA9", {R, U'\u00E9'}, false},
     {"overlong two byte", "\xC0\xAF", {R, R}, false},
     {"overlong three byte", "\xE0\x80\xAF", {R, R, R}, false},
@@ -60,7 +64,10 @@ TEST(Utf8, DecodesWellFormedAndBrokenSequences) {
 }
 
 TEST(Utf8, EncodesCodePoints) {
-    const struct { char32_t codePoint; std::string bytes; } cases[] = {
+    const struct {
+        char32_t codePoint;
+        std::string bytes;
+    } cases[] = {
         {U'A', "A"},
         {0x7F, "\x7F"},
         {0x80, "\xC2\x80"},
@@ -80,13 +87,19 @@ TEST(Utf8, EncodesCodePoints) {
 }
 
 TEST(Utf8, TakesFirstCodePointsWithoutSplittingOne) {
-    const struct { std::string text; std::size_t count; std::string expected; } cases[] = {
+    const struct {
+        std::string text;
+        std::size_t count;
+        std::string expected;
+    } cases[] = {
         {"h\xC3\xA9llo", 2, "h\xC3\xA9"},
         {"\xF0\x9F\x98\x80x", 1, "\xF0\x9F\x98\x80"},
         {"ab", 5, "ab"},
         {"ab", 0, ""},
         {"", 3, ""},
-        {"\xE2\x82" "A", 1, "\xE2\x82"},  // a broken piece counts as one, like U+FFFD
+        {"\xE2\x82"
+         "A",
+         1, "\xE2\x82"},  // a broken piece counts as one, like U+FFFD
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FirstCodePoints(c.text, c.count), c.expected) << c.text << " " << c.count;

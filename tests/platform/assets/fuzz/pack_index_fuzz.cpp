@@ -1,9 +1,9 @@
 // The art pack's index: every address it keeps names a file inside the pack.
 #include <string_view>
 
-#include "support/fuzz_targets.h"
 #include "platform/assets/asset_index.h"
 #include "platform/assets/pack_folder.h"
+#include "support/fuzz_targets.h"
 
 namespace tw::fuzz {
 

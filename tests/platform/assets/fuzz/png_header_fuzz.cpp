@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "support/fuzz_targets.h"
 #include "platform/render/png_codec.h"
 #include "platform/render/png_header.h"
+#include "support/fuzz_targets.h"
 
 namespace tw::fuzz {
 
@@ -35,7 +35,8 @@ int PngHeader(const std::uint8_t* data, std::size_t size) {
     if (ClaimedPixels(bytes) > kDecodedPixels) return 0;
     if (const auto image = DecodePng(bytes, &error)) {
         Check(image->width > 0 && image->height > 0);
-        Check(static_cast<unsigned>(image->width) <= kMaxPictureSide && static_cast<unsigned>(image->height) <= kMaxPictureSide);
+        Check(static_cast<unsigned>(image->width) <= kMaxPictureSide &&
+              static_cast<unsigned>(image->height) <= kMaxPictureSide);
         Check(DecodePng(EncodePng(*image)).has_value());
     }
     return 0;

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "support/fuzz_targets.h"
 #include "platform/automation/script_line.h"
 #include "platform/automation/script_number.h"
 #include "platform/storage/utf8.h"
+#include "support/fuzz_targets.h"
 
 namespace tw::fuzz {
 
@@ -15,7 +15,8 @@ int ScriptLine(const std::uint8_t* data, std::size_t size) {
     const auto words = SplitScriptLine(line);
     if (!words) return 0;
     for (const auto& word : *words) {
-        if (const auto number = ScriptNumber(word, 0, 86400)) Check(std::isfinite(*number) && *number >= 0 && *number <= 86400);
+        if (const auto number = ScriptNumber(word, 0, 86400))
+            Check(std::isfinite(*number) && *number >= 0 && *number <= 86400);
         if (const auto frames = ScriptWholeNumber(word, 0, 2592000)) Check(*frames >= 0 && *frames <= 2592000);
         const std::string quoted = QuoteScriptWord(word);
         Check(quoted.size() <= 4 * 60 + 5);

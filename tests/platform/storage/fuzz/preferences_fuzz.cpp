@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "support/fuzz_targets.h"
 #include "platform/prefs/preferences_format.h"
+#include "support/fuzz_targets.h"
 
 namespace tw::fuzz {
 
