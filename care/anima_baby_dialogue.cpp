@@ -74,8 +74,10 @@ void AnimaBabyDialogue::StatsComments() {
                                                                  : value <= 20 ? BabyDialogueLines::kLow
                                                                                : BabyDialogueLines::kNeutral);
     const TamagoShared& shared = app().State<TamagoShared>();
-    if (shared.cute) PickLine(0, list);
-    else if (shared.shy) PickLine(1, list);
+    if (shared.cute)
+        PickLine(0, list);
+    else if (shared.shy)
+        PickLine(1, list);
     if (shared.funny) PickLine(2, list);
 }
 
@@ -98,8 +100,10 @@ Task AnimaBabyDialogue::Talk() {
     if (isExecuting) co_return;
     if (DialogueBox) DialogueBox->SetActive(true);
     number = Draw(2);
-    if (number == 0) StatsComments();
-    else HouseComments();
+    if (number == 0)
+        StatsComments();
+    else
+        HouseComments();
     if (label_) label_->text.clear();
     co_await WaitNextFrame();
     StartTask(TypeText());

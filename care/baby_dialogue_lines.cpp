@@ -56,8 +56,10 @@ const BabyDialogueLines& BabyDialogueLinesFor(Application& app) {
         return state.lines;
     }
     std::string error;
-    if (auto table = BabyDialogueLines::Parse(*text, &error)) state.lines = std::move(*table);
-    else app.log().Error("Baby dialogue table " + path.string() + " is broken: " + error);
+    if (auto table = BabyDialogueLines::Parse(*text, &error))
+        state.lines = std::move(*table);
+    else
+        app.log().Error("Baby dialogue table " + path.string() + " is broken: " + error);
     return state.lines;
 }
 

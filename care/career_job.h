@@ -18,9 +18,9 @@ struct TamagoShared;
 
 // What sets one career apart.
 struct Career {
-    const char* name;         // its name, also its level-4 title
+    const char* name;  // its name, also its level-4 title
     const char* description;
-    const char* wichJob;      // the running job's name for it
+    const char* wichJob;  // the running job's name for it
     int TamagoShared::*totalXp;
     int TamagoShared::*level;
 };

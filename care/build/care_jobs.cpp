@@ -64,7 +64,8 @@ JobPanelParts BuildJobPanel(SceneObject& parent) {
               FontStyle::Bold);
     out.description = &MakeLabel(panel, "Description", "", {0, 65}, {800, 90}, 38);
     SceneObject& lv = UiRect(panel, "CarrerLv", {0, -30}, {800, 80});
-    MakeLabel(lv, "JobLevel", "", {-250, 0}, {260, 80}, 50, TextAnchor::MiddleLeft, ShellColours::kInk, FontStyle::Bold);
+    MakeLabel(lv, "JobLevel", "", {-250, 0}, {260, 80}, 50, TextAnchor::MiddleLeft, ShellColours::kInk,
+              FontStyle::Bold);
     MakeLabel(lv, "JobLevelName", "", {130, 0}, {500, 80}, 50, TextAnchor::MiddleRight, ShellColours::kTitle,
               FontStyle::Bold);
     Bar(panel, "XpProgression", {0, -100}, {760, 44}, {0.62f, 0.55f, 0.95f, 1});
@@ -142,9 +143,12 @@ void BuildCareJobs(CareParts& parts) {
         SceneObject& tabs = *window.panel;
         Button& button = MakePillButton(tabs, kTabs[i].name, "", {kTabs[i].x, 580}, {270, 110}, kTabs[i].pill);
         CareerJob* career = nullptr;
-        if (i == 0) career = &button.object().AddComponent<ActorJob>();
-        else if (i == 1) career = &button.object().AddComponent<ModelJob>();
-        else career = &button.object().AddComponent<SingerJob>();
+        if (i == 0)
+            career = &button.object().AddComponent<ActorJob>();
+        else if (i == 1)
+            career = &button.object().AddComponent<ModelJob>();
+        else
+            career = &button.object().AddComponent<SingerJob>();
         PillCaption(button).text = career->jobName;
         button.onClick.AddPersistentCall(*career, std::string(career->TypeName()) + ".InstantiteTheJob");
         career->backPanel = window.window;

@@ -53,7 +53,9 @@ void BuildCareRoomTools(CareParts& parts);  // soap, shower, plate and dishes, o
 void BuildCareInterface(CareParts& parts);  // status bar, map, back, profile, bed view, wardrobe
 void BuildCareIntroduction(CareParts& parts);
 void BuildCareDialogue(CareParts& parts);
-void BuildCareJobs(CareParts& parts);  // the careers' window, its shared panel and the reward window  // the speech box over the baby and its remarks
+void BuildCareJobs(
+    CareParts&
+        parts);  // the careers' window, its shared panel and the reward window  // the speech box over the baby and its remarks
 
 // The studio's button to the care mode, shown while the pet is being dressed.
 void BuildStudioCareButton(Application& app);

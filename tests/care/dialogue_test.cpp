@@ -47,10 +47,10 @@ TEST_F(BabyRemarks, ANeedsValuePicksTheHighLowOrNeutralListOfThePersonality) {
         float value;
         std::size_t lists;  // the first of the four lists it must pick from
     };
-    for (const Case& c : {Case{"cute", 0, 50, Lines::kHigh}, Case{"cute", 0, 20, Lines::kLow},
-                          Case{"cute", 0, 20.5f, Lines::kNeutral}, Case{"shy", 1, 50, Lines::kHigh},
-                          Case{"shy", 1, 20, Lines::kLow}, Case{"funny", 2, 20.5f, Lines::kNeutral},
-                          Case{"funny", 2, 100, Lines::kHigh}, Case{"funny", 2, 0, Lines::kLow}}) {
+    for (const Case& c :
+         {Case{"cute", 0, 50, Lines::kHigh}, Case{"cute", 0, 20, Lines::kLow}, Case{"cute", 0, 20.5f, Lines::kNeutral},
+          Case{"shy", 1, 50, Lines::kHigh}, Case{"shy", 1, 20, Lines::kLow}, Case{"funny", 2, 20.5f, Lines::kNeutral},
+          Case{"funny", 2, 100, Lines::kHigh}, Case{"funny", 2, 0, Lines::kLow}}) {
         SCOPED_TRACE(std::string(c.personality) + " " + std::to_string(c.value));
         game.baby().SetPersonality(c.personality);
         Tamago& baby = game.baby();
@@ -92,11 +92,11 @@ TEST_F(BabyRemarks, TheRoomPicksItsListAndTheShyBabyInBedOneOfItsFourLines) {
         const char* list;
         std::size_t count;
     };
-    for (const Case& c : {Case{&OpenMap::ChangeToLivingRoom, "ShyLivingRoomPhrases", 3},
-                          Case{&OpenMap::ChangeToBathRoom, "ShyBathRoomPhrases", 3},
-                          Case{&OpenMap::ChangeToBedRoom, "ShyBedRoomPhrases", 3},
-                          Case{&OpenMap::ChangeToKitchen, "ShyKitchenPhrases", 3},
-                          Case{&OpenMap::GoToBed, "ShyOnBedPhrases", 4}}) {
+    for (const Case& c :
+         {Case{&OpenMap::ChangeToLivingRoom, "ShyLivingRoomPhrases", 3},
+          Case{&OpenMap::ChangeToBathRoom, "ShyBathRoomPhrases", 3},
+          Case{&OpenMap::ChangeToBedRoom, "ShyBedRoomPhrases", 3},
+          Case{&OpenMap::ChangeToKitchen, "ShyKitchenPhrases", 3}, Case{&OpenMap::GoToBed, "ShyOnBedPhrases", 4}}) {
         SCOPED_TRACE(c.list);
         (map().*c.go)();
         std::size_t list = 0;
@@ -144,7 +144,8 @@ TEST_F(BabyRemarks, ALineIsTypedAtOneFrameAndATenthOfASecondALetterThenStaysOneA
             game.app().Step();
             ++frames;
             // Never more letters than the time allows.
-            EXPECT_LE(static_cast<int>(CountCodePoints(label())), (frames + kFramesPerLetter - 1) / kFramesPerLetter + 1);
+            EXPECT_LE(static_cast<int>(CountCodePoints(label())),
+                      (frames + kFramesPerLetter - 1) / kFramesPerLetter + 1);
         }
         EXPECT_NEAR(frames, 1 + (letters - 1) * kFramesPerLetter, 1);
         EXPECT_TRUE(dialogue().isExecuting);
@@ -218,15 +219,15 @@ TEST(BabyDialogueTable, FiftyOneListsOf156LinesWithTheGivenLines) {
         const char* list;
         const char* line;
     };
-    for (const Given& g : {Given{0, "HappyPhrases", "Hello, I was waiting for you!"},
-                           Given{0, "HungerPhrases", "Oh my poor belly, so full"},
-                           Given{0, "LowHungerPhrases", "*Cries* My belly is so empty"},
-                           Given{0, "OnBedPhrases", "Thank you for taking care of me"},
-                           Given{1, "HappyPhrases", "*Blush* H-hi!"}, Given{1, "LowHappyPhrases", "…"},
-                           Given{1, "KitchenPhrases", "I must be careful with the knives"},
-                           Given{2, "HungerPhrases", "Let's have a food war! Haha"},
-                           Given{2, "LowEnergyPhrases", "*Yawn* I promise! I'm not sleepy yet, let's play more"},
-                           Given{2, "BathRoomPhrases", "My little duck Doblin"}}) {
+    for (const Given& g :
+         {Given{0, "HappyPhrases", "Hello, I was waiting for you!"},
+          Given{0, "HungerPhrases", "Oh my poor belly, so full"},
+          Given{0, "LowHungerPhrases", "*Cries* My belly is so empty"},
+          Given{0, "OnBedPhrases", "Thank you for taking care of me"}, Given{1, "HappyPhrases", "*Blush* H-hi!"},
+          Given{1, "LowHappyPhrases", "…"}, Given{1, "KitchenPhrases", "I must be careful with the knives"},
+          Given{2, "HungerPhrases", "Let's have a food war! Haha"},
+          Given{2, "LowEnergyPhrases", "*Yawn* I promise! I'm not sleepy yet, let's play more"},
+          Given{2, "BathRoomPhrases", "My little duck Doblin"}}) {
         const std::size_t list = std::find(Lines::kLists.begin(), Lines::kLists.end(), g.list) - Lines::kLists.begin();
         EXPECT_TRUE(In(table->lists[g.personality][list], g.line)) << g.line;
     }

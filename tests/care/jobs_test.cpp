@@ -43,8 +43,8 @@ protected:
 
 TEST_F(Careers, TheLevelFollowsTheExperience) {
     CareerJob& actor = career("ActorButton");
-    for (const auto& [xp, level] : {std::pair{0, 1}, {9, 1}, {10, 2}, {49, 2}, {50, 3}, {199, 3}, {200, 4},
-                                    {499, 4}, {500, 5}, {5000, 5}}) {
+    for (const auto& [xp, level] :
+         {std::pair{0, 1}, {9, 1}, {10, 2}, {49, 2}, {50, 3}, {199, 3}, {200, 4}, {499, 4}, {500, 5}, {5000, 5}}) {
         actor.totalXp = xp;
         actor.CheckForLevel();
         EXPECT_EQ(actor.level, level) << xp;
@@ -183,8 +183,11 @@ TEST_F(Careers, AnotherCareerShownWhileAJobRunsShowsItRunningAndIsNotPaidForIt) 
 }
 
 TEST(CareerTime, TheCountdownShowsHoursMinutesAndSeconds) {
-    for (const auto& [seconds, text] : {std::pair{0.0f, "00:00:00"}, {3661.0f, "01:01:01"}, {-5.0f, "00:00:00"},
-                                        {10799.5f, "02:59:59"}, {28800.0f, "08:00:00"}}) {
+    for (const auto& [seconds, text] : {std::pair{0.0f, "00:00:00"},
+                                        {3661.0f, "01:01:01"},
+                                        {-5.0f, "00:00:00"},
+                                        {10799.5f, "02:59:59"},
+                                        {28800.0f, "08:00:00"}}) {
         EXPECT_EQ(CareerJob::FormatTimeLeft(seconds), text) << seconds;
     }
 }
