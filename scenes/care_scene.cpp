@@ -2,6 +2,7 @@
 
 #include "care/build/care_parts.h"
 #include "catalogue/scene_paths.h"
+#include "match3/build/match3_scene.h"
 #include "platform/core/application.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
@@ -14,7 +15,7 @@ void RegisterCareScene(Application& app) { app.scenes().Register("Care", BuildCa
 
 void BuildCareScene(Application& app) {
     app.CreateObject(ScenePaths::kCamera).AddComponent<Camera>();
-    BuildEventHandler(app, kCareMusic);
+    EventHandlerObjects shell = BuildEventHandler(app, kCareMusic);
 
     CareParts parts;
     BuildCareHandler(app, parts);
@@ -27,6 +28,7 @@ void BuildCareScene(Application& app) {
     BuildCareRoomTools(parts);
     parts.ui = &UiStretch(canvas, ScenePaths::kUi);
     BuildCareInterface(parts);
+    BuildMatch3(canvas, *parts.ui, *shell.eventHandler);
     BuildCareIntroduction(parts);
     BuildLoadingScreen(app, parts.saveScript);
 }
