@@ -39,7 +39,7 @@ void ChangeToScreenSize::Fields(FieldVisitor& f) {
     f("boardManager", boardManager);
 }
 
-void ChangeToScreenSize::Awake() {
+void ChangeToScreenSize::MoveForScreen() {
     const Screen& screen = app().State<Screen>();
     screenWidth = screen.width;
     screenHeight = screen.height;

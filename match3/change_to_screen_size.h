@@ -12,7 +12,9 @@ std::optional<Vec2> BoardMoveForScreen(int width, int height);
 class ChangeToScreenSize : public ComponentOf<ChangeToScreenSize> {
 public:
     static constexpr const char* kTypeName = "ChangeToScreenSize";
-    void Awake() override;
+    void Awake() override { MoveForScreen(); }
+    // Reads the screen and moves the board by its row of the table.
+    void MoveForScreen();
     void Fields(FieldVisitor& f) override;
 
     int screenWidth = 0, screenHeight = 0;

@@ -82,10 +82,18 @@ void Tile::SwapSprite(SpriteRenderer& other) {
     if (GUIManager* gui = app().State<Match3Statics>().gui.get()) gui->SetMoveCounter(gui->MoveCounter() - 1);
 }
 
+// The tile in the next cell that way. The care screen's own colliders (the baby's) lie
+// under the board, so a plain ray could stop on one of them between two tiles; the cell's
+// centre is asked instead, and only a tile counts.
 Tile* Tile::GetAdjacent(Vec2 direction) const {
-    const Vec3 centre = object().WorldPosition();
-    const RaycastHit2D hit = Physics2D::Raycast(app(), {centre.x, centre.y}, direction);
-    return hit ? hit.collider->GetComponent<Tile>() : nullptr;
+    const SceneObject* board = object().parent();
+    if (!board) return nullptr;
+    const Vec3 at = object().transform.localPosition;
+    const Vec3 next = board->TransformPoint(
+        {at.x + direction.x * BoardManager::kTileStep, at.y + direction.y * BoardManager::kTileStep, at.z});
+    for (Collider2D* collider : Physics2D::OverlapPointAll(app(), {next.x, next.y}))
+        if (Tile* tile = collider->GetComponent<Tile>(); tile && tile != this) return tile;
+    return nullptr;
 }
 
 std::vector<Tile*> Tile::GetAllAdjacentTiles() const {
