@@ -1,5 +1,7 @@
 #include "scenes/care_scene.h"
 
+#include "ads/ad_initializer.h"
+#include "ads/rewarded_ad.h"
 #include "care/build/care_parts.h"
 #include "catalogue/scene_paths.h"
 #include "match3/build/match3_scene.h"
@@ -28,6 +30,10 @@ void BuildCareScene(Application& app) {
     BuildCareRoomTools(parts);
     parts.ui = &UiStretch(canvas, ScenePaths::kUi);
     BuildCareInterface(parts);
+    // The minigame's reward can be doubled by a rewarded advert.
+    SceneObject& ads = app.CreateObject("Ads");
+    ads.AddComponent<ADInitializer>();
+    ads.AddComponent<RewardedAd>();
     BuildMatch3(canvas, *parts.ui, *shell.eventHandler);
     BuildCareIntroduction(parts);
     BuildLoadingScreen(app, parts.saveScript);
