@@ -10,6 +10,8 @@
 namespace tw {
 
 void GUIManager::RegisterOperations(OperationRegistry& r) {
+    r.Add("SetScore", &GUIManager::SetScore);
+    r.Add("SetMoveCounter", &GUIManager::SetMoveCounter);
     r.Add("GameOver", &GUIManager::GameOver);
     r.Add("DoubleReward", &GUIManager::DoubleReward);
 }

@@ -15,7 +15,8 @@ struct Match3Layout {
     static constexpr Vec2 kBackdropPadding{40, 40};
     static constexpr Vec2 kOpenButton{250, -820};
     static constexpr float kOpenButtonSize = 140;
-    static constexpr Vec2 kPanelSize{860, 1000};
+    static constexpr Vec2 kPanelSize{1000, 1000};  // covers the board's backdrop
+    static constexpr Vec2 kPanelButton{640, 120};
 };
 
 }  // namespace tw

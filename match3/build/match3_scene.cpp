@@ -64,7 +64,7 @@ GUIManager& BuildHud(SceneObject& root, Application& app) {
 }
 
 void BuildGameOverPanel(SceneObject& root, Application& app, GUIManager& gui, InstantiateMinigame& closer) {
-    SceneObject& panel = UiRect(root, "GameOverPanel", {0, -40}, L::kPanelSize);
+    SceneObject& panel = UiRect(root, "GameOverPanel", {0, L::kBoardCentreY}, L::kPanelSize);
     AddImage(panel, SlicedPackSprite(app, "UI/Panel.png", L::kPanelSize, 60));
     MakeLabel(panel, "Title", SceneText(app, "match3_gameOver_TEXT"), {0, 390}, {760, 110}, 72,
               TextAnchor::MiddleCenter, ShellColours::kTitle, FontStyle::Bold);
@@ -76,14 +76,14 @@ void BuildGameOverPanel(SceneObject& root, Application& app, GUIManager& gui, In
         &MakeLabel(panel, "Birdlets", "", {0, 0}, {760, 80}, 56, TextAnchor::MiddleCenter, ShellColours::kInk,
                    FontStyle::Bold);
     Button& twice = MakePillButton(panel, "DoubleRewardButton", SceneText(app, "match3_doubleReward_TEXT"),
-                                   {0, -130}, {560, 120}, "UI/ButtonSky.png");
+                                   {0, -130}, L::kPanelButton, "UI/ButtonSky.png");
     twice.onClick.AddPersistentCall(gui, "GUIManager.DoubleReward");
     gui.doubleRewardButton = &twice.object();
     Button& again = MakePillButton(panel, "PlayAgainButton", SceneText(app, "match3_playAgain_TEXT"), {0, -270},
-                                   {560, 120}, "UI/ButtonMint.png");
+                                   L::kPanelButton, "UI/ButtonMint.png");
     again.onClick.AddPersistentCall(closer, "InstantiateMinigame.PlayAgain");
     Button& close = MakePillButton(panel, "CloseButton", SceneText(app, "match3_close_TEXT"), {0, -400},
-                                   {560, 110}, "UI/ButtonLilac.png");
+                                   L::kPanelButton, "UI/ButtonLilac.png");
     close.onClick.AddPersistentCall(closer, "InstantiateMinigame.DecideToDestroy");
     gui.gameOverPanel = &panel;
     panel.SetActive(false);
