@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/application_setup.h"
+#include "bench/bench_game.h"
 #include "care/load_all_resources.h"
 #include "platform/assets/asset_catalogue.h"
 #include "platform/core/application.h"
@@ -23,46 +24,20 @@
 namespace {
 
 using namespace tw;
+using namespace tw::bench;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-fs::path BuildFolder() {
-    const char* build = std::getenv("TWINKLE_BUILD_DIR");
-    return build ? fs::path(build) : fs::current_path();
-}
-
-fs::path BenchRoot() { return fs::temp_directory_path() / "twinkle-bench-care"; }
 
 // A fresh game on its own folders, past the introduction, opening "Care"; loads finish when
 // their decoding does, as in the game.
 std::unique_ptr<Application> StartCare(const std::string& run) {
-    AppOptions options;
-    const fs::path root = BenchRoot() / run;
-    fs::remove_all(root);
-    options.paths.persistentData = root / "data";
-    options.paths.config = root / "config";
-    options.paths.pictures = root / "pictures";
-    options.paths.assets = BuildFolder() / "assets";
-    options.paths.data = BuildFolder() / "data";
-    options.headless = true;
-    options.deterministic = false;
-    options.ads = "instant";
+    AppOptions options = FreshGameOptions("care", run, false);
     auto app = std::make_unique<Application>(options);
     app->log().SetConsoleEnabled(false);
     app->prefs().SetInt("tutorialDone", 1);
     SetUpApplication(*app);
     app->LoadScene("Care");
     return app;
-}
-
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-long StatusKilobytes(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key + ":", 0) == 0) return std::strtol(line.c_str() + key.size() + 1, nullptr, 10);
-    return 0;
 }
 
 // Frames until the library is in and the baby's and rooms' pictures are decoded, then the

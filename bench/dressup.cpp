@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/application_setup.h"
+#include "bench/bench_game.h"
 #include "bench/bare_sdl_frame.h"
 #include "catalogue/clothe_parts.h"
 #include "dressup/set_outfit.h"
@@ -31,13 +32,9 @@
 namespace {
 
 using namespace tw;
+using namespace tw::bench;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-fs::path BuildFolder() {
-    const char* build = std::getenv("TWINKLE_BUILD_DIR");
-    return build ? fs::path(build) : fs::current_path();
-}
 
 fs::path BenchRoot() { return fs::temp_directory_path() / "twinkle-bench-dressup"; }
 
@@ -45,17 +42,8 @@ fs::path BenchRoot() { return fs::temp_directory_path() / "twinkle-bench-dressup
 // `waitForLoads` every sprite load finishes exactly the next frame (the driver's rule); without
 // it loads finish whenever their decoding is done, as in the game.
 std::unique_ptr<Application> StartStudio(const fs::path& pack, const std::string& run, bool waitForLoads = true) {
-    AppOptions options;
-    const fs::path root = BenchRoot() / run;
-    fs::remove_all(root);
-    options.paths.persistentData = root / "data";
-    options.paths.config = root / "config";
-    options.paths.pictures = root / "pictures";
+    AppOptions options = FreshGameOptions("dressup", run, waitForLoads);
     options.paths.assets = pack;
-    options.paths.data = BuildFolder() / "data";
-    options.headless = true;
-    options.deterministic = waitForLoads;
-    options.ads = "instant";
     auto app = std::make_unique<Application>(options);
     app->log().SetConsoleEnabled(false);
     app->prefs().SetInt("SawTutorial", 1);
@@ -83,25 +71,6 @@ fs::path ThousandHairPack() {
 }
 
 SetOutfit& ScreenOf(Application& app) { return *app.Find("TamagoHandler")->GetComponent<SetOutfit>(); }
-
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-// This thread's processor time in milliseconds: on a busy shared machine the wall clock also
-// counts the time the thread waited for a processor.
-double ThreadMilliseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-// Kilobytes of a /proc/self/status line ("VmHWM", "VmRSS").
-long StatusKilobytes(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key + ":", 0) == 0) return std::strtol(line.c_str() + key.size() + 1, nullptr, 10);
-    return 0;
-}
 
 // Opening a category: the catalogue questions, 1,001 item buttons and their icon loads, in
 // the one step the listing takes.

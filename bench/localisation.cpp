@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/application_setup.h"
+#include "bench/bench_game.h"
 #include "localisation/language_button_select.h"
 #include "localisation/translation_handler.h"
 #include "platform/core/runtime.h"
@@ -18,26 +19,14 @@
 namespace {
 
 using namespace tw;
+using namespace tw::bench;
 namespace fs = std::filesystem;
-
-fs::path BuildFolder() {
-    const char* build = std::getenv("TWINKLE_BUILD_DIR");
-    return build ? fs::path(build) : fs::current_path();
-}
 
 // A fresh game in the studio with `language` chosen, after `frames` frames (200: the loading
 // screen gone, the texts applied).
 std::unique_ptr<Application> StartStudio(const std::string& language, const std::string& run, int frames = 200) {
-    AppOptions options;
-    const fs::path root = fs::temp_directory_path() / "twinkle-bench-localisation" / run;
-    fs::remove_all(root);
-    options.paths.persistentData = root / "data";
-    options.paths.config = root / "config";
-    options.paths.pictures = root / "pictures";
-    options.paths.assets = BuildFolder() / "assets";
-    options.paths.data = BuildFolder() / "data";
-    options.headless = true;
-    options.deterministic = true;
+    AppOptions options = FreshGameOptions("localisation", run, true);
+    options.ads.clear();  // the advert service the settings name
     auto app = std::make_unique<Application>(options);
     app->log().SetConsoleEnabled(false);
     app->prefs().SetString("WichLanguage", language);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/application_setup.h"
+#include "bench/bench_game.h"
 #include "catalogue/player_character.h"
 #include "platform/core/application.h"
 #include "platform/render/render_system.h"
@@ -26,26 +27,12 @@
 namespace {
 
 using namespace tw;
+using namespace tw::bench;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-fs::path BuildFolder() {
-    const char* build = std::getenv("TWINKLE_BUILD_DIR");
-    return build ? fs::path(build) : fs::current_path();
-}
-
 std::unique_ptr<Application> StartStudio(const std::string& run) {
-    AppOptions options;
-    const fs::path root = fs::temp_directory_path() / "twinkle-bench-rewards" / run;
-    fs::remove_all(root);
-    options.paths.persistentData = root / "data";
-    options.paths.config = root / "config";
-    options.paths.pictures = root / "pictures";
-    options.paths.assets = BuildFolder() / "assets";
-    options.paths.data = BuildFolder() / "data";
-    options.headless = true;
-    options.deterministic = true;
-    options.ads = "instant";
+    AppOptions options = FreshGameOptions("rewards", run, true);
     auto app = std::make_unique<Application>(options);
     app->log().SetConsoleEnabled(false);
     app->prefs().SetInt("SawTutorial", 1);
@@ -56,24 +43,15 @@ std::unique_ptr<Application> StartStudio(const std::string& run) {
     return app;
 }
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-// This thread's processor time: on a shared machine it leaves out the waits for a core.
-double ThreadCpuMilliseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 // Wall and processor milliseconds of one piece of work.
 struct Timing {
     std::vector<double> wall, cpu;
     template <class Work>
     void Measure(Work&& work) {
         const auto start = Clock::now();
-        const double cpuStart = ThreadCpuMilliseconds();
+        const double cpuStart = ThreadMilliseconds();
         work();
-        cpu.push_back(ThreadCpuMilliseconds() - cpuStart);
+        cpu.push_back(ThreadMilliseconds() - cpuStart);
         wall.push_back(Milliseconds(Clock::now() - start));
     }
 };

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/application_setup.h"
+#include "bench/bench_game.h"
 #include "platform/core/application.h"
 #include "platform/render/png_codec.h"
 #include "platform/render/render_system.h"
@@ -23,26 +24,12 @@
 namespace {
 
 using namespace tw;
+using namespace tw::bench;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-fs::path BuildFolder() {
-    const char* build = std::getenv("TWINKLE_BUILD_DIR");
-    return build ? fs::path(build) : fs::current_path();
-}
-
 std::unique_ptr<Application> StartStudio(const std::string& run) {
-    AppOptions options;
-    const fs::path root = fs::temp_directory_path() / "twinkle-bench-screenshots" / run;
-    fs::remove_all(root);
-    fs::create_directories(root);
-    options.paths.persistentData = root / "data";
-    options.paths.config = root / "config";
-    options.paths.pictures = root / "pictures";
-    options.paths.assets = BuildFolder() / "assets";
-    options.paths.data = BuildFolder() / "data";
-    options.headless = true;
-    options.ads = "instant";
+    AppOptions options = FreshGameOptions("screenshots", run, true);
     auto app = std::make_unique<Application>(options);
     app->log().SetConsoleEnabled(false);
     app->prefs().SetInt("SawTutorial", 1);
@@ -50,16 +37,6 @@ std::unique_ptr<Application> StartStudio(const std::string& run) {
     app->LoadScene("Studio");
     app->StepFrames(6 * 30);
     return app;
-}
-
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-long StatusKilobytes(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(key + ":", 0) == 0) return std::strtol(line.c_str() + key.size() + 1, nullptr, 10);
-    return 0;
 }
 
 // Full-screen pictures as the in-game photo writes them.

@@ -7,6 +7,8 @@
 #include "rewards/gui_size_ping_pong.h"
 #include "rewards/spin_the_wheel.h"
 #include "screenshots/screen_shot_handler.h"
+#include "studio/save_presets.h"
+#include "studio/save_scene.h"
 
 namespace tw {
 
@@ -65,6 +67,13 @@ void DailyTasks::Awake() {
     }
     if (spinTheWheel)
         spinTheWheel->onWheelSpunEvent.Subscribe(*this, [this](Component*, const onWheelSpun&) { SetWheelSpin(1); });
+    // The stores share "TamagoHandler" with the tasks; a scene may also name them.
+    if (!savePresets) savePresets = GetComponent<SavePresets>();
+    if (!saveScene) saveScene = GetComponent<SaveScene>();
+    if (savePresets)
+        savePresets->onCharacterSavedEvent.Subscribe(
+            *this, [this](Component*, const onCharacterSaved& e) { CountCharacterSaved(e.saved, e.isPet); });
+    if (saveScene) saveScene->onSceneSavedEvent.Subscribe(*this, [this](Component*, const onSceneSaved&) { SetScenesSaved(1); });
     if (screenShotHandler)
         screenShotHandler->onScreenShotTaken.Subscribe(
             *this, [this](Component*, const ScreenShotTaken&) { SetScreenshotsTaken(1); });
@@ -77,6 +86,8 @@ void DailyTasks::Fields(FieldVisitor& f) {
     f("outfitsHandler", outfitsHandler);
     f("spinTheWheel", spinTheWheel);
     f("heartParticles", heartParticles);
+    f("savePresets", savePresets);
+    f("saveScene", saveScene);
     f("screenShotHandler", screenShotHandler);
 }
 

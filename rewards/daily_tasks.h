@@ -13,6 +13,8 @@ namespace tw {
 
 class PlayerCharacter;
 class OutfitsHandler;
+class SavePresets;
+class SaveScene;
 class Button;
 class SpinTheWheel;
 class ScreenShotHandler;
@@ -57,13 +59,13 @@ public:
     // one baby or one character.
     void CountCharacterSaved(bool saved, bool isPet);
 
-    // References set in the scene. The preset store and the scene store join here (savePresets,
-    // saveScene) as they arrive: subscribe their events in Awake to CountCharacterSaved and
-    // SetScenesSaved(1).
+    // References set in the scene.
     Ref<PlayerCharacter> playerCharacter;
     Ref<OutfitsHandler> outfitsHandler;
     Ref<SpinTheWheel> spinTheWheel;
     Ref<SceneObject> heartParticles;
+    Ref<SavePresets> savePresets;
+    Ref<SaveScene> saveScene;
     Ref<ScreenShotHandler> screenShotHandler;
 
 private:

@@ -11,8 +11,13 @@
 #include "platform/core/application.h"
 #include "platform/ui/canvas.h"
 #include "rewards/build/studio_rewards.h"
+#include "rewards/daily_tasks.h"
 #include "shell/build/shell_objects.h"
+#include "shell/rate_us.h"
 #include "shell/ui_objects.h"
+#include "studio/build/studio_build.h"
+#include "studio/save_presets.h"
+#include "studio/save_scene.h"
 
 namespace tw {
 
@@ -40,14 +45,24 @@ void WireCore(StudioScreenParts& parts) {
     setOutfit.uIObjects = parts.uiObjects;
 }
 
-void BuildShellObjects(StudioScreenParts& parts, const EventHandlerObjects& events) {
+RateUs& BuildShellObjects(StudioScreenParts& parts, const EventHandlerObjects& events) {
     SceneObject& ui = *parts.ui;
     auto* wallet = parts.handler->GetComponent<PlayerCharacter>();
     BuildConfigMenu(ui, *events.muteGameSound, *parts.uiObjects);
-    BuildRateUsWindow(ui, wallet, *parts.uiObjects);
+    RateUs& rateUs = BuildRateUsWindow(ui, wallet, *parts.uiObjects);
     BuildTutorialWindow(ui);
     BuildBannerStrip(ui);
     BuildLoadingScreen(*parts.app, parts.handler->GetComponent<SaveScript>());
+    return rateUs;
+}
+
+// The daily tasks count saved characters and scenes; the scene store shows the rate-us prompt.
+void WireSavedStudio(StudioScreenParts& parts, const SavedStudioObjects& saved, RateUs& rateUs) {
+    saved.saveScene->rateUs = &rateUs;
+    if (auto* tasks = parts.handler->GetComponent<DailyTasks>()) {
+        tasks->savePresets = saved.savePresets;
+        tasks->saveScene = saved.saveScene;
+    }
 }
 
 }  // namespace
@@ -74,7 +89,8 @@ void BuildStudioScreen(Application& app) {
     BuildStudioControls(parts);
     BuildStudioWindows(parts);
     BuildStudioRewards(parts);
-    BuildShellObjects(parts, events);
+    const SavedStudioObjects saved = BuildSavedCharactersAndScenes(parts);
+    WireSavedStudio(parts, saved, BuildShellObjects(parts, events));
 }
 
 }  // namespace tw

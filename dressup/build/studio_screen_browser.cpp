@@ -4,6 +4,7 @@
 
 #include "catalogue/clothe_parts.h"
 #include "catalogue/scene_paths.h"
+#include "dressup/build/scroll_view.h"
 #include "dressup/build/studio_screen_parts.h"
 #include "dressup/draggable_info.h"
 #include "dressup/empty_list_hint.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
-#include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "shell/shell_ui_kit.h"
@@ -28,29 +28,6 @@ namespace tw {
 namespace {
 
 using Layout = StudioLayout;
-
-// A scroll view: the view with its mask "Viewport" and, inside it, "Content".
-struct ScrollView {
-    SceneObject* view;
-    SceneObject* viewport;
-    SceneObject* content;
-    ScrollRect* scroll;
-};
-
-ScrollView MakeScrollView(SceneObject& parent, const std::string& name, Vec2 position, Vec2 size, bool horizontal) {
-    SceneObject& view = UiRect(parent, name, position, size, {0.5f, 1});
-    view.rect()->pivot = {0.5f, 1};
-    SceneObject& viewport = UiStretch(view, "Viewport");
-    viewport.AddComponent<RectMask2D>();
-    // A clear backing so a drag between icons still reaches the scroll view.
-    AddImage(viewport, nullptr, {1, 1, 1, 0});
-    SceneObject& content = UiStretch(viewport, "Content");
-    auto& scroll = view.AddComponent<ScrollRect>();
-    scroll.viewport = &viewport;
-    scroll.horizontal = horizontal;
-    scroll.vertical = !horizontal;
-    return {&view, &viewport, &content, &scroll};
-}
 
 // A grid of item buttons that grows downwards with its icons.
 SceneObject& MakeIconGrid(SceneObject& object) {

@@ -45,12 +45,13 @@ Button& CloseButton(SceneObject& parent, const std::string& name, const char* ca
     return button;
 }
 
-// "Logic" with the confirm button "Yes", which the item buttons wire at each tap, and "No".
-// An item button clears the confirm's run-time listeners, so its click sound is part of the
-// scene instead.
+// "<window>/Logic" with the confirm button "Yes", which the item buttons wire at each tap,
+// and "No". It sits straight under the window, so the whole window grows and shrinks. An item
+// button clears the confirm's run-time listeners, so its click sound is part of the scene.
 void AddChoice(const PopUpWindow& window, const char* yesKey, const char* noKey) {
     Application& app = window.panel->app();
-    SceneObject& logic = UiRect(*window.panel, "Logic", {0, -210}, {760, 130});
+    SceneObject& logic = UiRect(*window.window, "Logic", {0, -210}, {760, 130});
+    if (window.animateWindow) window.animateWindow->objectToAnimate = window.window;
     Button& confirm = MakePillButton(logic, "Yes", "", {170, 0}, {300, 110}, "UI/ButtonMint.png");
     BindText(PillCaption(confirm), yesKey);
     confirm.onClick.RemoveAllListeners();

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <type_traits>
+#include <variant>
 
 #include "platform/automation/driver_commands.h"
 #include "platform/automation/script_line.h"
@@ -172,7 +174,18 @@ int AutomationDriver::Call(const std::vector<std::string>& words, std::string& e
     if (!op) { error = "no operation " + full; return kBadScript; }
     auto args = OperationRegistry::ParseArgs(*op, {words.begin() + 3, words.end()}, &error);
     if (!args) return kBadScript;
-    return app_.operations().Invoke(*component, full, *args, &error) ? kOk : kBadScript;
+    OpValue result;
+    if (!app_.operations().Invoke(*component, full, *args, &error, &result)) return kBadScript;
+    // An operation that answers something says it on one line, for scripts to read.
+    if (!std::holds_alternative<std::monostate>(result)) {
+        Json line;
+        line["call"] = full;
+        std::visit([&](const auto& value) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(value)>, std::monostate>) line["result"] = value;
+        }, result);
+        out_ << line.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    }
+    return kOk;
 }
 
 int AutomationDriver::Expect(const std::vector<std::string>& words, std::string& error) {

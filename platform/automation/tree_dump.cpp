@@ -15,6 +15,13 @@ Json DescribeObject(const SceneObject& object) {
     line["path"] = object.Path();
     line["active"] = object.activeInHierarchy();
     line["self"] = object.activeSelf();
+    // Where the object sits in its parent; a rectangle's anchors decide the position.
+    const Vec3 position = object.LocalMatrix().TransformPoint({0, 0, 0});
+    const Vec3& rotation = object.transform.localEulerAngles;
+    const Vec3& scale = object.transform.localScale;
+    line["transform"] = {{"position", {position.x, position.y, position.z}},
+                         {"rotation", {rotation.x, rotation.y, rotation.z}},
+                         {"scale", {scale.x, scale.y, scale.z}}};
     Json components = Json::array();
     for (auto& c : object.components()) {
         if (c->destroyRequested()) continue;

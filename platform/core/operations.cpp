@@ -92,7 +92,7 @@ std::optional<std::vector<OpValue>> OperationRegistry::ParseArgs(const Operation
 }
 
 bool OperationRegistry::Invoke(Component& target, std::string_view fullName,
-                               const std::vector<OpValue>& args, std::string* error) const {
+                               const std::vector<OpValue>& args, std::string* error, OpValue* result) const {
     const Operation* op = Find(fullName);
     if (!op) {
         if (error) *error = "unknown operation " + std::string(fullName);
@@ -107,7 +107,8 @@ bool OperationRegistry::Invoke(Component& target, std::string_view fullName,
             if (error) *error = op->name + ": argument " + std::to_string(i + 1) + " has the wrong type";
             return false;
         }
-    op->invoke(target, args);
+    OpValue answer = op->invoke(target, args);
+    if (result) *result = std::move(answer);
     return true;
 }
 

@@ -20,7 +20,8 @@ enum class OpArgType { Int, Float, Bool, String };
 
 class OperationRegistry {
 public:
-    using Invoker = std::function<void(Component&, const std::vector<OpValue>&)>;
+    // Answers the operation's result, or nothing (std::monostate) for an operation without one.
+    using Invoker = std::function<OpValue(Component&, const std::vector<OpValue>&)>;
     struct Operation {
         std::string name;  // "Type.Operation"
         std::vector<OpArgType> args;
@@ -30,15 +31,15 @@ public:
     // Starts registering a type's operations; false when the type was registered before.
     bool BeginType(std::string_view typeName);
 
-    // Adds an operation of the type begun last. Arguments must be int, float, bool or
-    // strings; results are ignored.
+    // Adds an operation of the type begun last. Arguments and results must be int, float,
+    // bool or strings (or no result).
     template <class T, class R, class... A>
     void Add(std::string_view operation, R (T::*fn)(A...)) {
         Operation op{currentType_ + "." + std::string(operation), {ArgTypeOf<A>()...}, {}};
         op.invoke = [fn](Component& target, const std::vector<OpValue>& values) {
             auto* self = dynamic_cast<T*>(&target);
-            if (!self || values.size() != sizeof...(A)) return;
-            CallWith<T, R, A...>(self, fn, values, std::index_sequence_for<A...>{});
+            if (!self || values.size() != sizeof...(A)) return OpValue{};
+            return CallWith<T, R, A...>(self, fn, values, std::index_sequence_for<A...>{});
         };
         operations_[op.name] = std::move(op);
     }
@@ -51,7 +52,7 @@ public:
     // Runs `fullName` on `target`; false (with a reason) when it is unknown, belongs to
     // another type or the arguments do not fit.
     bool Invoke(Component& target, std::string_view fullName, const std::vector<OpValue>& args,
-                std::string* error = nullptr) const;
+                std::string* error = nullptr, OpValue* result = nullptr) const;
 
 private:
     template <class A>
@@ -74,9 +75,24 @@ private:
         else return std::get<std::string>(v);
     }
     template <class T, class R, class... A, std::size_t... I>
-    static void CallWith(T* self, R (T::*fn)(A...), const std::vector<OpValue>& values,
-                         std::index_sequence<I...>) {
-        (self->*fn)(ValueAs<A>(values[I])...);
+    static OpValue CallWith(T* self, R (T::*fn)(A...), const std::vector<OpValue>& values,
+                            std::index_sequence<I...>) {
+        if constexpr (std::is_void_v<R>) {
+            (self->*fn)(ValueAs<A>(values[I])...);
+            return OpValue{};
+        } else if constexpr (std::is_same_v<std::remove_cvref_t<R>, bool>) {
+            return OpValue{static_cast<bool>((self->*fn)(ValueAs<A>(values[I])...))};
+        } else if constexpr (std::is_integral_v<std::remove_cvref_t<R>>) {
+            return OpValue{static_cast<int>((self->*fn)(ValueAs<A>(values[I])...))};
+        } else if constexpr (std::is_floating_point_v<std::remove_cvref_t<R>>) {
+            return OpValue{static_cast<float>((self->*fn)(ValueAs<A>(values[I])...))};
+        } else if constexpr (std::is_constructible_v<std::string, R>) {
+            return OpValue{std::string((self->*fn)(ValueAs<A>(values[I])...))};
+        } else {
+            // An answer no script can print (a task handle): the operation answers nothing.
+            (self->*fn)(ValueAs<A>(values[I])...);
+            return OpValue{};
+        }
     }
 
     std::string currentType_;

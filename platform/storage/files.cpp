@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -87,6 +88,24 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content
     }
     if (sync) SyncFolder(folder);
     return true;
+}
+
+std::optional<std::filesystem::path> KeepDamagedFileAside(const std::filesystem::path& path) {
+    for (int n = 1; n < 1000; ++n) {
+        std::filesystem::path aside = path;
+        aside += ".damaged-" + std::to_string(n);
+        std::error_code error;
+        if (std::filesystem::exists(aside, error) || error) continue;
+        // link + unlink never replaces a file that appeared under the new name meanwhile;
+        // where links are not possible a rename does.
+        if (::link(path.c_str(), aside.c_str()) == 0) {
+            ::unlink(path.c_str());
+            return aside;
+        }
+        if (std::rename(path.c_str(), aside.c_str()) == 0) return aside;
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 }  // namespace tw

@@ -64,7 +64,8 @@ void BuildStudioRewards(StudioScreenParts& parts) {
         &BuildWheelWindow(*wheel.window, *wheel.panel, *wallet, parts.handler->GetComponent<OutfitsHandler>());
     Button& gacha = TopBarButton(ui, "WheelButton", "Wheel", "wheelButton", kWheelButtonX, *wheel.window);
     parts.setOutfit->gachaButton = &gacha.object();
-    parts.uiObjects->wheelObject = wheel.window;
+    // The side menu shows and hides the wheel's button; the window opens only from it.
+    parts.uiObjects->wheelObject = &gacha.object();
 }
 
 }  // namespace tw

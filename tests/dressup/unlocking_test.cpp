@@ -41,8 +41,8 @@ TEST(Unlocking, BuyingWithExactlyEnoughCoins) {
     EXPECT_EQ(studio.Plays("OpenWindow"), opens + 1);
     EXPECT_FALSE(Shown(studio, kPoorWindow));
     EXPECT_EQ(studio.SlotSprite("Coat"), "0");  // a locked piece is not worn
-    studio.TapOn(std::string(kBuyWindow) + "/Panel/Logic/Yes");
-    studio.TapOn(std::string(kBuyWindow) + "/Panel/Logic/Yes");  // again, as it shrinks: one purchase
+    studio.TapOn(std::string(kBuyWindow) + "/Logic/Yes");
+    studio.TapOn(std::string(kBuyWindow) + "/Logic/Yes");  // again, as it shrinks: one purchase
     EXPECT_EQ(studio.wallet().GetCoins(), 0);
     EXPECT_EQ(studio.Plays("Click"), clicks + 3);
     EXPECT_TRUE(studio.catalogue().CheckIfOutfitIsUnlocked("Coat", kPricedCoat));
@@ -94,7 +94,7 @@ void WatchAdvertFor(StudioScreen& studio, int id) {
     studio.TapIcon(id);
     studio.Seconds(1);
     ASSERT_TRUE(Shown(studio, kAdWindow));
-    studio.TapOn(std::string(kAdWindow) + "/Panel/Logic/Yes");
+    studio.TapOn(std::string(kAdWindow) + "/Logic/Yes");
     studio.Seconds(7);  // the video's countdown
     if (studio.app().Find(SimulatedAdNetwork::kOverlayName)) studio.TapOn(std::string(SimulatedAdNetwork::kOverlayName) + "/Close");
     studio.Seconds(1);
@@ -126,11 +126,11 @@ TEST(Unlocking, TheAdvertUnlocksTheLastPieceTapped) {
     OpenCoats(studio);
     studio.TapIcon(kAdvertCoat);
     studio.Seconds(1);
-    studio.TapOn(std::string(kAdWindow) + "/Panel/Logic/No");
+    studio.TapOn(std::string(kAdWindow) + "/Logic/No");
     studio.Seconds(1);
     studio.TapIcon(4);
     studio.Seconds(1);
-    studio.TapOn(std::string(kAdWindow) + "/Panel/Logic/Yes");
+    studio.TapOn(std::string(kAdWindow) + "/Logic/Yes");
     studio.Seconds(1);
     EXPECT_TRUE(studio.catalogue().CheckIfOutfitIsUnlocked("Coat", 4));
     EXPECT_FALSE(studio.catalogue().CheckIfOutfitIsUnlocked("Coat", kAdvertCoat));
@@ -142,7 +142,7 @@ TEST(Unlocking, PurchasesAndCoinsSurviveARestart) {
     SetCoins(studio, 75);
     studio.TapIcon(kPricedCoat);
     studio.Seconds(1);
-    studio.TapOn(std::string(kBuyWindow) + "/Panel/Logic/Yes");
+    studio.TapOn(std::string(kBuyWindow) + "/Logic/Yes");
     studio.Seconds(1);
     WatchAdvertFor(studio, kAdvertCoat);
     studio.Seconds(6);  // the next autosave

@@ -108,6 +108,10 @@ public:
         return recorder ? recorder->PlayCount(clip) : 0;
     }
 
+protected:
+    // Moves the scroll view holding `object` until the object's centre is inside its viewport.
+    void ScrollIntoView(SceneObject& object);
+
 private:
     static std::vector<OutfitButton*> IconsUnder(SceneObject& list) {
         std::vector<OutfitButton*> icons;
@@ -116,8 +120,6 @@ private:
                 if (auto* icon = child->GetComponent<OutfitButton>()) icons.push_back(icon);
         return icons;
     }
-    // Moves the scroll view holding `object` until the object's centre is inside its viewport.
-    void ScrollIntoView(SceneObject& object);
     // The built pack's files (hard links) with an edited index, in the test's folder.
     std::filesystem::path EditedPack(const std::filesystem::path& pack, const std::function<void(Json&)>& edit);
 

@@ -118,6 +118,22 @@ TEST_F(ControlsTest, AScrollViewMovesWithDragAndWheelWithinItsContent) {
     EXPECT_NEAR(state["verticalNormalizedPosition"].get<float>(), 1.0f, 1e-3);
 }
 
+// A list in a window that grows open: windows scale their depth to 0, which must not throw
+// the list off its place.
+TEST_F(ControlsTest, AScrollViewInAGrowingWindowKeepsItsPlace) {
+    auto& scroll = Get<ScrollRect>("Canvas/ScrollView");
+    SceneObject& view = scroll.object();
+    const Vec2 start = scroll.content->rect()->anchoredPosition;
+    for (const float scale : {0.0f, 0.4f, 1.0f}) {
+        view.transform.localScale = {scale, scale, 0};
+        app->Step();
+        EXPECT_NEAR(scroll.content->rect()->anchoredPosition.y, start.y, 1e-3) << scale;
+    }
+    EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1.0f, 1e-3);
+    DragGesture(*app, Centre("Canvas/ScrollView"), {0, 60}, 3);
+    EXPECT_LT(scroll.verticalNormalizedPosition(), 1.0f);
+}
+
 TEST_F(ControlsTest, AFlickGoesOnAfterTheReleaseSlowsDownAndStops) {
     auto& scroll = Get<ScrollRect>("Canvas/ScrollView");
     const Vec2 centre = Centre("Canvas/ScrollView");

@@ -1,0 +1,25 @@
+#pragma once
+// The scene editor's delete area: an object lifted over it is removed. While one overlaps it
+// the icon grows a little.
+#include "platform/core/runtime.h"
+
+namespace tw {
+
+class Colisor : public ComponentOf<Colisor> {
+public:
+    static constexpr const char* kTypeName = "Colisor";
+
+    void Awake() override;
+    void Fields(FieldVisitor& f) override {
+        f("objectToBeShown", objectToBeShown);
+        f("objectToBeHidden", objectToBeHidden);
+        f("objectToBeHidden2", objectToBeHidden2);
+    }
+    void OnTriggerStay2D(Collider2D& other) override;
+    void OnTriggerExit2D(Collider2D& other) override;
+
+    Ref<SceneObject> objectToBeShown;  // the area's icon
+    Ref<SceneObject> objectToBeHidden, objectToBeHidden2;
+};
+
+}  // namespace tw

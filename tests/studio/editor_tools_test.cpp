@@ -1,0 +1,202 @@
+// The scene editor's tools on placed objects: selection and the sliders, the balloon's own
+// buttons, layers, mirroring, the delete area, the text input and clearing the picture.
+#include "platform/ads_sdk/simulated_ad_network.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/pointer_gestures.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "support/saved_studio.h"
+#include "studio/drag.h"
+#include "studio/studio_objects.h"
+
+namespace tw::test {
+namespace {
+
+class EditorTools : public ::testing::Test {
+protected:
+    void SetUp() override {
+        studio.OpenPresetList();
+        studio.SaveCharacter();
+        studio.ClosePresetList();
+        studio.OpenEditor();
+    }
+    Slider& SliderAt(const char* name) { return *studio.Object(std::string(kTools) + "/" + name).GetComponent<Slider>(); }
+    SceneObject* Selected() { return studio.presets().currentClickedObject.get(); }
+    // A prop moved to its own place, so that taps on it reach it.
+    SceneObject& PlaceProp(Vec3 where, int k = 0) {
+        studio.TapEditorIcon("Food", k);
+        SceneObject& prop = *studio.Placed().back();
+        SetLocalPosition(prop, where);
+        studio.Frames(1);
+        return prop;
+    }
+
+    SavedStudio studio;
+};
+
+TEST_F(EditorTools, SelectingSetsTheSlidersFromTheObject) {
+    SceneObject& prop = PlaceProp({-200, 0, 0});
+    struct Case {
+        float angle, slider;
+    };
+    for (const Case c : {Case{270, -90}, Case{90, 90}, Case{180, 180}, Case{0, 0}}) {
+        prop.transform.localEulerAngles = {0, 0, c.angle};
+        prop.transform.localScale = {0.6f, 0.6f, 0.6f};
+        studio.TapOn(prop);
+        studio.Frames(2);
+        EXPECT_EQ(Selected(), &prop);
+        EXPECT_NEAR(SliderAt("Rotate").value(), c.slider, 1e-3) << c.angle;
+        EXPECT_NEAR(SliderAt("Size").value(), 0.6f, 1e-3);
+        // The object keeps its look until a slider moves.
+        EXPECT_NEAR(prop.transform.localScale.x, 0.6f, 1e-3);
+        EXPECT_NEAR(NormalisedDegrees(prop.transform.localEulerAngles.z), NormalisedDegrees(c.angle), 1e-3);
+    }
+    SliderAt("Size").SetValue(1.5f);
+    SliderAt("Rotate").SetValue(-30);
+    studio.Frames(2);
+    EXPECT_NEAR(prop.transform.localScale.y, 1.5f, 1e-3);
+    EXPECT_NEAR(WorldEulerAngles(prop).z, 330, 1e-3);
+}
+
+TEST_F(EditorTools, ABalloonShowsItsButtonsOnlyWhileSelected) {
+    studio.TapEditorIcon("SpeechBalloon");
+    SceneObject& balloon = *studio.Placed().back();
+    SetLocalPosition(balloon, {200, 300, 0});
+    SceneObject& prop = PlaceProp({-250, -200, 0});
+    EXPECT_FALSE(balloon.Find("ChangeText")->activeSelf());
+    studio.TapOn(balloon);
+    studio.Frames(2);
+    EXPECT_TRUE(balloon.Find("ChangeText")->activeInHierarchy());
+    EXPECT_TRUE(balloon.Find("Flip")->activeInHierarchy());
+    EXPECT_EQ(balloon.Find("Flip/Text")->GetComponent<Text>()->text, "Flip");
+    studio.TapOn(prop);
+    studio.Frames(2);
+    EXPECT_FALSE(balloon.Find("ChangeText")->activeSelf());
+    EXPECT_FALSE(balloon.Find("Flip")->activeSelf());
+}
+
+TEST_F(EditorTools, LayersMoveOnePlaceAndStopAtTheEnds) {
+    SceneObject& a = PlaceProp({-300, 0, 0});
+    SceneObject& b = PlaceProp({0, 0, 0}, 1);
+    SceneObject& c = PlaceProp({300, 0, 0}, 2);
+    auto order = [&] { return studio.Placed(); };
+    studio.TapOn(a);
+    studio.TapTool("LayerDown");
+    EXPECT_EQ(order(), (std::vector<SceneObject*>{&a, &b, &c}));
+    studio.TapTool("LayerUp");
+    EXPECT_EQ(order(), (std::vector<SceneObject*>{&b, &a, &c}));
+    studio.TapOn(c);
+    studio.TapTool("LayerUp");
+    EXPECT_EQ(order(), (std::vector<SceneObject*>{&b, &a, &c}));
+    studio.TapTool("LayerDown");
+    EXPECT_EQ(order(), (std::vector<SceneObject*>{&b, &c, &a}));
+    studio.TapTool("Delete");
+    EXPECT_EQ(order(), (std::vector<SceneObject*>{&b, &a}));
+    EXPECT_EQ(Selected(), nullptr);
+    studio.TapTool("Delete");
+    studio.TapTool("LayerUp");
+    EXPECT_TRUE(studio.log().Contains("Nothing clicked!"));
+    EXPECT_TRUE(studio.log().Contains("Loooog"));
+}
+
+TEST_F(EditorTools, MirroringTwiceRestoresACharacterAndLeavesBalloonsAlone) {
+    studio.PlaceCharacter();
+    SceneObject& character = *studio.Placed().back();
+    studio.TapOn(character);
+    studio.Frames(2);
+    SceneObject& body = *character.child(0);
+    studio.TapTool("Mirror");
+    EXPECT_NEAR(body.transform.localEulerAngles.y, 180, 1e-3);
+    studio.TapTool("Mirror");
+    EXPECT_NEAR(body.transform.localEulerAngles.y, 0, 1e-3);
+
+    studio.TapEditorIcon("SpeechBalloon");
+    SceneObject& balloon = *studio.Placed().back();
+    SetLocalPosition(balloon, {250, 350, 0});
+    studio.Frames(1);
+    studio.TapOn(balloon);
+    studio.Frames(2);
+    studio.TapTool("Mirror");
+    for (SceneObject* part : balloon.children()) EXPECT_NEAR(part->transform.localEulerAngles.y, 0, 1e-3) << part->name();
+    // Its own flip turns the picture about its upright axis, and back.
+    studio.TapOn(*balloon.Find("Flip"));
+    studio.Frames(1);
+    EXPECT_NEAR(balloon.Find("SpeechBalloonImage")->transform.localEulerAngles.y, 180, 1e-3);
+    studio.TapOn(*balloon.Find("Flip"));
+    studio.Frames(1);
+    EXPECT_NEAR(balloon.Find("SpeechBalloonImage")->transform.localEulerAngles.y, 0, 1e-3);
+}
+
+TEST_F(EditorTools, AnObjectLetGoOverTheDeleteAreaIsRemoved) {
+    SceneObject& prop = PlaceProp({0, -200, 0});
+    SceneObject& area = studio.Object("Canvas/UI/DeleteDraggable");
+    SceneObject& icon = *area.Find("Icon");
+    // Passing over the area only enlarges its icon.
+    Drag& drag = *prop.GetComponent<Drag>();
+    drag.notDraggingAnymore = false;
+    prop.SetWorldPosition(area.WorldPosition());
+    studio.Frames(2);
+    EXPECT_FALSE(prop.destroyRequested());
+    EXPECT_NEAR(icon.transform.localScale.x, 1.2f, 1e-3);
+    SetLocalPosition(prop, {0, -200, 0});
+    studio.Frames(2);
+    EXPECT_NEAR(icon.transform.localScale.x, 1.0f, 1e-3);
+
+    // Dragged onto it and let go: gone, and the editor's controls are back.
+    const Vec2 from = ScreenPointOf(studio.app(), prop);
+    const Vec2 to = ScreenPointOf(studio.app(), area);
+    DragGesture(studio.app(), from, to - from, 12);
+    studio.Frames(3);
+    EXPECT_TRUE(studio.Placed().empty());
+    EXPECT_TRUE(studio.Object("Canvas/UI/BottomPanel").activeSelf());
+    EXPECT_TRUE(studio.Object(kTools).activeSelf());
+    EXPECT_FALSE(icon.activeSelf());
+}
+
+TEST_F(EditorTools, TheInputFieldIsEmptyEachTimeItOpens) {
+    studio.TapEditorIcon("SpeechBalloon");
+    SceneObject& balloon = *studio.Placed().back();
+    studio.TapOn(balloon);
+    studio.Frames(2);
+    studio.TapOn(*balloon.Find("ChangeText"));
+    studio.Seconds(0.6);
+    studio.TapOn("Canvas/UI/InputTextScreen/InputField");
+    TypeText(studio.app(), "Hello there");
+    studio.TapOn("Canvas/UI/InputTextScreen/OK");
+    studio.Frames(2);
+    EXPECT_EQ(balloon.Find("Text")->GetComponent<Text>()->text, "Hello there");
+    EXPECT_FALSE(studio.Object("Canvas/UI/InputTextScreen").activeSelf());
+
+    studio.TapOn(*balloon.Find("ChangeText"));
+    studio.Seconds(0.6);
+    auto& field = *studio.Object("Canvas/UI/InputTextScreen/InputField").GetComponent<InputField>();
+    EXPECT_EQ(field.text(), "");
+    EXPECT_EQ(studio.Object("Canvas/UI/InputTextScreen/InputField/Text Area/Text").GetComponent<Text>()->text, "");
+}
+
+// An advert that stays until closed, so that the test sees it.
+TEST(EditorClear, ClearingShowsABreakAndLeavesAnEmptyPicture) {
+    SavedStudio studio("always");
+    studio.OpenPresetList();
+    studio.SaveCharacter();
+    studio.ClosePresetList();
+    studio.OpenEditor();
+    studio.TapEditorIcon("Background");
+    studio.TapEditorIcon("Frames");
+    studio.TapEditorIcon("Food");
+    studio.PlaceCharacter();
+    studio.Seconds(3);  // an interstitial loads 60 fixed steps after the start
+    studio.TapTool("Clear");
+    studio.Frames(2);
+    auto* network = studio.app().FindSystem<SimulatedAdNetwork>();
+    ASSERT_NE(network, nullptr);
+    EXPECT_EQ(network->showing(), SimulatedAdNetwork::Showing::Interstitial);
+    EXPECT_TRUE(studio.Placed().empty());
+    EXPECT_EQ(studio.setOutfit().backgroundPlace->GetComponent<Image>()->sprite->name, "0");
+    EXPECT_EQ(studio.setOutfit().comicFramePlace->GetComponent<Image>()->sprite->name, "0");
+    EXPECT_FALSE(studio.setOutfit().comicFramePlace->GetComponent<Image>()->enabled());
+}
+
+}  // namespace
+}  // namespace tw::test
