@@ -48,9 +48,9 @@ void GUIManager::SetMoveCounter(std::int32_t value) {
     moveCounter = value;
     if (moveCounter <= 0) {
         moveCounter = 0;
-        // One ending a game: swaps still under way as the last move lands ask again.
-        if (!over_) {
-            over_ = true;
+        // Only the first call ends the game: a swap landing after the last move must not pay again.
+        if (!waiting_) {
+            waiting_ = true;
             StartTask(WaitForShifting());
         }
     }
@@ -67,6 +67,8 @@ Task GUIManager::WaitForShifting() {
 }
 
 void GUIManager::GameOver() {
+    if (over_) return;  // paid once a game
+    over_ = true;
     if (GameManager* game = app().State<Match3Statics>().game.get()) game->gameOver = true;
     if (gameOverPanel) gameOverPanel->SetActive(true);
     Preferences& prefs = app().prefs();

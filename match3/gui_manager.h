@@ -44,6 +44,7 @@ public:
 private:
     Task WaitForShifting();
     void ShowBirdlets();
+    bool waiting_ = false;
     bool over_ = false;
     bool doubled_ = false;
     RewardedAdvertRequest advert_;

@@ -36,6 +36,8 @@ TEST(Match3GameOver, TheSixtiethCostlySwapEndsTheGameAndPaysAFifthOfTheScore) {
     EXPECT_EQ(m.game.app().prefs().GetInt("HighScore"), 100);
     EXPECT_EQ(Tamago::Money(m.game.app()), wallet + 20);
     EXPECT_EQ(m.game.Object(std::string(Match3Game::kRoot) + "/Board").childCount(), 0) << "the tiles are gone";
+    m.gui().SetMoveCounter(-1);  // a swap landing late
+    m.gui().GameOver();
     m.Settle();
     EXPECT_EQ(Tamago::Money(m.game.app()), wallet + 20) << "paid once";
 }
