@@ -37,6 +37,7 @@ void ChangeToScreenSize::Fields(FieldVisitor& f) {
     f("screenWidth", screenWidth);
     f("screenHeight", screenHeight);
     f("boardManager", boardManager);
+    f("boardBackdrop", boardBackdrop);
 }
 
 void ChangeToScreenSize::MoveForScreen() {
@@ -44,9 +45,12 @@ void ChangeToScreenSize::MoveForScreen() {
     screenWidth = screen.width;
     screenHeight = screen.height;
     const auto move = BoardMoveForScreen(screenWidth, screenHeight);
-    if (!move || !boardManager) return;
-    Vec3& at = boardManager->transform.localPosition;
-    at = {at.x + move->x, at.y + move->y, 0};
+    if (!move) return;
+    if (boardManager) {
+        Vec3& at = boardManager->transform.localPosition;
+        at = {at.x + move->x, at.y + move->y, 0};
+    }
+    if (RectTransform* rect = boardBackdrop ? boardBackdrop->rect() : nullptr) rect->anchoredPosition = rect->anchoredPosition + *move;
 }
 
 }  // namespace tw

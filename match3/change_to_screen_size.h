@@ -19,6 +19,7 @@ public:
 
     int screenWidth = 0, screenHeight = 0;
     Ref<SceneObject> boardManager;
+    Ref<SceneObject> boardBackdrop;  // the frame and touch area under the board, moved with it
 };
 
 }  // namespace tw

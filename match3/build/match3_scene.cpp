@@ -116,7 +116,9 @@ SceneObject& BuildTemplate(Application& app, SceneObject& eventHandler) {
     manager.tile = &MakeTileTemplate(app);
     for (int n = 1; n <= L::kTileCount; ++n)
         manager.characters.push_back(PackSprite(app, "Match3/Tiles/" + std::to_string(n) + ".png"));
-    root.AddComponent<ChangeToScreenSize>().boardManager = &board;
+    auto& placement = root.AddComponent<ChangeToScreenSize>();
+    placement.boardManager = &board;
+    placement.boardBackdrop = &backdrop;
 
     auto& closer = root.AddComponent<InstantiateMinigame>();
     closer.audioSource = &eventHandler;

@@ -153,9 +153,17 @@ TEST(Match3Board, TheBoardIsNudgedForTheScreensOfTheTable) {
     // In the game: the board of a 1080 × 2340 phone sits 70 left and 90 up of a 540 × 960 one's.
     Match3Game m;
     const Vec3 plain = m.board().object().transform.localPosition;
+    const Vec3 backdrop = m.game.Object(std::string(Match3Game::kRoot) + "/BoardBackdrop").WorldPosition();
+    const Vec3 firstTile = m.TileAt(0, 0).object().WorldPosition();
     m.game.app().State<Screen>().SetSize(1080, 2340);
     m.Root().GetComponent<ChangeToScreenSize>()->MoveForScreen();
+    m.game.app().Step();
     const Vec3 moved = m.board().object().transform.localPosition;
+    const Vec3 tileMove = m.TileAt(0, 0).object().WorldPosition() - firstTile;
+    const Vec3 backdropMove =
+        m.game.Object(std::string(Match3Game::kRoot) + "/BoardBackdrop").WorldPosition() - backdrop;
+    EXPECT_NEAR(backdropMove.x, tileMove.x, 1e-4) << "the frame and touch area go with the tiles";
+    EXPECT_NEAR(backdropMove.y, tileMove.y, 1e-4);
     EXPECT_NEAR(moved.x - plain.x, -70, 0.01);
     EXPECT_NEAR(moved.y - plain.y, 90, 0.01);
     EXPECT_EQ(moved.z, 0);
