@@ -92,6 +92,7 @@ void BuildStudioScene(Application& app) {
     BuildStudioScreen(app);
     BuildStudioCareButton(app);
     BuildScreenshotScreens(ui, camera, &dailyTasks);
+    BuildStudioHideUi(app);
     dailyTasks.screenShotHandler = camera.GetComponent<ScreenShotHandler>();
 }
 

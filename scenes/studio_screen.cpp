@@ -1,5 +1,8 @@
 #include "scenes/studio_screen.h"
 
+#include <string>
+#include <string_view>
+
 #include "ads/unlock_outfit_ad.h"
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
@@ -12,7 +15,9 @@
 #include "platform/ui/canvas.h"
 #include "rewards/build/studio_rewards.h"
 #include "rewards/daily_tasks.h"
+#include "shell/build/hide_ui_controls.h"
 #include "shell/build/shell_objects.h"
+#include "shell/hide_ui.h"
 #include "shell/rate_us.h"
 #include "shell/ui_objects.h"
 #include "studio/build/studio_build.h"
@@ -65,6 +70,18 @@ void WireSavedStudio(StudioScreenParts& parts, const SavedStudioObjects& saved, 
     }
 }
 
+// Hiding the interface leaves index 0, the banner's strip (it stands for the phone's own view).
+// Index 1 is the saved-characters list's place, left empty: hiding is offered only while
+// dressing, when that list is closed. The rest is what the dressing screen shows; saving to
+// Pictures stays, for a picture of the character alone.
+constexpr const char* kPartsToHide[] = {
+    "BannerPlace",   "",           "CoinPlace",         "TasksButton", "WheelButton",    "GenderButtons",
+    "SkinPalette",   "ColorsWindows", "ShowPresetsButton", "EditScene", "ViewButtons", "CaptureButtons",
+    "BottomPanel",   "ConfigButton",  "RateUsButton",
+};
+// From the coin display's centre to the top bar's place between the wheel and the pictures.
+constexpr Vec2 kHideButtonOffset{485, 2};
+
 }  // namespace
 
 void BuildStudioScreen(Application& app) {
@@ -91,6 +108,23 @@ void BuildStudioScreen(Application& app) {
     BuildStudioRewards(parts);
     const SavedStudioObjects saved = BuildSavedCharactersAndScenes(parts);
     WireSavedStudio(parts, saved, BuildShellObjects(parts, events));
+}
+
+void BuildStudioHideUi(Application& app) {
+    SceneObject* ui = app.Find(ScenePaths::kUiPath);
+    SceneObject* coins = ui ? ui->Find("CoinPlace") : nullptr;
+    SceneObject* events = app.Find(ScenePaths::kEventHandler);
+    UIObjects* objects = events ? events->GetComponent<UIObjects>() : nullptr;
+    if (!coins || !objects) {
+        app.log().Error("The Studio has no coin display or interface registry for the hide button");
+        return;
+    }
+    HideUi& hideUi = BuildHideUiControls(*ui, *coins, kHideButtonOffset, *objects);
+    for (const std::string_view path : kPartsToHide) {
+        SceneObject* part = path.empty() ? nullptr : ui->Find(std::string(path));
+        if (!part && !path.empty()) app.log().Warning("Hiding the interface: no Canvas/UI/" + std::string(path));
+        hideUi.objectToHide.push_back(part);
+    }
 }
 
 }  // namespace tw

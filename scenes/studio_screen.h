@@ -10,5 +10,7 @@ namespace tw {
 class Application;
 
 void BuildStudioScreen(Application& app);
+// The hide button and what it hides: built last, once every part it hides is there.
+void BuildStudioHideUi(Application& app);
 
 }  // namespace tw

@@ -27,8 +27,12 @@ using Layout = StudioLayout;
 // A white disc that takes any tint.
 constexpr const char* kSwatchSprite = "Assets/Clothes/DraggableIcons/DraggableShape/3.png";
 constexpr float kSwatch = 80;
-// The left column, where the skin-tone palette is; the hair colours cover it while open.
+// The left column, where the skin-tone palette is; the hair colours cover it while open, three
+// across so that they end where the palette does, clear of the buttons under it.
 constexpr Vec2 kLeftColumn{100, -470};
+constexpr Vec2 kHairPanelPosition{124, -470};
+constexpr Vec2 kHairPanelSize{224, 442};
+constexpr float kHairSwatch = 60;
 
 constexpr std::array<const char*, 10> kHairColours = {
     "FFB08D", "3B2A2A", "7A4B32", "C9783F", "F2CF7E", "F7EEDD", "E0566A", "F49AC8", "9D86F0", "8FD3F5"};
@@ -49,21 +53,22 @@ SceneObject& MakeSwatchPanel(SceneObject& parent, const std::string& name, const
 }
 
 // Swatches in rows of `columns`, from `position` below the top of the panel.
-SceneObject& MakeSwatchGrid(SceneObject& panel, Vec2 position, Vec2 size, int columns) {
+SceneObject& MakeSwatchGrid(SceneObject& panel, Vec2 position, Vec2 size, int columns, float cell = kSwatch,
+                            float spacing = 10) {
     SceneObject& grid = UiRect(panel, "Swatches", position, size, {0.5f, 1});
     grid.rect()->pivot = {0.5f, 1};
     auto& layout = grid.AddComponent<GridLayoutGroup>();
-    layout.cellSize = {kSwatch, kSwatch};
-    layout.cellSpacing = {10, 10};
+    layout.cellSize = {cell, cell};
+    layout.cellSpacing = {spacing, spacing};
     layout.constraintCount = columns;
-    const float across = static_cast<float>(columns) * kSwatch + static_cast<float>(columns - 1) * 10;
+    const float across = static_cast<float>(columns) * cell + static_cast<float>(columns - 1) * spacing;
     layout.padding = {(size.x - across) / 2, 0, 0, 0};
     return grid;
 }
 
-Button& MakeSwatch(SceneObject& row, const char* colour) {
+Button& MakeSwatch(SceneObject& row, const char* colour, float size = kSwatch) {
     Application& app = row.app();
-    SceneObject& swatch = UiRect(row, std::string("Swatch") + colour, {0, 0}, {kSwatch, kSwatch});
+    SceneObject& swatch = UiRect(row, std::string("Swatch") + colour, {0, 0}, {size, size});
     Image& image = AddImage(swatch, PackSprite(app, kSwatchSprite), ParseHtmlColor(std::string("#") + colour).value_or(Color::White()));
     image.preserveAspect = true;
     auto& button = swatch.AddComponent<Button>();
@@ -86,7 +91,7 @@ Toggle& MakeAllHairToggle(SceneObject& strip) {
     toggle.targetGraphic = &box;
     toggle.graphic = &mark;
     toggle.isOn = false;
-    BindText(AddLabel(UiRect(toggleObject, "Label", {0, -60}, {170, 34}), "", 27, TextAnchor::MiddleCenter,
+    BindText(AddLabel(UiRect(toggleObject, "Label", {0, -60}, {kHairPanelSize.x - 16, 34}), "", 27, TextAnchor::MiddleCenter,
                       ShellColours::kInk, FontStyle::Bold),
              "allHair_TEXT");
     return toggle;
@@ -95,13 +100,13 @@ Toggle& MakeAllHairToggle(SceneObject& strip) {
 void BuildHairPanel(StudioScreenParts& parts) {
     SceneObject& windows = UiStretch(*parts.ui, "ColorsWindows");
     auto& colors = windows.AddComponent<Colors>();
-    const Vec2 size{170, 640};
-    SceneObject& panel = MakeSwatchPanel(windows, "ColorWindow", "UI/PanelSky.png", kLeftColumn, size, {0, 1}, {0.5f, 1});
+    SceneObject& panel = MakeSwatchPanel(windows, "ColorWindow", "UI/PanelSky.png", kHairPanelPosition, kHairPanelSize,
+                                         {0, 1}, {0.5f, 1});
     colors.colorsWindow = &panel;
     colors.enableAllHair = &MakeAllHairToggle(panel);
-    SceneObject& grid = MakeSwatchGrid(panel, {0, -160}, {size.x, 460}, 2);
+    SceneObject& grid = MakeSwatchGrid(panel, {0, -150}, {kHairPanelSize.x, 264}, 3, kHairSwatch, 8);
     for (const char* colour : kHairColours) {
-        Button& swatch = MakeSwatch(grid, colour);
+        Button& swatch = MakeSwatch(grid, colour, kHairSwatch);
         swatch.onClick.AddPersistentCall(colors, "Colors.SetHairColor");
         AddClickSound(swatch);
     }

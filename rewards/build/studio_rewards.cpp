@@ -22,8 +22,9 @@ namespace {
 
 constexpr float kTopButton = 120;
 constexpr float kTopButtonY = -88;  // level with the coins
-constexpr float kTasksButtonX = 460;
-constexpr float kWheelButtonX = 610;
+// Beside the coins, leaving room for the hide button before the pictures button.
+constexpr float kTasksButtonX = 430;
+constexpr float kWheelButtonX = 560;
 constexpr float kPanelLift = 50;  // clear of the banner strip
 
 Button& TopBarButton(SceneObject& ui, const std::string& name, const std::string& icon, const char* captionKey,

@@ -19,7 +19,7 @@ const GlyphName* AllGlyphs(int& count) {
       {Glyph::Info, "Info"},         {Glyph::Bed, "Bed"},           {Glyph::Fork, "Food"},         {Glyph::Bolt, "Energy"},
       {Glyph::Drop, "Hygiene"},      {Glyph::Moon, "Sleep"},        {Glyph::Briefcase, "Job"},     {Glyph::Shop, "Shop"},
       {Glyph::Fridge, "Fridge"},     {Glyph::Doll, "Doll"},         {Glyph::Pet, "Pet"},           {Glyph::Bird, "Birdlet"},
-      {Glyph::Download, "Download"},
+      {Glyph::Download, "Download"}, {Glyph::Eye, "Eye"},           {Glyph::EyeOff, "EyeOff"},
   };
   count = static_cast<int>(sizeof(kGlyphs) / sizeof(kGlyphs[0]));
   return kGlyphs;
@@ -241,6 +241,23 @@ void DrawGlyph(cairo_t* cr, Glyph glyph, double cx, double cy, double size, Rgb 
       cairo_move_to(cr, 0, -28);
       cairo_line_to(cr, 0, 32);
       stroke();
+      break;
+    case Glyph::Eye:
+    case Glyph::EyeOff:
+      cairo_move_to(cr, -44, 0);
+      cairo_curve_to(cr, -22, -32, 22, -32, 44, 0);
+      cairo_curve_to(cr, 22, 32, -22, 32, -44, 0);
+      cairo_close_path(cr);
+      cairo_set_line_width(cr, 9);
+      stroke();
+      Circle(cr, 0, 0, 13);
+      fill();
+      if (glyph == Glyph::EyeOff) {
+        cairo_move_to(cr, -34, -34);
+        cairo_line_to(cr, 34, 34);
+        cairo_set_line_width(cr, 11);
+        stroke();
+      }
       break;
     case Glyph::Info:
       Circle(cr, 0, -26, 8);

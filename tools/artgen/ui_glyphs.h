@@ -9,7 +9,7 @@ namespace artgen {
 enum class Glyph {
   SoundOn, SoundOff, Close, Back, Next, Home, Settings, Camera, Gallery, Share, Delete, Save, Zoom, Reset, Palette,
   Check, Star, Heart, Wheel, Gift, Map, Play, Bird, Plus, Minus, Flip, LayerUp, LayerDown, Text, Info, Bed, Fork,
-  Bolt, Drop, Moon, Briefcase, Shop, Fridge, Doll, Pet, Download,
+  Bolt, Drop, Moon, Briefcase, Shop, Fridge, Doll, Pet, Download, Eye, EyeOff,
 };
 
 struct GlyphName {
