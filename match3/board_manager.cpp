@@ -123,9 +123,9 @@ Task BoardManager::ShiftTilesDown(int x, int yStart, float shiftDelay) {
 }
 
 SpritePtr BoardManager::GetNewSprite(int x, int y) {
-    return PickOneExcept(characters, {x > 0 ? SpriteAt(x - 1, y) : nullptr,
-                                      x < xSize - 1 ? SpriteAt(x + 1, y) : nullptr,
-                                      y > 0 ? SpriteAt(x, y - 1) : nullptr});
+    return PickOneExcept(characters,
+                         {x > 0 ? SpriteAt(x - 1, y) : nullptr, x < xSize - 1 ? SpriteAt(x + 1, y) : nullptr,
+                          y > 0 ? SpriteAt(x, y - 1) : nullptr});
 }
 
 }  // namespace tw

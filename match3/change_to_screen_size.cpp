@@ -50,7 +50,8 @@ void ChangeToScreenSize::MoveForScreen() {
         Vec3& at = boardManager->transform.localPosition;
         at = {at.x + move->x, at.y + move->y, 0};
     }
-    if (RectTransform* rect = boardBackdrop ? boardBackdrop->rect() : nullptr) rect->anchoredPosition = rect->anchoredPosition + *move;
+    if (RectTransform* rect = boardBackdrop ? boardBackdrop->rect() : nullptr)
+        rect->anchoredPosition = rect->anchoredPosition + *move;
 }
 
 }  // namespace tw

@@ -59,8 +59,7 @@ Task GameManager::FadeOut() {
     if (faderObj) faderObj->SetActive(true);
     while (faderImg && faderImg->color.a < 1) {
         Color& c = faderImg->color;
-        c = {c.r + fadeTransparency.r, c.g + fadeTransparency.g, c.b + fadeTransparency.b,
-             c.a + fadeTransparency.a};
+        c = {c.r + fadeTransparency.r, c.g + fadeTransparency.g, c.b + fadeTransparency.b, c.a + fadeTransparency.a};
         co_await WaitSeconds(fadeSpeed);
     }
     ActivateScene();

@@ -72,11 +72,10 @@ void BuildGameOverPanel(SceneObject& root, Application& app, GUIManager& gui, In
     gui.yourScoreTxt = &MakeLabel(panel, "YourScore", "0", {0, 190}, {760, 90}, 80, TextAnchor::MiddleCenter,
                                   ShellColours::kTitle, FontStyle::Bold);
     gui.highScoreTxt = &MakeLabel(panel, "HighScore", "", {0, 90}, {760, 70}, 48);
-    gui.coinAmmountWonTxt =
-        &MakeLabel(panel, "Birdlets", "", {0, 0}, {760, 80}, 56, TextAnchor::MiddleCenter, ShellColours::kInk,
-                   FontStyle::Bold);
-    Button& twice = MakePillButton(panel, "DoubleRewardButton", SceneText(app, "match3_doubleReward_TEXT"),
-                                   {0, -130}, L::kPanelButton, "UI/ButtonSky.png");
+    gui.coinAmmountWonTxt = &MakeLabel(panel, "Birdlets", "", {0, 0}, {760, 80}, 56, TextAnchor::MiddleCenter,
+                                       ShellColours::kInk, FontStyle::Bold);
+    Button& twice = MakePillButton(panel, "DoubleRewardButton", SceneText(app, "match3_doubleReward_TEXT"), {0, -130},
+                                   L::kPanelButton, "UI/ButtonSky.png");
     twice.onClick.AddPersistentCall(gui, "GUIManager.DoubleReward");
     gui.doubleRewardButton = &twice.object();
     Button& again = MakePillButton(panel, "PlayAgainButton", SceneText(app, "match3_playAgain_TEXT"), {0, -270},

@@ -116,7 +116,8 @@ TEST(Match3Board, ALineOfThreeScoresFifteenAndItsPlacesAreRefilled) {
         for (int x = 0; x < 8; ++x) {
             for (int y = 0; y < 8; ++y) EXPECT_FALSE(m.Picture(x, y).empty()) << "row " << row << ": " << x << "," << y;
         }
-        for (int x = 0; x < 3; ++x) EXPECT_NE(m.Picture(x, 7), m.Picture(x, 6)) << "a new top picture differs from below";
+        for (int x = 0; x < 3; ++x)
+            EXPECT_NE(m.Picture(x, 7), m.Picture(x, 6)) << "a new top picture differs from below";
     }
 }
 
@@ -138,8 +139,8 @@ struct ScreenCase {
 
 TEST(Match3Board, TheBoardIsNudgedForTheScreensOfTheTable) {
     const ScreenCase cases[] = {
-        {1080, 2340, Vec2{-70, 90}}, {1080, 1920, std::nullopt}, {720, 1280, std::nullopt},
-        {768, 1024, Vec2{-50, 70}},  {480, 800, Vec2{35, -20}},  {720, 1600, Vec2{-50, 70}},
+        {1080, 2340, Vec2{-70, 90}}, {1080, 1920, std::nullopt},  {720, 1280, std::nullopt},
+        {768, 1024, Vec2{-50, 70}},  {480, 800, Vec2{35, -20}},   {720, 1600, Vec2{-50, 70}},
         {1080, 2160, Vec2{-35, 50}}, {1440, 2960, Vec2{-20, 65}}, {1440, 3200, Vec2{-64, 90}},
         {1440, 3201, std::nullopt},  {540, 960, std::nullopt},
     };
