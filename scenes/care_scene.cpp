@@ -1,7 +1,10 @@
 #include "scenes/care_scene.h"
 
+#include "ads/ad_initializer.h"
+#include "ads/rewarded_ad.h"
 #include "care/build/care_parts.h"
 #include "catalogue/scene_paths.h"
+#include "match3/build/match3_scene.h"
 #include "platform/core/application.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
@@ -14,7 +17,7 @@ void RegisterCareScene(Application& app) { app.scenes().Register("Care", BuildCa
 
 void BuildCareScene(Application& app) {
     app.CreateObject(ScenePaths::kCamera).AddComponent<Camera>();
-    BuildEventHandler(app, kCareMusic);
+    EventHandlerObjects shell = BuildEventHandler(app, kCareMusic);
 
     CareParts parts;
     BuildCareHandler(app, parts);
@@ -27,6 +30,11 @@ void BuildCareScene(Application& app) {
     BuildCareRoomTools(parts);
     parts.ui = &UiStretch(canvas, ScenePaths::kUi);
     BuildCareInterface(parts);
+    // The minigame's reward can be doubled by a rewarded advert.
+    SceneObject& ads = app.CreateObject("Ads");
+    ads.AddComponent<ADInitializer>();
+    ads.AddComponent<RewardedAd>();
+    BuildMatch3(canvas, *parts.ui, *shell.eventHandler);
     BuildCareIntroduction(parts);
     BuildCareDialogue(parts);
     BuildLoadingScreen(app, parts.saveScript);

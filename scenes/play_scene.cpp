@@ -15,7 +15,11 @@
 
 namespace tw {
 
-void RegisterPlayScene(Application& app) { app.scenes().Register("Play", BuildPlayScene); }
+void RegisterPlayScene(Application& app) {
+    app.scenes().Register("Play", BuildPlayScene);
+    // The minigame's back key asks for "Menu": the same start screen.
+    app.scenes().Register("Menu", BuildPlayScene);
+}
 
 void BuildPlayScene(Application& app) {
     app.CreateObject(ScenePaths::kCamera).AddComponent<Camera>();

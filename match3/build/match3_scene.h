@@ -1,0 +1,11 @@
+#pragma once
+// The minigame's template and the care screen's way into it.
+namespace tw {
+
+class SceneObject;
+
+// Makes the "Match3" template, puts `InstantiateMinigameAgain` on `canvas` (the root the game
+// opens under) and a button on `ui` that opens it. `eventHandler` plays the paused music.
+void BuildMatch3(SceneObject& canvas, SceneObject& ui, SceneObject& eventHandler);
+
+}  // namespace tw

@@ -1,0 +1,174 @@
+// The minigame's board in the real "Care" scene: a fresh board, selecting tiles, swaps and
+// what they cost, lines cleared and refilled, and where the board sits on each screen.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "match3/change_to_screen_size.h"
+#include "match3/instantiate_minigame_again.h"
+#include "platform/render/screen.h"
+#include "support/match3_fixture.h"
+
+namespace tw::test {
+namespace {
+
+TEST(Match3Board, FreshBoardsHaveNoEqualNeighboursInARowAndNoneEqualToTheTileMadeBefore) {
+    Match3Game m;
+    for (int round = 0; round < 6; ++round) {
+        BoardManager& board = m.board();
+        ASSERT_EQ(board.tiles.size(), 64u);
+        std::string previous;
+        for (int x = 0; x < 8; ++x) {
+            for (int y = 0; y < 8; ++y) {
+                const std::string picture = m.Picture(x, y);
+                ASSERT_FALSE(picture.empty());
+                if (x > 0) {
+                    EXPECT_NE(picture, m.Picture(x - 1, y)) << "row " << y << " at " << x;
+                }
+                EXPECT_NE(picture, previous) << x << "," << y;
+                previous = picture;
+            }
+        }
+        EXPECT_EQ(m.gui().moveCounter, 60);
+        EXPECT_EQ(m.gui().score, 0);
+        m.game.Object("Canvas").GetComponent<InstantiateMinigameAgain>()->PlayAgain();
+        m.game.app().StepFrames(3);
+        EXPECT_EQ(m.game.Object("Canvas").GetComponentsInChildren<BoardManager>().size(), 1u);
+    }
+}
+
+TEST(Match3Board, TilesAreShownAsColumnsOfPathsFromTheBottom) {
+    Match3Game m;
+    Json state;
+    m.board().Inspect(state);
+    ASSERT_EQ(state["tiles"].size(), 8u);
+    ASSERT_EQ(state["tiles"][0].size(), 8u);
+    EXPECT_EQ(state["tiles"][2][5], m.TileAt(2, 5).object().Path());
+    EXPECT_LT(m.TileAt(2, 0).object().WorldPosition().y, m.TileAt(2, 5).object().WorldPosition().y);
+    EXPECT_LT(m.TileAt(0, 3).object().WorldPosition().x, m.TileAt(2, 3).object().WorldPosition().x);
+}
+
+struct SelectionCase {
+    const char* name;
+    std::vector<std::pair<int, int>> taps;
+    std::set<std::pair<int, int>> selected;
+};
+
+TEST(Match3Board, TapsSelectDeselectAndMoveTheSelection) {
+    const SelectionCase cases[] = {
+        {"one tap selects", {{3, 3}}, {{3, 3}}},
+        {"a second tap deselects", {{3, 3}, {3, 3}}, {}},
+        {"a tile that is not a neighbour takes the selection", {{3, 3}, {5, 3}}, {{5, 3}}},
+        {"a diagonal tile is not a neighbour", {{3, 3}, {4, 4}}, {{4, 4}}},
+        {"a neighbour swaps, and nothing stays selected", {{3, 3}, {3, 4}}, {}},
+    };
+    for (const SelectionCase& c : cases) {
+        Match3Game m;
+        m.LayOutWithoutLines();
+        for (auto [x, y] : c.taps) m.TapTile(x, y);
+        for (int x = 0; x < 8; ++x) {
+            for (int y = 0; y < 8; ++y) {
+                const bool expected = c.selected.count({x, y}) != 0;
+                EXPECT_EQ(m.TileAt(x, y).isSelected, expected) << c.name << " at " << x << "," << y;
+                EXPECT_EQ(m.TileAt(x, y).render->color == Tile::kSelectedColor, expected) << c.name;
+            }
+        }
+    }
+}
+
+TEST(Match3Board, EqualPicturesSwapForFreeAndOtherSwapsCostAMoveEvenWithoutALine) {
+    Match3Game m;
+    m.LayOutWithoutLines();
+    m.TileAt(4, 4).render->sprite = m.Spare();
+    m.TileAt(5, 4).render->sprite = m.Spare();
+    m.Swap(4, 4, 5, 4);
+    EXPECT_EQ(m.gui().moveCounter, 60);
+    EXPECT_EQ(m.Label("TopBar/MoveCounter"), "60");
+
+    const std::string left = m.Picture(0, 0), right = m.Picture(1, 0);
+    m.Swap(0, 0, 1, 0);
+    m.Settle();
+    EXPECT_EQ(m.gui().moveCounter, 59);
+    EXPECT_EQ(m.Label("TopBar/MoveCounter"), "59");
+    EXPECT_EQ(m.Picture(0, 0), right) << "not undone";
+    EXPECT_EQ(m.Picture(1, 0), left);
+    EXPECT_EQ(m.gui().score, 0);
+}
+
+// Three equal pictures lined up by a swap from the row above or below; `row` is where the line forms.
+TEST(Match3Board, ALineOfThreeScoresFifteenAndItsPlacesAreRefilled) {
+    for (int row : {0, 7}) {
+        Match3Game m;
+        m.LayOutWithoutLines();
+        const int from = row == 0 ? 1 : 6;
+        m.TileAt(0, row).render->sprite = m.Spare();
+        m.TileAt(1, row).render->sprite = m.Spare();
+        m.TileAt(2, from).render->sprite = m.Spare();
+        m.TapTile(2, row);
+        m.TileAt(2, from).Tap();  // the second tap, and in the same frame a third
+        EXPECT_TRUE(m.board().IsShifting()) << "row " << row;
+        m.TileAt(5, 5).Tap();
+        EXPECT_FALSE(m.TileAt(5, 5).isSelected) << "taps wait while the board shifts";
+        m.Settle();
+        EXPECT_EQ(m.gui().score, 15) << "row " << row;
+        EXPECT_EQ(m.Label("TopBar/Score"), "15");
+        EXPECT_EQ(m.gui().moveCounter, 59);
+        for (int x = 0; x < 8; ++x) {
+            for (int y = 0; y < 8; ++y) EXPECT_FALSE(m.Picture(x, y).empty()) << "row " << row << ": " << x << "," << y;
+        }
+        for (int x = 0; x < 3; ++x)
+            EXPECT_NE(m.Picture(x, 7), m.Picture(x, 6)) << "a new top picture differs from below";
+    }
+}
+
+TEST(Match3Board, AnAcrossAndADownLineThroughOneTileClearTogether) {
+    Match3Game m;
+    m.LayOutWithoutLines();
+    // A T: the swapped tile (2, 2) completes (0..2, 2) and (2, 2..4).
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 3}, {2, 4}, {2, 1}})
+        m.TileAt(x, y).render->sprite = m.Spare();
+    m.Swap(2, 2, 2, 1);
+    m.Settle();
+    EXPECT_GE(m.gui().score, 25) << "five tiles emptied";
+}
+
+struct ScreenCase {
+    int width, height;
+    std::optional<Vec2> move;
+};
+
+TEST(Match3Board, TheBoardIsNudgedForTheScreensOfTheTable) {
+    const ScreenCase cases[] = {
+        {1080, 2340, Vec2{-70, 90}}, {1080, 1920, std::nullopt},  {720, 1280, std::nullopt},
+        {768, 1024, Vec2{-50, 70}},  {480, 800, Vec2{35, -20}},   {720, 1600, Vec2{-50, 70}},
+        {1080, 2160, Vec2{-35, 50}}, {1440, 2960, Vec2{-20, 65}}, {1440, 3200, Vec2{-64, 90}},
+        {1440, 3201, std::nullopt},  {540, 960, std::nullopt},
+    };
+    for (const ScreenCase& c : cases) {
+        const auto move = BoardMoveForScreen(c.width, c.height);
+        ASSERT_EQ(move.has_value(), c.move.has_value()) << c.width << "x" << c.height;
+        if (move) {
+            EXPECT_EQ(*move, *c.move) << c.width << "x" << c.height;
+        }
+    }
+    // In the game: the board of a 1080 × 2340 phone sits 70 left and 90 up of a 540 × 960 one's.
+    Match3Game m;
+    const Vec3 plain = m.board().object().transform.localPosition;
+    const Vec3 backdrop = m.game.Object(std::string(Match3Game::kRoot) + "/BoardBackdrop").WorldPosition();
+    const Vec3 firstTile = m.TileAt(0, 0).object().WorldPosition();
+    m.game.app().State<Screen>().SetSize(1080, 2340);
+    m.Root().GetComponent<ChangeToScreenSize>()->MoveForScreen();
+    m.game.app().Step();
+    const Vec3 moved = m.board().object().transform.localPosition;
+    const Vec3 tileMove = m.TileAt(0, 0).object().WorldPosition() - firstTile;
+    const Vec3 backdropMove =
+        m.game.Object(std::string(Match3Game::kRoot) + "/BoardBackdrop").WorldPosition() - backdrop;
+    EXPECT_NEAR(backdropMove.x, tileMove.x, 1e-4) << "the frame and touch area go with the tiles";
+    EXPECT_NEAR(backdropMove.y, tileMove.y, 1e-4);
+    EXPECT_NEAR(moved.x - plain.x, -70, 0.01);
+    EXPECT_NEAR(moved.y - plain.y, 90, 0.01);
+    EXPECT_EQ(moved.z, 0);
+}
+
+}  // namespace
+}  // namespace tw::test
