@@ -44,6 +44,9 @@ struct CareLayout {
     // The speech box, in the baby's own rectangle: over its head, a little to the right.
     static constexpr Vec2 kSpeechBoxPosition{150, 470};
     static constexpr Vec2 kSpeechBoxSize{700, 330};
+    // Over the map button, clear of the bed's buttons, the minigame's star and the plate.
+    static constexpr Vec2 kJobsButton{-420, -650};
+    static constexpr float kJobsButtonSize = 140;
 };
 
 void BuildCareHandler(Application& app, CareParts& parts);
