@@ -173,7 +173,8 @@ void BuildCareJobs(CareParts& parts) {
     parts.tamago->modelJob = careers[1];
     parts.tamago->singerJob = careers[2];
 
-    Button& open = MakeIconButton(*parts.ui, "JobsButton", "UI/Icons/Job.png", CareLayout::kJobsButton, CareLayout::kJobsButtonSize);
+    Button& open = MakeIconButton(*parts.ui, "JobsButton", "UI/Icons/Job.png", CareLayout::kJobsButton,
+                                  CareLayout::kJobsButtonSize);
     OpenOnClick(open, *window.window);
 }
 
