@@ -1,13 +1,17 @@
 // The three windows an item button opens: watch an advert, buy with coins, or not enough
 // coins. Each grows open and shrinks shut; a window's confirm button is "Logic/Yes".
+#include "catalogue/outfits_handler.h"
 #include "catalogue/scene_paths.h"
 #include "dressup/build/studio_screen_parts.h"
+#include "dressup/new_piece_notice.h"
 #include "dressup/set_outfit.h"
 #include "localisation/bind_text.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_object.h"
 #include "shell/animate_window.h"
 #include "shell/build/shell_objects.h"
 #include "shell/shell_ui_kit.h"
@@ -61,6 +65,23 @@ void AddChoice(const PopUpWindow& window, const char* yesKey, const char* noKey)
     CloseButton(logic, "No", noKey, {-170, 0}, window, "UI/ButtonGrey.png");
 }
 
+// Under the top bar, over the room: the panel and its words take no taps.
+void BuildNewPieceNotice(StudioScreenParts& parts) {
+    Application& app = *parts.app;
+    const Vec2 size{720, 120};
+    SceneObject& panel = UiRect(*parts.ui, "NewPieceNotice", {0, -330}, size, {0.5f, 1});
+    AddImage(panel, SlicedPackSprite(app, "UI/Panel.png", size, 60)).raycastTarget = false;
+    BindText(MakeLabel(panel, "Text", "", {0, 0}, {size.x - 60, size.y - 30}, 44, TextAnchor::MiddleCenter,
+                       ShellColours::kTitle, FontStyle::Bold),
+             "newPartGot_TEXT")
+        .raycastTarget = false;
+    panel.SetActive(false);
+    // On the wardrobe's object, which is always active; the panel is shown and hidden.
+    auto& notice = parts.handler->AddComponent<NewPieceNotice>();
+    notice.outfitsHandler = parts.handler->GetComponent<OutfitsHandler>();
+    notice.notice = &panel;
+}
+
 }  // namespace
 
 void BuildStudioWindows(StudioScreenParts& parts) {
@@ -83,6 +104,8 @@ void BuildStudioWindows(StudioScreenParts& parts) {
                                               "buyWindow_NotEnoughCash_Desc_TEXT", "UI/Coin.png"});
     CloseButton(*poor.panel, "Ok", "ok_TEXT", {0, -210}, poor, "UI/Button.png");
     setOutfit.showNotEnoughCoins_UI = poor.window;
+
+    BuildNewPieceNotice(parts);
 }
 
 }  // namespace tw

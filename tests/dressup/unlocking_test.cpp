@@ -112,6 +112,41 @@ TEST(Unlocking, AnAdvertThatPaysUnlocksThePiece) {
     EXPECT_FALSE(Shown(studio, kAdWindow));
 }
 
+// "You got a new piece!" shows for a moment after a purchase or a paid advert, never after a
+// failed one, and takes no taps.
+TEST(Unlocking, ANewPieceIsAnnouncedForAMoment) {
+    constexpr const char* kNotice = "Canvas/UI/NewPieceNotice";
+    struct Case {
+        const char* ads;
+        bool byAdvert;
+        bool announced;
+    };
+    for (const Case c : {Case{"instant", false, true}, Case{"always", true, true}, Case{"never", true, false}}) {
+        SCOPED_TRACE(std::string(c.ads) + (c.byAdvert ? " advert" : " coins"));
+        StudioScreen studio(c.ads);
+        OpenCoats(studio);
+        ASSERT_FALSE(Shown(studio, kNotice));
+        const int id = c.byAdvert ? kAdvertCoat : kPricedCoat;
+        if (!c.byAdvert) SetCoins(studio, 40);
+        studio.TapIcon(id);
+        studio.Seconds(1);
+        studio.TapOn(std::string(c.byAdvert ? kAdWindow : kBuyWindow) + "/Logic/Yes");
+        // Frame by frame through the video (closed once its countdown is over) and a second more.
+        bool shown = false;
+        for (int frame = 0; frame < 9 * 30 && !shown; ++frame) {
+            studio.Frames(1);
+            shown = Shown(studio, kNotice);
+            if (frame == 7 * 30 && studio.app().Find(SimulatedAdNetwork::kOverlayName))
+                studio.TapOn(std::string(SimulatedAdNetwork::kOverlayName) + "/Close");
+        }
+        EXPECT_EQ(shown, c.announced);
+        if (!c.announced) continue;
+        EXPECT_EQ(studio.Object(std::string(kNotice) + "/Text").GetComponent<Text>()->text, "You got a new piece!");
+        studio.Seconds(2.5);
+        EXPECT_FALSE(Shown(studio, kNotice));
+    }
+}
+
 TEST(Unlocking, AnAdvertThatFailsLeavesThePieceLocked) {
     StudioScreen studio("never");
     OpenCoats(studio);
