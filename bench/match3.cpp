@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/application_setup.h"
+#include "bench/bench_game.h"
 #include "care/load_all_resources.h"
 #include "match3/board_manager.h"
 #include "match3/instantiate_minigame.h"
@@ -25,26 +26,12 @@
 namespace {
 
 using namespace tw;
+using namespace tw::bench;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-fs::path BuildFolder() {
-    const char* build = std::getenv("TWINKLE_BUILD_DIR");
-    return build ? fs::path(build) : fs::current_path();
-}
-
 std::unique_ptr<Application> StartMinigame() {
-    AppOptions options;
-    const fs::path root = fs::temp_directory_path() / "twinkle-bench-match3";
-    fs::remove_all(root);
-    options.paths.persistentData = root / "data";
-    options.paths.config = root / "config";
-    options.paths.pictures = root / "pictures";
-    options.paths.assets = BuildFolder() / "assets";
-    options.paths.data = BuildFolder() / "data";
-    options.headless = true;
-    options.deterministic = false;
-    options.ads = "instant";
+    AppOptions options = FreshGameOptions("match3", "minigame", false);
     auto app = std::make_unique<Application>(options);
     app->log().SetConsoleEnabled(false);
     app->prefs().SetInt("tutorialDone", 1);

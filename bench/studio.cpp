@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/application_setup.h"
+#include "bench/bench_game.h"
 #include "dressup/draggable_info.h"
 #include "dressup/set_outfit.h"
 #include "platform/core/application.h"
@@ -22,25 +23,11 @@
 namespace {
 
 using namespace tw;
+using namespace tw::bench;
 namespace fs = std::filesystem;
 
-fs::path BuildFolder() {
-    const char* build = std::getenv("TWINKLE_BUILD_DIR");
-    return build ? fs::path(build) : fs::current_path();
-}
-
 std::unique_ptr<Application> StartStudio(const std::string& run) {
-    AppOptions options;
-    const fs::path root = fs::temp_directory_path() / "twinkle-bench-studio" / run;
-    fs::remove_all(root);
-    options.paths.persistentData = root / "data";
-    options.paths.config = root / "config";
-    options.paths.pictures = root / "pictures";
-    options.paths.assets = BuildFolder() / "assets";
-    options.paths.data = BuildFolder() / "data";
-    options.headless = true;
-    options.deterministic = true;
-    options.ads = "instant";
+    AppOptions options = FreshGameOptions("studio", run, true);
     auto app = std::make_unique<Application>(options);
     app->log().SetConsoleEnabled(false);
     app->prefs().SetInt("SawTutorial", 1);
