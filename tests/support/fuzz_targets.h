@@ -15,6 +15,8 @@ int Preferences(const std::uint8_t* data, std::size_t size);
 int PackIndex(const std::uint8_t* data, std::size_t size);
 int PngHeader(const std::uint8_t* data, std::size_t size);
 int ScriptLine(const std::uint8_t* data, std::size_t size);
+int BabySaveFile(const std::uint8_t* data, std::size_t size);
+int StudioTexts(const std::uint8_t* data, std::size_t size);
 
 // Stops the run the way libFuzzer reports a crash.
 inline void Check(bool condition) {
