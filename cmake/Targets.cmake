@@ -110,7 +110,7 @@ if(TWINKLE_TESTS)
     COMMAND ${CMAKE_COMMAND} -DCHECK=${PROJECT_SOURCE_DIR}/cmake/check_include_order.cmake
       -DWORK=${CMAKE_BINARY_DIR}/include_order_cases -P ${PROJECT_SOURCE_DIR}/cmake/check_include_order_cases.cmake)
 
-  # A short seeded monkey over both scenes, on the game binary itself (tools/monkey).
+  # A short seeded monkey over the three scenes, on the game binary itself (tools/monkey).
   find_package(Python3 COMPONENTS Interpreter)
   if(Python3_FOUND)
     add_test(NAME monkey_short
