@@ -141,6 +141,7 @@ bool SdlRenderDevice::HasUploadRoom(const DevicePixels& pixels) const {
 
 SdlRenderDevice::Uploaded* SdlRenderDevice::UploadNow(const CopyKey& key, const TexturePtr& texture,
                                                       const DevicePixels& pixels) {
+    CopiesChanged();
     Uploaded& entry = uploads_[key];
     if (entry.texture) SDL_DestroyTexture(entry.texture);
     entry = {};
@@ -192,6 +193,7 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::Find(const CopyKey& key, const Textu
     // A changed picture, or a new texture at a freed one's address.
     SDL_DestroyTexture(entry.texture);
     uploads_.erase(it);
+    CopiesChanged();
     return nullptr;
 }
 
@@ -266,7 +268,10 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::CopyAt(const TexturePtr& texture, in
 }
 
 SdlRenderDevice::Uploaded* SdlRenderDevice::Use(Uploaded* copy) {
-    if (copy) copy->lastUsed = drawCount_;
+    if (copy) {
+        copy->lastUsed = drawCount_;
+        planCopies_.push_back(copy);
+    }
     return copy;
 }
 
@@ -291,6 +296,7 @@ bool SdlRenderDevice::KnownOpaque(const TexturePtr& texture) const {
 
 std::vector<DrawOp> SdlRenderDevice::PlanOps(const DrawList& list, int targetWidth, int targetHeight, bool& complete) {
     const float flipY = static_cast<float>(targetHeight);
+    planCopies_.clear();
     std::vector<DrawOp> ops;
     ops.reserve(list.quads.size());
     // Where everything lands first, so that nothing hidden is uploaded or prepared.
@@ -376,19 +382,28 @@ std::vector<DrawOp> SdlRenderDevice::PlanOps(const DrawList& list, int targetWid
     return ops;
 }
 
-bool SdlRenderDevice::Draw(const DrawList& list, int targetWidth, int targetHeight, bool waitForPictures) {
+void SdlRenderDevice::BeginDraw(bool waitForPictures) {
     ++drawCount_;
     waitForPictures_ = waitForPictures;
     uploadedBytes_ = 0;
+}
+
+bool SdlRenderDevice::Draw(const DrawList& list, int targetWidth, int targetHeight, bool waitForPictures) {
+    BeginDraw(waitForPictures);
     bool complete = true;
     ops_ = PlanOps(list, targetWidth, targetHeight, complete);
-    const std::vector<DrawOp>& ops = ops_;
+    lastOps_ = &ops_;
+    // Under an opaque picture over the whole target a clear would only be painted over.
+    Issue(ops_, list.clear, !coversTarget_ || !complete, targetHeight);
+    return complete;
+}
+
+void SdlRenderDevice::Issue(const std::vector<DrawOp>& ops, Rgba8 clear, bool clearFirst, int targetHeight) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     cleared_.reset();
-    if (!coversTarget_ || !complete) {
-        cleared_ = list.clear;
-        // Under an opaque picture over the whole target a clear would only be painted over.
-        SDL_SetRenderDrawColor(renderer_, list.clear.r, list.clear.g, list.clear.b, list.clear.a);
+    if (clearFirst) {
+        cleared_ = clear;
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(renderer_);
     }
     static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
@@ -440,6 +455,37 @@ bool SdlRenderDevice::Draw(const DrawList& list, int targetWidth, int targetHeig
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlRenderDevice::FramePlanHolds(const DrawList& list, int targetWidth, int targetHeight) const {
+    const FramePlan& plan = framePlan_;
+    return plan.valid && plan.copiesEpoch == copiesEpoch_ && plan.width == targetWidth && plan.height == targetHeight &&
+           plan.list == list;
+}
+
+bool SdlRenderDevice::DrawFrameNow(const DrawList& list, bool waitForPictures) {
+    // A steady screen asks for the same list frame after frame: where everything lands and
+    // which copy draws it are known already, and only the drawing is done again.
+    if (FramePlanHolds(list, frameWidth_, frameHeight_)) {
+        BeginDraw(waitForPictures);
+        for (Uploaded* copy : framePlan_.copies) copy->lastUsed = drawCount_;
+        lastOps_ = &framePlan_.ops;
+        Issue(framePlan_.ops, framePlan_.list.clear, framePlan_.clearFirst, frameHeight_);
+        return true;
+    }
+    FramePlan& plan = framePlan_;
+    plan.list = list;
+    BeginDraw(waitForPictures);
+    bool complete = true;
+    plan.ops = PlanOps(plan.list, frameWidth_, frameHeight_, complete);
+    plan.copies = planCopies_;
+    plan.clearFirst = !coversTarget_ || !complete;
+    plan.width = frameWidth_;
+    plan.height = frameHeight_;
+    plan.copiesEpoch = copiesEpoch_;  // after the plan's own uploads
+    plan.valid = complete;
+    lastOps_ = &plan.ops;
+    Issue(plan.ops, plan.list.clear, plan.clearFirst, frameHeight_);
     return complete;
 }
 
@@ -448,10 +494,10 @@ bool SdlRenderDevice::DrawFrame(const DrawList& list, bool waitForPictures) {
     if (window_) {
         if (!EnsureFrameTarget()) return false;
         SDL_SetRenderTarget(renderer_, frame_);
-        complete = Draw(list, frameWidth_, frameHeight_, waitForPictures);
+        complete = DrawFrameNow(list, waitForPictures);
         SDL_SetRenderTarget(renderer_, nullptr);
     } else {
-        complete = Draw(list, frameWidth_, frameHeight_, waitForPictures);
+        complete = DrawFrameNow(list, waitForPictures);
     }
     SDL_RenderFlush(renderer_);
     return complete;
@@ -506,6 +552,7 @@ void SdlRenderDevice::Resize(int w, int h) {
     if (!fresh) return;
     // Copies go with the old renderer; pictures that let go of their pixels are read again.
     uploads_.clear();
+    CopiesChanged();
     std::swap(surface_, fresh->surface_);
     std::swap(renderer_, fresh->renderer_);
     frameWidth_ = w;
@@ -527,6 +574,7 @@ void SdlRenderDevice::ReleaseUnused() {
         if (entry.owner.expired() || superseded) {
             if (entry.texture) SDL_DestroyTexture(entry.texture);
             it = uploads_.erase(it);
+            CopiesChanged();
         } else {
             ++it;
         }

@@ -3,7 +3,8 @@
 // renderer on a memory surface. Textures are uploaded on first use, at the size they are
 // drawn at (made on a preparing thread), and refreshed when their version changes; the
 // screen frame lives in a target texture (window) or the surface itself
-// (headless), so an unchanged frame need not be drawn again.
+// (headless), so an unchanged frame need not be drawn again. The screen's plan of SDL calls is
+// kept while the frames asked for stay the same and no copy has come or gone since.
 #include <SDL.h>
 
 #include <future>
@@ -42,7 +43,7 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     // What the last draw asked SDL to do (ops point into its list) and the colour it cleared
     // to first, if it did: benchmarks replay it on a bare renderer.
-    const std::vector<DrawOp>& lastOps() const { return ops_; }
+    const std::vector<DrawOp>& lastOps() const { return *lastOps_; }
     std::optional<Rgba8> lastClear() const { return cleared_; }
     // Window points to drawable pixels (2 on a typical high-DPI screen, 1 headless).
     float PixelsPerPoint() const;
@@ -86,6 +87,9 @@ private:
     Uploaded* AnyCopyOf(const TexturePtr& texture);
     Uploaded* TakePrepared(const CopyKey& key, const TexturePtr& texture);
     Uploaded* Use(Uploaded* copy);
+    // Any copy made or let go: plans that point at copies are made again.
+    void CopiesChanged() { ++copiesEpoch_; }
+    bool FramePlanHolds(const DrawList& list, int targetWidth, int targetHeight) const;
     bool KnownOpaque(const TexturePtr& texture) const;
     // The size of the copy a copy op is drawn from: the size its picture appears at.
     static std::pair<int, int> CopySize(const DrawOp& op);
@@ -93,7 +97,10 @@ private:
     bool HasUploadRoom(const DevicePixels& pixels) const;
     void Prepare(const CopyKey& key, const TexturePtr& texture);
     std::vector<DrawOp> PlanOps(const DrawList& list, int targetWidth, int targetHeight, bool& complete);
+    void BeginDraw(bool waitForPictures);
     bool Draw(const DrawList& list, int targetWidth, int targetHeight, bool waitForPictures);
+    void Issue(const std::vector<DrawOp>& ops, Rgba8 clear, bool clearFirst, int targetHeight);
+    bool DrawFrameNow(const DrawList& list, bool waitForPictures);
     PixelImage ReadCurrentTarget(int width, int height);
     void DestroyCopies();
 
@@ -111,8 +118,23 @@ private:
         int width = 0, height = 0;
     };
     std::unordered_map<const Texture*, AskedSize> asked_;
-    std::vector<DrawOp> ops_;
+    std::vector<DrawOp> ops_;  // the last offscreen draw's
+    const std::vector<DrawOp>* lastOps_ = &ops_;
     std::optional<Rgba8> cleared_;
+    // The screen's last complete plan: its own copy of the list (the ops point into it) and
+    // the copies it draws from, which are marked used when the plan is drawn again.
+    struct FramePlan {
+        DrawList list;
+        std::vector<DrawOp> ops;
+        std::vector<Uploaded*> copies;
+        bool clearFirst = true;
+        int width = 0, height = 0;
+        long long copiesEpoch = -1;
+        bool valid = false;
+    };
+    FramePlan framePlan_;
+    std::vector<Uploaded*> planCopies_;  // the copies the plan being made draws from
+    long long copiesEpoch_ = 0;
     bool coversTarget_ = false;  // this draw starts with an opaque picture over the whole target
     long long drawCount_ = 0;
     bool waitForPictures_ = true;    // this draw: every picture drawn, however long it takes

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <typeinfo>
+
 #include "platform/core/application.h"
+#include "platform/render/local_placement.h"
 
 namespace tw {
 
@@ -18,19 +21,41 @@ void ContentSizeFitter::Fields(FieldVisitor& f) {
     f.Computed("verticalFit", verticalFit == FitMode::PreferredSize ? "PreferredSize" : "Unconstrained");
 }
 
-std::vector<LayoutGroup::Child> LayoutGroup::LaidOutChildren(const SceneObject& object) {
-    std::vector<Child> out;
-    for (SceneObject* child : object.children()) {
+namespace {
+
+// A child's layout element, found without a dynamic_cast for each of its components: the
+// layout passes ask this of every child of every group twice a frame.
+const LayoutElement* LayoutElementOf(const SceneObject& child) {
+    for (const auto& c : child.components())
+        if (typeid(*c) == typeid(LayoutElement) && !c->destroyRequested())
+            return static_cast<const LayoutElement*>(c.get());
+    return nullptr;
+}
+
+void CollectLaidOutChildren(const SceneObject& object, std::vector<LayoutGroup::Child>& out) {
+    out.clear();
+    // The children's sizes follow from the group's rectangle, found once for all of them.
+    const Rect box = object.LocalRect();
+    const Rect* parentRect = object.rect() ? &box : nullptr;
+    for (int i = 0, n = object.childCount(); i < n; ++i) {
+        SceneObject* child = object.child(i);
         if (!child->activeSelf() || child->destroyRequested() || !child->rect()) continue;
-        const Rect r = child->LocalRect();
+        const Rect r = LocalRectIn(*child, parentRect);
         Vec2 size{r.width, r.height};
-        if (auto* e = child->GetComponent<LayoutElement>(); e && e->enabled()) {
+        if (const LayoutElement* e = LayoutElementOf(*child); e && e->enabled()) {
             if (e->ignoreLayout) continue;
             if (e->preferredWidth >= 0) size.x = e->preferredWidth;
             if (e->preferredHeight >= 0) size.y = e->preferredHeight;
         }
         out.push_back({child, size});
     }
+}
+
+}  // namespace
+
+std::vector<LayoutGroup::Child> LayoutGroup::LaidOutChildren(const SceneObject& object) {
+    std::vector<Child> out;
+    CollectLaidOutChildren(object, out);
     return out;
 }
 
@@ -121,9 +146,12 @@ void GridLayoutGroup::Arrange(SceneObject& object, const std::vector<Child>& chi
 
 namespace {
 
-// The enabled groups on active objects, in the order they were enabled.
+// The enabled groups on active objects, in the order they were enabled, and the pass's
+// working lists, kept so that a pass allocates nothing.
 struct LiveLayoutGroups {
     std::vector<LayoutGroup*> groups;
+    std::vector<std::pair<int, LayoutGroup*>> order;
+    std::vector<LayoutGroup::Child> children;
 };
 
 int Depth(const SceneObject& object) {
@@ -132,8 +160,8 @@ int Depth(const SceneObject& object) {
     return depth;
 }
 
-void LayOut(SceneObject& object, const LayoutGroup& group) {
-    std::vector<LayoutGroup::Child> children = LayoutGroup::LaidOutChildren(object);
+void LayOut(SceneObject& object, const LayoutGroup& group, std::vector<LayoutGroup::Child>& children) {
+    CollectLaidOutChildren(object, children);
     if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) {
         const Vec2 preferred = group.PreferredSize(object, children);
         RectTransform& r = *object.rect();
@@ -144,7 +172,7 @@ void LayOut(SceneObject& object, const LayoutGroup& group) {
         if (fitter->verticalFit == ContentSizeFitter::FitMode::PreferredSize) r.sizeDelta.y += preferred.y - now.height;
         // Children stretched across the object change size with it.
         const Rect fitted = object.LocalRect();
-        if (fitted.width != now.width || fitted.height != now.height) children = LayoutGroup::LaidOutChildren(object);
+        if (fitted.width != now.width || fitted.height != now.height) CollectLaidOutChildren(object, children);
     }
     group.Arrange(object, children);
 }
@@ -156,18 +184,18 @@ void LayoutGroup::OnEnable() { app().State<LiveLayoutGroups>().groups.push_back(
 void LayoutGroup::OnDisable() { std::erase(app().State<LiveLayoutGroups>().groups, this); }
 
 void ApplyLayout(Application& app) {
-    const LiveLayoutGroups* live = app.FindState<LiveLayoutGroups>();
+    LiveLayoutGroups* live = app.FindState<LiveLayoutGroups>();
     if (!live || live->groups.empty()) return;
     // Deepest first: a fitted container is sized before the group above it places it.
-    std::vector<std::pair<int, LayoutGroup*>> order;
-    order.reserve(live->groups.size());
+    std::vector<std::pair<int, LayoutGroup*>>& order = live->order;
+    order.clear();
     for (LayoutGroup* group : live->groups) {
         const SceneObject& object = group->object();
         if (object.destroyRequested() || !object.rect()) continue;
         order.emplace_back(-Depth(object), group);
     }
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [depth, group] : order) LayOut(group->object(), *group);
+    for (const auto& [depth, group] : order) LayOut(group->object(), *group, live->children);
 }
 
 }  // namespace tw

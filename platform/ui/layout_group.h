@@ -10,7 +10,7 @@ struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
 };
 
-class LayoutElement : public ComponentOf<LayoutElement> {
+class LayoutElement final : public ComponentOf<LayoutElement> {
 public:
     static constexpr const char* kTypeName = "LayoutElement";
     bool ignoreLayout = false;
