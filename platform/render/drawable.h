@@ -43,6 +43,10 @@ public:
     virtual bool NeedsSortingScope() const { return false; }
     // Pointer events find the topmost raycast target under the pointer.
     virtual bool IsRaycastTarget() const { return false; }
+    // Starts fetching what Draw reads through pointers, a few draws ahead, so that building
+    // the list does not wait on memory one picture at a time. `step` 0 fetches what the
+    // drawable points at; step 1, later, what that points at in turn.
+    virtual void Prefetch(int step) const { (void)step; }
 };
 
 class SortingScope {

@@ -31,7 +31,17 @@ void RenderSystem::BeginFrame() { SyncScreenSize(); }
 DrawList RenderSystem::BuildList(const Projection& projection, Color clear, bool offscreen) {
     DrawList list;
     list.clear = ToRgba8(clear);
-    for (const WalkItem& item : WalkScene(app_, projection, offscreen)) {
+    const std::vector<WalkItem> items = WalkScene(app_, projection, offscreen);
+    list.quads.reserve(items.size());
+    // Each drawable fetches what it points at a few draws ahead, and what that points at
+    // a few draws later, so its data has arrived by the time it draws.
+    constexpr std::size_t kFirstAhead = 8, kSecondAhead = 4;
+    for (std::size_t i = 0; i < std::min(items.size(), kFirstAhead); ++i) items[i].drawable->Prefetch(0);
+    for (std::size_t i = 0; i < std::min(items.size(), kSecondAhead); ++i) items[i].drawable->Prefetch(1);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i + kFirstAhead < items.size()) items[i + kFirstAhead].drawable->Prefetch(0);
+        if (i + kSecondAhead < items.size()) items[i + kSecondAhead].drawable->Prefetch(1);
+        const WalkItem& item = items[i];
         DrawContext context{item.world, item.rect, projection, list, fonts_, item.clip};
         item.drawable->Draw(context);
     }

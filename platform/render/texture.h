@@ -42,6 +42,13 @@ public:
     // uploaded), or null.
     std::shared_ptr<const DevicePixels> devicePixels() const { return device_; }
     const Reread& reread() const { return reread_; }
+    // Starts fetching what a draw reads of this picture: its size, its version and the
+    // counts of the shared pointer holding it (made by make_shared, just before it).
+    void Prefetch() const {
+        __builtin_prefetch(reinterpret_cast<const char*>(this) - 16, 1);
+        __builtin_prefetch(&width_);
+        __builtin_prefetch(&version_);
+    }
     // Called by the device once it has its copy; only pictures that can be read again let go.
     void DropDevicePixels() {
         if (reread_) device_.reset();

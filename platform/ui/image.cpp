@@ -18,6 +18,17 @@ void Image::SetNativeSize() {
     object().rect()->sizeDelta = {sprite->width(), sprite->height()};
 }
 
+void Image::Prefetch(int step) const {
+    const Sprite* s = sprite.get();
+    if (!s) return;
+    if (step == 0) {
+        __builtin_prefetch(&s->texture);
+        __builtin_prefetch(&s->region);
+    } else if (const Texture* texture = s->texture.get()) {
+        texture->Prefetch();
+    }
+}
+
 void Image::Draw(const DrawContext& context) {
     Rect r = context.rect;
     if (r.width <= 0 || r.height <= 0) return;

@@ -21,6 +21,7 @@ public:
 
     void Fields(FieldVisitor& f) override;
     void Draw(const DrawContext& context) override;
+    void Prefetch(int step) const override;
     // Sizes the rectangle to the sprite's pixels.
     void SetNativeSize();
 };

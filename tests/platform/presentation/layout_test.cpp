@@ -76,5 +76,33 @@ TEST_F(LayoutTest, GroupsArrangeWhileTheirObjectIsActive) {
     EXPECT_EQ(app->Find("Canvas/Panel/List"), nullptr);
 }
 
+// A child's layout element sets the size it is given, or leaves it out; switched off, it
+// does neither. Stretched children are sized from the group's own rectangle.
+TEST_F(LayoutTest, LayoutElementsAskForSizesOrStayOut) {
+    SceneObject& row = Box(canvas, "Row", {1000, 200});
+    row.AddComponent<HorizontalLayoutGroup>().spacing = 10;
+    SceneObject& asks = Box(row, "Asks", {50, 50});
+    auto& element = asks.AddComponent<LayoutElement>();
+    element.preferredWidth = 120;
+    SceneObject& out = Box(row, "Out", {70, 70});
+    auto& ignored = out.AddComponent<LayoutElement>();
+    ignored.ignoreLayout = true;
+    SceneObject& stretched = Box(row, "Stretched", {30, 0});
+    stretched.rect()->anchorMin = {0, 0};
+    stretched.rect()->anchorMax = {0, 1};
+    SceneObject& last = Box(row, "Last", {40, 40});
+    app->Step();
+    EXPECT_FLOAT_EQ(asks.rect()->sizeDelta.x, 120);
+    EXPECT_FLOAT_EQ(Left(stretched), 130) << "the left-out child takes no room";
+    EXPECT_FLOAT_EQ(stretched.rect()->sizeDelta.y, 200) << "sized from the row's height";
+    EXPECT_FLOAT_EQ(Left(last), 170);
+    ignored.SetEnabled(false);
+    element.SetEnabled(false);
+    asks.rect()->sizeDelta.x = 50;
+    app->Step();
+    EXPECT_FLOAT_EQ(asks.rect()->sizeDelta.x, 50);
+    EXPECT_FLOAT_EQ(Left(out), 60);
+}
+
 }  // namespace
 }  // namespace tw::testing
