@@ -1,6 +1,7 @@
 #pragma once
 // A node of the scene tree: name, active flag, children in drawing order, a transform
 // (and a RectTransform for UI), and components.
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,19 @@ public:
         return index < 0 || index >= childCount() ? nullptr : children_[static_cast<std::size_t>(index)].get();
     }
     std::vector<SceneObject*> children() const;
+    // Starts fetching what a pass over the tree reads of this object first (its flags, its
+    // rectangle and its lists): passes that fetch a few siblings ahead wait on memory less.
+    void Prefetch() const {
+        const char* at = reinterpret_cast<const char*>(this);
+        __builtin_prefetch(at);
+        __builtin_prefetch(at + 64);
+        __builtin_prefetch(at + 128);
+    }
+    // The same for the children from `first` on, `count` of them or those there are.
+    void PrefetchChildren(int first, int count = 1) const {
+        for (int i = std::max(first, 0), end = std::min(first + count, childCount()); i < end; ++i)
+            children_[static_cast<std::size_t>(i)]->Prefetch();
+    }
     int siblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }

@@ -152,24 +152,15 @@ public:
             out_.push_back({owners[i], drawables[i], world, rect, *key, sequence_++, clip});
         }
         const Rect* childParent = object.rect() ? &rect : nullptr;
-        const int n = object.childCount();
         constexpr int kAhead = 4;
-        for (int i = 0; i < std::min(n, kAhead); ++i) Prefetch(*object.child(i));
-        for (int i = 0; i < n; ++i) {
-            if (i + kAhead < n) Prefetch(*object.child(i + kAhead));
+        object.PrefetchChildren(0, kAhead);
+        for (int i = 0, n = object.childCount(); i < n; ++i) {
+            object.PrefetchChildren(i + kAhead);
             Visit(*object.child(i), world, childParent, scope, clip);
         }
     }
 
 private:
-    // The parts of an object the walk reads first: its flags and its lists and rectangle.
-    static void Prefetch(const SceneObject& object) {
-        const char* at = reinterpret_cast<const char*>(&object);
-        __builtin_prefetch(at);
-        __builtin_prefetch(at + 64);
-        __builtin_prefetch(at + 128);
-    }
-
     PixelRect Bounds(const Mat4& world, const Rect& r) const {
         PixelRect b{1e30f, 1e30f, -1e30f, -1e30f};
         for (Vec3 corner : {Vec3{r.x, r.y, 0}, Vec3{r.x + r.width, r.y, 0}, Vec3{r.x, r.y + r.height, 0},

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <typeinfo>
 
 #include "platform/core/application.h"
@@ -37,7 +36,10 @@ void CollectLaidOutChildren(const SceneObject& object, std::vector<LayoutGroup::
     // The children's sizes follow from the group's rectangle, found once for all of them.
     const Rect box = object.LocalRect();
     const Rect* parentRect = object.rect() ? &box : nullptr;
+    constexpr int kAhead = 4;
+    object.PrefetchChildren(0, kAhead);
     for (int i = 0, n = object.childCount(); i < n; ++i) {
+        object.PrefetchChildren(i + kAhead);
         SceneObject* child = object.child(i);
         if (!child->activeSelf() || child->destroyRequested() || !child->rect()) continue;
         const Rect r = LocalRectIn(*child, parentRect);

@@ -44,8 +44,9 @@ void Text::Draw(const DrawContext& context) {
     const float ppuY = Distance(context.projection.ToPixels(context.world.TransformPoint({0, 1, 0})), origin);
     if (ppuX <= 0 || ppuY <= 0) return;
 
+    // The label's text is compared where it stands and copied only when it is drawn anew:
+    // copying every label's text every frame costs more than the comparison.
     TextRequest request;
-    request.text = text;
     request.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * ppuY)));
     request.boxWidth = static_cast<int>(std::lround(r.width * ppuX));
     request.boxHeight = static_cast<int>(std::lround(r.height * ppuY));
@@ -53,7 +54,12 @@ void Text::Draw(const DrawContext& context) {
     request.wrap = wrap;
     request.lineSpacing = lineSpacing;
     request.style = fontStyle;
-    if (!cachedTexture_ || !(request == cachedRequest_)) {
+    std::string cachedText = std::move(cachedRequest_.text);
+    cachedRequest_.text.clear();
+    const bool same = cachedTexture_ && cachedText == text && request == cachedRequest_;
+    cachedRequest_.text = std::move(cachedText);
+    if (!same) {
+        request.text = text;
         const float minimumSize = resizeTextMinSize > 0 ? resizeTextMinSize : fontSize / 2;
         const int minimum = std::max(1, static_cast<int>(std::lround(minimumSize * ppuY)));
         TextRequest fitted = request;
