@@ -8,6 +8,7 @@
 #include "platform/render/texture.h"
 #include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
+#include "platform/ui/text.h"
 #include "support/presentation_app.h"
 #include "ui_builders.h"
 
@@ -124,26 +125,28 @@ TEST(SteadyFrame, AKeptPlanOutlivesOffscreenDrawsResizesAndReleasedCopies) {
 // The same in a scene: the benchmark's steady frame, drawn every frame, then a change.
 struct SceneChange {
     const char* name;
-    std::function<void(SceneObject& row, Image& first, Image& second)> change;
+    std::function<void(SceneObject& row, Image& first, Image& second, Text& label)> change;
 };
 
 TEST(SteadyFrame, ASteadySceneShowsTheNextFramesChange) {
     const SceneChange changes[] = {
         {"moved",
-         [](SceneObject& row, Image&, Image&) {
+         [](SceneObject& row, Image&, Image&, Text&) {
              row.rect()->anchoredPosition = {37, -21};
          }},
-        {"turned", [](SceneObject& row, Image&, Image&) { row.transform.localEulerAngles.z = 30; }},
+        {"turned", [](SceneObject& row, Image&, Image&, Text&) { row.transform.localEulerAngles.z = 30; }},
         {"recoloured",
-         [](SceneObject&, Image& first, Image&) {
+         [](SceneObject&, Image& first, Image&, Text&) {
              first.color = Color{0.2f, 0.9f, 0.3f, 1};
          }},
-        {"re-sprited",
-         [](SceneObject&, Image& first, Image&) { first.sprite = MakeSprite("green", PixelImage(8, 8, kGreen)); }},
-        {"hidden", [](SceneObject&, Image& first, Image&) { first.object().SetActive(false); }},
-        {"switched off", [](SceneObject&, Image&, Image& second) { second.SetEnabled(false); }},
-        {"reordered", [](SceneObject&, Image&, Image& second) { second.object().SetAsFirstSibling(); }},
-        {"laid out again", [](SceneObject& row, Image&, Image&) { row.GetComponent<LayoutGroup>()->spacing = 40; }},
+        {"re-sprited", [](SceneObject&, Image& first, Image&,
+                          Text&) { first.sprite = MakeSprite("green", PixelImage(8, 8, kGreen)); }},
+        {"hidden", [](SceneObject&, Image& first, Image&, Text&) { first.object().SetActive(false); }},
+        {"switched off", [](SceneObject&, Image&, Image& second, Text&) { second.SetEnabled(false); }},
+        {"reordered", [](SceneObject&, Image&, Image& second, Text&) { second.object().SetAsFirstSibling(); }},
+        {"relabelled", [](SceneObject&, Image&, Image&, Text& label) { label.text = "Goodbye"; }},
+        {"laid out again",
+         [](SceneObject& row, Image&, Image&, Text&) { row.GetComponent<LayoutGroup>()->spacing = 40; }},
     };
     for (const SceneChange& c : changes) {
         SCOPED_TRACE(c.name);
@@ -155,18 +158,24 @@ TEST(SteadyFrame, ASteadySceneShowsTheNextFramesChange) {
         first.sprite = MakeSprite("red", PixelImage(8, 8, kRed));
         Image& second = UiRect(row, "Second", {0, 0}, {200, 100}).AddComponent<Image>();
         second.sprite = MakeSprite("blue", PixelImage(8, 8, kBlue));
+        Text& label = UiRect(canvas, "Label", {0, -300}, {500, 100}).AddComponent<Text>();
+        label.text = "Hello";
+        label.fontSize = 60;
         RenderSystem& render = app.render();
         render.SetDrawEveryFrame(true);
         app->Step();
         render.ForgetDrawnFrame();
         app->Step();  // drawn again from the kept plan
         const int w = render.device().width(), h = render.device().height();
-        EXPECT_EQ(render.device().ReadFrame().rgba, render.RenderView(nullptr, w, h).rgba);
+        const PixelImage before = render.device().ReadFrame();
+        EXPECT_EQ(before.rgba, render.RenderView(nullptr, w, h).rgba);
         const long long drawn = render.drawnFrames();
-        c.change(row, first, second);
+        c.change(row, first, second, label);
         app->Step();
         EXPECT_EQ(render.drawnFrames(), drawn + 1);
-        EXPECT_EQ(render.device().ReadFrame().rgba, render.RenderView(nullptr, w, h).rgba);
+        const PixelImage after = render.device().ReadFrame();
+        EXPECT_NE(after.rgba, before.rgba) << "every change shows";
+        EXPECT_EQ(after.rgba, render.RenderView(nullptr, w, h).rgba);
     }
 }
 
