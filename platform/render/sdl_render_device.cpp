@@ -155,6 +155,7 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadNow(const CopyKey& key, const 
     entry.owner = texture;
     entry.version = texture->version();
     entry.opaque = pixels.opaque;
+    opacity_[texture.get()] = {texture, texture->version(), pixels.opaque};
     entry.content = ToSdl(pixels.content);
     entry.width = pixels.width;
     entry.height = pixels.height;
@@ -289,9 +290,11 @@ std::pair<int, int> SdlRenderDevice::CopySize(const DrawOp& op) {
 
 bool SdlRenderDevice::KnownOpaque(const TexturePtr& texture) const {
     if (auto held = texture->devicePixels()) return held->opaque;
-    auto it = uploads_.find({texture.get(), texture->width(), texture->height()});
-    if (it != uploads_.end() && it->second.version == texture->version()) return it->second.opaque;
-    return false;
+    // Once uploaded the picture has let go of its pixels; its copies, at whatever size (a
+    // stretched background has none at its own), tell.
+    auto it = opacity_.find(texture.get());
+    return it != opacity_.end() && it->second.version == texture->version() && it->second.owner.lock() == texture &&
+           it->second.opaque;
 }
 
 std::vector<DrawOp> SdlRenderDevice::PlanOps(const DrawList& list, int targetWidth, int targetHeight, bool& complete) {
@@ -475,6 +478,9 @@ bool SdlRenderDevice::DrawFrameNow(const DrawList& list, bool waitForPictures) {
     }
     FramePlan& plan = framePlan_;
     plan.list = list;
+    // A plan that uploads was made before knowing those pictures (which are opaque, which
+    // hide others): it is made once more next time, and kept from then on.
+    plan.copiesEpoch = copiesEpoch_;
     BeginDraw(waitForPictures);
     bool complete = true;
     plan.ops = PlanOps(plan.list, frameWidth_, frameHeight_, complete);
@@ -482,7 +488,6 @@ bool SdlRenderDevice::DrawFrameNow(const DrawList& list, bool waitForPictures) {
     plan.clearFirst = !coversTarget_ || !complete;
     plan.width = frameWidth_;
     plan.height = frameHeight_;
-    plan.copiesEpoch = copiesEpoch_;  // after the plan's own uploads
     plan.valid = complete;
     lastOps_ = &plan.ops;
     Issue(plan.ops, plan.list.clear, plan.clearFirst, frameHeight_);
@@ -581,6 +586,7 @@ void SdlRenderDevice::ReleaseUnused() {
     }
     std::erase_if(preparing_, [](const auto& job) { return job.second.owner.expired(); });
     std::erase_if(asked_, [](const auto& asked) { return asked.second.owner.expired(); });
+    std::erase_if(opacity_, [](const auto& known) { return known.second.owner.expired(); });
 }
 
 }  // namespace tw

@@ -118,6 +118,13 @@ private:
         int width = 0, height = 0;
     };
     std::unordered_map<const Texture*, AskedSize> asked_;
+    // Whether each uploaded picture is opaque, for plans made once it has let go of its pixels.
+    struct KnownOpacity {
+        std::weak_ptr<const Texture> owner;
+        std::uint64_t version = 0;
+        bool opaque = false;
+    };
+    std::unordered_map<const Texture*, KnownOpacity> opacity_;
     std::vector<DrawOp> ops_;  // the last offscreen draw's
     const std::vector<DrawOp>* lastOps_ = &ops_;
     std::optional<Rgba8> cleared_;

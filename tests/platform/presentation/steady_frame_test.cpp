@@ -122,6 +122,23 @@ TEST(SteadyFrame, AKeptPlanOutlivesOffscreenDrawsResizesAndReleasedCopies) {
     EXPECT_EQ(device.ReadFrame().rgba, DrawnFresh(list, 120, 100).rgba);
 }
 
+// An opaque background stretched over the whole screen spares the clear under it, in the
+// first frame (its pixels at hand) and in every one after (only its drawn copy left).
+TEST(SteadyFrame, AStretchedOpaqueBackgroundSparesTheClearEveryFrame) {
+    auto device = SdlRenderDevice::Headless(100, 100, nullptr);
+    ASSERT_TRUE(device);
+    const TexturePtr back = FilePicture(kRed, 160, 160), picture = FilePicture(kBlue);
+    const DrawList list = Scene(back, picture);
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        DrawList again = list;
+        again.quads[2].tint.g = static_cast<std::uint8_t>(190 - frame);  // planned anew each time
+        ASSERT_TRUE(device->DrawFrame(again, true));
+        EXPECT_FALSE(device->lastClear().has_value());
+        EXPECT_EQ(device->ReadFrame().rgba, DrawnFresh(again).rgba);
+    }
+}
+
 // The same in a scene: the benchmark's steady frame, drawn every frame, then a change.
 struct SceneChange {
     const char* name;
