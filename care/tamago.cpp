@@ -6,6 +6,7 @@
 #include "care/career_job.h"
 #include "care/load_all_resources.h"
 #include "care/set_outfit_on_load.h"
+#include "catalogue/baby_save_store.h"
 #include "catalogue/save_script.h"
 #include "catalogue/tamago_statics.h"
 #include "shell/care_mode_flags.h"

@@ -1,7 +1,7 @@
 #include "localisation/game_text_format.h"
 
 #include "localisation/game_text_keys.h"
-#include "localisation/scene_texts.h"
+#include "localisation/text_table.h"
 
 namespace tw {
 

@@ -1,4 +1,5 @@
-// A short fuzz run on every test run: seeds and their mutations through the save target.
+// A short fuzz run on every test run: seeds and their mutations through the save target and
+// the list texts' target.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,8 +18,9 @@ std::vector<std::string> Seeds() {
     save.Food = "1:Food:True";
     save.backgroundDatas = "2:False,13:True";
     save.ammountOfWheelSpins = 1;
-    std::vector<std::string> seeds =
-        fuzz::CorpusInputs(std::filesystem::path(TWINKLE_SOURCE_DIR) / "tests/catalogue/fuzz/corpus");
+    const std::filesystem::path folder = std::filesystem::path(TWINKLE_SOURCE_DIR) / "tests/catalogue/fuzz";
+    std::vector<std::string> seeds = fuzz::CorpusInputs(folder / "corpus");
+    for (std::string& list : fuzz::CorpusInputs(folder / "list_corpus")) seeds.push_back(std::move(list));
     for (std::string extra :
          {SaveToText(save), std::string("{}"), std::string("["), std::string("\xff\xfe{\"Coat\":\"\xc3\x28\"}")})
         seeds.push_back(extra);
@@ -29,6 +31,10 @@ TEST(SaveReaderFuzz, SeedsAndMutationsNeverCrash) {
     const auto seeds = Seeds();
     ASSERT_GE(seeds.size(), 14u);
     EXPECT_GT(fuzz::FeedSeedsAndMutations(fuzz::SaveFile, seeds, 400, 424242), 5000);
+}
+
+TEST(SaveListsFuzz, SeedsAndMutationsNeverCrash) {
+    EXPECT_GT(fuzz::FeedSeedsAndMutations(fuzz::SaveLists, Seeds(), 400, 424242), 5000);
 }
 
 }  // namespace
