@@ -1,7 +1,9 @@
 #include "catalogue/list_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace tw {
@@ -20,15 +22,16 @@ void ForEachPiece(std::string_view text, char separator, Visit visit) {
     }
 }
 
-std::string WithoutSpaces(std::string_view part) {
-    std::string out;
-    out.reserve(part.size());
-    for (char c : part)
-        if (c != ' ') out += c;
-    return out;
+// Spaces carry no meaning in a part, as the game's own reader has it. Most parts have none,
+// so they are read where they stand; `scratch` holds a part that needs its spaces taken out.
+std::string_view WithoutSpaces(std::string_view part, std::string& scratch) {
+    if (part.find(' ') == std::string_view::npos) return part;
+    scratch.assign(part);
+    std::erase(scratch, ' ');
+    return scratch;
 }
 
-std::int32_t ReadNumber(const std::string& part, bool& wellFormed) {
+std::int32_t ReadNumber(std::string_view part, bool& wellFormed) {
     if (part.empty()) return 0;
     const char* first = part.data();
     const char* last = first + part.size();
@@ -51,16 +54,18 @@ struct RecordParts {
 // `fields` is 3 for "id:middle:flag" and 2 for "id:flag".
 std::vector<RecordParts> ReadRecords(std::string_view text, int fields, bool& wellFormed) {
     std::vector<RecordParts> records;
+    records.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
+    std::string scratch;
     ForEachPiece(text, ',', [&](std::string_view piece) {
         RecordParts record;
         int index = 0;
         ForEachPiece(piece, ':', [&](std::string_view part) {
             if (index == 0) {
-                record.id = ReadNumber(WithoutSpaces(part), wellFormed);
+                record.id = ReadNumber(WithoutSpaces(part, scratch), wellFormed);
             } else if (index == fields - 1) {
-                record.flag = WithoutSpaces(part).find("True") != std::string::npos;
+                record.flag = WithoutSpaces(part, scratch).find("True") != std::string_view::npos;
             } else if (index == 1) {
-                record.middle = WithoutSpaces(part);
+                record.middle = WithoutSpaces(part, scratch);
             }
             ++index;
         });
@@ -73,6 +78,7 @@ template <class List>
 std::string Join(const List* list) {
     if (list == nullptr || list->empty()) return {};
     std::string text;
+    text.reserve(list->size() * 16);  // "118:doll:False," and the like
     for (const auto& record : *list) {
         if (!text.empty()) text += ',';
         text += ToText(record);
@@ -89,8 +95,11 @@ void Report(bool* wellFormed, bool value) {
 OutfitList ReadOutfitListText(std::string_view text, bool* wellFormed) {
     bool ok = true;
     OutfitList list;
-    if (!text.empty())
-        for (auto& parts : ReadRecords(text, 3, ok)) list.push_back({parts.id, std::move(parts.middle), parts.flag});
+    if (!text.empty()) {
+        auto records = ReadRecords(text, 3, ok);
+        list.reserve(records.size());
+        for (auto& parts : records) list.push_back({parts.id, std::move(parts.middle), parts.flag});
+    }
     Report(wellFormed, ok);
     return list;
 }
@@ -99,8 +108,10 @@ std::optional<DragList> ReadDragListText(std::string_view text, bool* wellFormed
     Report(wellFormed, true);
     if (text.empty()) return std::nullopt;
     bool ok = true;
+    auto records = ReadRecords(text, 3, ok);
     DragList list;
-    for (auto& parts : ReadRecords(text, 3, ok)) list.push_back({parts.id, std::move(parts.middle), parts.flag});
+    list.reserve(records.size());
+    for (auto& parts : records) list.push_back({parts.id, std::move(parts.middle), parts.flag});
     Report(wellFormed, ok);
     return list;
 }
@@ -109,8 +120,10 @@ std::optional<BackgroundList> ReadBackgroundListText(std::string_view text, bool
     Report(wellFormed, true);
     if (text.empty()) return std::nullopt;
     bool ok = true;
+    const auto records = ReadRecords(text, 2, ok);
     BackgroundList list;
-    for (const auto& parts : ReadRecords(text, 2, ok)) list.push_back({parts.id, parts.flag});
+    list.reserve(records.size());
+    for (const auto& parts : records) list.push_back({parts.id, parts.flag});
     Report(wellFormed, ok);
     return list;
 }

@@ -16,13 +16,12 @@ int LanguageTable(const std::uint8_t* data, std::size_t size) {
     std::string error;
     const std::optional<TextTable> table = TextTable::Parse(text, &error);
     Check(table.has_value() == error.empty());
-    const std::optional<GameTextFormat> format = GameTextFormat::Parse(text);
-    Check(format.has_value() == table.has_value());
     if (!table) return 0;
+    const GameTextFormat format = GameTextFormat::FromTable(*table);
 
     for (const std::string_view key : GameTextKeys::All()) {
         const std::string* inTable = table->Find(key);
-        const std::optional<std::string>& field = format->Get(key);
+        const std::optional<std::string>& field = format.Get(key);
         Check(field.has_value() == (inTable != nullptr));
         Check(!field || *field == *inTable);
     }
