@@ -1,24 +1,27 @@
 #include "catalogue/list_text.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
-#include <vector>
 
 namespace tw {
 
 namespace {
 
 // Splits at every separator, keeping empty pieces: "a,,b" is three pieces.
+// A save's lists run to thousands of pieces, so this is a plain scan.
 template <class Visit>
 void ForEachPiece(std::string_view text, char separator, Visit visit) {
-    std::size_t start = 0;
+    const char* start = text.data();
+    const char* const end = start + text.size();
     while (true) {
-        const std::size_t end = text.find(separator, start);
-        visit(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return;
-        start = end + 1;
+        const void* found =
+            start == end ? nullptr : std::memchr(start, separator, static_cast<std::size_t>(end - start));
+        const char* const stop = found ? static_cast<const char*>(found) : end;
+        visit(std::string_view(start, static_cast<std::size_t>(stop - start)));
+        if (stop == end) return;
+        start = stop + 1;
     }
 }
 
@@ -45,43 +48,38 @@ std::int32_t ReadNumber(std::string_view part, bool& wellFormed) {
     return value;
 }
 
-struct RecordParts {
-    std::int32_t id = 0;
-    std::string middle;
-    bool flag = false;
-};
-
-// `fields` is 3 for "id:middle:flag" and 2 for "id:flag".
-std::vector<RecordParts> ReadRecords(std::string_view text, int fields, bool& wellFormed) {
-    std::vector<RecordParts> records;
-    records.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
-    std::string scratch;
+// The records of a list text, one per piece, each handed to `make(id, middle, flag)`;
+// `fields` is 3 for "id:middle:flag" and 2 for "id:flag" (whose middle is empty).
+template <class Make>
+void ReadRecords(std::string_view text, int fields, bool& wellFormed, Make make) {
+    std::string scratch, middleScratch;
     ForEachPiece(text, ',', [&](std::string_view piece) {
-        RecordParts record;
+        if (piece.empty()) return make(0, std::string_view(), false);
+        std::int32_t id = 0;
+        std::string_view middle;
+        bool flag = false;
         int index = 0;
         ForEachPiece(piece, ':', [&](std::string_view part) {
             if (index == 0) {
-                record.id = ReadNumber(WithoutSpaces(part, scratch), wellFormed);
+                id = ReadNumber(WithoutSpaces(part, scratch), wellFormed);
             } else if (index == fields - 1) {
-                record.flag = WithoutSpaces(part, scratch).find("True") != std::string_view::npos;
+                flag = WithoutSpaces(part, scratch).find("True") != std::string_view::npos;
             } else if (index == 1) {
-                record.middle = WithoutSpaces(part, scratch);
+                middle = WithoutSpaces(part, middleScratch);
             }
             ++index;
         });
-        records.push_back(std::move(record));
+        make(id, middle, flag);
     });
-    return records;
 }
 
 template <class List>
 std::string Join(const List* list) {
     if (list == nullptr || list->empty()) return {};
     std::string text;
-    text.reserve(list->size() * 16);  // "118:doll:False," and the like
     for (const auto& record : *list) {
         if (!text.empty()) text += ',';
-        text += ToText(record);
+        AppendText(text, record);
     }
     return text;
 }
@@ -96,9 +94,9 @@ OutfitList ReadOutfitListText(std::string_view text, bool* wellFormed) {
     bool ok = true;
     OutfitList list;
     if (!text.empty()) {
-        auto records = ReadRecords(text, 3, ok);
-        list.reserve(records.size());
-        for (auto& parts : records) list.push_back({parts.id, std::move(parts.middle), parts.flag});
+        ReadRecords(text, 3, ok, [&](std::int32_t id, std::string_view type, bool unlocked) {
+            list.push_back({id, std::string(type), unlocked});
+        });
     }
     Report(wellFormed, ok);
     return list;
@@ -108,10 +106,10 @@ std::optional<DragList> ReadDragListText(std::string_view text, bool* wellFormed
     Report(wellFormed, true);
     if (text.empty()) return std::nullopt;
     bool ok = true;
-    auto records = ReadRecords(text, 3, ok);
     DragList list;
-    list.reserve(records.size());
-    for (auto& parts : records) list.push_back({parts.id, std::move(parts.middle), parts.flag});
+    ReadRecords(text, 3, ok, [&](std::int32_t id, std::string_view category, bool unlocked) {
+        list.push_back({id, std::string(category), unlocked});
+    });
     Report(wellFormed, ok);
     return list;
 }
@@ -120,10 +118,8 @@ std::optional<BackgroundList> ReadBackgroundListText(std::string_view text, bool
     Report(wellFormed, true);
     if (text.empty()) return std::nullopt;
     bool ok = true;
-    const auto records = ReadRecords(text, 2, ok);
     BackgroundList list;
-    list.reserve(records.size());
-    for (const auto& parts : records) list.push_back({parts.id, parts.flag});
+    ReadRecords(text, 2, ok, [&](std::int32_t id, std::string_view, bool unlocked) { list.push_back({id, unlocked}); });
     Report(wellFormed, ok);
     return list;
 }

@@ -10,11 +10,19 @@ namespace tw::fuzz {
 
 namespace {
 
+bool Same(const OutfitInfo& a, const OutfitInfo& b) {
+    return a.id == b.id && a.type == b.type && a.unlocked == b.unlocked;
+}
+bool Same(const DraggableData& a, const DraggableData& b) {
+    return a.id == b.id && a.category == b.category && a.unlocked == b.unlocked;
+}
+bool Same(const BackgroundData& a, const BackgroundData& b) { return a.id == b.id && a.unlocked == b.unlocked; }
+
 template <class List>
 void CheckRoundTrip(const List& list, List (*read)(std::string_view)) {
-    const std::string written = WriteListText(&list);
-    const List again = read(written);
-    Check(WriteListText(&again) == written);
+    const List again = read(WriteListText(&list));
+    Check(again.size() == list.size());
+    for (std::size_t i = 0; i < list.size() && i < again.size(); ++i) Check(Same(list[i], again[i]));
 }
 
 OutfitList ReadOutfits(std::string_view text) { return ReadOutfitListText(text); }
