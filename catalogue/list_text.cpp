@@ -73,6 +73,13 @@ void ReadRecords(std::string_view text, int fields, bool& wellFormed, Make make)
     });
 }
 
+// One record per piece, so the list is sized once rather than grown.
+std::size_t PieceCount(std::string_view text) {
+    std::size_t count = 0;
+    ForEachPiece(text, ',', [&](std::string_view) { ++count; });
+    return count;
+}
+
 template <class List>
 std::string Join(const List* list) {
     if (list == nullptr || list->empty()) return {};
@@ -94,6 +101,7 @@ OutfitList ReadOutfitListText(std::string_view text, bool* wellFormed) {
     bool ok = true;
     OutfitList list;
     if (!text.empty()) {
+        list.reserve(PieceCount(text));
         ReadRecords(text, 3, ok, [&](std::int32_t id, std::string_view type, bool unlocked) {
             list.push_back({id, std::string(type), unlocked});
         });
@@ -107,6 +115,7 @@ std::optional<DragList> ReadDragListText(std::string_view text, bool* wellFormed
     if (text.empty()) return std::nullopt;
     bool ok = true;
     DragList list;
+    list.reserve(PieceCount(text));
     ReadRecords(text, 3, ok, [&](std::int32_t id, std::string_view category, bool unlocked) {
         list.push_back({id, std::string(category), unlocked});
     });
@@ -119,6 +128,7 @@ std::optional<BackgroundList> ReadBackgroundListText(std::string_view text, bool
     if (text.empty()) return std::nullopt;
     bool ok = true;
     BackgroundList list;
+    list.reserve(PieceCount(text));
     ReadRecords(text, 2, ok, [&](std::int32_t id, std::string_view, bool unlocked) { list.push_back({id, unlocked}); });
     Report(wellFormed, ok);
     return list;
