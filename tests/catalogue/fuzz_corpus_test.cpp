@@ -33,8 +33,14 @@ TEST(SaveReaderFuzz, SeedsAndMutationsNeverCrash) {
     EXPECT_GT(fuzz::FeedSeedsAndMutations(fuzz::SaveFile, seeds, 400, 424242), 5000);
 }
 
+// Each list seed starts with the byte that picks its reader.
 TEST(SaveListsFuzz, SeedsAndMutationsNeverCrash) {
-    EXPECT_GT(fuzz::FeedSeedsAndMutations(fuzz::SaveLists, Seeds(), 400, 424242), 5000);
+    const std::filesystem::path folder = std::filesystem::path(TWINKLE_SOURCE_DIR) / "tests/catalogue/fuzz";
+    std::vector<std::string> seeds = fuzz::CorpusInputs(folder / "list_corpus");
+    ASSERT_GE(seeds.size(), 9u);
+    for (const char* list : {"118:doll:False,116:doll:True", "1:Food:True", "2:False,13:True", ""})
+        for (char reader : {'\0', '\1', '\2'}) seeds.push_back(reader + std::string(list));
+    EXPECT_GT(fuzz::FeedSeedsAndMutations(fuzz::SaveLists, seeds, 300, 424242), 5000);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The list texts of a loaded save (outfits, props, backgrounds): what each reader makes of
-// the bytes is written and read back to the same records.
+// The list texts of a loaded save (outfits, props, backgrounds): what a reader makes of the
+// bytes is written and read back to the same records.
 #include <string>
 #include <string_view>
 
@@ -33,12 +33,22 @@ BackgroundList ReadBackgrounds(std::string_view text) {
 
 }  // namespace
 
+// The first byte picks the reader, so each input costs one read and one round trip; the rest
+// is the list text.
 int SaveLists(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (size == 0) return 0;
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     bool wellFormed = true;
-    CheckRoundTrip(ReadOutfitListText(text, &wellFormed), ReadOutfits);
-    CheckRoundTrip(ReadDragListText(text, &wellFormed).value_or(DragList{}), ReadDrags);
-    CheckRoundTrip(ReadBackgroundListText(text, &wellFormed).value_or(BackgroundList{}), ReadBackgrounds);
+    switch (data[0] % 3) {
+        case 0:
+            CheckRoundTrip(ReadOutfitListText(text, &wellFormed), ReadOutfits);
+            break;
+        case 1:
+            CheckRoundTrip(ReadDragListText(text, &wellFormed).value_or(DragList{}), ReadDrags);
+            break;
+        default:
+            CheckRoundTrip(ReadBackgroundListText(text, &wellFormed).value_or(BackgroundList{}), ReadBackgrounds);
+    }
     return 0;
 }
 
