@@ -1,6 +1,6 @@
 #pragma once
 // "SaveGame/baby.save": the care mode's baby across starts (name, personality, needs, wallet,
-// face and clothes, careers) and the local time it was written. It sits beside the save game
+// face and clothes, careers, fridge) and the local time it was written. It sits beside the save game
 // because the update reward, paid on the studio's screen, lands in the baby's wallet.
 #include <filesystem>
 #include <map>
@@ -27,7 +27,8 @@ struct BabySave {
     int actorTotalXp = 0, singerTotalXp = 0, modelTotalXp = 0;
     bool isJobTime = false;
     float jobTime = 0, timeToRemember = 0, sliderChanges = 0;
-    std::string wichJob;  // "", "actor", "singer" or "model"
+    std::string wichJob;                // "", "actor", "singer" or "model"
+    std::map<std::string, int> pantry;  // amount name ("PaoAmmount") -> count; empty: a new pantry
     LocalTime savedAt{};
 };
 
