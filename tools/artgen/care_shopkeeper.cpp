@@ -35,7 +35,7 @@ void Body(cairo_t* cr) {
     DrawShape(cr, Part(kApron));
     RoundedRect(cr, 176, 392, 68, 44, 12);  // pocket with a carrot in it
     cairo_save(cr);
-    cairo_translate(cr, 226, 388);
+    cairo_translate(cr, 226, 368);
     cairo_rotate(cr, 0.25);
     cairo_move_to(cr, -7, 0);
     cairo_line_to(cr, 7, 0);
@@ -119,12 +119,12 @@ void Eyes(cairo_t* cr, bool happy) {
 }
 
 void Mouth(cairo_t* cr, bool happy) {
-    const double w = happy ? 36 : 28;
-    cairo_move_to(cr, 210 - w, 270);
-    cairo_curve_to(cr, 210 - w, 270 + w * 1.3, 210 + w, 270 + w * 1.3, 210 + w, 270);
+    const double w = happy ? 32 : 26;
+    cairo_move_to(cr, 210 - w, 276);
+    cairo_curve_to(cr, 210 - w, 276 + w * 1.3, 210 + w, 276 + w * 1.3, 210 + w, 276);
     cairo_close_path(cr);
     DrawShape(cr, Plain(Hex(0xC9505E), 3.5));
-    Ellipse(cr, 210, 270 + w * 0.78, w * 0.5, w * 0.22);
+    Ellipse(cr, 210, 276 + w * 0.78, w * 0.5, w * 0.22);
     SetColour(cr, Hex(0xFF8FA0));
     cairo_fill(cr);
 }
@@ -133,7 +133,7 @@ void Mouth(cairo_t* cr, bool happy) {
 // taped on in the middle, one end peeling up.
 void Mustache(cairo_t* cr) {
     cairo_save(cr);
-    cairo_translate(cr, 210, 257);
+    cairo_translate(cr, 210, 264);
     cairo_rotate(cr, -0.07);
     for (double s : {-1.0, 1.0}) {
         SmoothClosed(cr,
@@ -159,7 +159,7 @@ void Mustache(cairo_t* cr) {
     for (double a : {0.5, -0.5}) {
         cairo_save(cr);
         cairo_rotate(cr, a);
-        RoundedRect(cr, -9, -26, 18, 46, 2);
+        RoundedRect(cr, -8, -18, 16, 38, 2);
         cairo_restore(cr);
         Paint strip = Plain(tape, 2.5);
         strip.gloss = false;
