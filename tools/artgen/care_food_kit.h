@@ -46,7 +46,6 @@ void Shine(cairo_t* cr, double ax, double ay, double cx, double cy, double bx, d
 
 constexpr Rgb kFoodInk = Hex(0x4B2B45);
 constexpr Rgb kBun = Hex(0xF2B36E);
-constexpr Rgb kCrust = Hex(0xE49A55);
 constexpr Rgb kLettuce = Hex(0x8CCB5E);
 constexpr Rgb kCheese = Hex(0xFFD65C);
 constexpr Rgb kPatty = Hex(0x94583F);
