@@ -36,7 +36,6 @@ SceneObject& FridgeTile(CareParts& parts, SceneObject& carriedLayer, std::size_t
     const Vec2 size = FoodLayout::kFridgeTile;
     SceneObject& tile = app.CreateTemplate(ShortName(kPantryItems[index].field));
     tile.AddRect().sizeDelta = size;
-    tile.SetActive(false);
     AddImage(tile, SlicedPackSprite(app, "UI/Panel.png", size, 40), {1, 1, 1, 0.9f});
     auto& item = tile.AddComponent<FridgeItem>();
     item.inventory = parts.inventory;

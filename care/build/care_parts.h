@@ -45,6 +45,9 @@ struct CareParts {
 struct CareLayout {
     static constexpr Vec2 kBodySize{640, 960};
     static constexpr Vec2 kBodyPosition{0, -260};
+    // Where the baby itself is, in its picture's rectangle: head to feet, hands to hands.
+    static constexpr Vec2 kBabyHitPosition{0, -30};
+    static constexpr Vec2 kBabyHitSize{420, 700};
     static constexpr float kTopBarY = -95;  // from the top edge
     static constexpr float kCornerButton = 130;
     // The speech box, in the baby's own rectangle: over its head, a little to the right.

@@ -30,7 +30,6 @@ constexpr int kPages = 3;
 SceneObject& CookingEffect(Application& app) {
     SceneObject& puff = app.CreateTemplate("CookPuff");
     puff.AddRect().sizeDelta = {200, 200};
-    puff.SetActive(false);
     auto& steam = puff.AddComponent<ParticleSystem>();
     steam.sprite = PackSprite(app, "Care/CookPuff.png");
     steam.loop = false;

@@ -55,7 +55,6 @@ SceneObject& GoodsCard(CareParts& parts, FoodStore& store, std::size_t index, co
     std::string name(kPantryItems[index].field);
     SceneObject& card = app.CreateTemplate(name.substr(0, name.size() - 7));
     card.AddRect().sizeDelta = size;
-    card.SetActive(false);
     Image& back = AddImage(card, SlicedPackSprite(app, "UI/Panel.png", size, 40));
     auto& button = card.AddComponent<Button>();
     button.targetGraphic = &back;

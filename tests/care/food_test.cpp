@@ -207,6 +207,7 @@ TEST_F(Store, TheStoreOpensOnTheBakeryWithTheWalletAndAWelcome) {
     EXPECT_EQ(Listed(kShelf), 2);
     EXPECT_TRUE(OneOf(grocer().WelcomePhrases, grocer().message));
     EXPECT_TRUE(grocer().isExecuting);
+    game.StepSeconds(0.5);
     TapPath("Canvas/UI/Lojinha/Panel/Close");
     EXPECT_FALSE(game.Object("Canvas/UI/Lojinha").activeSelf());
     EXPECT_EQ(game.Object("Canvas/UI/NameTag/WalletPlace/Wallet").rect()->anchoredPosition, (Vec2{0, 0}));
