@@ -73,7 +73,6 @@ void BuildCareFridge(CareParts& parts) {
 
     SceneObject& drawer = UiRect(*parts.ui, "Fridge", FoodLayout::kFridgePosition, size);
     AddImage(drawer, SlicedPackSprite(app, "UI/PanelSky.png", size, 40));
-    AddImage(UiStretch(drawer, "Inside", 22), PackSprite(app, "Care/FridgeInside.png")).raycastTarget = false;
     MakeLabel(drawer, "Title", SceneText(app, "care_fridge_TEXT"), {-300, size.y / 2 - 62}, {380, 80}, 54,
               TextAnchor::MiddleLeft, ShellColours::kTitle, FontStyle::Bold);
     MakeLabel(drawer, "Hint", SceneText(app, "care_fridgeHint_TEXT"), {90, size.y / 2 - 62}, {560, 70}, 32,
@@ -83,7 +82,12 @@ void BuildCareFridge(CareParts& parts) {
     HideOnClick(close, drawer);
 
     const Vec2 listSize{size.x - 50, FoodLayout::kFridgeRows * FoodLayout::kFridgeTile.y + 40};
-    ScrollView list = MakeScrollView(drawer, "Scroll", {0, size.y / 2 - 118}, listSize, true);
+    const Vec2 listTop{0, size.y / 2 - 118};
+    // The fridge's shelves behind the list, the header above them on the door's colour.
+    AddImage(UiRect(drawer, "Inside", {listTop.x, listTop.y - listSize.y / 2}, listSize + Vec2{10, 10}),
+             PackSprite(app, "Care/FridgeInside.png"))
+        .raycastTarget = false;
+    ScrollView list = MakeScrollView(drawer, "Scroll", listTop, listSize, true);
     list.view->rect()->anchorMin = list.view->rect()->anchorMax = {0.5f, 0.5f};
     RectTransform& content = *list.content->rect();
     content.anchorMin = {0, 0};

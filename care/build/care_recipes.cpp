@@ -55,9 +55,9 @@ void RecipeCardAt(SceneObject& page, CareParts& parts, CraftRecipes& cooker, con
     const std::size_t dish = *PantryIndexOfKey(recipe.dish);
     const PantryGoods* goods = table.empty() ? nullptr : &table.items[dish];
     if (goods) {
-        FoodPicture(card, "Dish", *goods, {-118, 34}, {150, 150});
-        AmountBadge(card, *parts.inventory, dish, nullptr, {-52, 96});
-        MakeLabel(card, "Name", goods->name, {-112, -88}, {190, 70}, 28, TextAnchor::MiddleCenter, ShellColours::kInk,
+        FoodPicture(card, "Dish", *goods, {-118, 30}, {140, 140});
+        AmountBadge(card, *parts.inventory, dish, nullptr, {-52, 90});
+        MakeLabel(card, "Name", goods->name, {-112, -84}, {190, 64}, 28, TextAnchor::MiddleCenter, ShellColours::kInk,
                   FontStyle::Bold);
     }
     for (std::size_t i = 0; i < recipe.ingredients.size(); ++i) {
@@ -69,7 +69,7 @@ void RecipeCardAt(SceneObject& page, CareParts& parts, CraftRecipes& cooker, con
         AmountBadge(slot, *parts.inventory, ingredient, &picture, {28, -30}, 40);
     }
     Button& cook =
-        MakePillButton(card, "Cook", SceneText(app, "care_cook_TEXT"), {108, -80}, {210, 86}, "UI/ButtonMint.png");
+        MakePillButton(card, "Cook", SceneText(app, "care_cook_TEXT"), {108, -74}, {210, 84}, "UI/ButtonMint.png");
     cook.onClick.AddPersistentCall(cooker, "CraftRecipes." + std::string(recipe.operation));
     auto& check = card.AddComponent<RecipeCard>();
     check.inventory = parts.inventory;
@@ -96,7 +96,7 @@ void BuildCareRecipeBook(CareParts& parts) {
     for (int p = 0; p < kPages; ++p) pages[p] = &UiStretch(*window.panel, "Page" + std::to_string(p + 1));
     for (std::size_t r = 0; r < kRecipes.size(); ++r) {
         const int onPage = static_cast<int>(r) % FoodLayout::kRecipesPerPage;
-        const Vec2 at{(onPage % 2 == 0 ? -1.0f : 1.0f) * (card.x / 2 + 12), 440 - (onPage / 2) * (card.y + 15)};
+        const Vec2 at{(onPage % 2 == 0 ? -1.0f : 1.0f) * (card.x / 2 + 12), 450 - (onPage / 2) * (card.y + 12)};
         RecipeCardAt(*pages[r / FoodLayout::kRecipesPerPage], parts, cooker, kRecipes[r], at);
     }
     for (int p = 0; p < kPages; ++p) {

@@ -75,8 +75,8 @@ SceneObject& GoodsCard(CareParts& parts, FoodStore& store, std::size_t index, co
     Image& bird = AddImage(UiRect(price, "BirdletIcon", {-50, 2}, {52, 52}), PackSprite(app, "UI/Birdlet.png"));
     bird.preserveAspect = true;
     bird.raycastTarget = false;
-    MakeLabel(price, "Text", std::to_string(goods.price), {30, 2}, {110, 64}, 38, TextAnchor::MiddleLeft,
-              ShellColours::kWhite, FontStyle::Bold)
+    MakeLabel(price, "Text", std::to_string(goods.price), {30, 2}, {110, 64}, 40, TextAnchor::MiddleLeft,
+              ShellColours::kInk, FontStyle::Bold)
         .raycastTarget = false;
     return card;
 }

@@ -17,8 +17,8 @@ struct PantryGoods;
 
 struct FoodLayout {
     // The fridge: a drawer over the bottom of the kitchen, clear of the baby's mouth.
-    static constexpr Vec2 kFridgeSize{1060, 640};
-    static constexpr Vec2 kFridgePosition{0, -630};
+    static constexpr Vec2 kFridgeSize{1060, 600};
+    static constexpr Vec2 kFridgePosition{0, -650};
     static constexpr Vec2 kFridgeTile{160, 190};
     static constexpr float kFridgeRows = 2;
     // The store's shelf: cards three across.
@@ -27,7 +27,7 @@ struct FoodLayout {
     static constexpr float kGoodsColumns = 3;
     // The recipe book: cards two across, four down, on three pages.
     static constexpr Vec2 kBookSize{980, 1500};
-    static constexpr Vec2 kRecipeCard{430, 300};
+    static constexpr Vec2 kRecipeCard{430, 280};
     static constexpr int kRecipesPerPage = 8;
     static constexpr float kBadge = 58;
 };
