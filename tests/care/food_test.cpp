@@ -108,6 +108,18 @@ TEST_F(Kitchen, ADishDroppedAwayFromTheMouthGoesBackUneaten) {
     EXPECT_EQ(game.Object("Canvas/UI/CarriedFood").childCount(), 0);
 }
 
+TEST_F(Kitchen, ASweepSidewaysOverATileScrollsTheFridgeInstead) {
+    Amount("PaoAmmount") = 1;
+    OpenFridge();
+    SceneObject& list = game.Object(kFridgeList);
+    const float before = list.rect()->anchoredPosition.x;
+    DragGesture(app(), ScreenPointOf(app(), game.Object(Tile("Pao"))), {-300, 10}, 8);
+    game.app().StepFrames(2);
+    EXPECT_LT(list.rect()->anchoredPosition.x, before - 100);
+    EXPECT_EQ(Amount("PaoAmmount"), 1);
+    EXPECT_EQ(game.Object("Canvas/UI/CarriedFood").childCount(), 0);
+}
+
 TEST_F(Kitchen, CookingTakesThreeIngredientsInOrderAndStopsAtTheFirstMissing) {
     struct Case {
         const char* recipe;
