@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::size_t kMaxNameBytes = 256;
 constexpr std::size_t kMaxClothes = 64;
+constexpr std::size_t kMaxPantry = 128, kMaxPantryName = 48;
 constexpr int kMaxLevel = 1000;
 constexpr float kMaxJobSeconds = 1e8f;
 
@@ -71,6 +72,8 @@ float Clamped(float need) { return std::isfinite(need) ? std::clamp(need, 0.0f, 
 std::string BabySaveToText(const BabySave& save) {
     Json clothes = Json::object();
     for (const auto& [slot, number] : save.clothes) clothes[slot] = number;
+    Json pantry = Json::object();
+    for (const auto& [item, amount] : save.pantry) pantry[item] = std::max(amount, 0);
     Json record = {
         {"tamagoName", save.tamagoName},
         {"cute", save.cute},
@@ -97,6 +100,7 @@ std::string BabySaveToText(const BabySave& save) {
         {"timeToRemember", std::isfinite(save.timeToRemember) ? save.timeToRemember : 0.0f},
         {"sliderChanges", std::isfinite(save.sliderChanges) ? save.sliderChanges : 0.0f},
         {"wichJob", save.wichJob},
+        {"pantry", pantry},
         {"savedAt", FormatClockText(save.savedAt)},
     };
     return ToIndentedJson(record);
@@ -151,6 +155,20 @@ std::optional<BabySave> ParseBabySave(std::string_view text, std::string* proble
                     break;
                 }
                 save.clothes[slot] = number.get<int>();
+            }
+        }
+    }
+    if (const Json* pantry = r.Find("pantry")) {
+        if (!pantry->is_object() || pantry->size() > kMaxPantry) {
+            r.Fail("pantry", "is not a list of amounts");
+        } else {
+            for (const auto& [item, amount] : pantry->items()) {
+                if (item.empty() || item.size() > kMaxPantryName || !amount.is_number_integer() ||
+                    amount.get<long long>() < 0 || amount.get<long long>() > kIntMax) {
+                    r.Fail("pantry", "has a bad amount");
+                    break;
+                }
+                save.pantry[item] = amount.get<int>();
             }
         }
     }

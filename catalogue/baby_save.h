@@ -1,7 +1,7 @@
 #pragma once
 // The care mode's baby across starts (name, personality, needs, wallet, face and clothes,
-// careers) and the local time it was written, and its file's text. It sits beside the save
-// game because the update reward, paid on the studio's screen, lands in the baby's wallet.
+// careers, fridge) and the local time it was written, and its file's text. It sits beside the
+// save game because the update reward, paid on the studio's screen, lands in the baby's wallet.
 // The file itself is kept by BabySaveStore (baby_save_store.h).
 #include <cstddef>
 #include <map>
@@ -25,7 +25,8 @@ struct BabySave {
     int actorTotalXp = 0, singerTotalXp = 0, modelTotalXp = 0;
     bool isJobTime = false;
     float jobTime = 0, timeToRemember = 0, sliderChanges = 0;
-    std::string wichJob;  // "", "actor", "singer" or "model"
+    std::string wichJob;                // "", "actor", "singer" or "model"
+    std::map<std::string, int> pantry;  // amount name ("PaoAmmount") -> count; empty: a new pantry
     LocalTime savedAt{};
 };
 

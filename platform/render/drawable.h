@@ -43,6 +43,9 @@ public:
     virtual bool NeedsSortingScope() const { return false; }
     // Pointer events find the topmost raycast target under the pointer.
     virtual bool IsRaycastTarget() const { return false; }
+    // True when nothing is drawn outside the object's own rectangle, so a drawable wholly
+    // outside its clip (a list's item scrolled out of view) need not draw at all.
+    virtual bool DrawsWithinRect() const { return false; }
 };
 
 class SortingScope {
