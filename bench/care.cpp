@@ -1,6 +1,7 @@
 // The care mode's "Care" scene, headless: the cold start to the first interactive frame (the
 // 55-label picture library loaded and the baby dressed from it), the frame time in the living
-// room with every frame drawn by the software renderer, and the peak memory of the scene.
+// room with every frame drawn by the software renderer, opening the fridge, and the peak memory
+// of the scene.
 //
 // Run from the build folder (it finds the pack in ./assets, or TWINKLE_BUILD_DIR/assets).
 #include <benchmark/benchmark.h>
@@ -16,7 +17,9 @@
 
 #include "app/application_setup.h"
 #include "bench/bench_game.h"
+#include "care/inventory.h"
 #include "care/load_all_resources.h"
+#include "care/open_map.h"
 #include "platform/assets/asset_catalogue.h"
 #include "platform/core/application.h"
 #include "platform/render/render_system.h"
@@ -81,6 +84,45 @@ void BM_CareFrame(benchmark::State& state) {
     state.counters["p95_ms"] = frames[frames.size() * 95 / 100];
 }
 BENCHMARK(BM_CareFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// Opening the fridge in the kitchen: the 62 items listed afresh and the frame that draws them,
+// every frame drawn by the software renderer as in the game. Their pictures arrive from the
+// loader threads over the next frames; "complete" waits for them too. The first opening is the
+// cold one; later ones find the pictures decoded.
+void BM_CareFridgeOpen(benchmark::State& state) {
+    auto app = StartCare("fridge");
+    PlayUntilLoaded(*app);
+    SceneObject* drawer = app->Find("Canvas/UI/Fridge");
+    Inventory* inventory = app->Find("TamagoHandler")->GetComponent<Inventory>();
+    app->Find("Canvas/House")->GetComponent<OpenMap>()->ChangeToKitchen();
+    app->StepFrames(10);
+    RenderSystem* render = FindRenderSystem(*app);
+    if (render) render->SetDrawEveryFrame(true);
+    std::vector<double> frames, complete;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        drawer->SetActive(true);  // what a tap on the fridge's door does
+        inventory->InstatiateItemsInInventory();
+        app->Step();
+        frames.push_back(Milliseconds(Clock::now() - start));
+        if (render) render->ReadScreen();
+        complete.push_back(Milliseconds(Clock::now() - start));
+        state.PauseTiming();
+        app->StepFrames(20);
+        inventory->CloseFridge();
+        drawer->SetActive(false);
+        app->StepFrames(5);
+        state.ResumeTiming();
+    }
+    state.counters["first_frame_ms"] = frames.front();
+    state.counters["first_complete_ms"] = complete.front();
+    std::sort(frames.begin(), frames.end());
+    std::sort(complete.begin(), complete.end());
+    state.counters["median_frame_ms"] = frames[frames.size() / 2];
+    state.counters["max_frame_ms"] = frames.back();
+    state.counters["median_complete_ms"] = complete[complete.size() / 2];
+}
+BENCHMARK(BM_CareFridgeOpen)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // The peak of the whole process over a care scene with its library loaded and a few seconds
 // played (run it alone for a clean figure: --benchmark_filter=Memory).

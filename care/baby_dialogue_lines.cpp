@@ -1,20 +1,10 @@
 #include "care/baby_dialogue_lines.h"
 
-#include "platform/core/application.h"
-#include "platform/storage/files.h"
+#include "care/data_table.h"
 #include "platform/storage/json.h"
 #include "platform/storage/utf8.h"
 
 namespace tw {
-
-namespace {
-
-struct BabyDialogueLinesState {
-    bool read = false;
-    BabyDialogueLines lines;
-};
-
-}  // namespace
 
 std::string BabyDialogueLines::ListName(std::size_t personality, std::size_t list) {
     return std::string(kPrefixes[personality]) + std::string(kLists[list]);
@@ -45,22 +35,6 @@ std::optional<BabyDialogueLines> BabyDialogueLines::Parse(std::string_view json,
     return table;
 }
 
-const BabyDialogueLines& BabyDialogueLinesFor(Application& app) {
-    auto& state = app.State<BabyDialogueLinesState>();
-    if (state.read) return state.lines;
-    state.read = true;
-    const auto path = app.options().paths.data / BabyDialogueLines::kFile;
-    const auto text = ReadFileText(path);
-    if (!text) {
-        app.log().Error("Baby dialogue table missing: " + path.string());
-        return state.lines;
-    }
-    std::string error;
-    if (auto table = BabyDialogueLines::Parse(*text, &error))
-        state.lines = std::move(*table);
-    else
-        app.log().Error("Baby dialogue table " + path.string() + " is broken: " + error);
-    return state.lines;
-}
+const BabyDialogueLines& BabyDialogueLinesFor(Application& app) { return DataTableFor<BabyDialogueLines>(app); }
 
 }  // namespace tw

@@ -15,6 +15,7 @@ class Application;
 
 struct BabyDialogueLines {
     static constexpr const char* kFile = "baby_dialogue.json";
+    static constexpr const char* kWhat = "Baby dialogue table";
     static constexpr std::size_t kPersonalities = 3, kListsEach = 17;
     static constexpr std::array<std::string_view, kPersonalities> kPrefixes{"", "Shy", "Funny"};
     // The needs in the order a remark draws them: happy, hygiene, energy, hunger. Then the

@@ -1,6 +1,7 @@
 #include "care/consume_food.h"
 
 #include "care/drag_move.h"
+#include "care/inventory.h"
 #include "care/tamago.h"
 #include "platform/core/application.h"
 #include "platform/physics2d/collider2d.h"
@@ -20,13 +21,25 @@ void ConsumeFood::Fields(FieldVisitor& f) {
     f("happyAmmount", happyAmmount);
     f("energyAmmount", energyAmmount);
     f("mouthCollider", mouthCollider);
+    f("inventory", inventory);
+    f("item", item);
 }
 
 void ConsumeFood::OnBeginDrag(PointerEventData&) { SwitchMouth(mouthCollider, true); }
 
 void ConsumeFood::OnDrag(PointerEventData& event) { MoveByPointerDelta(*this, event); }
 
+// The mouth eats on the release before the drag ends, so a dish still here was dropped elsewhere.
+void ConsumeFood::OnEndDrag(PointerEventData&) {
+    if (!inventory || eaten_) return;
+    SwitchMouth(mouthCollider, false);
+    app().Destroy(&object());
+}
+
 void ConsumeFood::Consume() {
+    if (eaten_) return;
+    eaten_ = true;
+    if (int* amount = inventory ? inventory->AmountOfField(item) : nullptr; amount && *amount > 0) --*amount;
     if (tamago) {
         tamago->energy += static_cast<float>(energyAmmount);
         tamago->happy += static_cast<float>(happyAmmount);

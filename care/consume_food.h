@@ -1,10 +1,15 @@
 #pragma once
 // A dish the player drags to the baby's mouth; eaten, it raises the needs by its amounts.
+// Carried out of the fridge, it also takes one from the pantry's amount when eaten, and goes
+// back (vanishes) when dropped anywhere else.
+#include <string>
+
 #include "platform/core/runtime.h"
 #include "platform/input/pointer_event.h"
 
 namespace tw {
 
+class Inventory;
 class Tamago;
 
 class ConsumeFood : public ComponentOf<ConsumeFood>,
@@ -18,7 +23,7 @@ public:
     void Fields(FieldVisitor& f) override;
     void OnBeginDrag(PointerEventData& event) override;
     void OnDrag(PointerEventData& event) override;
-    void OnEndDrag(PointerEventData&) override {}
+    void OnEndDrag(PointerEventData&) override;
     void OnPointerDown(PointerEventData&) override {}
 
     void Consume();
@@ -26,6 +31,11 @@ public:
     Ref<Tamago> tamago;
     int hungryAmmount = 0, happyAmmount = 0, energyAmmount = 0;
     Ref<SceneObject> mouthCollider;
+    Ref<Inventory> inventory;  // set on a dish carried out of the fridge
+    std::string item;          // the pantry amount it counts against ("PipocaAmmount")
+
+private:
+    bool eaten_ = false;
 };
 
 }  // namespace tw

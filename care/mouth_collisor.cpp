@@ -34,12 +34,13 @@ void MouthCollisor::OnTriggerStay2D(Collider2D& other) {
 
 void MouthCollisor::OnTriggerExit2D(Collider2D& other) {
     open_ = false;
-    // The eaten dish leaves the mouth too (it is destroyed): no reason to be sad.
+    if (!other.GetComponent<ConsumeFood>()) return;
+    // The eaten dish leaves the mouth too (it is destroyed): no reason to be sad. Only a dish
+    // settles that: the body's trigger may leave first when the mouth closes.
     if (ate_) {
         ate_ = false;
         return;
     }
-    if (!other.GetComponent<ConsumeFood>()) return;
     StartTask(SadFace());
 }
 

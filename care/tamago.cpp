@@ -4,8 +4,10 @@
 
 #include "care/care_shared.h"
 #include "care/career_job.h"
+#include "care/inventory.h"
 #include "care/load_all_resources.h"
 #include "care/set_outfit_on_load.h"
+#include "catalogue/baby_save_store.h"
 #include "catalogue/save_script.h"
 #include "catalogue/tamago_statics.h"
 #include "shell/care_mode_flags.h"
@@ -48,6 +50,7 @@ Tamago::Tamago(const Tamago& other)
       personalityScreen(other.personalityScreen),
       bubbleSpawn(other.bubbleSpawn),
       dirty(other.dirty),
+      inventory(other.inventory),
       seed(other.seed) {}
 
 void Tamago::Fields(FieldVisitor& f) {
@@ -71,6 +74,7 @@ void Tamago::Fields(FieldVisitor& f) {
     f("personalityScreen", personalityScreen);
     f("bubbleSpawn", bubbleSpawn);
     f("dirty", dirty);
+    f("inventory", inventory);
     f("seed", seed);
     // The shared state this component owns.
     f.Computed("isCare", [&] { return app().State<CareModeFlags>().isCare; });
@@ -339,6 +343,7 @@ BabySave Tamago::ToRecord() {
     r.timeToRemember = shared.timeToRemember;
     r.sliderChanges = shared.sliderChanges;
     r.wichJob = shared.wichJob;
+    if (inventory) r.pantry = inventory->SavedAmounts();
     r.savedAt = NowWholeSeconds();
     return r;
 }
@@ -379,6 +384,8 @@ void Tamago::ApplyRecord(const BabySave& r) {
     shared.timeToRemember = r.timeToRemember;
     shared.sliderChanges = r.sliderChanges;
     shared.wichJob = r.wichJob;
+    // A file from before the fridge keeps the new pantry.
+    if (inventory && !r.pantry.empty()) inventory->RestoreAmounts(r.pantry);
 }
 
 }  // namespace tw

@@ -13,6 +13,7 @@
 namespace tw {
 
 class CareerJob;
+class Inventory;
 class SetOutfitOnLoad;
 class SaveScript;
 
@@ -79,8 +80,9 @@ public:
     Ref<SaveScript> saveScript;
     Ref<SceneObject> personalityScreen;
     Ref<SceneObject> bubbleSpawn;
-    Ref<SceneObject> dirty;  // the template of one dirt spot
-    unsigned seed = 0;       // 0: a fresh random seed
+    Ref<SceneObject> dirty;    // the template of one dirt spot
+    Ref<Inventory> inventory;  // the fridge, remembered with the baby
+    unsigned seed = 0;         // 0: a fresh random seed
 
 private:
     void ClampNeeds();

@@ -2,23 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
-#include <system_error>
 
-#include "platform/core/application.h"
-#include "platform/storage/files.h"
 #include "platform/storage/json.h"
-
-namespace fs = std::filesystem;
 
 namespace tw {
 
 namespace {
 
-constexpr std::size_t kMaxFileBytes = 64 * 1024;
 constexpr std::size_t kMaxNameBytes = 256;
 constexpr std::size_t kMaxClothes = 64;
+constexpr std::size_t kMaxPantry = 128, kMaxPantryName = 48;
 constexpr int kMaxLevel = 1000;
 constexpr float kMaxJobSeconds = 1e8f;
 
@@ -78,6 +72,8 @@ float Clamped(float need) { return std::isfinite(need) ? std::clamp(need, 0.0f, 
 std::string BabySaveToText(const BabySave& save) {
     Json clothes = Json::object();
     for (const auto& [slot, number] : save.clothes) clothes[slot] = number;
+    Json pantry = Json::object();
+    for (const auto& [item, amount] : save.pantry) pantry[item] = std::max(amount, 0);
     Json record = {
         {"tamagoName", save.tamagoName},
         {"cute", save.cute},
@@ -104,6 +100,7 @@ std::string BabySaveToText(const BabySave& save) {
         {"timeToRemember", std::isfinite(save.timeToRemember) ? save.timeToRemember : 0.0f},
         {"sliderChanges", std::isfinite(save.sliderChanges) ? save.sliderChanges : 0.0f},
         {"wichJob", save.wichJob},
+        {"pantry", pantry},
         {"savedAt", FormatClockText(save.savedAt)},
     };
     return ToIndentedJson(record);
@@ -114,7 +111,7 @@ std::optional<BabySave> ParseBabySave(std::string_view text, std::string* proble
         if (problem) *problem = std::move(why);
         return std::nullopt;
     };
-    if (text.size() > kMaxFileBytes) return fail("the file is too large");
+    if (text.size() > kMaxBabySaveBytes) return fail("the file is too large");
     const auto json = ParseJson(text);
     if (!json) return fail("not JSON");
     if (!json->is_object()) return fail("not a JSON object");
@@ -161,6 +158,20 @@ std::optional<BabySave> ParseBabySave(std::string_view text, std::string* proble
             }
         }
     }
+    if (const Json* pantry = r.Find("pantry")) {
+        if (!pantry->is_object() || pantry->size() > kMaxPantry) {
+            r.Fail("pantry", "is not a list of amounts");
+        } else {
+            for (const auto& [item, amount] : pantry->items()) {
+                if (item.empty() || item.size() > kMaxPantryName || !amount.is_number_integer() ||
+                    amount.get<long long>() < 0 || amount.get<long long>() > kIntMax) {
+                    r.Fail("pantry", "has a bad amount");
+                    break;
+                }
+                save.pantry[item] = amount.get<int>();
+            }
+        }
+    }
     std::string when;
     r.String("savedAt", when, 32);
     const auto savedAt = ParseClockText(when);
@@ -170,45 +181,6 @@ std::optional<BabySave> ParseBabySave(std::string_view text, std::string* proble
         save.savedAt = *savedAt;
     if (!r.problem().empty()) return fail(r.problem());
     return save;
-}
-
-BabySaveStore::BabySaveStore(fs::path folder, Log& log) : path_(std::move(folder) / kFileName), log_(log) {}
-
-std::optional<BabySave> BabySaveStore::Load() {
-    std::error_code error;
-    if (!fs::exists(path_, error)) return std::nullopt;
-    std::string problem = "the file cannot be read";
-    std::optional<BabySave> save;
-    if (fs::is_regular_file(path_, error) && fs::file_size(path_, error) <= kMaxFileBytes && !error) {
-        if (const auto text = ReadFileText(path_)) save = ParseBabySave(*text, &problem);
-    } else {
-        problem = "not a small file";
-    }
-    if (save) return save;
-    for (int n = 1; n < 1000; ++n) {
-        fs::path aside = path_;
-        aside += ".damaged-" + std::to_string(n);
-        if (fs::exists(aside, error)) continue;
-        if (std::rename(path_.c_str(), aside.c_str()) == 0) {
-            log_.Warning("The baby's file " + std::string(kFileName) + " is damaged (" + problem + "); kept as " +
-                         aside.filename().string() + " and a new baby starts");
-            return std::nullopt;
-        }
-        break;
-    }
-    log_.Warning("The baby's file " + std::string(kFileName) + " is damaged (" + problem +
-                 ") and cannot be renamed; a new baby starts");
-    return std::nullopt;
-}
-
-bool BabySaveStore::Write(const BabySave& save) {
-    if (WriteFileAtomic(path_, BabySaveToText(save))) return true;
-    log_.Warning("Could not write " + path_.string());
-    return false;
-}
-
-BabySaveStore BabySaveStoreOf(Application& app) {
-    return BabySaveStore(app.options().paths.persistentData / "SaveGame", app.log());
 }
 
 }  // namespace tw

@@ -65,5 +65,9 @@ using BackgroundList = std::vector<BackgroundData>;
 std::string ToText(const OutfitInfo& record);
 std::string ToText(const DraggableData& record);
 std::string ToText(const BackgroundData& record);
+// The same forms added to the end of `out`, as a list text is joined.
+void AppendText(std::string& out, const OutfitInfo& record);
+void AppendText(std::string& out, const DraggableData& record);
+void AppendText(std::string& out, const BackgroundData& record);
 
 }  // namespace tw

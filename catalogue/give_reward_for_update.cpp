@@ -1,6 +1,6 @@
 #include "catalogue/give_reward_for_update.h"
 
-#include "catalogue/baby_save.h"
+#include "catalogue/baby_save_store.h"
 #include "catalogue/tamago_statics.h"
 
 namespace tw {

@@ -2,33 +2,39 @@
 
 #include <charconv>
 #include <cstdint>
-#include <vector>
+#include <cstring>
+#include <string>
 
 namespace tw {
 
 namespace {
 
 // Splits at every separator, keeping empty pieces: "a,,b" is three pieces.
+// A save's lists run to thousands of pieces, so this is a plain scan.
 template <class Visit>
 void ForEachPiece(std::string_view text, char separator, Visit visit) {
-    std::size_t start = 0;
+    const char* start = text.data();
+    const char* const end = start + text.size();
     while (true) {
-        const std::size_t end = text.find(separator, start);
-        visit(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos) return;
-        start = end + 1;
+        const void* found =
+            start == end ? nullptr : std::memchr(start, separator, static_cast<std::size_t>(end - start));
+        const char* const stop = found ? static_cast<const char*>(found) : end;
+        visit(std::string_view(start, static_cast<std::size_t>(stop - start)));
+        if (stop == end) return;
+        start = stop + 1;
     }
 }
 
-std::string WithoutSpaces(std::string_view part) {
-    std::string out;
-    out.reserve(part.size());
-    for (char c : part)
-        if (c != ' ') out += c;
-    return out;
+// Spaces carry no meaning in a part, as the game's own reader has it. Most parts have none,
+// so they are read where they stand; `scratch` holds a part that needs its spaces taken out.
+std::string_view WithoutSpaces(std::string_view part, std::string& scratch) {
+    if (part.find(' ') == std::string_view::npos) return part;
+    scratch.assign(part);
+    std::erase(scratch, ' ');
+    return scratch;
 }
 
-std::int32_t ReadNumber(const std::string& part, bool& wellFormed) {
+std::int32_t ReadNumber(std::string_view part, bool& wellFormed) {
     if (part.empty()) return 0;
     const char* first = part.data();
     const char* last = first + part.size();
@@ -42,31 +48,36 @@ std::int32_t ReadNumber(const std::string& part, bool& wellFormed) {
     return value;
 }
 
-struct RecordParts {
-    std::int32_t id = 0;
-    std::string middle;
-    bool flag = false;
-};
-
-// `fields` is 3 for "id:middle:flag" and 2 for "id:flag".
-std::vector<RecordParts> ReadRecords(std::string_view text, int fields, bool& wellFormed) {
-    std::vector<RecordParts> records;
+// The records of a list text, one per piece, each handed to `make(id, middle, flag)`;
+// `fields` is 3 for "id:middle:flag" and 2 for "id:flag" (whose middle is empty).
+template <class Make>
+void ReadRecords(std::string_view text, int fields, bool& wellFormed, Make make) {
+    std::string scratch, middleScratch;
     ForEachPiece(text, ',', [&](std::string_view piece) {
-        RecordParts record;
+        if (piece.empty()) return make(0, std::string_view(), false);
+        std::int32_t id = 0;
+        std::string_view middle;
+        bool flag = false;
         int index = 0;
         ForEachPiece(piece, ':', [&](std::string_view part) {
             if (index == 0) {
-                record.id = ReadNumber(WithoutSpaces(part), wellFormed);
+                id = ReadNumber(WithoutSpaces(part, scratch), wellFormed);
             } else if (index == fields - 1) {
-                record.flag = WithoutSpaces(part).find("True") != std::string::npos;
+                flag = WithoutSpaces(part, scratch).find("True") != std::string_view::npos;
             } else if (index == 1) {
-                record.middle = WithoutSpaces(part);
+                middle = WithoutSpaces(part, middleScratch);
             }
             ++index;
         });
-        records.push_back(std::move(record));
+        make(id, middle, flag);
     });
-    return records;
+}
+
+// One record per piece, so the list is sized once rather than grown.
+std::size_t PieceCount(std::string_view text) {
+    std::size_t count = 0;
+    ForEachPiece(text, ',', [&](std::string_view) { ++count; });
+    return count;
 }
 
 template <class List>
@@ -75,7 +86,7 @@ std::string Join(const List* list) {
     std::string text;
     for (const auto& record : *list) {
         if (!text.empty()) text += ',';
-        text += ToText(record);
+        AppendText(text, record);
     }
     return text;
 }
@@ -89,8 +100,12 @@ void Report(bool* wellFormed, bool value) {
 OutfitList ReadOutfitListText(std::string_view text, bool* wellFormed) {
     bool ok = true;
     OutfitList list;
-    if (!text.empty())
-        for (auto& parts : ReadRecords(text, 3, ok)) list.push_back({parts.id, std::move(parts.middle), parts.flag});
+    if (!text.empty()) {
+        list.reserve(PieceCount(text));
+        ReadRecords(text, 3, ok, [&](std::int32_t id, std::string_view type, bool unlocked) {
+            list.push_back({id, std::string(type), unlocked});
+        });
+    }
     Report(wellFormed, ok);
     return list;
 }
@@ -100,7 +115,10 @@ std::optional<DragList> ReadDragListText(std::string_view text, bool* wellFormed
     if (text.empty()) return std::nullopt;
     bool ok = true;
     DragList list;
-    for (auto& parts : ReadRecords(text, 3, ok)) list.push_back({parts.id, std::move(parts.middle), parts.flag});
+    list.reserve(PieceCount(text));
+    ReadRecords(text, 3, ok, [&](std::int32_t id, std::string_view category, bool unlocked) {
+        list.push_back({id, std::string(category), unlocked});
+    });
     Report(wellFormed, ok);
     return list;
 }
@@ -110,7 +128,8 @@ std::optional<BackgroundList> ReadBackgroundListText(std::string_view text, bool
     if (text.empty()) return std::nullopt;
     bool ok = true;
     BackgroundList list;
-    for (const auto& parts : ReadRecords(text, 2, ok)) list.push_back({parts.id, parts.flag});
+    list.reserve(PieceCount(text));
+    ReadRecords(text, 2, ok, [&](std::int32_t id, std::string_view, bool unlocked) { list.push_back({id, unlocked}); });
     Report(wellFormed, ok);
     return list;
 }

@@ -46,13 +46,6 @@ std::optional<std::int32_t> ReadWholeNumber(std::string_view name, const Json& v
     return static_cast<std::int32_t>(number);
 }
 
-// Bytes that are not UTF-8 become U+FFFD, so one broken letter costs one entry, not the file.
-std::string ValidUtf8(std::string_view text, std::vector<std::string>& repairs) {
-    if (IsValidUtf8(text)) return std::string(text);
-    repairs.push_back("the file holds bytes that are not UTF-8; they read as \"\xEF\xBF\xBD\"");
-    return EncodeUtf8(DecodeUtf8(text));
-}
-
 // The save's members by name, for one pass over the document whatever its order.
 const std::unordered_map<std::string_view, const SaveField*>& FieldsByName() {
     static const auto byName = [] {
@@ -102,7 +95,14 @@ std::optional<Save> ReadMembers(const Json& document, std::vector<std::string>& 
 
 SaveFileReading ReadSaveFileText(std::string_view text) {
     SaveFileReading reading;
-    const auto document = ParseJson(ValidUtf8(text, reading.repairs));
+    // Bytes that are not UTF-8 become U+FFFD, so one broken letter costs one entry, not the file.
+    std::optional<Json> document;
+    if (IsValidUtf8(text)) {
+        document = ParseJson(text);
+    } else {
+        reading.repairs.push_back("the file holds bytes that are not UTF-8; they read as \"\xEF\xBF\xBD\"");
+        document = ParseJson(RepairedUtf8(text));
+    }
     if (!document) {
         reading.problem = "the file is not valid JSON";
         return reading;

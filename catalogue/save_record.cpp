@@ -69,12 +69,13 @@ std::string Save::*SaveDragMember(std::string_view kind) {
 }
 
 Json SaveToJson(const Save& save) {
-    Json document = Json::object();
-    for (const auto& field : SaveFields()) {
-        const std::string key(field.name);
-        std::visit([&](auto member) { document[key] = save.*member; }, field.member);
-    }
-    return document;
+    // The names are unique, so members are appended without the object's search for each key.
+    Json::object_t members;
+    auto& list = static_cast<Json::object_t::Container&>(members);
+    list.reserve(SaveFields().size());
+    for (const auto& field : SaveFields())
+        std::visit([&](auto member) { list.emplace_back(std::string(field.name), save.*member); }, field.member);
+    return Json(std::move(members));
 }
 
 std::string SaveToText(const Save& save) { return ToIndentedJson(SaveToJson(save)); }

@@ -1,7 +1,7 @@
 #include "localisation/game_text_format.h"
 
 #include "localisation/game_text_keys.h"
-#include "localisation/scene_texts.h"
+#include "localisation/text_table.h"
 
 namespace tw {
 
@@ -12,12 +12,16 @@ const std::optional<std::string> kNull;
 GameTextFormat::GameTextFormat() : values(GameTextKeys::All().size()) {}
 
 std::optional<GameTextFormat> GameTextFormat::Parse(std::string_view json, std::string* error) {
-    std::optional<TextTable> table = TextTable::Parse(json, error);
+    const std::optional<TextTable> table = TextTable::Parse(json, error);
     if (!table) return std::nullopt;
+    return FromTable(*table);
+}
+
+GameTextFormat GameTextFormat::FromTable(const TextTable& table) {
     GameTextFormat format;
     const auto keys = GameTextKeys::All();
     for (std::size_t i = 0; i < keys.size(); ++i)
-        if (const std::string* text = table->Find(keys[i])) format.values[i] = *text;
+        if (const std::string* text = table.Find(keys[i])) format.values[i] = *text;
     return format;
 }
 

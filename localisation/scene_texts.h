@@ -3,25 +3,14 @@
 // the language's table in the data folder, "localisation/<language>.json": one JSON object of
 // key → text, read once per application. A key the table lacks answers with the key itself and
 // a warning naming it, so a gap shows on screen instead of failing.
-#include <map>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "localisation/text_table.h"
 
 namespace tw {
 
 class Application;
-
-// The texts of one language.
-struct TextTable {
-    std::map<std::string, std::string, std::less<>> texts;
-    std::vector<std::string> notTexts;  // members whose value is not a string; left out
-
-    // nullopt with a reason when the text is not one JSON object.
-    static std::optional<TextTable> Parse(std::string_view json, std::string* error = nullptr);
-    const std::string* Find(std::string_view key) const;
-};
 
 // The language the builders' texts come from until the player picks one.
 inline constexpr std::string_view kDefaultTextLanguage = "english";

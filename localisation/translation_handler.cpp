@@ -124,14 +124,14 @@ Task TranslationHandler::LoadFile(Languages language) {
 
 Task TranslationHandler::SetTextValues(Languages language) {
     std::string error;
-    std::optional<GameTextFormat> parsed = GameTextFormat::Parse(loadedJsonDataString, &error);
-    if (!parsed) {
+    std::optional<TextTable> table = TextTable::Parse(loadedJsonDataString, &error);
+    if (!table) {
         log().Error("Language file is broken: " + error);
         co_return;
     }
-    text = std::move(*parsed);
+    text = GameTextFormat::FromTable(*table);
     texts_ = text;
-    if (std::optional<TextTable> table = TextTable::Parse(loadedJsonDataString)) appliedTable_ = std::move(*table);
+    appliedTable_ = std::move(*table);
     fellBack_.clear();
     appliedLanguage_ = language;
     applied_ = true;

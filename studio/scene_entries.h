@@ -1,40 +1,14 @@
 #pragma once
-// The placed objects of a scene as the scene file holds them: one entry per object, fields
-// separated by ";", entries by "|". Characters are named by their preset, props and balloons
-// by their picture; every entry carries its place, angles and size.
-#include <optional>
+// The entry a placed object of the scene is written as (its text: scene_entry_text.h).
 #include <string>
-#include <string_view>
-#include <vector>
 
-#include "platform/core/math.h"
+#include "studio/scene_entry_text.h"
 
 namespace tw {
 
 class SceneObject;
 
-struct SceneEntry {
-    enum class Kind { Character, Prop, Balloon };
-    Kind kind = Kind::Prop;
-    std::string type;  // a character's "doll"/"pet", a prop's kind ("Food", ...)
-    int number = 0;    // the preset, prop or balloon number
-    Vec3 position, rotation, scale{1, 1, 1};
-    std::optional<std::string> tint;  // a prop's RRGGBBAA
-    std::string text;                 // a balloon's text, decoded
-};
-
 // The entry of one placed object; "" for an object of no known kind.
 std::string SceneEntryOf(const SceneObject& object);
-
-// What reading one entry gives: an object to make, nothing (an entry of another kind, or an
-// empty one, is skipped), or a malformed entry, at which rebuilding stops.
-struct ReadEntry {
-    enum class Result { Make, Skip, Malformed } result = Result::Skip;
-    SceneEntry entry;
-};
-ReadEntry ReadSceneEntry(std::string_view text);
-
-// The entries of a scene's objects text, in order.
-std::vector<std::string_view> SplitEntries(std::string_view text);
 
 }  // namespace tw

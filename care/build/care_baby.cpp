@@ -66,9 +66,14 @@ void BuildCareBaby(CareParts& parts) {
     for (CareSlot slot : kCareDrawOrder) {
         SceneObject& part = UiStretch(pictures, CareSlotImageName(slot));
         Image& image = AddImage(part, nullptr, {1, 1, 1, 0});
-        image.raycastTarget = slot == CareSlot::Body;  // the baby is dragged by its body
+        image.raycastTarget = false;
         parts.renderer->ImageOf(slot) = &image;
     }
+    // The baby is tapped and dragged by its own shape, not the whole picture's rectangle, so
+    // the stove and the fridge beside it stay within reach.
+    SceneObject& hit = UiRect(pictures, "Hit", CareLayout::kBabyHitPosition, CareLayout::kBabyHitSize);
+    AddImage(hit, nullptr, {1, 1, 1, 0});
+    hit.SetAsFirstSibling();
     auto& breath = body.AddComponent<BreathAnim>();
     breath.body = &pictures;
     breath.breatheWhileIdle = true;

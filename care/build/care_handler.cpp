@@ -1,7 +1,9 @@
 #include "care/build/care_parts.h"
 
 #include "care/introduction.h"
+#include "care/inventory.h"
 #include "care/load_all_resources.h"
+#include "care/pantry_table.h"
 #include "care/profile_book.h"
 #include "care/set_outfit_on_load.h"
 #include "care/tamago.h"
@@ -21,6 +23,11 @@ void BuildCareHandler(Application& app, CareParts& parts) {
     parts.tamago = &handler.AddComponent<Tamago>();
     parts.tamago->setOutfitOnLoad = parts.renderer;
     parts.tamago->saveScript = parts.saveScript;
+    // The pantry a new baby starts with; a remembered baby brings its own.
+    parts.inventory = &handler.AddComponent<Inventory>();
+    const PantryTable& pantry = PantryTableFor(app);
+    for (std::size_t i = 0; i < pantry.items.size(); ++i) parts.inventory->amounts[i] = pantry.items[i].start;
+    parts.tamago->inventory = parts.inventory;
     handler.AddComponent<LoadAllResources>();
     parts.introduction = &handler.AddComponent<Introduction>();
     auto& change = handler.AddComponent<ChangeScene>();

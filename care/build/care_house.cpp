@@ -74,7 +74,7 @@ void BuildCareHouse(CareParts& parts) {
     for (SceneObject* object : {&closet.object(), &closetTag.object(), &bed.object()}) object->SetActive(false);
 
     // The kitchen: the stove on the counter and the fridge's two doors.
-    Button& stove = Thing(house, "CraftingButton", {-180, -120}, {400, 260}, "Care/Stove.png");
+    Button& stove = Thing(house, "CraftingButton", {-260, -120}, {400, 260}, "Care/Stove.png");  // clear of the baby
     map.craftingButton = &stove.object();
     Button& upper = Thing(house, "FreezerButton1", {370, 0}, {300, 220}, "");
     Button& lower = Thing(house, "FreezerButton2", {370, -280}, {300, 320}, "");

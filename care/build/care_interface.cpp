@@ -2,6 +2,8 @@
 #include <string>
 
 #include "care/build/care_parts.h"
+#include "care/build/food_pieces.h"
+#include "care/food_store.h"
 #include "care/introduction.h"
 #include "care/naming.h"
 #include "care/open_map.h"
@@ -60,15 +62,20 @@ void BuildStatusBar(CareParts& parts, TamagoManager& manager) {
     AddImage(tag, SlicedPackSprite(app, "UI/Panel.png", {940, 90}, 40), kBarBack);
     manager.nameText = &MakeLabel(tag, "Name", "", {-150, 0}, {560, 80}, 50, TextAnchor::MiddleLeft,
                                   ShellColours::kTitle, FontStyle::Bold);
-    Image& bird = AddImage(UiRect(tag, "BirdletIcon", {250, 0}, {70, 70}), PackSprite(app, "UI/Birdlet.png"));
+    // The wallet sits in a place of its own: the store borrows it while open.
+    SceneObject& place = UiRect(tag, "WalletPlace", {310, 0}, {280, 80});
+    SceneObject& wallet = UiRect(place, "Wallet", {0, 0}, {280, 80});
+    Image& bird = AddImage(UiRect(wallet, "BirdletIcon", {-60, 0}, {70, 70}), PackSprite(app, "UI/Birdlet.png"));
     bird.preserveAspect = true;
-    manager.moneyText = &MakeLabel(tag, "Birdlets", "0", {370, 0}, {160, 80}, 50, TextAnchor::MiddleLeft);
+    manager.moneyText = &MakeLabel(wallet, "Birdlets", "0", {60, 0}, {160, 80}, 50, TextAnchor::MiddleLeft);
+    parts.walletPlace = &place;
+    parts.wallet = &wallet;
 }
 
 void BuildMap(CareParts& parts) {
     Application& app = parts.ui->app();
     OpenMap& map = *parts.openMap;
-    PopUpWindow window = BuildPopUpWindow(*parts.ui, "Map", {900, 1240}, SceneText(app, "care_map_TEXT"));
+    PopUpWindow window = BuildPopUpWindow(*parts.ui, "Map", {900, 1580}, SceneText(app, "care_map_TEXT"));
     map.map = window.window;
     struct Door {
         const char* name;
@@ -78,22 +85,37 @@ void BuildMap(CareParts& parts) {
         Vec2 at;
     };
     for (const Door& door : std::array<Door, 4>{
-             {{"LivingRoomButton", "care_livingRoom_TEXT", 1, "OpenMap.ChangeToLivingRoom", {-200, 170}},
-              {"BathRoomButton", "care_bathRoom_TEXT", 2, "OpenMap.ChangeToBathRoom", {200, 170}},
-              {"BedRoomButton", "care_bedRoom_TEXT", 3, "OpenMap.ChangeToBedRoom", {-200, -310}},
-              {"KitchenButton", "care_kitchen_TEXT", 4, "OpenMap.ChangeToKitchen", {200, -310}}}}) {
-        SceneObject& room = UiRect(*window.panel, door.name, door.at, {340, 440});
-        AddImage(room, SlicedPackSprite(app, "UI/PanelLilac.png", {340, 440}, 40));
-        SceneObject& picture = UiRect(room, "Picture", {0, 40}, {290, 320});
+             {{"LivingRoomButton", "care_livingRoom_TEXT", 1, "OpenMap.ChangeToLivingRoom", {-200, 330}},
+              {"BathRoomButton", "care_bathRoom_TEXT", 2, "OpenMap.ChangeToBathRoom", {200, 330}},
+              {"BedRoomButton", "care_bedRoom_TEXT", 3, "OpenMap.ChangeToBedRoom", {-200, -120}},
+              {"KitchenButton", "care_kitchen_TEXT", 4, "OpenMap.ChangeToKitchen", {200, -120}}}}) {
+        SceneObject& room = UiRect(*window.panel, door.name, door.at, {340, 420});
+        AddImage(room, SlicedPackSprite(app, "UI/PanelLilac.png", {340, 420}, 40));
+        SceneObject& picture = UiRect(room, "Picture", {0, 35}, {290, 300});
         AddImage(picture, nullptr).raycastTarget = false;
         picture.AddComponent<PackImage>().address =
             "Assets/Clothes/BackgroundAdressables/" + std::to_string(door.backdrop) + ".png";
-        MakeLabel(room, "Text", SceneText(app, door.caption), {0, -170}, {320, 70}, 44, TextAnchor::MiddleCenter,
+        MakeLabel(room, "Text", SceneText(app, door.caption), {0, -165}, {320, 70}, 44, TextAnchor::MiddleCenter,
                   ShellColours::kInk, FontStyle::Bold);
         auto& button = room.AddComponent<Button>();
         AddClickSound(button);
         button.onClick.AddPersistentCall(map, door.operation);
     }
+    // Down the road: the grocery store, which opens on its bakery.
+    SceneObject& shop = UiRect(*window.panel, "StoreButton", {0, -520}, {740, 330});
+    AddImage(shop, SlicedPackSprite(app, "UI/PanelSky.png", {740, 330}, 40));
+    Image& front = AddImage(UiRect(shop, "Picture", {0, 30}, {690, 240}), PackSprite(app, "Care/StoreFront.png"));
+    front.preserveAspect = true;
+    front.raycastTarget = false;
+    MakeLabel(shop, "Text", SceneText(app, "care_store_TEXT"), {0, -125}, {700, 70}, 44, TextAnchor::MiddleCenter,
+              ShellColours::kInk, FontStyle::Bold);
+    auto& toStore = shop.AddComponent<Button>();
+    AddClickSound(toStore);
+    if (parts.foodStore) {
+        toStore.onClick.AddPersistentCall(*parts.foodStore, "FoodStore.OpenMarket");
+        toStore.onClick.AddPersistentCall(*parts.foodStore, "FoodStore.InstantiatePadaria");
+    }
+    HideOnClick(toStore, *window.window);
     Button& open = MakeIconButton(*parts.ui, "MapButton", "UI/Icons/Map.png", {-420, -820}, 170);
     open.onClick.AddPersistentCall(map, "OpenMap.OpenMaps");
 }
@@ -242,6 +264,9 @@ void BuildCareInterface(CareParts& parts) {
     naming.introduction = parts.introduction;
     BuildProfile(parts, naming);
     BuildRename(parts, naming);
+    BuildCareFridge(parts);
+    BuildCareRecipeBook(parts);
+    BuildCareStore(parts);
     BuildMap(parts);
     BuildCareJobs(parts);
     // The map, profile and jobs buttons sit over the bed's blanket and under the dark room and every

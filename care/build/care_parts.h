@@ -17,6 +17,8 @@ class Wardrobe;
 class Introduction;
 class Button;
 class SetTamagoName;
+class Inventory;
+class FoodStore;
 
 struct CareParts {
     SceneObject* handler = nullptr;  // "TamagoHandler"
@@ -32,13 +34,20 @@ struct CareParts {
     SceneObject* body = nullptr;  // "Canvas/BodyController"
     SceneObject* mouth = nullptr;
     SceneObject* bubbleSpawn = nullptr;
-    SetTamagoName* naming = nullptr;  // made with the interface, used by the introduction too
+    SetTamagoName* naming = nullptr;     // made with the interface, used by the introduction too
+    Inventory* inventory = nullptr;      // on "TamagoHandler"
+    SceneObject* walletPlace = nullptr;  // the birdlets' usual place on the name tag
+    SceneObject* wallet = nullptr;       // the birdlets display, which the store borrows
+    FoodStore* foodStore = nullptr;
 };
 
 // Layout, in canvas reference units (1080 × 1920, origin at the centre).
 struct CareLayout {
     static constexpr Vec2 kBodySize{640, 960};
     static constexpr Vec2 kBodyPosition{0, -260};
+    // Where the baby itself is, in its picture's rectangle: head to feet, hands to hands.
+    static constexpr Vec2 kBabyHitPosition{0, -30};
+    static constexpr Vec2 kBabyHitSize{420, 700};
     static constexpr float kTopBarY = -95;  // from the top edge
     static constexpr float kCornerButton = 130;
     // The speech box, in the baby's own rectangle: over its head, a little to the right.
@@ -55,10 +64,11 @@ void BuildCareBaby(CareParts& parts);
 void BuildCareRoomTools(CareParts& parts);  // soap, shower, plate and dishes, over the baby
 void BuildCareInterface(CareParts& parts);  // status bar, map, back, profile, bed view, wardrobe
 void BuildCareIntroduction(CareParts& parts);
-void BuildCareDialogue(CareParts& parts);
-void BuildCareJobs(
-    CareParts&
-        parts);  // the careers' window, its shared panel and the reward window  // the speech box over the baby and its remarks
+void BuildCareDialogue(CareParts& parts);    // the speech box over the baby and its remarks
+void BuildCareJobs(CareParts& parts);        // the careers' window, its shared panel and the reward window
+void BuildCareFridge(CareParts& parts);      // the fridge's drawer of food to carry to the baby
+void BuildCareRecipeBook(CareParts& parts);  // the stove's recipe book
+void BuildCareStore(CareParts& parts);       // the grocery store's window
 
 // The studio's button to the care mode, shown while the pet is being dressed.
 void BuildStudioCareButton(Application& app);

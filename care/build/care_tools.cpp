@@ -1,8 +1,6 @@
-#include <array>
 #include <string>
 
 #include "care/build/care_parts.h"
-#include "care/consume_food.h"
 #include "care/drag_tools.h"
 #include "care/open_map.h"
 #include "care/tamago.h"
@@ -10,20 +8,11 @@
 #include "platform/core/application.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/ui/image.h"
-#include "shell/pack_image.h"
 #include "shell/shell_ui_kit.h"
 
 namespace tw {
 
 namespace {
-
-struct Dish {
-    int picture;  // of the props' food pictures
-    int hunger, happy, energy;
-};
-
-// Until the fridge brings its recipes, the plate holds a few dishes.
-constexpr std::array<Dish, 3> kDishes = {{{1, 25, 5, 5}, {4, 15, 15, 0}, {7, 10, 5, 15}}};
 
 Image& Picture(SceneObject& object, const std::string& address) {
     Image& image = AddImage(object, PackSprite(object.app(), address));
@@ -60,25 +49,10 @@ void BuildCareRoomTools(CareParts& parts) {
     map.shower = &shower;
     for (SceneObject* object : {&soap, &shower}) object->SetActive(false);
 
+    // The dishes themselves come out of the fridge; the plate sets the table.
     SceneObject& plate = UiRect(tools, "Plate", {300, -640}, {380, 230});
     Picture(plate, "Care/Plate.png").raycastTarget = false;
     map.plate = &plate;
-    float x = -110;
-    int index = 0;
-    for (const Dish& dish : kDishes) {
-        SceneObject& food = UiRect(plate, "Dish" + std::to_string(++index), {x, 40}, {130, 130});
-        AddImage(food, nullptr).preserveAspect = true;
-        food.AddComponent<PackImage>().address =
-            "Assets/Clothes/DraggableFood/" + std::to_string(dish.picture) + ".png";
-        food.AddComponent<BoxCollider2D>().size = {80, 80};
-        auto& meal = food.AddComponent<ConsumeFood>();
-        meal.tamago = parts.tamago;
-        meal.hungryAmmount = dish.hunger;
-        meal.happyAmmount = dish.happy;
-        meal.energyAmmount = dish.energy;
-        meal.mouthCollider = parts.mouth;
-        x += 110;
-    }
     plate.SetActive(false);
 }
 

@@ -44,6 +44,13 @@ public:
         operations_[op.name] = std::move(op);
     }
 
+    // Adds an operation of the type begun last made of a table row rather than a member
+    // function of its own.
+    void AddInvoker(std::string_view operation, std::vector<OpArgType> args, Invoker invoke) {
+        Operation op{currentType_ + "." + std::string(operation), std::move(args), std::move(invoke)};
+        operations_[op.name] = std::move(op);
+    }
+
     const Operation* Find(std::string_view fullName) const;
     // Converts text arguments to the operation's types; nullopt (with a reason) on mismatch.
     static std::optional<std::vector<OpValue>> ParseArgs(const Operation& op, const std::vector<std::string>& text,

@@ -119,7 +119,7 @@ PreferencesReading ReadPreferencesText(std::string_view text) {
     std::optional<Json> document;
     if (IsValidUtf8(text)) {
         document = ParseJson(text);
-    } else if ((document = ParseJson(EncodeUtf8(DecodeUtf8(text))))) {
+    } else if ((document = ParseJson(RepairedUtf8(text)))) {
         reading.problems.push_back("it holds bytes that are not UTF-8, read as U+FFFD");
     }
     if (!document) {

@@ -47,6 +47,9 @@ public:
     // the list does not wait on memory one picture at a time. `step` 0 fetches what the
     // drawable points at; step 1, later, what that points at in turn.
     virtual void Prefetch(int step) const { (void)step; }
+    // True when nothing is drawn outside the object's own rectangle, so a drawable wholly
+    // outside its clip (a list's item scrolled out of view) need not draw at all.
+    virtual bool DrawsWithinRect() const { return false; }
 };
 
 class SortingScope {

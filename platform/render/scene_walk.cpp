@@ -142,7 +142,9 @@ public:
         }
         const std::optional<SortKey>& scope = *scopeRef;
         const std::optional<PixelRect>& clip = *clipRef;
+        const bool clippedAway = count > 0 && clip && object.rect() && !Touches(Bounds(world, rect), *clip);
         for (int i = 0; i < count; ++i) {
+            if (clippedAway && drawables[i]->DrawsWithinRect()) continue;
             std::optional<SortKey> key;
             if (kinds[i]->ownSortKey) key = drawables[i]->OwnSortKey();
             if (!key) {
@@ -161,6 +163,10 @@ public:
     }
 
 private:
+    // Overlapping, or within a pixel of it (rounding may still reach it).
+    static bool Touches(const PixelRect& a, const PixelRect& b) {
+        return a.left <= b.right + 1 && b.left <= a.right + 1 && a.bottom <= b.top + 1 && b.bottom <= a.top + 1;
+    }
     PixelRect Bounds(const Mat4& world, const Rect& r) const {
         PixelRect b{1e30f, 1e30f, -1e30f, -1e30f};
         for (Vec3 corner : {Vec3{r.x, r.y, 0}, Vec3{r.x + r.width, r.y, 0}, Vec3{r.x, r.y + r.height, 0},

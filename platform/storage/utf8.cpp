@@ -107,4 +107,20 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
+std::string RepairedUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t run = 0;  // start of the well-formed bytes not yet copied
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t start = pos;
+        if (DecodeNextUtf8(text, pos) == kReplacementCharacter && text.substr(start, pos - start) != "\xEF\xBF\xBD") {
+            out.append(text.substr(run, start - run));
+            AppendUtf8(out, kReplacementCharacter);
+            run = pos;
+        }
+    }
+    out.append(text.substr(run));
+    return out;
+}
+
 }  // namespace tw

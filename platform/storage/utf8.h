@@ -24,5 +24,8 @@ std::size_t CountCodePoints(std::string_view text);
 // The bytes of the first `count` code points, never cutting a sequence in two.
 std::string_view FirstCodePoints(std::string_view text, std::size_t count);
 bool IsValidUtf8(std::string_view text);
+// The text with each ill-formed piece written as U+FFFD, as EncodeUtf8(DecodeUtf8(text)) gives
+// it, in one pass: well-formed runs are copied as they stand.
+std::string RepairedUtf8(std::string_view text);
 
 }  // namespace tw

@@ -15,6 +15,7 @@ public:
     void Fields(FieldVisitor& f) override;
     bool NeedsSortingScope() const override { return true; }
     bool IsRaycastTarget() const override { return raycastTarget; }
+    bool DrawsWithinRect() const override { return true; }
     // While switched on, a graphic is among the pointer's raycast targets. Final, so that no
     // kind of graphic can leave the list stale by forgetting to call these.
     void OnEnable() final;

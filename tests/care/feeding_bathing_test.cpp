@@ -5,7 +5,9 @@
 #include "care/body_collisor.h"
 #include "care/care_shared.h"
 #include "care/drag_tools.h"
+#include "care/inventory.h"
 #include "care/open_map.h"
+#include "care/pantry_table.h"
 #include "platform/input/input.h"
 #include "platform/ui/pointer_gestures.h"
 #include "support/care_fixture.h"
@@ -25,17 +27,26 @@ protected:
         const Vec2 to = ScreenPointOf(game.app(), game.Object(target));
         DragGesture(game.app(), from, to - from, 8);
     }
+    // The kitchen's fridge open, with two loaves of bread.
+    void OpenFridge() {
+        map().ChangeToKitchen();
+        game.StepSeconds(0.3);
+        *game.Object("TamagoHandler").GetComponent<Inventory>()->AmountOfField("PaoAmmount") = 2;
+        Tap(game.app(), ScreenPointOf(game.app(), game.Object("Canvas/House/FreezerButton2")));
+        game.StepSeconds(0.5);  // the pictures arrive
+    }
+    static constexpr const char* kBread = "Canvas/UI/Fridge/Scroll/Viewport/Content/Pao";
     CareGame game;
 };
 
 TEST_F(CareRoom, ADishReleasedOnTheMouthIsEatenWithAHappyFace) {
-    map().ChangeToKitchen();
-    game.StepSeconds(0.5);  // the dishes' pictures arrive
+    OpenFridge();
     const float hunger = game.baby().hunger;
-    DragOnto("Canvas/RoomTools/Plate/Dish1", "Canvas/BodyController/Mouth");
-    EXPECT_NEAR(game.baby().hunger, hunger + 25, 0.05);
+    const int hungryAmmount = PantryTableFor(game.app()).items[*PantryIndexOfField("PaoAmmount")].hunger;
+    DragOnto(kBread, "Canvas/BodyController/Mouth");
+    EXPECT_NEAR(game.baby().hunger, hunger + static_cast<float>(hungryAmmount), 0.05);
     game.app().StepFrames(2);
-    EXPECT_EQ(game.app().Find("Canvas/RoomTools/Plate/Dish1"), nullptr);
+    EXPECT_EQ(game.Object("Canvas/UI/CarriedFood").childCount(), 0) << "the dish is gone";
     EXPECT_EQ(game.Shown(CareSlot::Mouth), "37");
     EXPECT_EQ(game.Shown(CareSlot::Eyes), "62");
     EXPECT_EQ(game.Shown(CareSlot::Brown), "18");
@@ -48,15 +59,14 @@ TEST_F(CareRoom, ADishReleasedOnTheMouthIsEatenWithAHappyFace) {
 }
 
 TEST_F(CareRoom, ADishIsNotEatenWhileTheSoapIsHeld) {
-    map().ChangeToKitchen();
-    game.StepSeconds(0.5);  // the dishes' pictures arrive
+    OpenFridge();
     const float hunger = game.baby().hunger;
     flags().isSoapDragging = true;
-    DragOnto("Canvas/RoomTools/Plate/Dish1", "Canvas/BodyController/Mouth");
+    DragOnto(kBread, "Canvas/BodyController/Mouth");
     game.app().StepFrames(2);
-    EXPECT_NE(game.app().Find("Canvas/RoomTools/Plate/Dish1"), nullptr);
+    EXPECT_EQ(*game.Object("TamagoHandler").GetComponent<Inventory>()->AmountOfField("PaoAmmount"), 2)
+        << "back in the fridge";
     EXPECT_LT(game.baby().hunger, hunger);
-    EXPECT_EQ(game.Shown(CareSlot::Mouth), "17") << "the open mouth stays while the dish is there";
 }
 
 TEST_F(CareRoom, TheSoapMakesAtMost401Bubbles) {

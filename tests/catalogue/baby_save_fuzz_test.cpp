@@ -16,6 +16,7 @@ TEST(BabySaveFuzz, SeedsAndMutationsNeverCrash) {
     baby.tamagoName = "Pip";
     baby.shy = true;
     baby.clothes["Hat"] = 3;
+    baby.pantry["PaoAmmount"] = 2;
     baby.isJobTime = true;
     baby.wichJob = "singer";
     baby.jobTime = 3;

@@ -11,12 +11,14 @@ namespace tw::fuzz {
 using Target = int (*)(const std::uint8_t* data, std::size_t size);
 
 int SaveFile(const std::uint8_t* data, std::size_t size);
+int SaveLists(const std::uint8_t* data, std::size_t size);
 int Preferences(const std::uint8_t* data, std::size_t size);
 int PackIndex(const std::uint8_t* data, std::size_t size);
 int PngHeader(const std::uint8_t* data, std::size_t size);
 int ScriptLine(const std::uint8_t* data, std::size_t size);
 int BabySaveFile(const std::uint8_t* data, std::size_t size);
 int StudioTexts(const std::uint8_t* data, std::size_t size);
+int LanguageTable(const std::uint8_t* data, std::size_t size);
 
 // Stops the run the way libFuzzer reports a crash.
 inline void Check(bool condition) {

@@ -15,6 +15,10 @@ WorkList BuildWorkList() {
     AddCategoryIcons(list);
     AddCareTools(list);
     AddCareScenery(list);
+    AddCareFoods(list);
+    AddShopkeeper(list);
+    AddCareStore(list);
+    AddKitchenPanels(list);
     AddMatch3Tiles(list);
     AddSkinToneIcons(list);
     AddSounds(list);

@@ -60,6 +60,7 @@ TEST(Utf8, DecodesWellFormedAndBrokenSequences) {
         EXPECT_EQ(DecodeUtf8(text), c.codePoints) << c.name;
         EXPECT_EQ(CountCodePoints(text), c.codePoints.size()) << c.name;
         EXPECT_EQ(IsValidUtf8(text), c.valid) << c.name;
+        EXPECT_EQ(RepairedUtf8(text), EncodeUtf8(c.codePoints)) << c.name;
     }
 }
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "studio/preset_look.h"
-#include "studio/scene_entries.h"
+#include "studio/scene_entry_text.h"
 #include "support/fuzz_targets.h"
 
 namespace tw::fuzz {

@@ -1,0 +1,26 @@
+#pragma once
+// A tab of the recipe book: shows its page and hides the other two.
+#include "platform/core/runtime.h"
+
+namespace tw {
+
+class ChangeCraftPages : public ComponentOf<ChangeCraftPages> {
+public:
+    static constexpr const char* kTypeName = "ChangeCraftPages";
+    static void RegisterOperations(OperationRegistry& r) { r.Add("ChangePages", &ChangeCraftPages::ChangePages); }
+    void Fields(FieldVisitor& f) override {
+        f("pageToHide", pageToHide);
+        f("pageToHide2", pageToHide2);
+        f("pageToShow", pageToShow);
+    }
+
+    void ChangePages() {
+        if (pageToHide) pageToHide->SetActive(false);
+        if (pageToHide2) pageToHide2->SetActive(false);
+        if (pageToShow) pageToShow->SetActive(true);
+    }
+
+    Ref<SceneObject> pageToHide, pageToHide2, pageToShow;
+};
+
+}  // namespace tw

@@ -1,0 +1,31 @@
+#pragma once
+// "SaveGame/baby.save": the baby's file in its folder (its text is in baby_save.h).
+#include <filesystem>
+#include <optional>
+
+#include "catalogue/baby_save.h"
+#include "platform/log/log.h"
+
+namespace tw {
+
+class Application;
+
+// The file in its folder. A file that does not read is kept aside as "baby.save.damaged-N"
+// (a warning) and the load answers nullopt, so the first-run values apply.
+class BabySaveStore {
+public:
+    static constexpr const char* kFileName = "baby.save";
+    BabySaveStore(std::filesystem::path folder, Log& log);
+    std::optional<BabySave> Load();
+    bool Write(const BabySave& save);
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+    Log& log_;
+};
+
+// The store of the application's "SaveGame" folder.
+BabySaveStore BabySaveStoreOf(Application& app);
+
+}  // namespace tw
