@@ -9,8 +9,12 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
+#include "app/application_setup.h"
+#include "care/load_all_resources.h"
+#include "platform/assets/asset_catalogue.h"
 #include "platform/core/application.h"
 
 namespace tw::bench {
@@ -37,6 +41,35 @@ inline AppOptions FreshGameOptions(const std::string& suite, const std::string& 
     options.deterministic = deterministic;
     options.ads = "instant";
     return options;
+}
+
+// The game on `options`, quiet, set up and opening `scene`; `prepare` sets its preferences first
+// (the first-run screens already seen, a language).
+template <class Prepare>
+std::unique_ptr<Application> OpenGame(const AppOptions& options, const std::string& scene, Prepare prepare) {
+    auto app = std::make_unique<Application>(options);
+    app->log().SetConsoleEnabled(false);
+    prepare(app->prefs());
+    SetUpApplication(*app);
+    app->LoadScene(scene);
+    return app;
+}
+
+// The studio of a fresh game, its tutorial already seen.
+inline std::unique_ptr<Application> OpenStudio(const AppOptions& options) {
+    return OpenGame(options, "Studio", [](Preferences& prefs) { prefs.SetInt("SawTutorial", 1); });
+}
+
+// The care scene of a fresh game, its introduction already seen.
+inline std::unique_ptr<Application> OpenCare(const AppOptions& options) {
+    return OpenGame(options, "Care", [](Preferences& prefs) { prefs.SetInt("tutorialDone", 1); });
+}
+
+// Frames until the care library is in and every picture asked for so far is decoded.
+inline void PlayUntilCareLoaded(Application& app) {
+    AssetCatalogue* assets = app.FindSystem<AssetCatalogue>();
+    auto loading = [&] { return !app.State<CareLibrary>().Ready() || (assets && assets->pendingCount() > 0); };
+    for (int frame = 0; frame < 100000 && loading(); ++frame) app.Step();
 }
 
 inline double Milliseconds(std::chrono::steady_clock::duration d) {

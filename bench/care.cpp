@@ -15,12 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/application_setup.h"
 #include "bench/bench_game.h"
 #include "care/inventory.h"
-#include "care/load_all_resources.h"
 #include "care/open_map.h"
-#include "platform/assets/asset_catalogue.h"
 #include "platform/core/application.h"
 #include "platform/render/render_system.h"
 
@@ -34,21 +31,13 @@ using Clock = std::chrono::steady_clock;
 // A fresh game on its own folders, past the introduction, opening "Care"; loads finish when
 // their decoding does, as in the game.
 std::unique_ptr<Application> StartCare(const std::string& run) {
-    AppOptions options = FreshGameOptions("care", run, false);
-    auto app = std::make_unique<Application>(options);
-    app->log().SetConsoleEnabled(false);
-    app->prefs().SetInt("tutorialDone", 1);
-    SetUpApplication(*app);
-    app->LoadScene("Care");
-    return app;
+    return OpenCare(FreshGameOptions("care", run, false));
 }
 
 // Frames until the library is in and the baby's and rooms' pictures are decoded, then the
 // frame that draws them (the clothes' half-second fade is by design and not counted).
 void PlayUntilLoaded(Application& app) {
-    AssetCatalogue* assets = app.FindSystem<AssetCatalogue>();
-    auto loading = [&] { return !app.State<CareLibrary>().Ready() || (assets && assets->pendingCount() > 0); };
-    for (int frame = 0; frame < 100000 && loading(); ++frame) app.Step();
+    PlayUntilCareLoaded(app);
     app.Step();
     if (RenderSystem* render = FindRenderSystem(app)) render->ReadScreen();
 }

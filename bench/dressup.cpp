@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "app/application_setup.h"
 #include "bench/bare_sdl_frame.h"
 #include "bench/bench_game.h"
 #include "catalogue/clothe_parts.h"
@@ -44,12 +43,7 @@ fs::path BenchRoot() { return fs::temp_directory_path() / "twinkle-bench-dressup
 std::unique_ptr<Application> StartStudio(const fs::path& pack, const std::string& run, bool waitForLoads = true) {
     AppOptions options = FreshGameOptions("dressup", run, waitForLoads);
     options.paths.assets = pack;
-    auto app = std::make_unique<Application>(options);
-    app->log().SetConsoleEnabled(false);
-    app->prefs().SetInt("SawTutorial", 1);
-    SetUpApplication(*app);
-    app->LoadScene("Studio");
-    return app;
+    return OpenStudio(options);
 }
 
 // The built pack with doll hair numbered 0 to 999 (all of one picture), for the listing.

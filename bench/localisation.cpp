@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/application_setup.h"
 #include "bench/bench_game.h"
 #include "localisation/language_button_select.h"
 #include "localisation/translation_handler.h"
@@ -27,11 +26,7 @@ namespace fs = std::filesystem;
 std::unique_ptr<Application> StartStudio(const std::string& language, const std::string& run, int frames = 200) {
     AppOptions options = FreshGameOptions("localisation", run, true);
     options.ads.clear();  // the advert service the settings name
-    auto app = std::make_unique<Application>(options);
-    app->log().SetConsoleEnabled(false);
-    app->prefs().SetString("WichLanguage", language);
-    SetUpApplication(*app);
-    app->LoadScene("Studio");
+    auto app = OpenGame(options, "Studio", [&](Preferences& prefs) { prefs.SetString("WichLanguage", language); });
     app->StepFrames(frames);
     return app;
 }

@@ -12,13 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/application_setup.h"
 #include "bench/bench_game.h"
-#include "care/load_all_resources.h"
 #include "match3/board_manager.h"
 #include "match3/instantiate_minigame.h"
 #include "match3/tile.h"
-#include "platform/assets/asset_catalogue.h"
 #include "platform/core/application.h"
 #include "platform/render/render_system.h"
 #include "platform/render/sprite_renderer.h"
@@ -31,15 +28,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 std::unique_ptr<Application> StartMinigame() {
-    AppOptions options = FreshGameOptions("match3", "minigame", false);
-    auto app = std::make_unique<Application>(options);
-    app->log().SetConsoleEnabled(false);
-    app->prefs().SetInt("tutorialDone", 1);
-    SetUpApplication(*app);
-    app->LoadScene("Care");
-    AssetCatalogue* assets = app->FindSystem<AssetCatalogue>();
-    auto loading = [&] { return !app->State<CareLibrary>().Ready() || (assets && assets->pendingCount() > 0); };
-    for (int frame = 0; frame < 100000 && loading(); ++frame) app->Step();
+    auto app = OpenCare(FreshGameOptions("match3", "minigame", false));
+    PlayUntilCareLoaded(*app);
     app->StepFrames(30);
     if (SceneObject* button = app->Find("Canvas/UI/Match3Button"))
         button->GetComponent<InstantiateMinigame>()->DecideToInstantiate();

@@ -15,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "app/application_setup.h"
 #include "bench/bench_game.h"
 #include "catalogue/player_character.h"
 #include "platform/core/application.h"
@@ -32,12 +31,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 std::unique_ptr<Application> StartStudio(const std::string& run) {
-    AppOptions options = FreshGameOptions("rewards", run, true);
-    auto app = std::make_unique<Application>(options);
-    app->log().SetConsoleEnabled(false);
-    app->prefs().SetInt("SawTutorial", 1);
-    SetUpApplication(*app);
-    app->LoadScene("Studio");
+    auto app = OpenStudio(FreshGameOptions("rewards", run, true));
     app->StepFrames(200);  // past the loading screen
     if (SceneObject* choice = app->Find("Canvas/UI/GenderChooseScreen")) choice->SetActive(false);
     return app;

@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 
-#include "app/application_setup.h"
 #include "bench/bench_game.h"
 #include "platform/core/application.h"
 #include "platform/render/png_codec.h"
@@ -29,12 +28,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 std::unique_ptr<Application> StartStudio(const std::string& run) {
-    AppOptions options = FreshGameOptions("screenshots", run, true);
-    auto app = std::make_unique<Application>(options);
-    app->log().SetConsoleEnabled(false);
-    app->prefs().SetInt("SawTutorial", 1);
-    SetUpApplication(*app);
-    app->LoadScene("Studio");
+    auto app = OpenStudio(FreshGameOptions("screenshots", run, true));
     app->StepFrames(6 * 30);
     return app;
 }

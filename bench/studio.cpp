@@ -10,7 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "app/application_setup.h"
 #include "bench/bench_game.h"
 #include "dressup/draggable_info.h"
 #include "dressup/set_outfit.h"
@@ -27,12 +26,7 @@ using namespace tw::bench;
 namespace fs = std::filesystem;
 
 std::unique_ptr<Application> StartStudio(const std::string& run) {
-    AppOptions options = FreshGameOptions("studio", run, true);
-    auto app = std::make_unique<Application>(options);
-    app->log().SetConsoleEnabled(false);
-    app->prefs().SetInt("SawTutorial", 1);
-    SetUpApplication(*app);
-    app->LoadScene("Studio");
+    auto app = OpenStudio(FreshGameOptions("studio", run, true));
     app->StepFrames(200);  // past the loading screen
     app->Find("TamagoHandler")->GetComponent<SetOutfit>()->SetAsDoll();
     app->StepFrames(2);
