@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "care/data_table.h"
 #include "platform/storage/json.h"
 #include "platform/storage/utf8.h"
 
@@ -97,7 +96,5 @@ std::optional<PantryTable> PantryTable::Parse(std::string_view json, std::string
             return fail(std::string(kPantryItems[i].field) + " has a price but no aisle");
     return table;
 }
-
-const PantryTable& PantryTableFor(Application& app) { return DataTableFor<PantryTable>(app); }
 
 }  // namespace tw

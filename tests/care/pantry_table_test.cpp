@@ -1,0 +1,88 @@
+// The pantry table (data/pantry.json): the shipped one is whole, a damaged one is refused with
+// what is wrong, and the game without a table opens the care scene with an empty pantry and a
+// line in the log. Its reader's corpus replays with mutations here too.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/application_setup.h"
+#include "care/inventory.h"
+#include "care/pantry_table.h"
+#include "platform/storage/files.h"
+#include "platform/storage/json.h"
+#include "support/fuzz_corpus.h"
+#include "support/fuzz_targets.h"
+#include "support/temp_app.h"
+
+namespace tw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Shipped() { return ReadFileText(fs::path(TWINKLE_SOURCE_DIR) / "data/pantry.json").value_or(""); }
+
+TEST(PantryTable, TheShippedTableIsWhole) {
+    std::string problem;
+    const auto table = PantryTable::Parse(Shipped(), &problem);
+    ASSERT_TRUE(table) << problem;
+    EXPECT_EQ(table->FridgeItems().size(), PantryTable::kFridgeItems);
+    for (std::size_t a = 0; a < PantryTable::kAisles.size(); ++a)
+        EXPECT_EQ(table->aisleGoods[a].size(), PantryTable::kAisles[a].size) << PantryTable::kAisles[a].name;
+}
+
+TEST(PantryTable, ADamagedTableIsRefusedWithWhatIsWrong) {
+    struct Case {
+        const char* what;
+        void (*damage)(Json&);
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"an amount missing", [](Json& t) { t["items"].erase("PaoAmmount"); }, "64 amounts"},
+        {"a price below one", [](Json& t) { t["items"]["PaoAmmount"]["price"] = 0; }, "\"price\""},
+        {"a name that is not text", [](Json& t) { t["items"]["PaoAmmount"]["name"] = 3; }, "name"},
+        {"a shelf one short", [](Json& t) { t["aisles"]["Padaria"].erase(0); }, "Padaria"},
+        {"a good sold twice", [](Json& t) { t["aisles"]["Padaria"][1] = "PaoAmmount"; }, "sold twice"},
+        {"a priced good on no shelf", [](Json& t) { t["items"]["TacoAmmount"]["price"] = 9; }, "no aisle"},
+        {"one more left out of the fridge", [](Json& t) { t["items"]["PaoAmmount"]["fridge"] = false; }, "62"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json table = *ParseJson(Shipped());
+        c.damage(table);
+        std::string problem;
+        EXPECT_FALSE(PantryTable::Parse(table.dump(), &problem));
+        EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+    }
+}
+
+TEST(PantryTable, WithoutATableTheCareSceneOpensWithAnEmptyPantry) {
+    testing::TempFolder folder;
+    AppOptions options = testing::TestOptions(folder.path());
+    // The game's data tables, less the pantry's.
+    const fs::path data = folder.path() / "tables";
+    fs::copy(options.paths.data, data, fs::copy_options::recursive);
+    fs::remove(data / PantryTable::kFile);
+    options.paths.data = data;
+    Application app(options);
+    app.log().SetConsoleEnabled(false);
+    LogCapture log(app.log());
+    SetUpApplication(app);
+    app.prefs().SetInt("tutorialDone", 1);
+    app.LoadScene("Care");
+    app.StepFrames(60);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Pantry table missing"));
+    Inventory& inventory = *app.Find("TamagoHandler")->GetComponent<Inventory>();
+    EXPECT_TRUE(inventory.items.empty());
+    for (int amount : inventory.amounts) EXPECT_EQ(amount, 0);
+    EXPECT_EQ(app.Find("Canvas/UI/Lojinha/Panel/Shelf/Viewport/Content")->childCount(), 0);
+}
+
+TEST(PantryTableFuzz, SeedsAndMutationsNeverCrash) {
+    const auto seeds = fuzz::CorpusInputs(fs::path(TWINKLE_SOURCE_DIR) / "tests/care/fuzz/pantry_corpus");
+    ASSERT_GE(seeds.size(), 2u);
+    EXPECT_GT(fuzz::FeedSeedsAndMutations(fuzz::PantryTableText, seeds, 300, 4242), 500);
+}
+
+}  // namespace
+}  // namespace tw::test
