@@ -6,14 +6,13 @@
 #include <filesystem>
 #include <string>
 
-#include "app/application_setup.h"
 #include "care/inventory.h"
 #include "care/pantry_table.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
+#include "support/care_fixture.h"
 #include "support/fuzz_corpus.h"
 #include "support/fuzz_targets.h"
-#include "support/temp_app.h"
 
 namespace tw::test {
 namespace {
@@ -57,25 +56,18 @@ TEST(PantryTable, ADamagedTableIsRefusedWithWhatIsWrong) {
 }
 
 TEST(PantryTable, WithoutATableTheCareSceneOpensWithAnEmptyPantry) {
-    testing::TempFolder folder;
-    AppOptions options = testing::TestOptions(folder.path());
     // The game's data tables, less the pantry's.
-    const fs::path data = folder.path() / "tables";
-    fs::copy(options.paths.data, data, fs::copy_options::recursive);
-    fs::remove(data / PantryTable::kFile);
-    options.paths.data = data;
-    Application app(options);
-    app.log().SetConsoleEnabled(false);
-    LogCapture log(app.log());
-    SetUpApplication(app);
-    app.prefs().SetInt("tutorialDone", 1);
-    app.LoadScene("Care");
-    app.StepFrames(60);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Pantry table missing"));
-    Inventory& inventory = *app.Find("TamagoHandler")->GetComponent<Inventory>();
+    testing::TempFolder folder;
+    const fs::path tables = folder.path() / "tables";
+    fs::copy(testing::TestOptions(folder.path()).paths.data, tables, fs::copy_options::recursive);
+    fs::remove(tables / PantryTable::kFile);
+    CareGame game(true, tables);
+    game.Open();
+    EXPECT_TRUE(game.log().Contains(LogLevel::Error, "Pantry table missing"));
+    Inventory& inventory = *game.Object("TamagoHandler").GetComponent<Inventory>();
     EXPECT_TRUE(inventory.items.empty());
     for (int amount : inventory.amounts) EXPECT_EQ(amount, 0);
-    EXPECT_EQ(app.Find("Canvas/UI/Lojinha/Panel/Shelf/Viewport/Content")->childCount(), 0);
+    EXPECT_EQ(game.Object("Canvas/UI/Lojinha/Panel/Shelf/Viewport/Content").childCount(), 0);
 }
 
 TEST(PantryTableFuzz, SeedsAndMutationsNeverCrash) {

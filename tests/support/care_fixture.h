@@ -20,7 +20,10 @@ namespace tw::test {
 
 class CareGame {
 public:
-    explicit CareGame(bool tutorialDone = true) : options_(testing::TestOptions(folder_.path())) {
+    // `dataTables`: a folder of the game's data tables in place of the built one.
+    explicit CareGame(bool tutorialDone = true, const std::filesystem::path& dataTables = {})
+        : options_(testing::TestOptions(folder_.path())) {
+        if (!dataTables.empty()) options_.paths.data = dataTables;
         Create();
         if (tutorialDone) app_->prefs().SetInt("tutorialDone", 1);
     }
