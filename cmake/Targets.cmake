@@ -2,9 +2,17 @@
 
 set(TWINKLE_OUT ${CMAKE_BINARY_DIR})
 
+# Sanitized code is several times larger, and some thirty programs link the whole game: as
+# shared libraries it is on disk once instead of in every test and benchmark.
+if(TWINKLE_SANITIZE)
+  set(TWINKLE_LIBRARY_TYPE SHARED)
+else()
+  set(TWINKLE_LIBRARY_TYPE STATIC)
+endif()
+
 # --- platform: the runtime every game component runs on -------------------
 file(GLOB_RECURSE PLATFORM_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/platform/*.cpp)
-add_library(twinkle_platform STATIC ${PLATFORM_SOURCES})
+add_library(twinkle_platform ${TWINKLE_LIBRARY_TYPE} ${PLATFORM_SOURCES})
 target_include_directories(twinkle_platform PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(twinkle_platform PUBLIC twinkle_sanitize nlohmann_json::nlohmann_json fmt::fmt
   PkgConfig::SDL2 PNG::PNG ZLIB::ZLIB Threads::Threads)
@@ -26,7 +34,7 @@ foreach(module IN LISTS TWINKLE_MODULES)
   file(GLOB_RECURSE module_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${module}/*.cpp)
   list(REMOVE_ITEM module_sources ${PROJECT_SOURCE_DIR}/app/main.cpp)
   if(module_sources)
-    add_library(twinkle_${module} STATIC ${module_sources})
+    add_library(twinkle_${module} ${TWINKLE_LIBRARY_TYPE} ${module_sources})
     target_link_libraries(twinkle_${module} PUBLIC ${module_below})
   else()
     add_library(twinkle_${module} INTERFACE)
@@ -71,7 +79,7 @@ if(TWINKLE_TESTS)
 
   file(GLOB_RECURSE TEST_SUPPORT_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
   if(TEST_SUPPORT_SOURCES)
-    add_library(twinkle_test_support STATIC ${TEST_SUPPORT_SOURCES})
+    add_library(twinkle_test_support ${TWINKLE_LIBRARY_TYPE} ${TEST_SUPPORT_SOURCES})
     set(test_support_scope PUBLIC)
   else()
     add_library(twinkle_test_support INTERFACE)
