@@ -38,7 +38,8 @@ void AppendChunk(std::string& out, const char (&type)[5], std::string_view data)
     out.append(type, 4);
     out.append(data);
     uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(out.data() + typeAt), static_cast<uInt>(4));
-    crc = crc32_z(crc, reinterpret_cast<const Bytef*>(data.data()), data.size());
+    // zlib takes a null buffer as "give me the initial value", which an empty chunk's data is.
+    if (!data.empty()) crc = crc32_z(crc, reinterpret_cast<const Bytef*>(data.data()), data.size());
     AppendBigEndian(out, static_cast<std::uint32_t>(crc));
 }
 

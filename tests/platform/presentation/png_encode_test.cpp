@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <random>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/render/png_codec.h"
 
@@ -37,6 +41,33 @@ TEST(PngEncode, PicturesReadBackExactlyAtEverySize) {
         EXPECT_EQ(back->height, c.height);
         EXPECT_TRUE(back->rgba == picture.rgba) << c.width << "x" << c.height;
     }
+}
+
+std::uint32_t BigEndianAt(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// Our own decoder stops at the pixels; stricter readers (image tools, browsers) check every
+// chunk's checksum, the empty closing chunk's too.
+TEST(PngEncode, EveryChunkCarriesItsChecksum) {
+    const std::string bytes = EncodePng(Picture(40, 30, true));
+    ASSERT_GT(bytes.size(), 8u);
+    std::vector<std::string> types;
+    for (std::size_t at = 8; at + 12 <= bytes.size();) {
+        const std::uint32_t length = BigEndianAt(bytes, at);
+        ASSERT_LE(at + 12 + length, bytes.size());
+        const std::string_view typeAndData(bytes.data() + at + 4, 4 + length);
+        types.emplace_back(typeAndData.substr(0, 4));
+        const auto crc =
+            crc32(0L, reinterpret_cast<const Bytef*>(typeAndData.data()), static_cast<uInt>(typeAndData.size()));
+        EXPECT_EQ(BigEndianAt(bytes, at + 8 + length), crc) << types.back();
+        at += 12 + length;
+    }
+    ASSERT_FALSE(types.empty());
+    EXPECT_EQ(types.front(), "IHDR");
+    EXPECT_EQ(types.back(), "IEND");
 }
 
 TEST(PngEncode, FlatPicturesStaySmall) {
