@@ -92,7 +92,7 @@ void BuildCareBaby(CareParts& parts) {
     parts.tamago->dirty = &BodySpotTemplate(app, "Dirt", "Care/Dirt.png", {70, 70}, false);
 
     // The mouth takes dishes only while one is being dragged.
-    SceneObject& mouth = UiRect(body, ScenePaths::kMouth, {0, 150}, {110, 80});
+    SceneObject& mouth = UiRect(body, ScenePaths::kMouth, CareLayout::kMouthPosition, CareLayout::kMouthSize);
     parts.mouth = &mouth;
     auto& mouthBox = mouth.AddComponent<BoxCollider2D>();
     mouthBox.isTrigger = true;

@@ -48,6 +48,10 @@ struct CareLayout {
     // Where the baby itself is, in its picture's rectangle: head to feet, hands to hands.
     static constexpr Vec2 kBabyHitPosition{0, -30};
     static constexpr Vec2 kBabyHitSize{420, 700};
+    // Where a dish is eaten, in the same rectangle: over the drawn mouth, a little wider than a
+    // dish so a drop near the lips counts.
+    static constexpr Vec2 kMouthPosition{0, -25};
+    static constexpr Vec2 kMouthSize{170, 130};
     static constexpr float kTopBarY = -95;  // from the top edge
     static constexpr float kCornerButton = 130;
     // The speech box, in the baby's own rectangle: over its head, a little to the right.

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "care/animate_text.h"
+#include "care/care_slots.h"
 #include "care/craft_recipes.h"
 #include "care/food_store.h"
 #include "care/inventory.h"
@@ -15,6 +17,8 @@
 #include "care/pantry_table.h"
 #include "care/recipe_card.h"
 #include "care/tamago.h"
+#include "platform/render/camera.h"
+#include "platform/render/png_codec.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_gestures.h"
@@ -98,11 +102,50 @@ TEST_F(Kitchen, AnItemAtNoneIsGreyedAndCannotBeCarried) {
     EXPECT_EQ(game.Object("Canvas/UI/CarriedFood").childCount(), 0);
 }
 
+// Where the player sees the mouth: the middle of the mouth picture's opaque pixels, on screen.
+std::optional<Vec2> DrawnMouth(Application& app, SceneObject& mouthImage, const std::string& number) {
+    const auto address = CareSlotAddress(CareSlot::Mouth, number);
+    const auto picture = address ? LoadPngFile(app.options().paths.assets / *address) : std::nullopt;
+    if (!picture) return std::nullopt;
+    int left = picture->width, right = -1, top = picture->height, bottom = -1;
+    for (int y = 0; y < picture->height; ++y)
+        for (int x = 0; x < picture->width; ++x)
+            if (picture->At(x, y).a > 128) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    if (right < 0) return std::nullopt;
+    const Rect rect = mouthImage.LocalRect();
+    const float u = (left + right + 1) / 2.0f / static_cast<float>(picture->width);
+    const float v = (top + bottom + 1) / 2.0f / static_cast<float>(picture->height);
+    const Vec3 local{rect.x + u * rect.width, rect.y + (1 - v) * rect.height, 0};
+    return Camera::ScreenProjection(app).ToPixels(mouthImage.TransformPoint(local));
+}
+
+// The finger takes the dish where it holds the tile; dropped over the lips the player sees (a
+// little off centre too), it is eaten.
+TEST_F(Kitchen, ADishDroppedOnTheDrawnMouthIsEaten) {
+    const Vec2 offsets[] = {{0, 0}, {-20, 8}, {20, -8}};
+    for (const Vec2 offset : offsets) {
+        Amount("PaoAmmount") = 1;
+        OpenFridge();
+        const auto mouth =
+            DrawnMouth(app(), game.Object("Canvas/BodyController/Parts/MouthImage"), game.Shown(CareSlot::Mouth));
+        ASSERT_TRUE(mouth) << "the mouth picture " << game.Shown(CareSlot::Mouth);
+        const Vec2 from = ScreenPointOf(app(), game.Object(Tile("Pao")));
+        DragGesture(app(), from, *mouth + offset - from, 8);
+        game.app().StepFrames(2);
+        EXPECT_EQ(Amount("PaoAmmount"), 0) << "dropped " << offset.x << ", " << offset.y << " from the lips";
+        TapPath("Canvas/UI/Fridge/Close");
+        game.StepSeconds(3);  // the happy face ends
+    }
+}
+
 TEST_F(Kitchen, ADishDroppedAwayFromTheMouthGoesBackUneaten) {
     Amount("PaoAmmount") = 1;
     OpenFridge();
     const Vec2 from = ScreenPointOf(app(), game.Object(Tile("Pao")));
-    DragGesture(app(), from, {0, -300}, 8);  // up the screen, clear of the baby
+    DragGesture(app(), from, {0, 300}, 8);  // up the screen, beside the baby
     game.app().StepFrames(2);
     EXPECT_EQ(Amount("PaoAmmount"), 1);
     EXPECT_EQ(game.Object("Canvas/UI/CarriedFood").childCount(), 0);
