@@ -26,7 +26,7 @@ void BuildCareRoomTools(CareParts& parts) {
     OpenMap& map = *parts.openMap;
     SceneObject& tools = UiStretch(*parts.canvas, "RoomTools");
 
-    SceneObject& soap = UiRect(tools, "Soap", {-340, -640}, {200, 160});
+    SceneObject& soap = UiRect(tools, "Soap", {340, -600}, {200, 160});  // clear of the jobs button
     Picture(soap, "Care/Soap.png");
     soap.AddComponent<BoxCollider2D>().size = {120, 90};
     soap.AddComponent<DragSoap>();

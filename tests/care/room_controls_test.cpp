@@ -1,0 +1,66 @@
+// The care rooms as the player sees them: in each room the things to tap or drag lie apart, so
+// no button covers a tool or another button.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "care/open_map.h"
+#include "platform/render/camera.h"
+#include "support/care_fixture.h"
+
+namespace tw::test {
+namespace {
+
+struct ScreenBox {
+    std::string path;
+    float left, bottom, right, top;
+    bool Overlaps(const ScreenBox& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+
+ScreenBox BoxOf(Application& app, const std::string& path, SceneObject& object) {
+    const Rect rect = object.LocalRect();
+    const Projection projection = Camera::ScreenProjection(app);
+    const Vec2 a = projection.ToPixels(object.TransformPoint({rect.x, rect.y, 0}));
+    const Vec2 b = projection.ToPixels(object.TransformPoint({rect.x + rect.width, rect.y + rect.height, 0}));
+    return {path, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+TEST(CareRooms, NoControlCoversAnotherInAnyRoom) {
+    CareGame game;
+    game.Open("Care", 10);
+    OpenMap& map = *game.Object("Canvas/House").GetComponent<OpenMap>();
+    const struct {
+        const char* room;
+        void (OpenMap::*open)();
+    } rooms[] = {{"living room", &OpenMap::ChangeToLivingRoom},
+                 {"bathroom", &OpenMap::ChangeToBathRoom},
+                 {"bedroom", &OpenMap::ChangeToBedRoom},
+                 {"kitchen", &OpenMap::ChangeToKitchen}};
+    const char* controls[] = {
+        "Canvas/UI/MapButton",         "Canvas/UI/ProfileButton",     "Canvas/UI/JobsButton",
+        "Canvas/UI/TurnLightsButton",  "Canvas/UI/BackButton",        "Canvas/RoomTools/Soap",
+        "Canvas/RoomTools/Shower",     "Canvas/House/BedButton",      "Canvas/House/Wardrobe",
+        "Canvas/House/CraftingButton", "Canvas/House/FreezerButton1", "Canvas/House/FreezerButton2"};
+    for (const auto& room : rooms) {
+        (map.*room.open)();
+        game.StepSeconds(0.5);
+        std::vector<ScreenBox> shown;
+        for (const char* path : controls)
+            if (SceneObject* object = game.app().Find(path); object && object->activeInHierarchy())
+                shown.push_back(BoxOf(game.app(), path, *object));
+        if (SceneObject* star = game.Object("Canvas/UI").Find("Match3Button"); star && star->activeInHierarchy())
+            shown.push_back(BoxOf(game.app(), "Match3Button", *star));
+        EXPECT_GE(shown.size(), 4u) << room.room;
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i].Overlaps(shown[j]))
+                    << room.room << ": " << shown[i].path << " and " << shown[j].path << " overlap";
+    }
+}
+
+}  // namespace
+}  // namespace tw::test
