@@ -34,9 +34,13 @@ void BuildCareRoomTools(CareParts& parts) {
 
     SceneObject& shower = UiRect(tools, "Shower", {330, 300}, {200, 250});
     Picture(shower, "Care/Shower.png");
-    shower.AddComponent<BoxCollider2D>().size = {150, 120};
+    // It rinses where its water falls, below the head, not where the hand holds it.
+    constexpr Vec2 kWaterPosition{-20, -150};
+    auto& rinse = shower.AddComponent<BoxCollider2D>();
+    rinse.offset = kWaterPosition;
+    rinse.size = {170, 230};
     shower.AddComponent<DragChuveiro>();
-    SceneObject& water = UiRect(shower, "Water", {-20, -150}, {140, 200});
+    SceneObject& water = UiRect(shower, "Water", kWaterPosition, {140, 200});
     auto& drops = water.AddComponent<ParticleSystem>();
     drops.loop = true;
     drops.rateOverTime = 40;

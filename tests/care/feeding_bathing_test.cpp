@@ -96,13 +96,16 @@ TEST_F(CareRoom, ABubbleIsRinsedOnlyOnTheShowersFifthStep) {
 
     SceneObject& shower = game.Object("Canvas/RoomTools/Shower");
     auto& rinse = *shower.GetComponent<DragChuveiro>();
+    // The shower held so that its water falls on the bubbles.
+    const Vec3 waterOnTheBubbles =
+        shower.WorldPosition() + spawn.WorldPosition() - game.Object("Canvas/RoomTools/Shower/Water").WorldPosition();
     PointerEventData drag;
     for (const float step : {3.0f, 5.0f}) {
         shower.SetWorldPosition({5, 5, 0});
         game.app().Step();
         rinse.fixedUpdateCount = step;
         rinse.OnDrag(drag);
-        shower.SetWorldPosition(spawn.WorldPosition());
+        shower.SetWorldPosition(waterOnTheBubbles);
         const float hygiene = game.baby().hygiene;
         game.app().StepFrames(2);
         if (step < 5) {
@@ -113,6 +116,32 @@ TEST_F(CareRoom, ABubbleIsRinsedOnlyOnTheShowersFifthStep) {
         }
     }
     rinse.OnEndDrag(drag);
+}
+
+// Through the pointer: the shower taken by its head and moved on and off the foam until its
+// water has fallen where the soap foamed (a bubble goes only on the shower's fifth step).
+TEST_F(CareRoom, TheShowersWaterRinsesTheBubblesItFallsOn) {
+    map().ChangeToBathRoom();
+    game.StepSeconds(0.3);
+    SceneObject& spawn = game.Object("Canvas/BodyController/BubbleSpawn");
+    game.Object("Canvas/RoomTools/Soap").SetWorldPosition(spawn.WorldPosition());
+    flags().isSoapDragging = true;
+    game.app().StepFrames(6);
+    flags().isSoapDragging = false;
+    game.Object("Canvas/RoomTools/Soap").SetWorldPosition({5, 5, 0});
+    game.app().Step();
+    const int bubbles = body().totalBubbles;
+    ASSERT_GT(bubbles, 0);
+
+    SceneObject& shower = game.Object("Canvas/RoomTools/Shower");
+    const Vec2 foam = ScreenPointOf(game.app(), spawn);
+    for (int pass = 0; pass < 6 && body().totalBubbles == bubbles; ++pass) {
+        const Vec2 water = ScreenPointOf(game.app(), game.Object("Canvas/RoomTools/Shower/Water"));
+        const Vec2 head = ScreenPointOf(game.app(), shower);
+        const Vec2 aside{pass % 2 ? 0.0f : 150.0f, 0};  // off the foam on every other pass
+        DragGesture(game.app(), head, foam + aside - water, 6);
+    }
+    EXPECT_LT(body().totalBubbles, bubbles);
 }
 
 TEST_F(CareRoom, LeavingTheBathroomWashesTheBubblesAway) {
