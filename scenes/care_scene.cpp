@@ -35,10 +35,11 @@ void BuildCareScene(Application& app) {
     ads.AddComponent<ADInitializer>();
     ads.AddComponent<RewardedAd>();
     BuildMatch3(canvas, *parts.ui, *shell.eventHandler);
-    // The minigame's star sits with the room's buttons: under the fridge and every window.
+    // The minigame's star sits with the room's buttons: under the night's darkness, the fridge
+    // and every window.
     SceneObject* star = parts.ui->Find("Match3Button");
-    SceneObject* fridge = parts.ui->Find("Fridge");
-    if (star && fridge) star->SetSiblingIndex(fridge->siblingIndex());
+    SceneObject* lights = parts.ui->Find("Lights");
+    if (star && lights) star->SetSiblingIndex(lights->siblingIndex());
     BuildCareIntroduction(parts);
     BuildCareDialogue(parts);
     BuildLoadingScreen(app, parts.saveScript);

@@ -62,5 +62,26 @@ TEST(CareRooms, NoControlCoversAnotherInAnyRoom) {
     }
 }
 
+// Drawn later is drawn on top: at night the room's buttons lie under the darkness with the
+// minigame's star, the light switch and the way back above it, every window over them all.
+TEST(CareRooms, TheStarLiesWithTheRoomsButtonsUnderTheNightAndTheWindows) {
+    CareGame game;
+    game.Open("Care", 10);
+    SceneObject& ui = game.Object("Canvas/UI");
+    auto order = [&](const char* name) {
+        SceneObject* child = ui.Find(name);
+        return child ? child->siblingIndex() : -1;
+    };
+    const int star = order("Match3Button");
+    const int night = order("Lights");
+    ASSERT_GE(star, 0);
+    EXPECT_LT(order("MapButton"), night);
+    EXPECT_LT(star, night);
+    EXPECT_GT(order("TurnLightsButton"), night);
+    EXPECT_GT(order("BackButton"), night);
+    for (const char* window : {"Fridge", "CraftUI", "Lojinha", "Map", "Jobs", "JobReward"})
+        EXPECT_GT(order(window), star) << window;
+}
+
 }  // namespace
 }  // namespace tw::test
