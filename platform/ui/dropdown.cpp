@@ -105,7 +105,9 @@ void Dropdown::Show() {
     blocker_ = &blocker;
 
     const float height = itemHeight * static_cast<float>(options.size());
-    SceneObject& list = CreateUiObject(object(), "Dropdown List", {{0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, height}});
+    const RectPlacement below{{0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, height}};
+    const RectPlacement above{{0, 1}, {1, 1}, {0.5f, 0}, {0, 0}, {0, height}};
+    SceneObject& list = CreateUiObject(object(), "Dropdown List", OpensUpward(*root, height) ? above : below);
     auto& listCanvas = list.AddComponent<Canvas>();
     listCanvas.overrideSorting = true;
     listCanvas.sortingOrder = kListSortingOrder;
@@ -132,6 +134,18 @@ void Dropdown::Show() {
         text.raycastTarget = false;
     }
     list_ = &list;
+}
+
+// A list that would run off the bottom of the screen opens above the control when there is
+// more room there, as a phone's own pickers do.
+bool Dropdown::OpensUpward(const SceneObject& root, float height) const {
+    const Rect own = object().LocalRect();
+    const Rect screen = root.LocalRect();
+    auto inRoot = [&](float y) { return root.InverseTransformPoint(object().TransformPoint({own.x, y, 0})).y; };
+    const float roomBelow = inRoot(own.y) - screen.y;
+    const float roomAbove = screen.y + screen.height - inRoot(own.y + own.height);
+    const float needed = inRoot(own.y) - inRoot(own.y - height);
+    return needed > roomBelow && roomAbove > roomBelow;
 }
 
 void Dropdown::Hide() {

@@ -57,6 +57,7 @@ public:
 
 private:
     void Set(int index, bool notify);
+    bool OpensUpward(const SceneObject& root, float height) const;
 
     int value_ = 0;
     Ref<SceneObject> list_;

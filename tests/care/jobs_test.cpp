@@ -5,6 +5,7 @@
 
 #include "care/care_shared.h"
 #include "care/careers.h"
+#include "platform/render/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/pointer_gestures.h"
@@ -97,6 +98,25 @@ TEST_F(Careers, EachOfTheEightOptionsIsThatManyHours) {
         EXPECT_TRUE(shared().isJobTime);
         EXPECT_EQ(shared().timeToRemember, (option + 1) * 3600.0f);
         EXPECT_EQ(shared().wichJob, "singer");
+    }
+}
+
+// The panel's duration list sits low on the screen: every hour must still be on screen to pick.
+TEST_F(Careers, EveryDurationCanBePickedFromTheOpenedList) {
+    const std::string dropdown = std::string(kPanel) + "DoTheJob/Dropdown";
+    const Screen& screen = game.app().State<Screen>();
+    for (int option = 0; option < 8; ++option) {
+        SCOPED_TRACE(option);
+        OpenCareer("SingerButton");
+        TapPath(dropdown);
+        const std::string item = dropdown + "/Dropdown List/Item " + std::to_string(option) + ": " +
+                                 std::to_string(option + 1) + (option ? " hours" : " hour");
+        const Vec2 at = ScreenPointOf(game.app(), game.Object(item));
+        EXPECT_TRUE(at.x > 0 && at.x < static_cast<float>(screen.width) && at.y > 0 &&
+                    at.y < static_cast<float>(screen.height))
+            << "at " << at.x << ", " << at.y;
+        TapPath(item);
+        EXPECT_EQ(game.Object(dropdown).GetComponent<Dropdown>()->value(), option);
     }
 }
 
