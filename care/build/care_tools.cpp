@@ -34,21 +34,23 @@ void BuildCareRoomTools(CareParts& parts) {
 
     SceneObject& shower = UiRect(tools, "Shower", {330, 300}, {200, 250});
     Picture(shower, "Care/Shower.png");
-    // It rinses where its water falls, below the head, not where the hand holds it.
-    constexpr Vec2 kWaterPosition{-20, -150};
+    // The water pours from under the head (the picture's upper right) and rinses where it
+    // falls, not where the hand holds the shower.
+    constexpr Vec2 kWaterFrom{20, 20};
     auto& rinse = shower.AddComponent<BoxCollider2D>();
-    rinse.offset = kWaterPosition;
+    rinse.offset = {kWaterFrom.x, kWaterFrom.y - 80};
     rinse.size = {170, 230};
     shower.AddComponent<DragChuveiro>();
-    SceneObject& water = UiRect(shower, "Water", kWaterPosition, {140, 200});
+    SceneObject& water = UiRect(shower, "Water", kWaterFrom, {140, 200});
     auto& drops = water.AddComponent<ParticleSystem>();
     drops.loop = true;
-    drops.rateOverTime = 40;
+    drops.rateOverTime = 60;
     drops.startSpeed = 0.35f;
     drops.gravity = 1.2f;
     drops.startLifetime = 0.5f;
-    drops.startSize = 0.03f;
-    drops.startColor = Color{0.55f, 0.8f, 1, 0.9f};
+    drops.startSize = 0.045f;
+    drops.startColor = Color{0.4f, 0.68f, 1, 1};
+    drops.sprite = PackSprite(water.app(), "Care/Bubble.png");  // round drops, not squares
     water.SetActive(false);
     map.shower = &shower;
     for (SceneObject* object : {&soap, &shower}) object->SetActive(false);
