@@ -35,6 +35,17 @@ protected:
         Tap(game.app(), ScreenPointOf(game.app(), game.Object("Canvas/House/FreezerButton2")));
         game.StepSeconds(0.5);  // the pictures arrive
     }
+    // The soap rubbed on the body for `frames`, then put away: the bubbles it left.
+    int Foam(int frames) {
+        SceneObject& soap = game.Object("Canvas/RoomTools/Soap");
+        soap.SetWorldPosition(game.Object("Canvas/BodyController/BubbleSpawn").WorldPosition());
+        flags().isSoapDragging = true;
+        game.app().StepFrames(frames);
+        flags().isSoapDragging = false;
+        soap.SetWorldPosition({5, 5, 0});
+        game.app().Step();
+        return body().totalBubbles;
+    }
     static constexpr const char* kBread = "Canvas/UI/Fridge/Scroll/Viewport/Content/Pao";
     CareGame game;
 };
@@ -85,13 +96,7 @@ TEST_F(CareRoom, TheSoapMakesAtMost401Bubbles) {
 TEST_F(CareRoom, ABubbleIsRinsedOnlyOnTheShowersFifthStep) {
     map().ChangeToBathRoom();
     SceneObject& spawn = game.Object("Canvas/BodyController/BubbleSpawn");
-    game.Object("Canvas/RoomTools/Soap").SetWorldPosition(spawn.WorldPosition());
-    flags().isSoapDragging = true;
-    game.app().StepFrames(3);
-    flags().isSoapDragging = false;
-    game.Object("Canvas/RoomTools/Soap").SetWorldPosition({5, 5, 0});
-    game.app().Step();
-    const int bubbles = body().totalBubbles;
+    const int bubbles = Foam(3);
     ASSERT_GT(bubbles, 0);
 
     SceneObject& shower = game.Object("Canvas/RoomTools/Shower");
@@ -123,18 +128,11 @@ TEST_F(CareRoom, ABubbleIsRinsedOnlyOnTheShowersFifthStep) {
 TEST_F(CareRoom, TheShowersWaterRinsesTheBubblesItFallsOn) {
     map().ChangeToBathRoom();
     game.StepSeconds(0.3);
-    SceneObject& spawn = game.Object("Canvas/BodyController/BubbleSpawn");
-    game.Object("Canvas/RoomTools/Soap").SetWorldPosition(spawn.WorldPosition());
-    flags().isSoapDragging = true;
-    game.app().StepFrames(6);
-    flags().isSoapDragging = false;
-    game.Object("Canvas/RoomTools/Soap").SetWorldPosition({5, 5, 0});
-    game.app().Step();
-    const int bubbles = body().totalBubbles;
+    const int bubbles = Foam(6);
     ASSERT_GT(bubbles, 0);
 
     SceneObject& shower = game.Object("Canvas/RoomTools/Shower");
-    const Vec2 foam = ScreenPointOf(game.app(), spawn);
+    const Vec2 foam = ScreenPointOf(game.app(), game.Object("Canvas/BodyController/BubbleSpawn"));
     for (int pass = 0; pass < 6 && body().totalBubbles == bubbles; ++pass) {
         const Vec2 water = ScreenPointOf(game.app(), game.Object("Canvas/RoomTools/Shower/Water"));
         const Vec2 head = ScreenPointOf(game.app(), shower);
