@@ -104,18 +104,21 @@ void Dropdown::Show() {
     blocker.AddComponent<Button>().onClick.AddListener(*this, [this] { Hide(); });
     blocker_ = &blocker;
 
-    const float height = itemHeight * static_cast<float>(options.size());
+    const float height = itemHeight * static_cast<float>(options.size()) + 2 * listBorder;
     const RectPlacement below{{0, 0}, {1, 0}, {0.5f, 1}, {0, 0}, {0, height}};
     const RectPlacement above{{0, 1}, {1, 1}, {0.5f, 0}, {0, 0}, {0, height}};
     SceneObject& list = CreateUiObject(object(), "Dropdown List", OpensUpward(*root, height) ? above : below);
     auto& listCanvas = list.AddComponent<Canvas>();
     listCanvas.overrideSorting = true;
     listCanvas.sortingOrder = kListSortingOrder;
-    list.AddComponent<Image>().color = listColor;
+    list.AddComponent<Image>().color = listBorderColor;  // the rows leave it showing as a frame
     for (std::size_t i = 0; i < options.size(); ++i) {
-        SceneObject& item =
-            CreateUiObject(list, "Item " + std::to_string(i) + ": " + options[i].text,
-                           {{0, 1}, {1, 1}, {0.5f, 1}, {0, -itemHeight * static_cast<float>(i)}, {0, itemHeight}});
+        SceneObject& item = CreateUiObject(list, "Item " + std::to_string(i) + ": " + options[i].text,
+                                           {{0, 1},
+                                            {1, 1},
+                                            {0.5f, 1},
+                                            {0, -listBorder - itemHeight * static_cast<float>(i)},
+                                            {-2 * listBorder, itemHeight}});
         auto& background = item.AddComponent<Image>();
         background.color = static_cast<int>(i) == value_ ? Color{0.93f, 0.86f, 0.95f, 1} : listColor;
         auto& button = item.AddComponent<Button>();

@@ -28,6 +28,8 @@ public:
     float itemHeight = 90;  // reference units of one row of the open list
     float itemFontSize = 40;
     Color listColor{1, 1, 1, 1};
+    Color listBorderColor{0.62f, 0.52f, 0.75f, 1};  // the open list's edge, seen on a white panel
+    float listBorder = 4;
     Color itemTextColor{0.25f, 0.2f, 0.3f, 1};
     UiEvent<int> onValueChanged;
 
