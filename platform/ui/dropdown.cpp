@@ -24,6 +24,8 @@ Dropdown::Dropdown(const Dropdown& other)
       itemHeight(other.itemHeight),
       itemFontSize(other.itemFontSize),
       listColor(other.listColor),
+      listBorderColor(other.listBorderColor),
+      listBorder(other.listBorder),
       itemTextColor(other.itemTextColor),
       onValueChanged(other.onValueChanged),
       value_(other.value_) {}
