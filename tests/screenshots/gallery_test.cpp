@@ -100,6 +100,21 @@ TEST(GalleryPages, DeletingRemovesTheFileAtOnceAndShrinksTheThumbnailAway) {
     EXPECT_EQ(studio.Thumbnails()[0]->imagePath, studio.InGame(1).string());
 }
 
+TEST(GalleryPages, DeletingTheLastPictureSaysTheGalleryIsEmpty) {
+    Gallery studio;
+    for (int n = 0; n < 2; ++n) studio.PutPicture(n);
+    studio.Open();
+    ASSERT_EQ(studio.Thumbnails().size(), 2u);
+    SceneObject& hint = studio.Object("Canvas/UI/Gallery/Panel/Empty");
+    EXPECT_FALSE(hint.activeSelf());
+    for (int left = 2; left > 0; --left) {
+        studio.TapOn(*studio.Thumbnails()[0]->object().Find("Delete"));
+        studio.Seconds(1);
+        EXPECT_EQ(hint.activeSelf(), left == 1) << left << " pictures before";
+    }
+    EXPECT_TRUE(studio.Thumbnails().empty());
+}
+
 TEST(GalleryViewer, ATapOpensThePictureLargeWithItsShareButton) {
     Gallery studio;
     studio.PutPicture(0, 540, 960);
