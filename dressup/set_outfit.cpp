@@ -179,6 +179,8 @@ Task SetOutfit::SetHairColorsTask(Ref<Image> imageHair, Ref<Image> imageHairBack
     co_await WaitRealSeconds(0.1);
     if (imageHair && hair) imageHair->color = *hair;
     if (imageHairBack && backHair) imageHairBack->color = *backHair;
+    MatchListedIconsTo(imageHair.get());
+    MatchListedIconsTo(imageHairBack.get());
     co_await WaitNextFrame();
 }
 

@@ -79,6 +79,8 @@ public:
     // Tints the two images 0.1 s of real time later; an empty image or colour is left alone.
     TaskHandle SetHairColors(Ref<Image> imageHair, Ref<Image> imageHairBack, std::optional<std::string> hairColor,
                              std::optional<std::string> backHairColor);
+    // The listed icons drawn into `slot` take its colour, as the list showed it when opened.
+    void MatchListedIconsTo(const Image* slot);
     void SetAsDoll();
     void SetAsPet();
     void EnableInstances();

@@ -219,6 +219,15 @@ void SetOutfit::MakeClothingIcons(const std::string& category, Ref<Image> slot) 
     OrderNewAndEmptyIcons(icons);
 }
 
+void SetOutfit::MatchListedIconsTo(const Image* slot) {
+    if (!slot || !iconsPlace) return;
+    for (SceneObject* child : iconsPlace->children()) {
+        auto* icon = child->GetComponent<OutfitButton>();
+        if (!icon || icon->id == 0 || icon->pieceImage.get() != slot) continue;
+        if (Image* picture = IconPicture(*child)) picture->color = slot->color;
+    }
+}
+
 // New pieces go right after the first icon in rising number order; then every icon
 // numbered 0 goes to the front.
 void SetOutfit::OrderNewAndEmptyIcons(const std::vector<OutfitButton*>& icons) {

@@ -35,6 +35,14 @@ void ShowGallery::Start() {
         });
 }
 
+// Deleting the last thumbnail leaves the list empty: it says so, as it does for an empty folder.
+void ShowGallery::Update() {
+    if (!emptyHint || !whereToSpawn || ammountToLoadNext < texturesLoadedLenght) return;
+    bool listed = false;
+    for (SceneObject* child : whereToSpawn->children()) listed |= !child->destroyRequested();
+    if (emptyHint->activeSelf() == listed) emptyHint->SetActive(!listed);
+}
+
 void ShowGallery::CleanGallery() {
     if (!whereToSpawn) return;
     for (int i = 0; i < whereToSpawn->childCount(); ++i) app().Destroy(whereToSpawn->child(i));

@@ -21,6 +21,7 @@ public:
     static void RegisterOperations(OperationRegistry& registry);
     void OnEnable() override;
     void Start() override;
+    void Update() override;
     void Fields(FieldVisitor& f) override;
 
     TaskHandle LoadImages();
@@ -30,7 +31,7 @@ public:
     Ref<SceneObject> screenShotTemplate;
     Ref<SceneObject> whereToSpawn;
     Ref<CheckScrollRectPlace> checkScrollRectPlace;
-    Ref<SceneObject> emptyHint;  // shown while the folder has no pictures
+    Ref<SceneObject> emptyHint;  // shown while the list has no pictures and none are left to load
     std::vector<std::string> files;
     std::string pathPreFix = "file://";
     int texturesLoadedLenght = 0;

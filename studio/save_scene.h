@@ -61,6 +61,8 @@ private:
     bool BuildPicture(const Json& record, SceneObject& objectsParent, SceneObject* background, SceneObject* frame,
                       float scale, bool onCard);
     void MakeCard(const Json& record);
+    // Shrinks shut the window the cards are listed in.
+    void CloseSceneList();
     void PlayClick();
 };
 

@@ -7,6 +7,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "shell/animate_window.h"
 #include "studio/drag.h"
 #include "studio/preset_information.h"
 #include "studio/save_presets.h"
@@ -77,6 +78,9 @@ void SaveScene::ShowScenes() {
                 control->onClick.AddListener(*this, [this, operation, id] { (this->*operation)(id); });
         };
         wire(&card, &SaveScene::InstantiateScene);
+        // The list covers the editor: it steps aside to show the scene just reopened.
+        if (auto* control = card.GetComponent<Button>())
+            control->onClick.AddListener(*this, [this] { CloseSceneList(); });
         wire(card.Find("Delete"), &SaveScene::DeleteScene);
         wire(card.Find("Update"), &SaveScene::UpdateScene);
         SceneObject* objects = card.Find("SpawnCopies");
@@ -84,6 +88,14 @@ void SaveScene::ShowScenes() {
             !BuildPicture(record, *objects, card.Find("Background"), card.Find("ComicFrames"), sizeOnCard, true))
             return;
     }
+}
+
+void SaveScene::CloseSceneList() {
+    for (SceneObject* place = whereToSpawnSceneCards.get(); place; place = place->parent())
+        if (auto* window = place->GetComponent<AnimateWindow>()) {
+            window->CloseWindow();
+            return;
+        }
 }
 
 bool SaveScene::BuildPicture(const Json& record, SceneObject& objectsParent, SceneObject* background,

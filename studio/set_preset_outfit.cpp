@@ -88,7 +88,10 @@ void SetPresetOutfit::SetOutfits(SceneObject* wichBodyLocal, const std::string& 
     setOutfit->SetHairColors(GetTransformImage(PathOf("Hair")), GetTransformImage(PathOf("BackHair")), look->hairColor,
                              look->backHairColor);
     if (const auto brow = ParseHtmlColor("#" + look->browColor))
-        if (Image* eyebrows = GetTransformImage(PathOf("Eyebrows"))) eyebrows->color = *brow;
+        if (Image* eyebrows = GetTransformImage(PathOf("Eyebrows"))) {
+            eyebrows->color = *brow;
+            setOutfit->MatchListedIconsTo(eyebrows);
+        }
 }
 
 }  // namespace tw

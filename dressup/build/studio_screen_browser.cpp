@@ -161,7 +161,8 @@ SceneObject& MakeSpeechBalloonTemplate(Application& app) {
     balloon.SetActive(false);
     SceneObject& picture = UiStretch(balloon, ScenePaths::kSpeechBalloonImage);
     AddImage(picture, nullptr).preserveAspect = true;
-    AddLabel(UiStretch(balloon, "Text", 70), SceneText(app, "defaultText_SpeechBalloon"), 44);
+    // Inside the narrowest body (the heart's) and above every tail.
+    AddLabel(UiStretch(balloon, "Text", {100, 97}), SceneText(app, "defaultText_SpeechBalloon"), 44);
     auto& captions = balloon.AddComponent<SpeechBalloonText>();
     captions.changeText_Text = &BalloonTool(balloon, "ChangeText", "changeText_SpeechBalloon", -85);
     captions.flipSide = &BalloonTool(balloon, "Flip", "fliSide_SpeechBalloon", 85);

@@ -49,8 +49,11 @@ PopUpWindow BuildPictureWindow(SceneObject& ui, const std::string& name, std::st
     BindText(WindowTitle(window), titleKey);
     SceneObject& holder = *window.panel;
     holder.SetName("Holder");
-    const Vec2 framed = Layout::kPictureHolder + Vec2{24, 24};
-    AddImage(UiRect(holder, "Frame", {0, Layout::kPictureY}, framed),
+    // The frame's outline lies 10 units in on three sides; at its foot a lip, the outline and a
+    // shadow take 28: the picture stays inside all of them.
+    constexpr float kRim = 12, kFoot = 30;
+    const Vec2 framed = Layout::kPictureHolder + Vec2{2 * kRim, kRim + kFoot};
+    AddImage(UiRect(holder, "Frame", {0, Layout::kPictureY - (kFoot - kRim) / 2}, framed),
              SlicedPackSprite(app, "UI/PanelSky.png", framed, 60))
         .raycastTarget = false;
     auto& picture =

@@ -6,6 +6,7 @@
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "shell/build/shell_objects.h"
 #include "shell/shell_ui_kit.h"
 #include "shell/ui_objects.h"
 #include "studio/build/saved_studio_parts.h"
@@ -52,6 +53,9 @@ SavedStudioObjects BuildSavedCharactersAndScenes(StudioScreenParts& screen) {
     BuildSceneEditor(parts);
     BuildSavedScenes(parts);
     BuildInputTextScreen(parts);
+    // Built after the pop-up windows, these would stay lit and tappable over an open window.
+    for (const char* name : {"ShowPresetsButton", "EditScene", "PresetsRelated", "SceneButtons"})
+        if (SceneObject* part = screen.ui->Find(name)) PlaceBelowWindows(*part);
     return {parts.savePresets, parts.saveScene};
 }
 

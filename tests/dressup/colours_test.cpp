@@ -75,5 +75,22 @@ TEST(Colours, PetHairTakesTheColourWhileThePetIsShown) {
     EXPECT_EQ(studio.setOutfit().HairColor, kLilac);
 }
 
+// After the reset the hair list's icons show the hair's own colour again, not the last swatch.
+TEST(Colours, ResetTintsTheOpenHairListBackToTheDefault) {
+    StudioScreen studio;
+    studio.TapOn("Canvas/UI/GenderChooseScreen/Panel/DollCard");
+    studio.OpenCategory("Hair");
+    studio.WaitForList();
+    studio.TapOn(kSwatch);
+    studio.Seconds(0.2);
+    studio.TapOn("Canvas/UI/ViewButtons/ResetButton");
+    studio.Seconds(0.2);
+    ASSERT_EQ(Tint(studio, "Hair"), "FFB08DFF");
+    for (OutfitButton* icon : studio.Icons()) {
+        if (icon->id == 0) continue;
+        EXPECT_EQ(ColorToStoredText(SetOutfit::IconPicture(icon->object())->color), "FFB08DFF") << icon->id;
+    }
+}
+
 }  // namespace
 }  // namespace tw::test

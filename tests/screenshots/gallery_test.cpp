@@ -4,6 +4,9 @@
 #include <fstream>
 
 #include "platform/services/share_sheet.h"
+#include "platform/render/render_system.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/pointer_gestures.h"
 #include "platform/ui/raw_image.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_system.h"
@@ -97,6 +100,21 @@ TEST(GalleryPages, DeletingRemovesTheFileAtOnceAndShrinksTheThumbnailAway) {
     EXPECT_EQ(studio.Thumbnails()[0]->imagePath, studio.InGame(1).string());
 }
 
+TEST(GalleryPages, DeletingTheLastPictureSaysTheGalleryIsEmpty) {
+    Gallery studio;
+    for (int n = 0; n < 2; ++n) studio.PutPicture(n);
+    studio.Open();
+    ASSERT_EQ(studio.Thumbnails().size(), 2u);
+    SceneObject& hint = studio.Object("Canvas/UI/Gallery/Panel/Empty");
+    EXPECT_FALSE(hint.activeSelf());
+    for (int left = 2; left > 0; --left) {
+        studio.TapOn(*studio.Thumbnails()[0]->object().Find("Delete"));
+        studio.Seconds(1);
+        EXPECT_EQ(hint.activeSelf(), left == 1) << left << " pictures before";
+    }
+    EXPECT_TRUE(studio.Thumbnails().empty());
+}
+
 TEST(GalleryViewer, ATapOpensThePictureLargeWithItsShareButton) {
     Gallery studio;
     studio.PutPicture(0, 540, 960);
@@ -110,6 +128,31 @@ TEST(GalleryViewer, ATapOpensThePictureLargeWithItsShareButton) {
     EXPECT_EQ(picture->texture->height(), 960);  // the full picture, not the thumbnail
     EXPECT_EQ(studio.Object("Canvas/UI/ScreenshotViewer/Holder/ShareImage").GetComponent<ShareScreenShot>()->imagePath,
               studio.InGame(0).string());
+}
+
+// The frame's outline shows all round the picture: under its foot too, not covered by it.
+TEST(PhotoPreview, ThePictureSitsInsideItsFrame) {
+    Gallery studio;
+    studio.TakePhoto();
+    studio.Seconds(1.5);  // grown open
+    SceneObject& picture = studio.Object("Canvas/UI/ScreenshotPreview/Holder/TheScreenshotRaw");
+    const Vec2 centre = ScreenPointOf(studio.app(), picture);
+    RenderSystem* render = FindRenderSystem(studio.app());
+    ASSERT_NE(render, nullptr);
+    const PixelImage shot = render->ReadScreen();
+    const float scale = static_cast<float>(shot.height) / Canvas::kReferenceHeight;
+    const int x = static_cast<int>(centre.x);
+    auto outlineAt = [&](int row) {
+        const Rgba8 p = shot.At(x, row);
+        return p.r < 130 && p.g < 130 && p.b < 150;
+    };
+    for (const float side : {-1.0f, 1.0f}) {
+        // Rows from the top; the picture's edge, then a few pixels beyond it.
+        const float edge = static_cast<float>(shot.height) - centre.y - side * picture.rect()->sizeDelta.y * scale / 2;
+        bool outline = false;
+        for (int step = 1; step <= 8; ++step) outline |= outlineAt(static_cast<int>(edge - side * static_cast<float>(step)));
+        EXPECT_TRUE(outline) << (side < 0 ? "below" : "above") << " the picture";
+    }
 }
 
 TEST(PhotoPreview, ShowsTheNewPictureAndSharesIt) {

@@ -144,6 +144,38 @@ TEST(PresetStore, ACardPutsItsLookBackOnWithTheHairTintsAMomentLater) {
     EXPECT_EQ(ColorToStoredText(studio.setOutfit().Slot("Hair", false)->color), "9D86F0FF");
 }
 
+// The icons of an open hair or brow list show the colour the piece would be worn in, also
+// when a saved look brings its own colour back.
+TEST(PresetStore, ALookPutBackOnTintsTheOpenListsIcons) {
+    constexpr const char* kSwatches = "Canvas/UI/ColorsWindows/ColorWindow/Swatches/";
+    for (const char* category : {"Hair", "Eyebrows"}) {
+        SCOPED_TRACE(category);
+        SavedStudio studio;
+        studio.OpenCategory(category);
+        studio.WaitForList();
+        studio.TapOn(std::string(kSwatches) + "Swatch9D86F0");
+        studio.Seconds(0.2);
+        studio.OpenPresetList();
+        studio.SaveCharacter();
+        studio.ClosePresetList();
+        studio.Seconds(1);  // the swatches grow back
+        studio.TapOn(std::string(kSwatches) + "Swatch3B2A2A");
+        studio.Seconds(0.2);
+        ASSERT_EQ(ColorToStoredText(studio.setOutfit().Slot(category, false)->color), "3B2A2AFF");
+
+        studio.OpenPresetList();
+        studio.TapCard(0);
+        studio.ClosePresetList();
+        studio.WaitForList();
+        ASSERT_FALSE(studio.Icons().empty());
+        EXPECT_EQ(ColorToStoredText(studio.setOutfit().Slot(category, false)->color), "9D86F0FF");
+        for (OutfitButton* icon : studio.Icons()) {
+            if (icon->id == 0) continue;
+            EXPECT_EQ(ColorToStoredText(SetOutfit::IconPicture(icon->object())->color), "9D86F0FF") << icon->id;
+        }
+    }
+}
+
 TEST(PresetStore, UpdateOverwritesAndDeleteRemovesThroughTheCardButtons) {
     SavedStudio studio;
     studio.OpenPresetList();

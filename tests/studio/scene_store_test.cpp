@@ -186,6 +186,23 @@ TEST(SceneStore, AnUpdatedSceneKeepsItsNumbersAsTextAndStillOpens) {
     EXPECT_EQ(studio.setOutfit().backgroundPlace->GetComponent<Image>()->sprite->name, std::to_string(background));
 }
 
+// The list covers the whole editor: picking a scene puts it away, showing the scene reopened.
+TEST(SceneStore, ReopeningASceneClosesTheListOverIt) {
+    SavedStudio studio;
+    studio.OpenEditor();
+    studio.TapEditorIcon("Food");
+    studio.SaveTheScene();
+    studio.TapEditorIcon("Food", 1);
+    ASSERT_EQ(studio.Placed().size(), 2u);
+    studio.OpenSavedScenes();
+    ASSERT_EQ(studio.SceneCards().size(), 1u);
+    studio.TapOn(*studio.SceneCards()[0]);
+    studio.Seconds(1);
+    EXPECT_FALSE(studio.Object("Canvas/UI/SavedScenes").activeSelf());
+    EXPECT_EQ(studio.Placed().size(), 1u);
+    EXPECT_TRUE(studio.Object("Canvas/UI/SceneButtons").activeInHierarchy());
+}
+
 TEST(SceneStore, ASceneWhosePresetWasDeletedOpensWithTheCharacterInPlace) {
     SavedStudio studio;
     SaveOneCharacter(studio);
