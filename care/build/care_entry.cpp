@@ -27,8 +27,8 @@ void BuildStudioCareButton(Application& app) {
     SceneObject* handler = app.Find(ScenePaths::kTamagoHandler);
     if (!ui || !handler) return;
     ui->AddComponent<ThingsToDoOnPlay>();
-    // In the top row, left of the save button: the side columns hold the colour windows.
-    SceneObject& entry = UiRect(*ui, "CareEntry", {640, -105}, {170, 170}, {0, 1});
+    // Beside the switch to the baby, above the colour window; the top row is full.
+    SceneObject& entry = UiRect(*ui, "CareEntry", {290, -366}, {170, 170}, {0, 1});
     // Drawn with the switches, under the studio's windows (which must cover it).
     if (SceneObject* switches = ui->Find("GenderButtons")) entry.SetSiblingIndex(switches->siblingIndex() + 1);
     entry.AddComponent<ShowWhilePet>().setOutfit = handler->GetComponent<SetOutfit>();

@@ -1,8 +1,13 @@
 // The ways into the care mode and out of it, by the player's taps and keys.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "platform/render/screen.h"
+#include "platform/ui/button.h"
 #include "platform/ui/pointer_gestures.h"
 #include "support/care_fixture.h"
+#include "support/screen_box.h"
 
 namespace tw::test {
 namespace {
@@ -33,6 +38,32 @@ TEST(CareEntry, TheStudiosCareButtonShowsInPetModeAndOpensTheCareMode) {
     ASSERT_TRUE(game.Object("Canvas/UI/CareEntry/CareButton").activeInHierarchy());
     TapPath(game, "Canvas/UI/CareEntry/CareButton");
     EXPECT_EQ(game.app().currentScene(), "Care");
+}
+
+// The studio's buttons on show in pet mode, the care button's caption counted with it.
+void CollectButtons(Application& app, SceneObject& object, std::vector<ScreenBox>& boxes) {
+    if (!object.activeInHierarchy()) return;
+    if (object.GetComponent<Button>()) boxes.push_back(ScreenBoxOf(app, object));
+    for (SceneObject* child : object.children()) CollectButtons(app, *child, boxes);
+}
+
+TEST(CareEntry, TheStudiosCareButtonLiesClearOfTheOtherButtons) {
+    CareGame game;
+    game.app().prefs().SetInt("SawTutorial", 1);
+    game.Open("Studio", 0);
+    game.StepSeconds(6);
+    TapPath(game, "Canvas/UI/GenderChooseScreen/Panel/PetCard");
+    SceneObject& care = game.Object("Canvas/UI/CareEntry/CareButton");
+    ASSERT_TRUE(care.activeInHierarchy());
+    const ScreenBox entry = ScreenBoxOf(game.app(), care)
+                                .United(ScreenBoxOf(game.app(), game.Object("Canvas/UI/CareEntry/CareButton/Caption")));
+    std::vector<ScreenBox> buttons;
+    CollectButtons(game.app(), game.Object("Canvas/UI"), buttons);
+    const Screen& size = game.app().State<Screen>();
+    const float screen = static_cast<float>(size.width * size.height);
+    for (const ScreenBox& other : buttons)
+        if (!other.path.starts_with(care.Path()) && other.Area() < screen / 8)  // not a window's backdrop
+            EXPECT_FALSE(entry.Overlaps(other)) << other.path;
 }
 
 TEST(CareEntry, TheBackButtonAndTheBackKeyLeaveForTheStartScreen) {

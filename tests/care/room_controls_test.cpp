@@ -2,32 +2,15 @@
 // no button covers a tool or another button.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "care/open_map.h"
-#include "platform/render/camera.h"
 #include "support/care_fixture.h"
+#include "support/screen_box.h"
 
 namespace tw::test {
 namespace {
-
-struct ScreenBox {
-    std::string path;
-    float left, bottom, right, top;
-    bool Overlaps(const ScreenBox& other) const {
-        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
-    }
-};
-
-ScreenBox BoxOf(Application& app, const std::string& path, SceneObject& object) {
-    const Rect rect = object.LocalRect();
-    const Projection projection = Camera::ScreenProjection(app);
-    const Vec2 a = projection.ToPixels(object.TransformPoint({rect.x, rect.y, 0}));
-    const Vec2 b = projection.ToPixels(object.TransformPoint({rect.x + rect.width, rect.y + rect.height, 0}));
-    return {path, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
 
 TEST(CareRooms, NoControlCoversAnotherInAnyRoom) {
     CareGame game;
@@ -51,9 +34,9 @@ TEST(CareRooms, NoControlCoversAnotherInAnyRoom) {
         std::vector<ScreenBox> shown;
         for (const char* path : controls)
             if (SceneObject* object = game.app().Find(path); object && object->activeInHierarchy())
-                shown.push_back(BoxOf(game.app(), path, *object));
+                shown.push_back(ScreenBoxOf(game.app(), *object));
         if (SceneObject* star = game.Object("Canvas/UI").Find("Match3Button"); star && star->activeInHierarchy())
-            shown.push_back(BoxOf(game.app(), "Match3Button", *star));
+            shown.push_back(ScreenBoxOf(game.app(), *star));
         EXPECT_GE(shown.size(), 4u) << room.room;
         for (std::size_t i = 0; i < shown.size(); ++i)
             for (std::size_t j = i + 1; j < shown.size(); ++j)
