@@ -61,9 +61,10 @@ TEST(CareEntry, TheStudiosCareButtonLiesClearOfTheOtherButtons) {
     CollectButtons(game.app(), game.Object("Canvas/UI"), buttons);
     const Screen& size = game.app().State<Screen>();
     const float screen = static_cast<float>(size.width * size.height);
-    for (const ScreenBox& other : buttons)
-        if (!other.path.starts_with(care.Path()) && other.Area() < screen / 8)  // not a window's backdrop
-            EXPECT_FALSE(entry.Overlaps(other)) << other.path;
+    for (const ScreenBox& other : buttons) {
+        if (other.path.starts_with(care.Path()) || other.Area() >= screen / 8) continue;  // or a window's backdrop
+        EXPECT_FALSE(entry.Overlaps(other)) << other.path;
+    }
 }
 
 TEST(CareEntry, TheBackButtonAndTheBackKeyLeaveForTheStartScreen) {
