@@ -66,6 +66,13 @@ public:
                     break;
                 case DrawOp::Kind::Triangles:
                     if (op.texture) SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
+                    if (op.texture && op.turn) {  // a turned picture: one rotated copy, as the game asks
+                        SDL_SetTextureColorMod(op.texture, call.tint.r, call.tint.g, call.tint.b);
+                        SDL_SetTextureAlphaMod(op.texture, call.tint.a);
+                        SDL_RenderCopyExF(renderer_, op.texture, &op.turn->src, &op.turn->dst, op.turn->angle, nullptr,
+                                          op.turn->flip);
+                        break;
+                    }
                     SDL_RenderGeometry(renderer_, op.texture, call.vertices, 4, kIndices, 6);
                     break;
             }

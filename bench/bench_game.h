@@ -72,6 +72,16 @@ inline void PlayUntilCareLoaded(Application& app) {
     for (int frame = 0; frame < 100000 && loading(); ++frame) app.Step();
 }
 
+// Frames until the loading screen that covers a mode's start has closed (about 4.6 s of play):
+// until then a frame times the loading screen, not the mode.
+inline void PlayUntilLoadingScreenGone(Application& app) {
+    auto covered = [&] {
+        const SceneObject* veil = app.Find("LoadingCanvas/LoadingScreen");
+        return veil && veil->activeInHierarchy();
+    };
+    for (int frame = 0; frame < 100000 && covered(); ++frame) app.Step();
+}
+
 inline double Milliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }

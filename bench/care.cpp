@@ -42,6 +42,12 @@ void PlayUntilLoaded(Application& app) {
     if (RenderSystem* render = FindRenderSystem(app)) render->ReadScreen();
 }
 
+// Loaded, and the loading screen over the living room gone: what the player then plays in.
+void PlayUntilInRoom(Application& app) {
+    PlayUntilLoaded(app);
+    PlayUntilLoadingScreenGone(app);
+}
+
 void BM_CareColdStartToInteractive(benchmark::State& state) {
     int run = 0;
     for (auto _ : state) {
@@ -57,7 +63,7 @@ BENCHMARK(BM_CareColdStartToInteractive)->Unit(benchmark::kMillisecond)->Iterati
 // The living room once loaded: the baby breathing, its needs falling, every frame drawn.
 void BM_CareFrame(benchmark::State& state) {
     auto app = StartCare("frame");
-    PlayUntilLoaded(*app);
+    PlayUntilInRoom(*app);
     app->StepFrames(60);
     RenderSystem* render = FindRenderSystem(*app);
     if (render) render->SetDrawEveryFrame(true);
@@ -80,7 +86,7 @@ BENCHMARK(BM_CareFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 // cold one; later ones find the pictures decoded.
 void BM_CareFridgeOpen(benchmark::State& state) {
     auto app = StartCare("fridge");
-    PlayUntilLoaded(*app);
+    PlayUntilInRoom(*app);
     SceneObject* drawer = app->Find("Canvas/UI/Fridge");
     Inventory* inventory = app->Find("TamagoHandler")->GetComponent<Inventory>();
     app->Find("Canvas/House")->GetComponent<OpenMap>()->ChangeToKitchen();
@@ -118,7 +124,7 @@ BENCHMARK(BM_CareFridgeOpen)->Unit(benchmark::kMillisecond)->Iterations(30);
 void BM_CareMemory(benchmark::State& state) {
     for (auto _ : state) {
         auto app = StartCare("memory");
-        PlayUntilLoaded(*app);
+        PlayUntilInRoom(*app);
         app->StepFrames(300);
         state.counters["rss_MB"] = static_cast<double>(StatusKilobytes("VmRSS")) / 1024.0;
         state.counters["peak_MB"] = static_cast<double>(StatusKilobytes("VmHWM")) / 1024.0;

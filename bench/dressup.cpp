@@ -27,6 +27,7 @@
 #include "platform/render/sdl_render_device.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
+#include "platform/ui/image.h"
 
 namespace {
 
@@ -167,6 +168,60 @@ void BM_StudioFrameSteady(benchmark::State& state) {
     state.counters["differing_pixels"] = static_cast<double>(differing);
 }
 BENCHMARK(BM_StudioFrameSteady)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The studio frame standing still with the doll's hair tinted, against the same frame untinted:
+// the two alternate frame by frame in one game, each against its bare replay.
+void BM_StudioFrameTinted(benchmark::State& state) {
+    auto app = StartStudio(BuildFolder() / "assets", "tinted");
+    app->StepFrames(200);
+    RenderSystem* render = FindRenderSystem(*app);
+    auto* device = render ? dynamic_cast<SdlRenderDevice*>(&render->device()) : nullptr;
+    if (!device) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    SetOutfit& screen = ScreenOf(*app);
+    screen.SetAsDoll();
+    app->StepFrames(20);
+    render->SetDrawEveryFrame(true);
+    auto tint = [&](Color colour) {
+        for (Image* hair : {screen.Hair.get(), screen.BackHair.get()})
+            if (hair) hair->color = colour;
+    };
+    const Color tinted{0.85f, 0.35f, 0.45f, 1};
+    tint(tinted);
+    app->Step();
+    bench::BareSdlFrame bareTinted(*device);
+    tint(Color::White());
+    app->Step();
+    bench::BareSdlFrame bareWhite(*device);
+    std::vector<double> tintedCpu, whiteCpu, bareTintedCpu, bareWhiteCpu;
+    for (auto _ : state) {
+        for (int frame = 0; frame < 100; ++frame) {
+            tint(tinted);
+            double cpu = ThreadMilliseconds();
+            app->Step();
+            tintedCpu.push_back(ThreadMilliseconds() - cpu);
+            tint(Color::White());
+            cpu = ThreadMilliseconds();
+            app->Step();
+            whiteCpu.push_back(ThreadMilliseconds() - cpu);
+            cpu = ThreadMilliseconds();
+            bareTinted.Draw();
+            bareTintedCpu.push_back(ThreadMilliseconds() - cpu);
+            cpu = ThreadMilliseconds();
+            bareWhite.Draw();
+            bareWhiteCpu.push_back(ThreadMilliseconds() - cpu);
+        }
+    }
+    const Spread t = SpreadOf(tintedCpu), w = SpreadOf(whiteCpu);
+    Report(state, "tinted_cpu", t);
+    Report(state, "untinted_cpu", w);
+    Report(state, "bare_tinted_cpu", SpreadOf(bareTintedCpu));
+    Report(state, "bare_untinted_cpu", SpreadOf(bareWhiteCpu));
+    state.counters["tinted_ratio"] = w.median > 0 ? t.median / w.median : 0;
+}
+BENCHMARK(BM_StudioFrameTinted)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Every frame of the reveal of the doll's coats (141 pieces: ten 0.1 s apart, the rest one
 // a frame), drawn by the software renderer as the window would show it, with the icon

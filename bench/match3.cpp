@@ -30,6 +30,7 @@ using Clock = std::chrono::steady_clock;
 std::unique_ptr<Application> StartMinigame() {
     auto app = OpenCare(FreshGameOptions("match3", "minigame", false));
     PlayUntilCareLoaded(*app);
+    PlayUntilLoadingScreenGone(*app);
     app->StepFrames(30);
     if (SceneObject* button = app->Find("Canvas/UI/Match3Button"))
         button->GetComponent<InstantiateMinigame>()->DecideToInstantiate();

@@ -1,20 +1,25 @@
 // The saved characters and scenes of the real "Studio", headless: rebuilding a list of 50
 // character cards to the first drawn frame, reopening a scene of 40 objects, and the objects
-// text of such a scene (what saving it builds before the file is written and flushed).
+// text of such a scene (what saving it builds before the file is written and flushed), and the
+// frame of a scene of 100 while one object is dragged, turned and unturned.
 //
 // Run from the build folder (it finds the pack in ./assets, or TWINKLE_BUILD_DIR/assets).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "bench/bare_sdl_frame.h"
 #include "bench/bench_game.h"
 #include "dressup/draggable_info.h"
 #include "dressup/set_outfit.h"
 #include "platform/core/application.h"
 #include "platform/render/render_system.h"
+#include "platform/render/sdl_render_device.h"
 #include "studio/save_presets.h"
 #include "studio/save_scene.h"
 #include "studio/studio_objects.h"
@@ -36,19 +41,27 @@ std::unique_ptr<Application> StartStudio(const std::string& run) {
 SavePresets& Presets(Application& app) { return *app.Find("TamagoHandler")->GetComponent<SavePresets>(); }
 SaveScene& Scenes(Application& app) { return *app.Find("TamagoHandler")->GetComponent<SaveScene>(); }
 
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 void DrawFrame(Application& app) {
     app.Step();
     if (RenderSystem* render = FindRenderSystem(app)) render->ReadScreen();
 }
 
-// 40 placed objects: 10 characters, 20 props, 10 balloons, spread and turned.
-void ComposeForty(Application& app) {
+// `count` placed objects as a player composes them: a character, two props and a balloon in
+// every four, spread over the screen and each turned `turn` degrees more than the one before.
+std::vector<SceneObject*> Compose(Application& app, int count, float turn) {
     SavePresets& presets = Presets(app);
     presets.AddPreset();
     presets.ShowPresetScreenInstantiate();
     SetOutfit& screen = *app.Find("TamagoHandler")->GetComponent<SetOutfit>();
     SceneObject& place = *screen.spawnCopiesPlace;
-    for (int i = 0; i < 40; ++i) {
+    std::vector<SceneObject*> placed;
+    for (int i = 0; i < count; ++i) {
         const Ref<SceneObject>& source = i % 4 == 0   ? presets.dollDragTemplate
                                          : i % 4 == 3 ? screen.speechBalloonTemplate
                                                       : screen.DraggableTemplate;
@@ -56,10 +69,16 @@ void ComposeForty(Application& app) {
         if (i % 4 == 0) CopyBody(*presets.dollBodyController, object);
         if (auto* info = object.GetComponent<DraggableInfo>()) info->type = "Food";
         object.SetActive(true);
-        SetLocalPosition(object, {static_cast<float>(i * 20 - 400), static_cast<float>(i * 13 - 260), 0});
-        object.transform.localEulerAngles = {0, 0, static_cast<float>(i * 9)};
+        SetLocalPosition(object, {static_cast<float>(i % 10 * 90 - 400), static_cast<float>(i / 10 * 70 - 330), 0});
+        object.transform.localEulerAngles = {0, 0, static_cast<float>(i) * turn};
+        placed.push_back(&object);
     }
     app.StepFrames(3);
+    return placed;
+}
+
+void ComposeForty(Application& app) {
+    Compose(app, 40, 9);
 }
 
 void BM_RebuildFiftyPresetCards(benchmark::State& state) {
@@ -78,6 +97,56 @@ void BM_RebuildFiftyPresetCards(benchmark::State& state) {
     state.counters["cards"] = static_cast<double>(LiveChildren(*presets.localToInstantiate).size() - 1);
 }
 BENCHMARK(BM_RebuildFiftyPresetCards)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(false);
+
+// A scene of 100 objects while one of them is dragged, every frame drawn as the window would:
+// the scene as composed (turned) and the same objects unturned alternate frame by frame, each
+// against the bare SDL program replaying its frame.
+void BM_SceneOfHundredWhileDragging(benchmark::State& state) {
+    auto app = StartStudio("hundred");
+    std::vector<SceneObject*> placed = Compose(*app, 100, 9);
+    RenderSystem* render = FindRenderSystem(*app);
+    auto* device = render ? dynamic_cast<SdlRenderDevice*>(&render->device()) : nullptr;
+    if (!device) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    render->SetDrawEveryFrame(true);
+    int frame = 0;
+    auto show = [&](bool turned) {
+        for (std::size_t i = 0; i < placed.size(); ++i)
+            placed[i]->transform.localEulerAngles = {0, 0, turned ? static_cast<float>(i) * 9 : 0.0f};
+        SetLocalPosition(*placed[5], {static_cast<float>(frame % 40 * 5 - 100), 0, 0});  // the dragged one
+        ++frame;
+        const double cpu = ThreadMilliseconds();
+        app->Step();
+        return ThreadMilliseconds() - cpu;
+    };
+    show(true);
+    bench::BareSdlFrame bareTurned(*device);
+    show(false);
+    bench::BareSdlFrame bareUnturned(*device);
+    std::vector<double> turnedCpu, unturnedCpu, bareTurnedCpu, bareUnturnedCpu;
+    for (auto _ : state) {
+        for (int i = 0; i < 40; ++i) {
+            turnedCpu.push_back(show(true));
+            unturnedCpu.push_back(show(false));
+            double cpu = ThreadMilliseconds();
+            bareTurned.Draw();
+            bareTurnedCpu.push_back(ThreadMilliseconds() - cpu);
+            cpu = ThreadMilliseconds();
+            bareUnturned.Draw();
+            bareUnturnedCpu.push_back(ThreadMilliseconds() - cpu);
+        }
+    }
+    const double turned = Median(turnedCpu), unturned = Median(unturnedCpu);
+    state.counters["turned_cpu_median_ms"] = turned;
+    state.counters["unturned_cpu_median_ms"] = unturned;
+    state.counters["bare_turned_cpu_median_ms"] = Median(bareTurnedCpu);
+    state.counters["bare_unturned_cpu_median_ms"] = Median(bareUnturnedCpu);
+    state.counters["turned_ratio"] = unturned > 0 ? turned / unturned : 0;
+    state.counters["sdl_calls"] = static_cast<double>(bareTurned.callCount());
+}
+BENCHMARK(BM_SceneOfHundredWhileDragging)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ReopenSceneOfForty(benchmark::State& state) {
     auto app = StartStudio("reopen");
