@@ -24,7 +24,7 @@ public:
         clear_ = device.lastClear();
         for (const DrawOp& op : device.lastOps()) {
             if (op.hidden) continue;
-            Call call{op, op.quad->tint, {}};
+            Call call{op, op.modulate, {}};
             call.op.quad = nullptr;
             if (op.texture) call.op.texture = Own(device.renderer(), op.texture);
             for (int i = 0; i < 4; ++i)
@@ -87,6 +87,12 @@ public:
         return out;
     }
     std::size_t callCount() const { return calls_.size(); }
+    // Target pixels the calls cover, overlaps counted again: what the renderer blends.
+    long long coveredPixels() const {
+        long long total = 0;
+        for (const Call& call : calls_) total += static_cast<long long>(call.op.dst.w) * call.op.dst.h;
+        return total;
+    }
 
 private:
     struct Call {

@@ -145,6 +145,8 @@ void BM_SceneOfHundredWhileDragging(benchmark::State& state) {
     state.counters["bare_unturned_cpu_median_ms"] = Median(bareUnturnedCpu);
     state.counters["turned_ratio"] = unturned > 0 ? turned / unturned : 0;
     state.counters["sdl_calls"] = static_cast<double>(bareTurned.callCount());
+    state.counters["turned_pixels"] = static_cast<double>(bareTurned.coveredPixels());
+    state.counters["unturned_pixels"] = static_cast<double>(bareUnturned.coveredPixels());
 }
 BENCHMARK(BM_SceneOfHundredWhileDragging)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -155,7 +155,7 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadNow(const CopyKey& key, const 
     entry.owner = texture;
     entry.version = texture->version();
     entry.opaque = pixels.opaque;
-    opacity_[texture.get()] = {texture, texture->version(), pixels.opaque};
+    if (key.Plain()) opacity_[texture.get()] = {texture, texture->version(), pixels.opaque};
     entry.content = ToSdl(pixels.content);
     entry.width = pixels.width;
     entry.height = pixels.height;
@@ -171,12 +171,23 @@ void SdlRenderDevice::Prepare(const CopyKey& key, const TexturePtr& texture) {
     job.version = texture->version();
     const int w = key.width, h = key.height;
     const bool ownSize = w == texture->width() && h == texture->height();
-    auto fit = [w, h, ownSize](std::optional<DevicePixels> pixels) -> std::optional<DevicePixels> {
-        if (!pixels || ownSize) return pixels;
-        return Resample(*pixels, w, h);
+    const Rgba8 tint{static_cast<std::uint8_t>(key.tint >> 16), static_cast<std::uint8_t>(key.tint >> 8),
+                     static_cast<std::uint8_t>(key.tint), 255};
+    const bool tinted = key.tint != kUntinted, turned = key.turn != 0 || key.mirror;
+    const double degrees = key.turn / 100.0;
+    const bool mirror = key.mirror;
+    // At the drawn size, then tinted, then turned.
+    auto finish = [=](DevicePixels sized) -> std::optional<PreparedPixels> {
+        if (tinted) MultiplyTint(sized, tint);
+        if (turned) return Turn(sized, degrees, mirror);
+        return PreparedPixels{std::move(sized)};
+    };
+    auto fit = [=](std::optional<DevicePixels> pixels) -> std::optional<PreparedPixels> {
+        if (!pixels) return std::nullopt;
+        return finish(ownSize ? std::move(*pixels) : Resample(*pixels, w, h));
     };
     if (auto held = texture->devicePixels()) {
-        job.pixels = preparers_.Submit([held, w, h] { return std::optional<DevicePixels>(Resample(*held, w, h)); });
+        job.pixels = preparers_.Submit([=] { return finish(ownSize ? DevicePixels(*held) : Resample(*held, w, h)); });
     } else if (!texture->pixels().empty()) {
         job.pixels = preparers_.Submit([rgba = texture->pixels(), fit] { return fit(ToDevicePixels(rgba)); });
     } else if (texture->reread()) {
@@ -201,7 +212,7 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::Find(const CopyKey& key, const Textu
 SdlRenderDevice::Uploaded* SdlRenderDevice::AnyCopyOf(const TexturePtr& texture) {
     Uploaded* best = nullptr;
     for (auto& [key, entry] : uploads_) {
-        if (key.texture != texture.get() || entry.owner.lock() != texture || entry.version != texture->version())
+        if (key.texture != texture.get() || !key.Plain() || entry.owner.lock() != texture || entry.version != texture->version())
             continue;
         if (!best || entry.width * entry.height > best->width * best->height) best = &entry;
     }
@@ -230,10 +241,16 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::TakePrepared(const CopyKey& key, con
         preparing_.erase(it);
         return nullptr;
     }
-    if (!HasUploadRoom(*job.ready)) return nullptr;
-    const DevicePixels pixels = std::move(*job.ready);
+    if (!HasUploadRoom(job.ready->pixels)) return nullptr;
+    const PreparedPixels prepared = std::move(*job.ready);
     preparing_.erase(it);
-    return UploadNow(key, texture, pixels);
+    Uploaded* copy = UploadNow(key, texture, prepared.pixels);
+    if (copy) {
+        copy->pivotX = prepared.pivotX;
+        copy->pivotY = prepared.pivotY;
+        for (const PixelBox& band : prepared.bands) copy->bands.push_back(ToSdl(band));
+    }
+    return copy;
 }
 
 SdlRenderDevice::Uploaded* SdlRenderDevice::CopyAt(const TexturePtr& texture, int w, int h) {
@@ -266,6 +283,55 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::CopyAt(const TexturePtr& texture, in
     if ((steady || !other || waitForPictures_) && !preparing_.count(key)) Prepare(key, texture);
     if (waitForPictures_ && preparing_.count(key)) return Use(TakePrepared(key, texture));
     return other ? Use(other) : nullptr;
+}
+
+SdlRenderDevice::Uploaded* SdlRenderDevice::VariantAt(const CopyKey& key, const TexturePtr& texture) {
+    if (Uploaded* copy = Find(key, texture)) return Use(copy);
+    if (Uploaded* copy = TakePrepared(key, texture)) return Use(copy);
+    // Like a new size: a turn or a tint in motion asks for a new variant every frame.
+    AskedVariant& asked = askedVariants_[key];
+    const bool steady = asked.owner.lock() == texture && asked.draw >= drawCount_ - 1;
+    asked = {texture, drawCount_};
+    if ((steady || waitForPictures_) && !preparing_.count(key)) Prepare(key, texture);
+    return waitForPictures_ ? Use(TakePrepared(key, texture)) : nullptr;
+}
+
+std::optional<SdlRenderDevice::CopyKey> SdlRenderDevice::VariantKey(const DrawOp& op) {
+    const Texture* texture = op.quad->texture.get();
+    if (!texture) return std::nullopt;
+    const Rgba8 t = op.quad->tint;
+    const std::uint32_t tint = static_cast<std::uint32_t>(t.r) << 16 | static_cast<std::uint32_t>(t.g) << 8 | t.b;
+    if (op.kind == DrawOp::Kind::Copy) {
+        if (tint == kUntinted) return std::nullopt;
+        const auto [w, h] = CopySize(op);
+        return CopyKey{texture, w, h, tint};
+    }
+    if (op.kind != DrawOp::Kind::Triangles || !op.turn) return std::nullopt;
+    const SDL_Rect whole{0, 0, texture->width(), texture->height()};
+    if (!SDL_RectEquals(&op.turn->src, &whole)) return std::nullopt;  // a part of a picture: SDL turns it
+    const int w = std::max(1, static_cast<int>(std::lround(op.turn->dst.w)));
+    const int h = std::max(1, static_cast<int>(std::lround(op.turn->dst.h)));
+    int turn = static_cast<int>(std::lround(op.turn->angle * 100.0)) % 36000;
+    if (turn <= 0) turn += 36000;  // never 0, which is the unturned copy
+    return CopyKey{texture, w, h, tint, turn, op.turn->flip != SDL_FLIP_NONE};
+}
+
+void SdlRenderDevice::AddTurnedCopy(const DrawOp& op, const Uploaded& copy, std::vector<DrawOp>& out) {
+    const SDL_FRect& around = op.turn->dst;
+    const int x = static_cast<int>(std::lround(around.x + around.w / 2.0 - copy.pivotX));
+    const int y = static_cast<int>(std::lround(around.y + around.h / 2.0 - copy.pivotY));
+    DrawOp band = op;
+    band.kind = DrawOp::Kind::Copy;
+    band.texture = copy.texture;
+    band.flip = SDL_FLIP_NONE;
+    band.turn.reset();
+    band.opaque = false;
+    band.modulate = {255, 255, 255, op.quad->tint.a};
+    for (const SDL_Rect& part : copy.bands) {
+        band.src = part;
+        band.dst = {x + part.x, y + part.y, part.w, part.h};
+        out.push_back(band);
+    }
 }
 
 SdlRenderDevice::Uploaded* SdlRenderDevice::Use(Uploaded* copy) {
@@ -307,6 +373,7 @@ std::vector<DrawOp> SdlRenderDevice::PlanOps(const DrawList& list, int targetWid
         if (quad.tint.a == 0) continue;
         DrawOp op;
         op.quad = &quad;
+        op.modulate = quad.tint;
         if (quad.clipped) {
             op.clip = ClipRect(quad.clip, flipY);
             if (op.clip->w <= 0 || op.clip->h <= 0) continue;  // nothing of it shows
@@ -341,6 +408,10 @@ std::vector<DrawOp> SdlRenderDevice::PlanOps(const DrawList& list, int targetWid
         for (const DrawOp& op : ops) {
             if (op.hidden || !op.quad->texture) continue;
             const TexturePtr& texture = op.quad->texture;
+            if (const auto variant = VariantKey(op)) {
+                if (!preparing_.count(*variant) && !Find(*variant, texture)) Prepare(*variant, texture);
+                continue;
+            }
             const auto [w, h] = CopySize(op);
             const CopyKey key{texture.get(), w, h};
             const bool atHand = (w == texture->width() && h == texture->height()) &&
@@ -348,17 +419,29 @@ std::vector<DrawOp> SdlRenderDevice::PlanOps(const DrawList& list, int targetWid
             if (!atHand && !preparing_.count(key) && !Find(key, texture)) Prepare(key, texture);
         }
     }
+    std::vector<std::pair<std::size_t, const Uploaded*>> turnedCopies;  // ops drawn from turned variants
     for (DrawOp& op : ops) {
         if (op.hidden || !op.quad->texture) continue;
         const TexturePtr& texture = op.quad->texture;
         const int ownW = texture->width(), ownH = texture->height();
+        Uploaded* variant = nullptr;
+        if (const auto key = VariantKey(op)) {
+            variant = VariantAt(*key, texture);
+            // Until it is made SDL tints or turns the plain copy, and the frame is drawn again.
+            if (!variant) complete = false;
+        }
+        if (variant && op.kind == DrawOp::Kind::Triangles) {
+            turnedCopies.emplace_back(&op - ops.data(), variant);
+            continue;
+        }
         if (op.kind == DrawOp::Kind::Triangles) {
             Uploaded* copy = CopyAt(texture, ownW, ownH);
             op.texture = copy ? copy->texture : nullptr;
         } else {
             const auto [w, h] = CopySize(op);
-            Uploaded* copy = CopyAt(texture, w, h);
+            Uploaded* copy = variant ? variant : CopyAt(texture, w, h);
             if (copy) {
+                if (variant) op.modulate = {255, 255, 255, op.quad->tint.a};
                 op.texture = copy->texture;
                 op.opaque = copy->opaque && op.quad->tint.a == 255;
                 if (copy->width != ownW || copy->height != ownH) {
@@ -382,7 +465,19 @@ std::vector<DrawOp> SdlRenderDevice::PlanOps(const DrawList& list, int targetWid
             complete = false;
         }
     }
-    return ops;
+    if (turnedCopies.empty()) return ops;
+    std::vector<DrawOp> expanded;
+    expanded.reserve(ops.size() + turnedCopies.size() * 8);
+    auto next = turnedCopies.begin();
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        if (next != turnedCopies.end() && next->first == i) {
+            AddTurnedCopy(ops[i], *next->second, expanded);
+            ++next;
+        } else {
+            expanded.push_back(ops[i]);
+        }
+    }
+    return expanded;
 }
 
 void SdlRenderDevice::BeginDraw(bool waitForPictures) {
@@ -419,7 +514,7 @@ void SdlRenderDevice::Issue(const std::vector<DrawOp>& ops, Rgba8 clear, bool cl
             SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
         }
         const DrawQuad& quad = *op.quad;
-        const Rgba8 tint = quad.tint;
+        const Rgba8 tint = op.modulate;
         switch (op.kind) {
             case DrawOp::Kind::Copy:
                 // Opaque pictures are copied, not blended: much cheaper in software.
@@ -586,6 +681,9 @@ void SdlRenderDevice::ReleaseUnused() {
     }
     std::erase_if(preparing_, [](const auto& job) { return job.second.owner.expired(); });
     std::erase_if(asked_, [](const auto& asked) { return asked.second.owner.expired(); });
+    std::erase_if(askedVariants_, [this](const auto& asked) {
+        return asked.second.owner.expired() || asked.second.draw < drawCount_ - 1;
+    });
     std::erase_if(opacity_, [](const auto& known) { return known.second.owner.expired(); });
 }
 

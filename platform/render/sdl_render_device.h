@@ -16,6 +16,7 @@
 
 #include "platform/assets/worker_pool.h"
 #include "platform/render/draw_ops.h"
+#include "platform/render/prepared_pixels.h"
 #include "platform/render/render_device.h"
 
 namespace tw {
@@ -51,16 +52,23 @@ public:
 private:
     SdlRenderDevice() = default;
     bool EnsureFrameTarget();
-    // One uploaded copy of a texture at one size: its own, or the size it is drawn at.
+    // One uploaded copy of a texture at one size: its own, or the size it is drawn at; a
+    // variant also has its tint multiplied in and its turn (hundredths of a degree) made.
+    static constexpr std::uint32_t kUntinted = 0xFFFFFF;
     struct CopyKey {
         const Texture* texture;
         int width, height;
+        std::uint32_t tint = kUntinted;  // R G B
+        int turn = 0;
+        bool mirror = false;
+        bool Plain() const { return tint == kUntinted && turn == 0 && !mirror; }
         friend bool operator==(const CopyKey&, const CopyKey&) = default;
     };
     struct CopyKeyHash {
         std::size_t operator()(const CopyKey& k) const {
             return std::hash<const void*>()(k.texture) ^ (static_cast<std::size_t>(k.width) << 20) ^
-                   static_cast<std::size_t>(k.height);
+                   static_cast<std::size_t>(k.height) ^ (static_cast<std::size_t>(k.tint) << 32) ^
+                   (static_cast<std::size_t>(k.turn) * 0x9E3779B1u) ^ (k.mirror ? 0x5bd1e995u : 0u);
         }
     };
     struct Uploaded {
@@ -70,19 +78,29 @@ private:
         bool opaque = false;
         int width = 0, height = 0;
         SDL_Rect content{0, 0, 0, 0};  // the part with any pixel not fully transparent
+        // A turned copy: where the picture's centre lies, and the bands it is drawn in.
+        double pivotX = 0, pivotY = 0;
+        std::vector<SDL_Rect> bands;
         long long lastUsed = 0;
     };
     // Pixels of a copy being made on a preparing thread, or made and waiting for upload room.
     struct Preparing {
         std::weak_ptr<const Texture> owner;
         std::uint64_t version = 0;
-        std::future<std::optional<DevicePixels>> pixels;
-        std::optional<DevicePixels> ready;
+        std::future<std::optional<PreparedPixels>> pixels;
+        std::optional<PreparedPixels> ready;
         bool done = false;
     };
     // The copy of `texture` at width × height, uploading or starting to prepare it; null
     // while it is not there yet (the frame is then incomplete).
     Uploaded* CopyAt(const TexturePtr& texture, int width, int height);
+    // A tinted or turned copy: there, made now when this draw waits, or prepared once it is
+    // asked for two draws running; null meanwhile (the op is drawn by SDL as before).
+    Uploaded* VariantAt(const CopyKey& key, const TexturePtr& texture);
+    // The variant an op is drawn from, if it wants one.
+    static std::optional<CopyKey> VariantKey(const DrawOp& op);
+    // `op`, a turned picture, as plain copies of the bands of `copy`, its turned variant.
+    static void AddTurnedCopy(const DrawOp& op, const Uploaded& copy, std::vector<DrawOp>& out);
     Uploaded* Find(const CopyKey& key, const TexturePtr& texture);
     Uploaded* AnyCopyOf(const TexturePtr& texture);
     Uploaded* TakePrepared(const CopyKey& key, const TexturePtr& texture);
@@ -118,6 +136,12 @@ private:
         int width = 0, height = 0;
     };
     std::unordered_map<const Texture*, AskedSize> asked_;
+    // The draw each variant was last asked for in.
+    struct AskedVariant {
+        std::weak_ptr<const Texture> owner;
+        long long draw = 0;
+    };
+    std::unordered_map<CopyKey, AskedVariant, CopyKeyHash> askedVariants_;
     // Whether each uploaded picture is opaque, for plans made once it has let go of its pixels.
     struct KnownOpacity {
         std::weak_ptr<const Texture> owner;
