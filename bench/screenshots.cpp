@@ -1,6 +1,7 @@
 // The Studio's pictures, headless: one in-game photo at 1080 × 1920 from the request to the
 // written file, one gallery page of ten thumbnails after its one-second wait, and the memory
-// the gallery holds once 100 pictures are paged in (against the studio alone).
+// the gallery holds once 100 or 1,000 pictures are paged in (against the studio alone; run
+// each alone: --benchmark_filter=GalleryMemory/1000).
 //
 // Run from the build folder (it finds the pack in ./assets, or TWINKLE_BUILD_DIR/assets).
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include "platform/core/application.h"
 #include "platform/render/png_codec.h"
 #include "platform/render/render_system.h"
+#include "platform/ui/scroll_rect.h"
 #include "screenshots/check_scroll_rect_place.h"
 #include "screenshots/screen_shot_handler.h"
 #include "screenshots/show_gallery.h"
@@ -76,29 +78,37 @@ void BM_GalleryPageOfTen(benchmark::State& state) {
 }
 BENCHMARK(BM_GalleryPageOfTen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Resident memory with the studio alone, then with 100 pictures paged into the gallery.
-void BM_GalleryMemoryWithAHundred(benchmark::State& state) {
+// Resident memory with the studio alone, then with `n` pictures paged into the gallery, each
+// page scrolled to and drawn as the player would see it.
+void BM_GalleryMemory(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
         auto app = StartStudio("memory");
-        FillGallery(*app, 100);
+        FillGallery(*app, count);
         app->StepFrames(30);
+        RenderSystem& render = *FindRenderSystem(*app);
+        render.ReadScreen();
         const long studio = StatusKilobytes("VmRSS");
         SceneObject& window = *app->Find("Canvas/UI/Gallery");
         auto& gallery = *window.GetComponent<ShowGallery>();
         window.SetActive(true);
-        for (int page = 0; page < 10; ++page) {
+        for (int page = 0; page < count / ShowGallery::kPageSize; ++page) {
             app->StepFrames(2);
-            while (gallery.isCRRunning && gallery.ammountToLoadNext < 100) app->Step();
+            while (gallery.isCRRunning && gallery.ammountToLoadNext < count) app->Step();
+            if (ScrollRect* scroll = gallery.checkScrollRectPlace->scrollRect.get()) scroll->SetVerticalNormalizedPosition(0);
+            app->Step();
+            render.ReadScreen();
             gallery.checkScrollRectPlace->onScrollReachedEnd.Raise(nullptr, {true});
         }
         app->StepFrames(60);
+        render.ReadScreen();
         state.counters["studio_MB"] = double(studio) / 1024.0;
         state.counters["with_gallery_MB"] = double(StatusKilobytes("VmRSS")) / 1024.0;
         state.counters["gallery_MB"] = double(StatusKilobytes("VmRSS") - studio) / 1024.0;
         state.counters["thumbnails"] = gallery.whereToSpawn->childCount();
     }
 }
-BENCHMARK(BM_GalleryMemoryWithAHundred)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GalleryMemory)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

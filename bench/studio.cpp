@@ -1,7 +1,8 @@
 // The saved characters and scenes of the real "Studio", headless: rebuilding a list of 50
 // character cards to the first drawn frame, reopening a scene of 40 objects, and the objects
 // text of such a scene (what saving it builds before the file is written and flushed), and the
-// frame of a scene of 100 while one object is dragged, turned and unturned.
+// frame of a scene of 100 while one object is dragged, turned and unturned, and the frames of
+// the saved-looks list as it grows.
 //
 // Run from the build folder (it finds the pack in ./assets, or TWINKLE_BUILD_DIR/assets).
 #include <benchmark/benchmark.h>
@@ -149,6 +150,50 @@ void BM_SceneOfHundredWhileDragging(benchmark::State& state) {
     state.counters["unturned_pixels"] = static_cast<double>(bareUnturned.coveredPixels());
 }
 BENCHMARK(BM_SceneOfHundredWhileDragging)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The saved-looks list open with `n` cards: a frame with nothing to redraw, and the list's frame
+// drawn again every frame against the bare SDL program replaying it.
+void BM_FrameWithSavedLooks(benchmark::State& state) {
+    auto app = StartStudio("looks" + std::to_string(state.range(0)));
+    SavePresets& presets = Presets(*app);
+    for (int i = 0; i < state.range(0); ++i) presets.AddPreset();
+    presets.ShowPresetScreen();
+    app->StepFrames(30);
+    RenderSystem* render = FindRenderSystem(*app);
+    auto* device = render ? dynamic_cast<SdlRenderDevice*>(&render->device()) : nullptr;
+    if (!device) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    render->ReadScreen();
+    std::vector<double> idleCpu, drawnCpu, bareCpu;
+    for (auto _ : state) {
+        for (int frame = 0; frame < 100; ++frame) {
+            const double cpu = ThreadMilliseconds();
+            app->Step();
+            idleCpu.push_back(ThreadMilliseconds() - cpu);
+        }
+    }
+    render->SetDrawEveryFrame(true);
+    render->ForgetDrawnFrame();
+    app->Step();
+    bench::BareSdlFrame bare(*device);
+    for (int frame = 0; frame < 200; ++frame) {
+        render->ForgetDrawnFrame();
+        double cpu = ThreadMilliseconds();
+        app->Step();
+        drawnCpu.push_back(ThreadMilliseconds() - cpu);
+        cpu = ThreadMilliseconds();
+        bare.Draw();
+        bareCpu.push_back(ThreadMilliseconds() - cpu);
+    }
+    state.counters["idle_cpu_median_ms"] = Median(idleCpu);
+    state.counters["drawn_cpu_median_ms"] = Median(drawnCpu);
+    state.counters["bare_cpu_median_ms"] = Median(bareCpu);
+    state.counters["drawn_ratio"] = Median(bareCpu) > 0 ? Median(drawnCpu) / Median(bareCpu) : 0;
+    state.counters["cards"] = static_cast<double>(LiveChildren(*presets.localToInstantiate).size() - 1);
+}
+BENCHMARK(BM_FrameWithSavedLooks)->Arg(0)->Arg(50)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ReopenSceneOfForty(benchmark::State& state) {
     auto app = StartStudio("reopen");

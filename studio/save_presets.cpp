@@ -127,6 +127,42 @@ std::optional<Json> SavePresets::ReadFile(bool isPet, std::string& error) {
     return FileOf(isPet).Read(log(), error);
 }
 
+void SavePresets::Remember(bool isPet) {
+    KnownDocument& known = known_[isPet ? 1 : 0];
+    const std::filesystem::path path = FileOf(isPet).path();
+    std::error_code failed;
+    known.size = std::filesystem::file_size(path, failed);
+    if (!failed) known.written = std::filesystem::last_write_time(path, failed);
+    if (failed) known.document.reset();
+}
+
+Json* SavePresets::Document(bool isPet, std::string& error) {
+    KnownDocument& known = known_[isPet ? 1 : 0];
+    if (known.document) {
+        const std::filesystem::path path = FileOf(isPet).path();
+        std::error_code failed;
+        const std::uintmax_t size = std::filesystem::file_size(path, failed);
+        const auto written = failed ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(path, failed);
+        if (!failed && size == known.size && written == known.written) {
+            UpdateDefinitivePath(isPet);
+            return &*known.document;
+        }
+    }
+    known.document = ReadFile(isPet, error);
+    if (known.document) Remember(isPet);
+    return known.document ? &*known.document : nullptr;
+}
+
+bool SavePresets::Store(bool isPet, std::string& error) {
+    KnownDocument& known = known_[isPet ? 1 : 0];
+    if (!known.document || !FileOf(isPet).Write(*known.document, error)) {
+        known.document.reset();  // the file is read again next time
+        return false;
+    }
+    Remember(isPet);
+    return true;
+}
+
 int SavePresets::NextNumber(const Json& document, bool isPet) const {
     return std::max(HowManyPresetsHaveLocal, FileOf(isPet).HighestNumber(document, "presetId")) + 1;
 }
@@ -166,7 +202,7 @@ bool SavePresets::GetOutfitIds() {
 void SavePresets::AddPreset() {
     const bool pet = ShownIsPet();
     std::string error;
-    std::optional<Json> document = ReadFile(pet, error);
+    Json* document = Document(pet, error);
     if (!document) {
         log().Warning("Erro ao adicionar : " + error);
         return;
@@ -176,21 +212,40 @@ void SavePresets::AddPreset() {
         return;
     }
     const int number = NextNumber(*document, pet);
-    FileOf(pet).Records(*document).push_back(MakePresetRecord(number, pet ? petLook : dollLook, pet));
-    if (!FileOf(pet).Write(*document, error)) {
+    Json& records = FileOf(pet).Records(*document);
+    records.push_back(MakePresetRecord(number, pet ? petLook : dollLook, pet));
+    const Json record = records.back();
+    const std::size_t stored = records.size();
+    if (!Store(pet, error)) {
         log().Warning("Erro ao adicionar : " + error);
         return;
     }
     UpdatePresetIDAmmount(number);
     if (onCharacterSavedEvent.HasListeners()) onCharacterSavedEvent.Raise(this, {true, pet});
-    InstantiateThePresets();
+    // The list gains the one card, unless it does not show this kind's collection as it was.
+    if (ListsAllBut(stored, pet))
+        MakeCard(record, pet);
+    else
+        InstantiateThePresets();
+}
+
+bool SavePresets::ListsAllBut(std::size_t stored, bool pet) const {
+    const Ref<SceneObject>& cardTemplate = pet ? presetIconTemplatePet : presetIconTemplateDoll;
+    if (!localToInstantiate || !cardTemplate) return false;
+    std::size_t cards = 0;
+    for (const SceneObject* child : localToInstantiate->children()) {
+        if (child->destroyRequested() || child->name() == kPermanentChild) continue;
+        if (child->name() != cardTemplate->name()) return false;
+        ++cards;
+    }
+    return cards + 1 == stored;
 }
 
 void SavePresets::UpdatePreset(int ID) {
     PlayClick();
     const bool pet = ShownIsPet();
     std::string error;
-    std::optional<Json> document = ReadFile(pet, error);
+    Json* document = Document(pet, error);
     if (document && !GetOutfitIds()) error = "a piece is not named by its number";
     if (!document || !error.empty()) {
         log().Warning("Erro de Atualização : " + error);
@@ -198,7 +253,7 @@ void SavePresets::UpdatePreset(int ID) {
     }
     for (Json& record : FileOf(pet).Records(*document))
         if (SameId(record, ID)) UpdatePresetRecord(record, pet ? petLook : dollLook, pet);
-    if (!FileOf(pet).Write(*document, error)) {
+    if (!Store(pet, error)) {
         log().Warning("Erro de Atualização : " + error);
         return;
     }
@@ -209,7 +264,7 @@ void SavePresets::DeletePreset(int ID) {
     PlayClick();
     const bool pet = ShownIsPet();
     std::string error;
-    std::optional<Json> document = ReadFile(pet, error);
+    Json* document = Document(pet, error);
     if (!document) {
         log().Warning("Could not delete preset " + std::to_string(ID) + ": " + error);
         return;
@@ -217,7 +272,7 @@ void SavePresets::DeletePreset(int ID) {
     Json& records = FileOf(pet).Records(*document);
     const auto found = std::find_if(records.begin(), records.end(), [&](const Json& r) { return SameId(r, ID); });
     if (found != records.end()) records.erase(found);
-    if (!FileOf(pet).Write(*document, error)) {
+    if (!Store(pet, error)) {
         log().Warning("Could not delete preset " + std::to_string(ID) + ": " + error);
         return;
     }
@@ -226,12 +281,12 @@ void SavePresets::DeletePreset(int ID) {
 
 std::string SavePresets::ReturnOutfits(int ID, bool isPet) {
     std::string error;
-    std::optional<Json> document = ReadFile(isPet, error);
+    const Json* document = Document(isPet, error);
     if (!document) {
         log().Warning("Erro de busca : " + error);
         return "";
     }
-    for (const Json& record : FileOf(isPet).Records(*document))
+    for (const Json& record : document->at(FileOf(isPet).member()))
         if (SameId(record, ID)) return OutfitStringOfRecord(record, isPet);
     return "";
 }
@@ -247,13 +302,13 @@ void SavePresets::ClearCards() {
 void SavePresets::InstantiateThePresets() {
     const bool pet = ShownIsPet();
     std::string error;
-    std::optional<Json> document = ReadFile(pet, error);
+    const Json* document = Document(pet, error);
     ClearCards();
     if (!document) {
         log().Warning("Could not list the presets: " + error);
         return;
     }
-    for (const Json& record : FileOf(pet).Records(*document))
+    for (const Json& record : document->at(FileOf(pet).member()))
         if (record.is_object()) MakeCard(record, pet);
 }
 

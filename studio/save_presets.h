@@ -2,6 +2,9 @@
 // The preset store on "TamagoHandler": the saved dolls ("dollSP.save") and pets
 // ("petSP.save"), their numbering, the list of cards, the switches into the save-character
 // mode and the scene editor, and the scene object the player pressed last in the editor.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/core/runtime.h"
@@ -89,15 +92,31 @@ private:
     RecordFile FileOf(bool isPet) const;
     // The document of the kind's file; nullopt (with `error`) when it cannot be had.
     std::optional<Json> ReadFile(bool isPet, std::string& error);
+    // The same, kept from the last read or write here while the file is as that left it, so a
+    // save does not read and parse the whole collection again; null (with `error`) when it
+    // cannot be had. Changes are written with Store.
+    Json* Document(bool isPet, std::string& error);
+    bool Store(bool isPet, std::string& error);
     // One more than the larger of the stored counter and the highest number in the file.
     int NextNumber(const Json& document, bool isPet) const;
     void MakeCard(const Json& record, bool isPet);
+    // Whether the list shows the cards of `pet`'s kind, one fewer than the `stored` records.
+    bool ListsAllBut(std::size_t stored, bool pet) const;
     void ClearCards();
     void PlayClick();
     void ShowSideMenu(bool shown);
     void ShowEmptyPictureParts();
 
     Ref<SceneObject> published_;  // the selection last copied to the shared one
+    // Each kind's document as this component last read or wrote it, and the file's size and
+    // time then: a file changed since is read again.
+    struct KnownDocument {
+        std::optional<Json> document;
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type written{};
+    };
+    KnownDocument known_[2];
+    void Remember(bool isPet);
     void ShowCategoryBars(bool shown);
 };
 

@@ -163,8 +163,12 @@ void Application::RunCreation(std::vector<Ref<Component>> components) {
 
 void Application::EnableComponent(Component& c) {
     if (c.liveIndex_ >= 0) return;
-    c.liveIndex_ = static_cast<int>(live_.size());
-    live_.push_back(&c);
+    if (c.Type().frameHooks) {
+        c.liveIndex_ = static_cast<int>(live_.size());
+        live_.push_back(&c);
+    } else {
+        c.liveIndex_ = Component::kLiveUnlisted;  // nothing for the frame loop to call
+    }
     c.OnEnable();
     if (!c.started_ && !c.startQueued_) {
         c.startQueued_ = true;
@@ -174,9 +178,11 @@ void Application::EnableComponent(Component& c) {
 
 void Application::DisableComponent(Component& c) {
     if (c.liveIndex_ < 0) return;
-    live_[static_cast<std::size_t>(c.liveIndex_)] = nullptr;
+    if (c.liveIndex_ != Component::kLiveUnlisted) {
+        live_[static_cast<std::size_t>(c.liveIndex_)] = nullptr;
+        liveHoles_ = true;
+    }
     c.liveIndex_ = -1;
-    liveHoles_ = true;
     c.OnDisable();
 }
 

@@ -40,6 +40,9 @@ struct ComponentType {
     std::string_view name;
     std::size_t size = 0;                            // of the whole component
     std::unique_ptr<Component> (*make)() = nullptr;  // null for a type that needs arguments
+    // Has its own Update, FixedUpdate, LateUpdate or OnPostRender: the frame loop calls only
+    // these kinds.
+    bool frameHooks = true;
 };
 
 class Component : public Lifetime {
@@ -105,15 +108,20 @@ private:
     bool started_ = false;
     bool destroyRequested_ = false;
     bool startQueued_ = false;
-    int liveIndex_ = -1;  // place in the application's list of running components
+    // Place in the application's list of running components; kLiveUnlisted for a running
+    // one of a kind without frame hooks, which is not in it.
+    static constexpr int kLiveUnlisted = 1 << 30;
+    int liveIndex_ = -1;
 };
 
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
 public:
     std::string_view TypeName() const override { return Derived::kTypeName; }
-    const ComponentType& Type() const override {
-        static constexpr ComponentType type{Derived::kTypeName, sizeof(Derived), MakeFunction()};
+    const ComponentType& Type() const override { return StaticType(); }
+    // One per kind: what finding a component of this kind compares, instead of a cast.
+    static const ComponentType& StaticType() {
+        static constexpr ComponentType type{Derived::kTypeName, sizeof(Derived), MakeFunction(), HasFrameHooks()};
         return type;
     }
     std::unique_ptr<Component> CloneComponent() const override {
@@ -125,6 +133,13 @@ public:
     }
 
 private:
+    // A hook not overridden anywhere below Component names Component's own.
+    static constexpr bool HasFrameHooks() {
+        using Hook = void (Component::*)();
+        return !(std::is_same_v<decltype(&Derived::Update), Hook> && std::is_same_v<decltype(&Derived::FixedUpdate), Hook> &&
+                 std::is_same_v<decltype(&Derived::LateUpdate), Hook> &&
+                 std::is_same_v<decltype(&Derived::OnPostRender), Hook>);
+    }
     static constexpr auto MakeFunction() -> std::unique_ptr<Component> (*)() {
         if constexpr (std::is_default_constructible_v<Derived>)
             return [] { return std::unique_ptr<Component>(std::make_unique<Derived>()); };

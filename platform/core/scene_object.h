@@ -102,9 +102,16 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (auto& c : components_)
-            if (!c->destroyRequested())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if constexpr (requires { T::StaticType(); }) {
+            // A kind of its own (no component kind derives from another): found by its type.
+            const ComponentType* type = &T::StaticType();
+            for (auto& c : components_)
+                if (&c->Type() == type && !c->destroyRequested()) return static_cast<T*>(c.get());
+        } else {
+            for (auto& c : components_)
+                if (!c->destroyRequested())
+                    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
         return nullptr;
     }
     template <class T>

@@ -106,14 +106,22 @@ public:
         : projection_(projection), roles_(roles), out_(out) {}
 
     // The scope and clip come by reference and are copied only where an object changes them.
+    // `belowClip`: 1 for the children of the object that clips, 2 for theirs (a list's items in
+    // its content), 0 elsewhere.
     void Visit(const SceneObject& object, const Mat4& parentWorld, const Rect* parentRect,
-               const std::optional<SortKey>& parentScope, const std::optional<PixelRect>& parentClip) {
+               const std::optional<SortKey>& parentScope, const std::optional<PixelRect>& parentClip,
+               int belowClip = 0) {
         if (!object.activeSelf() || object.destroyRequested()) return;
         // The walk waits on memory more than it computes: the components are fetched side
         // by side rather than one after another.
         for (const auto& c : object.components()) __builtin_prefetch(c.get());
         const Rect rect = LocalRectIn(object, parentRect);
         const Mat4 world = WorldMatrixIn(parentWorld, object, parentRect);
+        // An item of a list scrolled well out of view is not visited at all, nor its children
+        // (they lie within it, give or take half its size).
+        if (belowClip == 2 && parentClip && object.rect() && rect.width > 0 && rect.height > 0 &&
+            !Touches(Grown(Bounds(world, rect)), *parentClip))
+            return;
         std::optional<SortKey> ownScope;
         std::optional<PixelRect> ownClip;
         const std::optional<SortKey>* scopeRef = &parentScope;
@@ -154,11 +162,12 @@ public:
             out_.push_back({owners[i], drawables[i], world, rect, *key, sequence_++, clip});
         }
         const Rect* childParent = object.rect() ? &rect : nullptr;
+        const int childBelowClip = ownClip ? 1 : belowClip == 1 ? 2 : 0;
         constexpr int kAhead = 4;
         object.PrefetchChildren(0, kAhead);
         for (int i = 0, n = object.childCount(); i < n; ++i) {
             object.PrefetchChildren(i + kAhead);
-            Visit(*object.child(i), world, childParent, scope, clip);
+            Visit(*object.child(i), world, childParent, scope, clip, childBelowClip);
         }
     }
 
@@ -166,6 +175,10 @@ private:
     // Overlapping, or within a pixel of it (rounding may still reach it).
     static bool Touches(const PixelRect& a, const PixelRect& b) {
         return a.left <= b.right + 1 && b.left <= a.right + 1 && a.bottom <= b.top + 1 && b.bottom <= a.top + 1;
+    }
+    static PixelRect Grown(const PixelRect& b) {
+        const float margin = std::max(b.right - b.left, b.top - b.bottom) / 2;
+        return {b.left - margin, b.bottom - margin, b.right + margin, b.top + margin};
     }
     PixelRect Bounds(const Mat4& world, const Rect& r) const {
         PixelRect b{1e30f, 1e30f, -1e30f, -1e30f};

@@ -1,5 +1,7 @@
 #include "platform/services/texture_request.h"
 
+#include <optional>
+
 #include "platform/core/application.h"
 #include "platform/render/pixel_scale.h"
 #include "platform/render/png_codec.h"
@@ -35,10 +37,21 @@ TextureRequest TextureRequest::Get(Application& app, const std::string& url, int
     return app.AddSystem<TextureRequestSystem>(app).Start(url, fitWithin);
 }
 
+namespace {
+
+// The picture at `path`, shrunk to fit `fitWithin` (when above 0), in the device's order.
+std::optional<DevicePixels> DecodeForDevice(const std::string& path, int fitWithin, std::string* error) {
+    auto decoded = LoadPngFile(path, error);
+    if (!decoded) return std::nullopt;
+    return ToDevicePixels(fitWithin > 0 ? ShrinkToFit(*decoded, fitWithin, fitWithin) : std::move(*decoded));
+}
+
+}  // namespace
+
 TextureRequest TextureRequestSystem::Start(const std::string& url, int fitWithin) {
     auto state = std::make_shared<TextureRequest::State>();
     state->url = url;
-    auto pixels = std::make_shared<PixelImage>();
+    auto pixels = std::make_shared<DevicePixels>();
     const std::string path = FileUrlPath(url);
     std::future<std::string> result;
     if (path.empty()) {
@@ -48,13 +61,13 @@ TextureRequest TextureRequestSystem::Start(const std::string& url, int fitWithin
     } else {
         result = std::async(std::launch::async, [path, pixels, fitWithin]() -> std::string {
             std::string error;
-            auto decoded = LoadPngFile(path, &error);
+            auto decoded = DecodeForDevice(path, fitWithin, &error);
             if (!decoded) return "Cannot load \"" + path + "\": " + error;
-            *pixels = fitWithin > 0 ? ShrinkToFit(*decoded, fitWithin, fitWithin) : std::move(*decoded);
+            *pixels = std::move(*decoded);
             return {};
         });
     }
-    pending_.push_back({state, std::move(result), pixels, app_.clock().frameCount});
+    pending_.push_back({state, std::move(result), pixels, path, fitWithin, app_.clock().frameCount});
     return TextureRequest(state);
 }
 
@@ -64,10 +77,15 @@ void TextureRequestSystem::BeginFrame() {
         if (p.frame >= app_.clock().frameCount) continue;  // never in the frame it was asked in
         if (!exact && p.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
         p.state->error = p.result.get();
-        if (p.state->error.empty())
-            p.state->texture = MakeTexture(std::move(*p.pixels), p.state->url);
-        else
+        if (p.state->error.empty()) {
+            // Like a picture of the pack: it lets go of its pixels once uploaded, and is read
+            // again from its file for another drawn size (a gallery of a thousand pictures
+            // would otherwise hold every one twice).
+            auto reread = [path = p.path, fitWithin = p.fitWithin] { return DecodeForDevice(path, fitWithin, nullptr); };
+            p.state->texture = std::make_shared<Texture>(std::move(*p.pixels), p.state->url, std::move(reread));
+        } else {
             app_.log().Warning(p.state->error);
+        }
         p.state->done = true;
     }
     std::erase_if(pending_, [](const Pending& p) { return p.state->done; });

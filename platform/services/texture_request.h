@@ -54,7 +54,9 @@ private:
     struct Pending {
         std::shared_ptr<TextureRequest::State> state;
         std::future<std::string> result;  // the error text, empty on success
-        std::shared_ptr<PixelImage> pixels;
+        std::shared_ptr<DevicePixels> pixels;
+        std::string path;
+        int fitWithin = 0;
         long long frame;
     };
     Application& app_;

@@ -1,5 +1,7 @@
 #include "platform/ui/canvas.h"
 
+#include <optional>
+
 #include "platform/core/application.h"
 #include "platform/render/camera.h"
 #include "platform/render/component_registry.h"
@@ -57,9 +59,43 @@ void Canvas::FitToScreen() {
     self.transform.localScale = {scale, scale, scale};
 }
 
+namespace {
+
+// What placing a root canvas over the screen depends on.
+struct CanvasView {
+    int width = 0, height = 0;
+    float halfHeight = 0;
+    Vec3 centre, euler;
+    friend bool operator==(const CanvasView&, const CanvasView&) = default;
+};
+
+// The view the root canvases were last fitted to.
+struct FittedCanvasView {
+    std::optional<CanvasView> view;
+};
+
+CanvasView CurrentView(Application& app) {
+    const Screen& screen = app.State<Screen>();
+    CanvasView view{screen.width, screen.height, 1.0f, {0, 0, -10}, {0, 0, 0}};
+    if (Camera* camera = Camera::Main(app)) {
+        view.halfHeight = camera->orthographicSize;
+        view.centre = camera->object().WorldPosition();
+        view.euler = camera->object().transform.localEulerAngles;
+    }
+    return view;
+}
+
+}  // namespace
+
 void FitCanvases(Application& app) {
-    // The switched-on canvases are kept as they come and go: no search of the tree each frame.
-    for (Canvas* canvas : app.State<ComponentRegistry<Canvas>>().Live()) canvas->FitToScreen();
+    // A canvas is fitted as it switches on; the root ones again only when the screen or the
+    // camera changes. The switched-on canvases are kept as they come and go: no search.
+    FittedCanvasView& fitted = app.State<FittedCanvasView>();
+    const CanvasView now = CurrentView(app);
+    if (fitted.view == now) return;
+    fitted.view = now;
+    for (Canvas* canvas : app.State<ComponentRegistry<Canvas>>().Live())
+        if (canvas->renderMode == Canvas::RenderMode::CameraSpace && canvas->isRootCanvas()) canvas->FitToScreen();
 }
 
 }  // namespace tw
