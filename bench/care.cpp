@@ -132,6 +132,39 @@ void BM_CareMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_CareMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Resident memory after every room has been shown and the fridge opened and closed, back in
+// the living room, every frame drawn (run it alone: --benchmark_filter=AfterEveryRoom).
+void BM_CareMemoryAfterEveryRoom(benchmark::State& state) {
+    for (auto _ : state) {
+        auto app = StartCare("rooms");
+        PlayUntilInRoom(*app);
+        RenderSystem* render = FindRenderSystem(*app);
+        if (render) render->SetDrawEveryFrame(true);
+        OpenMap& map = *app->Find("Canvas/House")->GetComponent<OpenMap>();
+        auto show = [&](void (OpenMap::*room)()) {
+            (map.*room)();
+            for (int frame = 0; frame < 60; ++frame) app->Step();
+        };
+        const double before = static_cast<double>(StatusKilobytes("VmRSS")) / 1024.0;
+        show(&OpenMap::ChangeToBathRoom);
+        show(&OpenMap::ChangeToBedRoom);
+        show(&OpenMap::ChangeToKitchen);
+        SceneObject* drawer = app->Find("Canvas/UI/Fridge");
+        Inventory* inventory = app->Find("TamagoHandler")->GetComponent<Inventory>();
+        drawer->SetActive(true);
+        inventory->InstatiateItemsInInventory();
+        for (int frame = 0; frame < 60; ++frame) app->Step();
+        inventory->CloseFridge();
+        drawer->SetActive(false);
+        show(&OpenMap::ChangeToLivingRoom);
+        for (int frame = 0; frame < 240; ++frame) app->Step();  // past the idle copies' time
+        state.counters["living_room_MB"] = before;
+        state.counters["after_every_room_MB"] = static_cast<double>(StatusKilobytes("VmRSS")) / 1024.0;
+        state.counters["peak_MB"] = static_cast<double>(StatusKilobytes("VmHWM")) / 1024.0;
+    }
+}
+BENCHMARK(BM_CareMemoryAfterEveryRoom)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -195,6 +195,28 @@ void BM_FrameWithSavedLooks(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithSavedLooks)->Arg(0)->Arg(50)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Saving the `n`th look with the saved-looks list open: the record stored and its card made.
+void BM_SaveNthLook(benchmark::State& state) {
+    auto app = StartStudio("save" + std::to_string(state.range(0)));
+    SavePresets& presets = Presets(*app);
+    presets.ShowPresetScreen();
+    for (int i = 1; i < state.range(0); ++i) presets.AddPreset();
+    app->StepFrames(2);
+    std::vector<double> saves;
+    for (auto _ : state) {
+        const double cpu = ThreadMilliseconds();
+        presets.AddPreset();
+        saves.push_back(ThreadMilliseconds() - cpu);
+        state.PauseTiming();
+        presets.DeletePreset(presets.HowManyPresetsHaveLocal);  // back to n - 1
+        app->StepFrames(2);
+        state.ResumeTiming();
+    }
+    state.counters["save_cpu_median_ms"] = Median(saves);
+    state.counters["cards"] = static_cast<double>(LiveChildren(*presets.localToInstantiate).size() - 1);
+}
+BENCHMARK(BM_SaveNthLook)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 void BM_ReopenSceneOfForty(benchmark::State& state) {
     auto app = StartStudio("reopen");
     ComposeForty(*app);

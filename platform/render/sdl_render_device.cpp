@@ -7,9 +7,21 @@
 #include <string>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace tw {
 
 namespace {
+
+// Hands memory freed in the process's heaps (the loader threads' decoding, copies let go) back
+// to the system, which glibc otherwise keeps for later.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_ARGB8888;
 
@@ -161,6 +173,7 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::UploadNow(const CopyKey& key, const 
     entry.height = pixels.height;
     entry.lastUsed = drawCount_;
     // The device's copy is the only one a picture read from a file needs.
+    if (texture->devicePixels() && texture->reread()) freedBytes_ += pixels.bgra.size();
     texture->DropDevicePixels();
     return &entry;
 }
@@ -678,6 +691,31 @@ void SdlRenderDevice::ReleaseUnused() {
         } else {
             ++it;
         }
+    }
+    // Past a budget, copies not drawn lately go, the least lately drawn first (the pictures of
+    // a room or a window no longer shown); a picture is read again when it is next drawn.
+    std::vector<decltype(uploads_)::iterator> idle;
+    std::size_t idleBytes = 0;
+    for (auto it = uploads_.begin(); it != uploads_.end(); ++it) {
+        if (it->second.lastUsed + kIdleDraws >= drawCount_) continue;
+        idle.push_back(it);
+        idleBytes += static_cast<std::size_t>(it->second.width) * it->second.height * 4;
+    }
+    if (idleBytes > kIdleCopyBytes) {
+        std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+        for (auto it : idle) {
+            if (idleBytes <= kIdleCopyBytes) break;
+            const std::size_t bytes = static_cast<std::size_t>(it->second.width) * it->second.height * 4;
+            idleBytes -= bytes;
+            freedBytes_ += bytes;
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            uploads_.erase(it);
+            CopiesChanged();
+        }
+    }
+    if (freedBytes_ >= kFreedBytesToReturn) {
+        ReturnFreedMemory();
+        freedBytes_ = 0;
     }
     std::erase_if(preparing_, [](const auto& job) { return job.second.owner.expired(); });
     std::erase_if(asked_, [](const auto& asked) { return asked.second.owner.expired(); });

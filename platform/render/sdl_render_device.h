@@ -171,6 +171,11 @@ private:
     bool waitForPictures_ = true;    // this draw: every picture drawn, however long it takes
     std::size_t uploadedBytes_ = 0;  // this draw's uploads
     std::size_t uploadBytesPerFrame_ = kDefaultUploadBytesPerFrame;
+    // Copies not drawn for a while are kept up to this many bytes.
+    static constexpr std::size_t kIdleCopyBytes = 16u << 20;
+    // Pixels let go of since memory was last handed back, and how many make that worth it.
+    std::size_t freedBytes_ = 0;
+    static constexpr std::size_t kFreedBytesToReturn = 4u << 20;
     WorkerPool preparers_{3};  // last: its threads stop before the rest goes
 };
 

@@ -121,6 +121,36 @@ TEST(PresetStore, TheListShowsOneDrawnCardPerRecordAfterTheSaveTile) {
     EXPECT_EQ(cards[0]->child(1)->Find("Hair")->GetComponent<Image>()->sprite->name, "49");
 }
 
+// A save adds its card to the open list; the cards already there stay as they are.
+TEST(PresetStore, SavingAddsOneCardAndKeepsTheOthers) {
+    SavedStudio studio;
+    studio.OpenPresetList();
+    studio.SaveCharacter();
+    studio.SaveCharacter();
+    const auto before = studio.Cards();
+    studio.SaveCharacter();
+    const auto after = studio.Cards();
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[1], before[1]);
+    EXPECT_EQ(after[2]->GetComponent<PresetCard>()->presetId, 3);
+    EXPECT_EQ(Ids(studio.Presets()), std::vector<int>({1, 2, 3}));
+}
+
+// The collection is kept in memory between saves, but a file changed by anything else is read again.
+TEST(PresetStore, AFileChangedSinceTheLastSaveIsReadAgain) {
+    SavedStudio studio;
+    studio.OpenPresetList();
+    studio.SaveCharacter();
+    Json file = studio.File("dollSP.save");
+    file["presets"].push_back(file["presets"][0]);
+    file["presets"][1]["presetId"] = 7;
+    WriteFileAtomic(studio.SaveFolder() / "dollSP.save", file.dump(1) + "  ");
+    studio.SaveCharacter();
+    EXPECT_EQ(Ids(studio.Presets()), std::vector<int>({1, 7, 8}));
+    EXPECT_EQ(studio.Cards().size(), 3u);
+}
+
 TEST(PresetStore, ACardPutsItsLookBackOnWithTheHairTintsAMomentLater) {
     SavedStudio studio;
     Dress(studio, "Hair", 2);

@@ -1,6 +1,6 @@
 // A list's items scrolled wholly out of their mask are not drawn at all (a long list then costs
 // only what shows); items that reach into the mask, and drawables that may draw outside their
-// rectangle, still are.
+// rectangle, still are, unless they are a list's items far out of view.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -40,6 +40,30 @@ TEST(ClipCulling, OnlyWhatReachesIntoTheMaskIsWalked) {
         walked.insert(item.component->object().name());
     for (const Case& c : cases) EXPECT_EQ(walked.count(c.name) == 1, c.walked) << c.name;
     EXPECT_EQ(walked.count("Sparks"), 1u);
+}
+
+// A list's items (the children of the mask's content) well out of the mask are not visited at
+// all, their children with them, even particles; an item near enough that its children may
+// reach in (within half its size) still is.
+TEST(ClipCulling, ListItemsFarOutOfTheMaskAreNotVisited) {
+    PresentationApp app;
+    SceneObject& canvas = MakeCanvas(*app);
+    SceneObject& view = UiRect(canvas, "View", {0, 0}, {400, 400});
+    view.AddComponent<RectMask2D>();
+    SceneObject& content = UiRect(view, "Content", {0, 0}, {400, 400});
+    // Items 200 high above the mask (its top at 200): a badge pokes 60 below the near one's
+    // foot into view; the far one has sparks.
+    SceneObject& near = UiRect(content, "Near", {0, 340}, {200, 200});
+    UiRect(near, "Badge", {0, -130}, {40, 60}).AddComponent<Image>();
+    SceneObject& far = UiRect(content, "Far", {0, 560}, {200, 200});
+    UiRect(far, "Sparks", {0, 0}, {50, 50}).AddComponent<ParticleSystem>();
+    app->StepFrames(1);
+
+    std::set<std::string> walked;
+    for (const WalkItem& item : WalkScene(*app, Camera::ScreenProjection(*app)))
+        walked.insert(item.component->object().name());
+    EXPECT_EQ(walked.count("Badge"), 1u);
+    EXPECT_EQ(walked.count("Sparks"), 0u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 #include "platform/render/render_device.h"
 #include "platform/render/texture.h"
@@ -113,6 +114,28 @@ TEST(PictureUpload, NothingIsDrawnUnderAnOpaquePictureOverTheWholeFrame) {
     const PixelImage frame = device->ReadFrame();
     EXPECT_EQ(frame.At(0, 0), kRed);
     EXPECT_EQ(frame.At(39, 19), kRed);
+}
+
+TEST(PictureUpload, PicturesNotDrawnLatelyGoPastABudgetAndAreReadAgainWhenShown) {
+    // Five 4 MB pictures shown once each (the rooms of a house), then only a small one.
+    auto device = CreateHeadlessDevice(100, 100);
+    std::vector<FilePicture> rooms;
+    for (int i = 0; i < 5; ++i) {
+        rooms.emplace_back(kRed, 1024, 1024);
+        ASSERT_TRUE(device->DrawFrame(ListOf(rooms.back().texture, 0, 0, 1024, 1024), true));
+    }
+    FilePicture small(kBlue);
+    for (int draw = 0; draw < 70; ++draw) {
+        ASSERT_TRUE(device->DrawFrame(ListOf(small.texture, 0, 0, 40, 20), true));
+    }
+    device->ReleaseUnused();
+    // 16 MB of them may stay: the one shown longest ago goes.
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(device->DrawFrame(ListOf(rooms[i].texture, 0, 0, 1024, 1024), true));
+        EXPECT_EQ(*rooms[i].rereads, i < 1 ? 1 : 0) << i;
+        EXPECT_EQ(device->ReadFrame().At(50, 50), kRed);
+    }
+    EXPECT_EQ(*small.rereads, 0);
 }
 
 }  // namespace

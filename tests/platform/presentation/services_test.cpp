@@ -7,12 +7,14 @@
 #include "platform/audio/audio_system.h"
 #include "platform/render/camera.h"
 #include "platform/render/png_codec.h"
+#include "platform/render/render_system.h"
 #include "platform/render/render_texture.h"
 #include "platform/services/app_info.h"
 #include "platform/services/screen_capture.h"
 #include "platform/services/share_sheet.h"
 #include "platform/services/texture_request.h"
 #include "platform/services/url_opener.h"
+#include "platform/ui/raw_image.h"
 #include "support/presentation_app.h"
 #include "ui_builders.h"
 
@@ -80,6 +82,25 @@ TEST_F(ServicesTest, AFileUrlLoadsAPictureOnALaterFrame) {
         EXPECT_FALSE(failed->error().empty());
         EXPECT_EQ(failed->texture(), nullptr);
     }
+}
+
+TEST_F(ServicesTest, ALoadedPictureLetsGoOfItsPixelsOnceShownAndIsReadAgainWhenNeeded) {
+    // A gallery of a thousand pictures must not keep every thumbnail twice.
+    const auto file = app.folder.path() / "photo.png";
+    ASSERT_TRUE(WritePngFile(file, PixelImage(600, 300, {10, 200, 30, 255})));
+    const auto request = TextureRequest::Get(*app, "file://" + file.string(), 256);
+    app->Step();
+    ASSERT_TRUE(request.succeeded()) << request.error();
+    EXPECT_EQ(request.texture()->width(), 256);
+    SceneObject& canvas = MakeCanvas(*app);
+    UiRect(canvas, "Thumbnail", {0, 0}, {1000, 500}).AddComponent<RawImage>().texture = request.texture();
+    RenderSystem& render = *FindRenderSystem(*app);
+    EXPECT_EQ(render.ReadScreen().At(270, 480), (Rgba8{10, 200, 30, 255}));
+    EXPECT_TRUE(request.texture()->pixels().empty());
+    EXPECT_EQ(request.texture()->devicePixels(), nullptr);
+    render.device().Resize(300, 600);  // a new device: the picture is read from its file again
+    app->Step();
+    EXPECT_EQ(render.ReadScreen().At(150, 300), (Rgba8{10, 200, 30, 255}));
 }
 
 TEST_F(ServicesTest, ACameraDrawsIntoATargetOfAnySizeAndTheScreenCaptureFollowsTheFrame) {
