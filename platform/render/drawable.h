@@ -64,6 +64,9 @@ class ClipScope {
 public:
     virtual ~ClipScope() = default;
     virtual bool ClipsChildren() const = 0;
+    // A scroll view's: the items of its content lie within their own rectangles, so the walk
+    // may pass over those far out of view without looking inside.
+    virtual bool ItemsStayWithin() const { return false; }
 };
 
 }  // namespace tw

@@ -106,7 +106,7 @@ public:
         : projection_(projection), roles_(roles), out_(out) {}
 
     // The scope and clip come by reference and are copied only where an object changes them.
-    // `belowClip`: 1 for the children of the object that clips, 2 for theirs (a list's items in
+    // `belowClip`: 1 for the children of a scroll view's viewport, 2 for theirs (the items of
     // its content), 0 elsewhere.
     void Visit(const SceneObject& object, const Mat4& parentWorld, const Rect* parentRect,
                const std::optional<SortKey>& parentScope, const std::optional<PixelRect>& parentClip,
@@ -124,6 +124,7 @@ public:
             return;
         std::optional<SortKey> ownScope;
         std::optional<PixelRect> ownClip;
+        bool listView = false;
         const std::optional<SortKey>* scopeRef = &parentScope;
         const std::optional<PixelRect>* clipRef = &parentClip;
         // One look at each component: scopes first (a canvas orders its own graphics too).
@@ -141,6 +142,7 @@ public:
             if (auto* m = ComponentRoles::AsClipScope(*c, roles); m && m->ClipsChildren() && object.rect()) {
                 ownClip = *clipRef ? (*clipRef)->Intersect(Bounds(world, rect)) : Bounds(world, rect);
                 clipRef = &ownClip;
+                listView = m->ItemsStayWithin();
             }
             if (Drawable* d = ComponentRoles::AsDrawable(*c, roles); d && count < 8) {
                 drawables[count] = d;
@@ -162,7 +164,7 @@ public:
             out_.push_back({owners[i], drawables[i], world, rect, *key, sequence_++, clip});
         }
         const Rect* childParent = object.rect() ? &rect : nullptr;
-        const int childBelowClip = ownClip ? 1 : belowClip == 1 ? 2 : 0;
+        const int childBelowClip = listView ? 1 : belowClip == 1 && !ownClip ? 2 : 0;
         constexpr int kAhead = 4;
         object.PrefetchChildren(0, kAhead);
         for (int i = 0, n = object.childCount(); i < n; ++i) {

@@ -9,6 +9,8 @@ class RectMask2D : public ComponentOf<RectMask2D>, public ClipScope {
 public:
     static constexpr const char* kTypeName = "RectMask2D";
     bool ClipsChildren() const override { return true; }
+    bool ItemsStayWithin() const override { return itemsStayWithin; }
+    bool itemsStayWithin = false;  // set by the scroll view whose viewport this is
 };
 
 }  // namespace tw

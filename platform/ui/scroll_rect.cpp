@@ -5,6 +5,7 @@
 
 #include "platform/core/application.h"
 #include "platform/render/camera.h"
+#include "platform/ui/rect_mask.h"
 
 namespace tw {
 
@@ -174,6 +175,8 @@ void ScrollRect::LateUpdate() {
         Clamp();
     }
     NotifyIfMoved();
+    SceneObject& view = viewport ? *viewport : object();
+    if (auto* mask = view.GetComponent<RectMask2D>()) mask->itemsStayWithin = true;
 }
 
 void ScrollRect::Glide(float seconds) {

@@ -9,6 +9,7 @@
 #include "platform/anim/particle_system.h"
 #include "platform/render/scene_walk.h"
 #include "platform/ui/rect_mask.h"
+#include "platform/ui/scroll_rect.h"
 #include "support/presentation_app.h"
 #include "ui_builders.h"
 
@@ -42,8 +43,8 @@ TEST(ClipCulling, OnlyWhatReachesIntoTheMaskIsWalked) {
     EXPECT_EQ(walked.count("Sparks"), 1u);
 }
 
-// A list's items (the children of the mask's content) well out of the mask are not visited at
-// all, their children with them, even particles; an item near enough that its children may
+// A scroll view's items (the children of its content) well out of its viewport are not visited
+// at all, their children with them, even particles; an item near enough that its children may
 // reach in (within half its size) still is.
 TEST(ClipCulling, ListItemsFarOutOfTheMaskAreNotVisited) {
     PresentationApp app;
@@ -51,6 +52,7 @@ TEST(ClipCulling, ListItemsFarOutOfTheMaskAreNotVisited) {
     SceneObject& view = UiRect(canvas, "View", {0, 0}, {400, 400});
     view.AddComponent<RectMask2D>();
     SceneObject& content = UiRect(view, "Content", {0, 0}, {400, 400});
+    view.AddComponent<ScrollRect>().content = &content;
     // Items 200 high above the mask (its top at 200): a badge pokes 60 below the near one's
     // foot into view; the far one has sparks.
     SceneObject& near = UiRect(content, "Near", {0, 340}, {200, 200});

@@ -95,6 +95,7 @@ TEST_F(ServicesTest, ALoadedPictureLetsGoOfItsPixelsOnceShownAndIsReadAgainWhenN
     SceneObject& canvas = MakeCanvas(*app);
     UiRect(canvas, "Thumbnail", {0, 0}, {1000, 500}).AddComponent<RawImage>().texture = request.texture();
     RenderSystem& render = *FindRenderSystem(*app);
+    app->Step();
     EXPECT_EQ(render.ReadScreen().At(270, 480), (Rgba8{10, 200, 30, 255}));
     EXPECT_TRUE(request.texture()->pixels().empty());
     EXPECT_EQ(request.texture()->devicePixels(), nullptr);
