@@ -40,6 +40,27 @@ TEST(CareEntry, TheStudiosCareButtonShowsInPetModeAndOpensTheCareMode) {
     EXPECT_EQ(game.app().currentScene(), "Care");
 }
 
+// The other modes of the studio put their own tools where it stands (the editor's Turn slider).
+TEST(CareEntry, TheStudiosCareButtonShowsOnlyOnTheDressingScreen) {
+    CareGame game;
+    game.app().prefs().SetInt("SawTutorial", 1);
+    game.Open("Studio", 0);
+    game.StepSeconds(6);
+    TapPath(game, "Canvas/UI/GenderChooseScreen/Panel/PetCard");
+    SceneObject& care = game.Object("Canvas/UI/CareEntry/CareButton");
+    struct Mode {
+        const char* open;
+        const char* close;
+    };
+    for (const Mode mode : {Mode{"Canvas/UI/ShowPresetsButton", "Canvas/UI/BottomPanel/PresetWindow/TitleBar/Close"},
+                            Mode{"Canvas/UI/EditScene", "Canvas/UI/EditScene/Close"}}) {
+        TapPath(game, mode.open);
+        EXPECT_FALSE(care.activeInHierarchy()) << mode.open;
+        TapPath(game, mode.close);
+        EXPECT_TRUE(care.activeInHierarchy()) << mode.close;
+    }
+}
+
 // The studio's buttons on show in pet mode, the care button's caption counted with it.
 void CollectButtons(Application& app, SceneObject& object, std::vector<ScreenBox>& boxes) {
     if (!object.activeInHierarchy()) return;

@@ -1,0 +1,66 @@
+#include "studio/selection_outline.h"
+
+#include <algorithm>
+
+#include "platform/core/scene_object.h"
+#include "platform/ui/image.h"
+#include "studio/save_presets.h"
+
+namespace tw {
+
+namespace {
+
+// The part of the object's rectangle its own picture covers, where it keeps its aspect (a
+// wide prop in a square rectangle); else the whole rectangle.
+Rect DrawnRect(const SceneObject& object) {
+    Rect r = object.LocalRect();
+    const auto* image = object.GetComponent<Image>();
+    if (!image || !image->preserveAspect || !image->sprite || r.width <= 0 || r.height <= 0) return r;
+    const float w = image->sprite->width(), h = image->sprite->height();
+    if (w <= 0 || h <= 0) return r;
+    const float aspect = w / h;
+    if (r.width / r.height > aspect) {
+        const float fitted = r.height * aspect;
+        r.x += (r.width - fitted) / 2;
+        r.width = fitted;
+    } else {
+        const float fitted = r.width / aspect;
+        r.y += (r.height - fitted) / 2;
+        r.height = fitted;
+    }
+    return r;
+}
+
+}  // namespace
+
+void SelectionOutline::Fields(FieldVisitor& f) {
+    f("savePresets", savePresets);
+    f("frame", frame);
+}
+
+// After the frame's moves, sizing and turns: the outline is the box round the object's
+// rectangle as the interface sees it.
+void SelectionOutline::LateUpdate() {
+    if (!frame) return;
+    SceneObject* selected = savePresets ? savePresets->currentClickedObject.get() : nullptr;
+    RectTransform* rect = frame->rect();
+    const bool shown = selected && selected->activeInHierarchy() && selected->rect() && rect;
+    if (frame->activeSelf() != shown) frame->SetActive(shown);
+    if (!shown) return;
+    const Rect local = DrawnRect(*selected);
+    const Mat4 toHere = object().WorldMatrix().Inverse() * selected->WorldMatrix();
+    Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (const Vec2 corner : {Vec2{local.x, local.y}, Vec2{local.x + local.width, local.y},
+                              Vec2{local.x, local.y + local.height}, Vec2{local.x + local.width, local.y + local.height}}) {
+        const Vec3 p = toHere.TransformPoint({corner.x, corner.y, 0});
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    const Rect here = object().LocalRect();
+    rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+    rect->pivot = {0.5f, 0.5f};
+    rect->anchoredPosition = {(low.x + high.x) / 2 - here.Center().x, (low.y + high.y) / 2 - here.Center().y};
+    rect->sizeDelta = {high.x - low.x + 2 * kMargin, high.y - low.y + 2 * kMargin};
+}
+
+}  // namespace tw
