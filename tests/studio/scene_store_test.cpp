@@ -98,6 +98,34 @@ void ComposeScene(SavedStudio& studio) {
     studio.Frames(2);
 }
 
+// Switched in the settings, as a player would; the hint reads as the language's file says.
+TEST(SceneStore, AnEmptyListOfScenesSaysHowToMakeOne) {
+    SavedStudio studio;
+    SceneObject& hint = studio.Object("Canvas/UI/SavedScenes/Scroll/Viewport/Empty");
+    for (const char* language : {"english", "spanish", "portuguese", "italian", "japanese", "korean"}) {
+        studio.TapOn("Canvas/UI/ConfigButton");
+        studio.Seconds(1);
+        studio.TapOn(std::string("Canvas/UI/ConfigMenu/Panel/Languages/") + language);
+        studio.Seconds(1);
+        studio.TapOn("Canvas/UI/ConfigMenu/Panel/DoneButton");
+        studio.Seconds(1);
+        studio.OpenEditor();
+        studio.OpenSavedScenes();
+        const Json file = ParseJson(ReadFileText(std::filesystem::path(TWINKLE_SOURCE_DIR) / "data" / "localisation" /
+                                                 (std::string(language) + ".json"))
+                                        .value_or(""))
+                              .value_or(Json());
+        EXPECT_TRUE(hint.activeInHierarchy()) << language;
+        EXPECT_EQ(hint.GetComponent<Text>()->text, file.value("scenesEmpty_TEXT", "?")) << language;
+        studio.CloseWindows();
+        studio.TapOn("Canvas/UI/EditScene/Close");
+        studio.Seconds(1);
+    }
+    studio.OpenEditor();
+    studio.SaveTheScene(false);
+    EXPECT_FALSE(hint.activeInHierarchy()) << "a card instead";
+}
+
 TEST(SceneStore, AComposedSceneComesBackAfterARestart) {
     SavedStudio studio;
     SaveOneCharacter(studio);
