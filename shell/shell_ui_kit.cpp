@@ -153,7 +153,7 @@ Button& MakePillButton(SceneObject& parent, const std::string& name, const std::
     AddClickSound(button);
     const float fontSize = std::min(56.0f, size.y * 0.42f);
     // The caption keeps clear of the round ends: a long word shrinks rather than touch them.
-    const Vec2 inset{std::max(8.0f, size.y * 0.4f), 8};
+    const Vec2 inset{std::max(8.0f, size.y * 0.2f), 8};
     // A soft shadow under the caption keeps white letters readable on the pale pills.
     SceneObject& shadow = UiStretch(object, "Shadow", inset);
     shadow.rect()->anchoredPosition = {0, 0};

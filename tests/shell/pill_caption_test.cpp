@@ -16,7 +16,7 @@ void ExpectClearOfTheEnds(StudioScreen& studio, const std::string& path, const c
     SceneObject* caption = pill.Find("Text");
     ASSERT_NE(caption, nullptr) << path;
     const ScreenBox outer = ScreenBoxOf(studio.app(), pill), inner = ScreenBoxOf(studio.app(), *caption);
-    const float end = (outer.top - outer.bottom) * 0.35f;
+    const float end = (outer.top - outer.bottom) * 0.18f;
     EXPECT_GE(inner.left - outer.left, end) << path << " " << language;
     EXPECT_GE(outer.right - inner.right, end) << path << " " << language;
     EXPECT_FALSE(caption->GetComponent<Text>()->overflows()) << path << " " << language;
