@@ -7,6 +7,8 @@
 
 #include "app/application_setup.h"
 #include "app/command_line.h"
+#include "app/progress_command.h"
+#include "catalogue/progress_import.h"
 #include "platform/automation/driver.h"
 #include "platform/core/application.h"
 #include "platform/storage/folder_lock.h"
@@ -75,6 +77,11 @@ int main(int argc, char** argv) {
         std::cerr << "twinkleling: " << refused.message << "; close it first, or give this one another --data-dir\n";
         return 1;
     }
+    {
+        tw::Log log;
+        tw::FinishInterruptedImport(commandLine->options.paths, log);
+    }
+    if (const auto status = tw::RunProgressCommand(*commandLine, std::cout, std::cerr)) return *status;
     tw::Application app(commandLine->options);
     if (!tw::SetUpApplication(app) && !commandLine->options.headless) {
         std::cerr << "twinkleling: the game window could not be opened (see above); with no display, run it with "
