@@ -14,6 +14,14 @@ std::string ProgressDate(const AppOptions& options) {
     return FormatIsoLocalTime(options.now ? *options.now : SystemLocalClock().Now());
 }
 
+bool ApplyPendingImport(const CommandLine& commandLine, const ProgressArchive& archive, std::ostream& err) {
+    const AppOptions& options = commandLine.options;
+    const ImportResult result =
+        ImportProgress(options.paths, archive, ProgressGameVersion(options), ProgressDate(options));
+    if (!result.done) err << "twinkleling: the progress was not imported: " << result.error << "\n";
+    return result.done;
+}
+
 std::optional<int> RunProgressCommand(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
     const AppOptions& options = commandLine.options;
     const std::string version = ProgressGameVersion(options);

@@ -182,6 +182,16 @@ std::optional<ProgressArchive> ReadProgressFile(const fs::path& file, std::strin
     return UnpackProgress(*bytes, gameVersion, error);
 }
 
+std::string CompactProgressDate(std::string_view isoDate) {
+    std::string compact;
+    for (const char c : isoDate) {
+        if (c < '0' || c > '9') continue;
+        if (compact.size() == 8) compact += '-';
+        compact += c;
+    }
+    return compact;
+}
+
 fs::path ProgressTarget(const Paths& paths, std::string_view entryName) {
     if (entryName == kPrefsEntry) return paths.config / kPrefsFile;
     if (!IsProgressEntryName(entryName)) return {};

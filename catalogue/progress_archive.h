@@ -54,6 +54,9 @@ std::optional<ProgressArchive> UnpackProgress(std::string_view bytes, std::strin
 std::optional<ProgressArchive> ReadProgressFile(const std::filesystem::path& file, std::string_view gameVersion,
                                                 std::string& error);
 
+// "20270103-100000" of "2027-01-03 10:00:00": a date for file names.
+std::string CompactProgressDate(std::string_view isoDate);
+
 // Where an entry lands; empty for a name that is not progress.
 std::filesystem::path ProgressTarget(const Paths& paths, std::string_view entryName);
 

@@ -54,15 +54,6 @@ bool ApplyJournal(const Paths& paths, const Json& journal, std::string& error) {
     return true;
 }
 
-std::string CompactDate(std::string_view date) {
-    std::string compact;
-    for (const char c : date) {
-        if (c >= '0' && c <= '9') compact += c;
-        if (compact.size() == 8) compact += '-';
-    }
-    return compact;
-}
-
 }  // namespace
 
 ImportResult ImportProgress(const Paths& paths, const ProgressArchive& archive, std::string_view gameVersion,
@@ -73,7 +64,7 @@ ImportResult ImportProgress(const Paths& paths, const ProgressArchive& archive, 
     std::string error;
     const auto today = PackProgress(paths, gameVersion, date, error);
     const fs::path backup = paths.persistentData / kProgressBackupFolder /
-                            ("progress-before-import-" + CompactDate(date) + ".tar");
+                            ("progress-before-import-" + CompactProgressDate(date) + ".tar");
     if (!today || !WriteFileAtomic(backup, *today)) {
         result.error = "today's progress could not be kept as a backup, so nothing was changed";
         return result;
