@@ -12,7 +12,7 @@ namespace tw {
 
 namespace {
 
-constexpr Vec2 kProgressButtonSize{380, 110};
+constexpr Vec2 kProgressButtonSize{395, 110};
 constexpr float kProgressButtonsY = -375;
 constexpr Vec2 kWindowSize{880, 900};
 
@@ -46,11 +46,11 @@ void BuildProgressTransfer(SceneObject& ui, SceneObject& configPanel) {
     transfer.okButton = &ok.object();
     confirm.onClick.AddPersistentCall(transfer, "ProgressTransfer.ConfirmImport");
 
-    Button& exportButton = MakePillButton(configPanel, "ExportButton", "", {-200, kProgressButtonsY},
+    Button& exportButton = MakePillButton(configPanel, "ExportButton", "", {-205, kProgressButtonsY},
                                           kProgressButtonSize, "UI/ButtonLilac.png");
     BindText(PillCaption(exportButton), "exportProgress_ConfigurationMenu");
     exportButton.onClick.AddPersistentCall(transfer, "ProgressTransfer.ExportProgress");
-    Button& importButton = MakePillButton(configPanel, "ImportButton", "", {200, kProgressButtonsY},
+    Button& importButton = MakePillButton(configPanel, "ImportButton", "", {205, kProgressButtonsY},
                                           kProgressButtonSize, "UI/ButtonLilac.png");
     BindText(PillCaption(importButton), "importProgress_ConfigurationMenu");
     importButton.onClick.AddPersistentCall(transfer, "ProgressTransfer.ImportProgress");
