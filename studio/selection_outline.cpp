@@ -8,31 +8,6 @@
 
 namespace tw {
 
-namespace {
-
-// The part of the object's rectangle its own picture covers, where it keeps its aspect (a
-// wide prop in a square rectangle); else the whole rectangle.
-Rect DrawnRect(const SceneObject& object) {
-    Rect r = object.LocalRect();
-    const auto* image = object.GetComponent<Image>();
-    if (!image || !image->preserveAspect || !image->sprite || r.width <= 0 || r.height <= 0) return r;
-    const float w = image->sprite->width(), h = image->sprite->height();
-    if (w <= 0 || h <= 0) return r;
-    const float aspect = w / h;
-    if (r.width / r.height > aspect) {
-        const float fitted = r.height * aspect;
-        r.x += (r.width - fitted) / 2;
-        r.width = fitted;
-    } else {
-        const float fitted = r.width / aspect;
-        r.y += (r.height - fitted) / 2;
-        r.height = fitted;
-    }
-    return r;
-}
-
-}  // namespace
-
 void SelectionOutline::Fields(FieldVisitor& f) {
     f("savePresets", savePresets);
     f("frame", frame);
@@ -47,7 +22,9 @@ void SelectionOutline::LateUpdate() {
     const bool shown = selected && selected->activeInHierarchy() && selected->rect() && rect;
     if (frame->activeSelf() != shown) frame->SetActive(shown);
     if (!shown) return;
-    const Rect local = DrawnRect(*selected);
+    // A wide prop in a square rectangle: the box of what its picture covers.
+    const auto* picture = selected->GetComponent<Image>();
+    const Rect local = picture ? picture->DrawnRect(selected->LocalRect()) : selected->LocalRect();
     const Mat4 toHere = object().WorldMatrix().Inverse() * selected->WorldMatrix();
     Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
     for (const Vec2 corner : {Vec2{local.x, local.y}, Vec2{local.x + local.width, local.y},

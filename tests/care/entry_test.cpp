@@ -17,6 +17,14 @@ void TapPath(CareGame& game, const std::string& path) {
     game.StepSeconds(1);  // a window's closing animation
 }
 
+// The studio past its first-start choice, on the pet.
+void OpenTheStudioOnThePet(CareGame& game) {
+    game.app().prefs().SetInt("SawTutorial", 1);
+    game.Open("Studio", 0);
+    game.StepSeconds(6);
+    TapPath(game, "Canvas/UI/GenderChooseScreen/Panel/PetCard");
+}
+
 TEST(CareEntry, TheStartScreensBabyButtonOpensTheCareMode) {
     CareGame game;
     game.Open("Play", 0);
@@ -43,10 +51,7 @@ TEST(CareEntry, TheStudiosCareButtonShowsInPetModeAndOpensTheCareMode) {
 // The other modes of the studio put their own tools where it stands (the editor's Turn slider).
 TEST(CareEntry, TheStudiosCareButtonShowsOnlyOnTheDressingScreen) {
     CareGame game;
-    game.app().prefs().SetInt("SawTutorial", 1);
-    game.Open("Studio", 0);
-    game.StepSeconds(6);
-    TapPath(game, "Canvas/UI/GenderChooseScreen/Panel/PetCard");
+    OpenTheStudioOnThePet(game);
     SceneObject& care = game.Object("Canvas/UI/CareEntry/CareButton");
     struct Mode {
         const char* open;
@@ -70,10 +75,7 @@ void CollectButtons(Application& app, SceneObject& object, std::vector<ScreenBox
 
 TEST(CareEntry, TheStudiosCareButtonLiesClearOfTheOtherButtons) {
     CareGame game;
-    game.app().prefs().SetInt("SawTutorial", 1);
-    game.Open("Studio", 0);
-    game.StepSeconds(6);
-    TapPath(game, "Canvas/UI/GenderChooseScreen/Panel/PetCard");
+    OpenTheStudioOnThePet(game);
     SceneObject& care = game.Object("Canvas/UI/CareEntry/CareButton");
     ASSERT_TRUE(care.activeInHierarchy());
     const ScreenBox entry = ScreenBoxOf(game.app(), care)
