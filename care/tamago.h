@@ -23,6 +23,7 @@ public:
     static constexpr float kFaceCheckSeconds = 10;
     static constexpr float kSaveSeconds = 5;
     static constexpr int kClosedEyes = 22;  // the blink's picture, also the sleeping face
+    static constexpr int kNewMouth = 6, kNewEyes = 6, kNewBrows = 1;  // a new baby's face
     // Per second while the game runs.
     static constexpr float kHappyPerSecond = 0.003f, kHungerPerSecond = 0.009f, kHygienePerSecond = 0.006f,
                            kEnergyPerSecond = 0.006f;
