@@ -26,7 +26,7 @@ SceneObject& Hidden(SceneObject& object) {
 
 SceneObject& Sound(SceneObject& parent, const char* name, const char* clip) {
     SceneObject& object = parent.app().CreateObject(name, &parent);
-    object.AddComponent<AudioSource>().clip = PackSound(parent.app(), clip);
+    AddPackSound(object, clip);
     return object;
 }
 

@@ -43,10 +43,6 @@ SceneObject& MakeTileTemplate(Application& app) {
     return tile;
 }
 
-void AddSound(SceneObject& holder, Application& app, const char* clip) {
-    holder.AddComponent<AudioSource>().clip = PackSound(app, clip);
-}
-
 GUIManager& BuildHud(SceneObject& root, Application& app) {
     auto& gui = root.AddComponent<GUIManager>();
     SceneObject& bar = UiRect(root, "TopBar", {0, 720}, {900, 150});
@@ -130,7 +126,7 @@ SceneObject& BuildTemplate(Application& app, SceneObject& eventHandler) {
     SceneObject& sounds = app.CreateObject("SFX", &root);
     // In the order of SFXManager::Clip.
     for (const char* clip : {"Sounds/Match3Select.wav", "Sounds/Match3Swap.wav", "Sounds/Match3Clear.wav"})
-        AddSound(sounds, app, clip);
+        AddPackSound(sounds, clip);
     sounds.AddComponent<SFXManager>();
 
     SceneObject& manager2 = UiStretch(root, "GameManager");
