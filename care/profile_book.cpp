@@ -31,9 +31,14 @@ void ProfileBook::Fields(FieldVisitor& f) {
 
 void ProfileBook::OnEnable() { Refresh(); }
 
+void ProfileBook::Update() { Refresh(); }
+
 void ProfileBook::Refresh() {
+    auto show = [](Text& label, const std::string& text) {
+        if (label.text != text) label.text = text;
+    };
     const Tamago* baby = tamago ? tamago->GetComponent<Tamago>() : nullptr;
-    if (nameUItext && baby) nameUItext->text = baby->tamagoName;
+    if (nameUItext && baby) show(*nameUItext, baby->tamagoName);
     const TamagoShared& shared = app().State<TamagoShared>();
     const char* personality = nullptr;
     std::size_t index = 0;
@@ -44,8 +49,8 @@ void ProfileBook::Refresh() {
     else if (shared.funny)
         personality = "Funny", index = 2;
     if (!personality) return;
-    if (personalityUItext) personalityUItext->text = personality;
-    if (descriptionUI) descriptionUI->text = description[index];
+    if (personalityUItext) show(*personalityUItext, personality);
+    if (descriptionUI) show(*descriptionUI, description[index]);
 }
 
 void ChangeScene::ChangeToScene(std::string scene) {

@@ -15,6 +15,7 @@ public:
     static constexpr const char* kTypeName = "ProfileBook";
     static const std::array<const char*, 3> kDescriptions;  // cute, shy, funny
     void OnEnable() override;
+    void Update() override;  // a rename or a new personality shows while the card is open
     void Fields(FieldVisitor& f) override;
     void Refresh();
 
