@@ -231,6 +231,7 @@ void Tamago::SaveGame() {
 
 void Tamago::SetIsSleepTime() {
     isSleepTime = !isSleepTime;
+    if (isSleepTime) tiredAtBedtime_ = energy < kRestedEnergy;
     // Asleep, the eyes stay shut (the blink picture); awake, they are its own again.
     if (setOutfitOnLoad)
         setOutfitOnLoad->LoadEyesImage(std::to_string(isSleepTime ? kClosedEyes : app().State<TamagoShared>().EyesID),
@@ -308,6 +309,8 @@ void Tamago::Update() {
     hygiene -= kHygienePerSecond * dt;
     energy += (isSleepTime ? kEnergyPerSecond : -kEnergyPerSecond) * dt;
     ClampNeeds();
+    // Rested, it wakes by itself (also when the time away has filled its energy).
+    if (isSleepTime && tiredAtBedtime_ && energy >= 100) SetIsSleepTime();
     if (shared.isJobTime) {
         shared.jobTime -= dt;
         shared.sliderChanges += dt;
