@@ -33,6 +33,7 @@ protected:
         EXPECT_FALSE(flags().isOnBed);
         EXPECT_FALSE(game.Object("Canvas/House/BedZoom").activeSelf());
         EXPECT_FALSE(game.Object("Canvas/UI/Lights").activeSelf());
+        game.StepSeconds(1.1);  // past a blink the face check held back in sleep may start on waking
         EXPECT_EQ(game.Shown(CareSlot::Eyes), "6") << "eyes open";
     }
     CareFlags& flags() { return game.app().State<CareFlags>(); }
