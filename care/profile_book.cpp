@@ -5,7 +5,9 @@
 #include "catalogue/tamago_statics.h"
 #include "platform/core/application.h"
 #include "platform/input/input.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "shell/animate_window.h"
 #include "shell/care_mode_flags.h"
 
 namespace tw {
@@ -63,10 +65,35 @@ void ChangeScene::ChangeToScene(std::string scene) {
     app().LoadScene(scene);
 }
 
-void ChangeScene::Update() {
-    if (!backKeyScene.empty() && app().State<Input>().BackPressed()) ChangeToScene(backKeyScene);
+void ChangeScene::Fields(FieldVisitor& f) {
+    f("objectsToDisable", objectsToDisable);
+    f("backKey", backKey);
+    f("drawerCloses", drawerCloses);
+    f("minigamePlace", minigamePlace);
+    f.Computed("returnScene", [&] { return app().State<CareEntry>().returnScene; });
 }
 
-void ThingsToDoOnPlay::Start() { app().State<CareModeFlags>().isCare = false; }
+void ChangeScene::LeaveCareMode() { ChangeToScene(app().State<CareEntry>().returnScene); }
+
+void ChangeScene::Update() {
+    if (backKey && app().State<Input>().BackPressed()) BackKey();
+}
+
+void ChangeScene::BackKey() {
+    if (minigamePlace && minigamePlace->Find(kMinigame)) return;
+    // A window open when the key came (even one closing from it this frame) takes the key.
+    if (!app().FindObjectsOfType<AnimateWindow>().empty()) return;
+    for (const Ref<Button>& close : drawerCloses)
+        if (close && close->object().activeInHierarchy()) {
+            close->Press();
+            return;
+        }
+    LeaveCareMode();
+}
+
+void ThingsToDoOnPlay::Start() {
+    app().State<CareModeFlags>().isCare = false;
+    app().State<CareEntry>().returnScene = app().currentScene() == "Studio" ? "Studio" : "Play";
+}
 
 }  // namespace tw

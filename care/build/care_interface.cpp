@@ -271,7 +271,7 @@ void BuildCareInterface(CareParts& parts) {
     BuildWardrobe(parts);
     Button& back = MakeIconButton(*parts.ui, "BackButton", "UI/Icons/Back.png", {-470, 865}, CareLayout::kCornerButton);
     auto& change = back.object().AddComponent<ChangeScene>();
-    back.onClick.AddPersistentCall(change, "ChangeScene.ChangeToScene", {std::string("Play")});
+    back.onClick.AddPersistentCall(change, "ChangeScene.LeaveCareMode");
     SceneObject& holder = UiStretch(*parts.ui, "NameHandler");
     auto& naming = holder.AddComponent<SetTamagoName>();
     parts.naming = &naming;
