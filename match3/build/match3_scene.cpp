@@ -113,7 +113,6 @@ SceneObject& BuildTemplate(Application& app, SceneObject& eventHandler) {
         manager.characters.push_back(PackSprite(app, "Match3/Tiles/" + std::to_string(n) + ".png"));
     auto& placement = root.AddComponent<ChangeToScreenSize>();
     placement.boardManager = &board;
-    placement.boardBackdrop = &backdrop;
 
     auto& closer = root.AddComponent<InstantiateMinigame>();
     closer.audioSource = &eventHandler;
