@@ -8,8 +8,10 @@
 #include "care/inventory.h"
 #include "care/open_map.h"
 #include "care/pantry_table.h"
+#include "platform/anim/particle_system.h"
 #include "platform/input/input.h"
 #include "platform/ui/pointer_gestures.h"
+#include "platform/ui/text.h"
 #include "support/care_fixture.h"
 
 namespace tw::test {
@@ -78,6 +80,64 @@ TEST_F(CareRoom, ADishIsNotEatenWhileTheSoapIsHeld) {
     EXPECT_EQ(*game.Object("TamagoHandler").GetComponent<Inventory>()->AmountOfField("PaoAmmount"), 2)
         << "back in the fridge";
     EXPECT_LT(game.baby().hunger, hunger);
+}
+
+TEST_F(CareRoom, AFullBabyRefusesADishAndSaysSoAndTheDishGoesBack) {
+    OpenFridge();
+    game.baby().hunger = 99.5f;
+    const float happy = game.baby().happy;
+    DragOnto(kBread, "Canvas/BodyController/Mouth");
+    game.app().StepFrames(2);
+    EXPECT_EQ(*game.Object("TamagoHandler").GetComponent<Inventory>()->AmountOfField("PaoAmmount"), 2)
+        << "back in the fridge";
+    EXPECT_EQ(game.Object("Canvas/UI/CarriedFood").childCount(), 0);
+    EXPECT_LE(game.baby().happy, happy) << "not eaten";
+    EXPECT_TRUE(game.Object("Canvas/BodyController/SpeechBox").activeSelf());
+    game.StepSeconds(1.5);
+    EXPECT_EQ(game.Object("Canvas/BodyController/SpeechBox/Line").GetComponent<Text>()->text, "I'm full!");
+
+    game.StepSeconds(4);  // the line said, a baby just below full eats
+    game.baby().hunger = 98.5f;
+    DragOnto(kBread, "Canvas/BodyController/Mouth");
+    EXPECT_EQ(*game.Object("TamagoHandler").GetComponent<Inventory>()->AmountOfField("PaoAmmount"), 1);
+}
+
+// Let go anywhere, or left lying when the player walks out, the soap and the shower are back
+// in their places when the bathroom is entered.
+TEST_F(CareRoom, TheSoapAndTheShowerGoBackToTheirPlaces) {
+    map().ChangeToBathRoom();
+    game.StepSeconds(0.3);
+    for (const char* tool : {"Canvas/RoomTools/Soap", "Canvas/RoomTools/Shower"}) {
+        SCOPED_TRACE(tool);
+        SceneObject& object = game.Object(tool);
+        const Vec2 home = object.rect()->anchoredPosition;
+        DragGesture(game.app(), ScreenPointOf(game.app(), object), {-200, -150}, 8);
+        game.app().Step();
+        EXPECT_EQ(object.rect()->anchoredPosition, home) << "let go";
+
+        object.rect()->anchoredPosition = home + Vec2{-300, 100};  // still held as the room changes
+        map().ChangeToKitchen();
+        map().ChangeToBathRoom();
+        EXPECT_EQ(object.rect()->anchoredPosition, home) << "on entering";
+    }
+}
+
+TEST_F(CareRoom, RinsingTheLastBubbleEndsTheBathWithASparkle) {
+    map().ChangeToBathRoom();
+    game.StepSeconds(0.3);
+    ASSERT_GT(Foam(6), 0);
+    auto& sparkle = *game.Object("Canvas/BodyController/CleanSparkle").GetComponent<ParticleSystem>();
+    EXPECT_FALSE(sparkle.isAlive());
+    SceneObject& shower = game.Object("Canvas/RoomTools/Shower");
+    const Vec2 foam = ScreenPointOf(game.app(), game.Object("Canvas/BodyController/BubbleSpawn"));
+    for (int pass = 0; pass < 40 && body().totalBubbles > 0; ++pass) {
+        EXPECT_FALSE(sparkle.isAlive()) << "foam is left";
+        const Vec2 water = ScreenPointOf(game.app(), game.Object("Canvas/RoomTools/Shower/Water"));
+        const Vec2 aside{pass % 2 ? 0.0f : 150.0f, pass % 4 < 2 ? 60.0f : -60.0f};
+        DragGesture(game.app(), ScreenPointOf(game.app(), shower), foam + aside - water, 6);
+    }
+    ASSERT_EQ(body().totalBubbles, 0);
+    EXPECT_TRUE(sparkle.isAlive());
 }
 
 TEST_F(CareRoom, TheSoapMakesAtMost401Bubbles) {
