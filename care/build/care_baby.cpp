@@ -5,6 +5,7 @@
 #include "care/mouth_collisor.h"
 #include "care/open_map.h"
 #include "care/set_outfit_on_load.h"
+#include "care/stroke_baby.h"
 #include "care/tamago.h"
 #include "catalogue/scene_paths.h"
 #include "platform/anim/animator.h"
@@ -110,7 +111,13 @@ void BuildCareBaby(CareParts& parts) {
     auto& mouthBox = mouth.AddComponent<BoxCollider2D>();
     mouthBox.isTrigger = true;
     mouthBox.SetEnabled(false);
-    mouth.AddComponent<MouthCollisor>().setOutfitOnLoad = parts.renderer;
+    auto& face = mouth.AddComponent<MouthCollisor>();
+    face.setOutfitOnLoad = parts.renderer;
+
+    auto& stroke = body.AddComponent<StrokeBaby>();
+    stroke.tamago = parts.tamago;
+    stroke.face = &face;
+    stroke.hit = &hit;
 }
 
 }  // namespace tw

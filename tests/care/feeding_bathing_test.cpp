@@ -222,6 +222,35 @@ TEST_F(CareRoom, LeavingTheBathroomWashesTheBubblesAway) {
     EXPECT_FALSE(game.Object("Canvas/RoomTools/Soap").activeSelf());
 }
 
+// Only a slow drag over the baby is stroking: a tap talks, a quick sweep just moves it.
+TEST_F(CareRoom, StrokingTheBabySlowlyMakesItHappierWithItsHappyFace) {
+    struct Case {
+        const char* what;
+        Vec2 delta;
+        int steps;
+        bool happier;
+    };
+    for (const Case& c : {Case{"a tap", {0, 0}, 0, false}, Case{"a quick sweep", {0, -500}, 3, false},
+                          Case{"a slow stroke", {0, -500}, 45, true}}) {
+        SCOPED_TRACE(c.what);
+        game.StepSeconds(1.5);  // the last face gone
+        game.baby().happy = 50;
+        const Vec2 head = ScreenPointOf(game.app(), game.Object("Canvas/BodyController/Parts/Hit")) + Vec2{0, 150};
+        if (c.steps == 0)
+            Tap(game.app(), head);
+        else
+            DragGesture(game.app(), head, c.delta, c.steps);
+        if (c.happier) {
+            EXPECT_GT(game.baby().happy, 51);
+            EXPECT_EQ(game.Shown(CareSlot::Mouth), "37");
+            EXPECT_EQ(game.Shown(CareSlot::Eyes), "62");
+        } else {
+            EXPECT_LT(game.baby().happy, 50.01f);
+            EXPECT_NE(game.Shown(CareSlot::Mouth), "37");
+        }
+    }
+}
+
 TEST_F(CareRoom, TheBabyDraggedFarRightStopsAtPointFour) {
     SceneObject& baby = game.Object("Canvas/BodyController");
     const Vec2 from = ScreenPointOf(game.app(), baby);
