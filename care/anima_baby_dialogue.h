@@ -53,8 +53,8 @@ private:
 
     Ref<Text> label_;
     std::mt19937 random_;
-    int room_ = -1;         // where the remark was made
-    std::string toSay_;     // a line asked for, said instead of a remark
+    int room_ = -1;      // where the remark was made
+    std::string toSay_;  // a line asked for, said instead of a remark
 };
 
 }  // namespace tw

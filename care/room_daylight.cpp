@@ -3,11 +3,11 @@
 #include <chrono>
 
 #include "platform/core/application.h"
-#include "platform/ui/image.h"
 
 namespace tw {
 
 void RoomDaylight::Fields(FieldVisitor& f) {
+    f("window", window);
     f("showsAtNight", showsAtNight);
     f.Computed("isNight", [&] { return IsNight(app()); });
 }
@@ -19,7 +19,8 @@ bool RoomDaylight::IsNight(Application& app) {
 }
 
 void RoomDaylight::Update() {
-    if (Image* image = GetComponent<Image>()) image->color.a = IsNight(app()) == showsAtNight ? 1.0f : 0.0f;
+    const bool on = IsNight(app()) == showsAtNight;
+    if (window && window->activeSelf() != on) window->SetActive(on);
 }
 
 }  // namespace tw

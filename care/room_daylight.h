@@ -1,6 +1,6 @@
 #pragma once
-// A room's window follows the device's clock: the picture of the other light laid over the
-// backdrop's window shows by day (`showsAtNight` false) or by night only.
+// A room's window follows the device's clock: `window`, the picture of the other light laid
+// over the backdrop's window, shows by day (`showsAtNight` false) or by night only.
 #include "platform/core/runtime.h"
 
 namespace tw {
@@ -16,6 +16,7 @@ public:
     // Whether the device's clock says it is night now.
     static bool IsNight(Application& app);
 
+    Ref<SceneObject> window;
     bool showsAtNight = true;
 };
 

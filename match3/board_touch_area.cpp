@@ -27,7 +27,8 @@ void BoardTouchArea::OnDrag(PointerEventData& event) {
     if (!from) return;
     const Vec3 at = Camera::ScreenProjection(app()).ToWorld(event.position, pressedAt_.z);
     const float dx = at.x - pressedAt_.x, dy = at.y - pressedAt_.y;
-    const Vec2 direction = std::abs(dx) >= std::abs(dy) ? Vec2{dx < 0 ? -1.0f : 1.0f, 0} : Vec2{0, dy < 0 ? -1.0f : 1.0f};
+    const Vec2 direction =
+        std::abs(dx) >= std::abs(dy) ? Vec2{dx < 0 ? -1.0f : 1.0f, 0} : Vec2{0, dy < 0 ? -1.0f : 1.0f};
     Tile* to = from->GetAdjacent(direction);
     if (!to) return;
     const Vec3 step = to->object().WorldPosition() - from->object().WorldPosition();

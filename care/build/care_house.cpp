@@ -39,7 +39,9 @@ SceneObject& Room(SceneObject& house, const char* name, int backdrop, bool shown
 void Daylight(SceneObject& room, const char* picture, bool showsAtNight) {
     SceneObject& window = UiStretch(room, "Window");
     AddImage(window, PackSprite(room.app(), picture)).raycastTarget = false;
-    window.AddComponent<RoomDaylight>().showsAtNight = showsAtNight;
+    auto& daylight = room.AddComponent<RoomDaylight>();
+    daylight.window = &window;
+    daylight.showsAtNight = showsAtNight;
 }
 
 // A tappable thing of the room: its picture (or an invisible area over the backdrop's).

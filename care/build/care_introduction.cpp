@@ -107,8 +107,8 @@ void BuildNarrator(SceneObject& screen, Introduction& intro) {
 
 void AddFrame(SceneObject& highlight, const std::string& name, Vec2 at, Vec2 size) {
     SceneObject& frame = UiRect(highlight, name, at, size);
-    AddImage(frame, SlicedPackSprite(highlight.app(), "UI/ButtonLemon.png", size, 60), {1, 1, 1, 0.55f})
-        .raycastTarget = false;
+    Image& glow = AddImage(frame, SlicedPackSprite(highlight.app(), "UI/ButtonLemon.png", size, 60), {1, 1, 1, 0.55f});
+    glow.raycastTarget = false;
 }
 
 void AddNote(SceneObject& highlight, const std::string& name, const char* key, Vec2 at) {

@@ -9,7 +9,6 @@
 #include "care/care_shared.h"
 #include "care/open_map.h"
 #include "platform/time/local_clock.h"
-#include "platform/ui/image.h"
 #include "platform/ui/pointer_gestures.h"
 #include "support/care_fixture.h"
 #include "support/screen_box.h"
@@ -91,7 +90,7 @@ TEST(CareRooms, TheLivingRoomAndBedroomWindowsFollowTheDeviceClock) {
     game.Open("Care", 10);  // at noon
     OpenMap& map = *game.Object("Canvas/House").GetComponent<OpenMap>();
     auto overlay = [&](const char* room) {
-        return game.Object(std::string("Canvas/House/") + room + "/Window").GetComponent<Image>()->color.a;
+        return game.Object(std::string("Canvas/House/") + room + "/Window").activeInHierarchy();
     };
     struct Case {
         int hours;  // moved on from the last case
@@ -101,12 +100,12 @@ TEST(CareRooms, TheLivingRoomAndBedroomWindowsFollowTheDeviceClock) {
         game.AdvanceClock(std::chrono::hours(c.hours));
         map.ChangeToLivingRoom();
         game.app().Step();
-        const float living = overlay("LivingRoom");
+        const bool living = overlay("LivingRoom");
         map.ChangeToBedRoom();
         game.app().Step();
         SCOPED_TRACE(FormatIsoLocalTime(game.app().localClock().Now()));
-        EXPECT_EQ(living, c.night ? 1.0f : 0.0f) << "the living room's night window";
-        EXPECT_EQ(overlay("BedRoom"), c.night ? 0.0f : 1.0f) << "the bedroom's day window";
+        EXPECT_EQ(living, c.night) << "the living room's night window";
+        EXPECT_EQ(overlay("BedRoom"), !c.night) << "the bedroom's day window";
     }
 }
 

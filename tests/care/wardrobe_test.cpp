@@ -29,8 +29,8 @@ protected:
     std::string Marked(const std::string& row) {
         std::string marks;
         for (int n = 0; n <= 3; ++n)
-            marks += game.Object(kWardrobe + row + "/Piece" + std::to_string(n) + "/Worn").activeInHierarchy() ? '1'
-                                                                                                             : '0';
+            marks +=
+                game.Object(kWardrobe + row + "/Piece" + std::to_string(n) + "/Worn").activeInHierarchy() ? '1' : '0';
         return marks;
     }
     CareGame game;
