@@ -49,7 +49,7 @@ void BuildCareScene(Application& app) {
     leave.minigamePlace = &canvas;
     BuildCareIntroduction(parts);
     BuildCareDialogue(parts);
-    BuildLoadingScreen(app, parts.saveScript);
+    BuildLoadingScreen(app, parts.saveScript, "care_gameSubtitle_TEXT");
 }
 
 }  // namespace tw
