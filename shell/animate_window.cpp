@@ -30,7 +30,7 @@ void AnimateWindow::OpenWindow() {
 
 void AnimateWindow::CloseWindow() {
     if (!closing) {
-        SetScale({1, 1, 0});
+        SetScale(kOpenScale);
         animateOut = true;
     }
     closing = true;
@@ -40,7 +40,7 @@ void AnimateWindow::Update() {
     if (app().State<Input>().BackPressed() && !closing) CloseWindow();
     if (animateIn) {
         if (objectToAnimate && objectToAnimate->transform.localScale.x >= 1) {
-            SetScale({1, 1, 0});
+            SetScale(kOpenScale);
             animateIn = false;
         } else {
             Step(+1);
@@ -69,7 +69,7 @@ void AnimateWindow::Step(float direction) {
     const Vec2 current{scale.x, scale.y};
     const Vec2 next = SmoothDamp(current, current + Vec2{direction, direction}, velocity, speed,
                                  static_cast<float>(app().clock().deltaTime));
-    SetScale({next.x, next.y, 0});
+    SetScale({next.x, next.y, kOpenScale.z});
 }
 
 void AnimateWindow::SetScale(Vec3 scale) {
