@@ -157,6 +157,26 @@ TEST_F(EditorTools, AnObjectLetGoOverTheDeleteAreaIsRemoved) {
     EXPECT_FALSE(icon.activeSelf());
 }
 
+// Lying on the delete area is not enough: only a drag let go over it deletes.
+TEST_F(EditorTools, ACharacterGrownOverTheDeleteAreaStays) {
+    for (const bool draggedFirst : {false, true}) {
+        SCOPED_TRACE(draggedFirst ? "moved by a drag before" : "only tapped");
+        studio.PlaceCharacter();
+        const Ref<SceneObject> character = studio.Placed().back();
+        if (draggedFirst) DragGesture(studio.app(), ScreenPointOf(studio.app(), *character), {40, -60});
+        studio.TapOn(*character);
+        studio.Frames(2);
+        // The Size slider pushed to its end by the finger: the character grows over the tools.
+        const Vec2 slider = ScreenPointOf(studio.app(), studio.Object(std::string(kTools) + "/Size"));
+        DragGesture(studio.app(), slider, {400, 0});
+        studio.Frames(10);
+        ASSERT_TRUE(character);
+        EXPECT_GT(character->transform.localScale.x, 1.0f);
+        EXPECT_EQ(studio.Placed().size(), 1u);
+        studio.TapTool("Delete");
+    }
+}
+
 TEST_F(EditorTools, TheInputFieldIsEmptyEachTimeItOpens) {
     studio.TapEditorIcon("SpeechBalloon");
     SceneObject& balloon = *studio.Placed().back();
