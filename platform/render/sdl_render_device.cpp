@@ -265,6 +265,7 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::CopyAt(const TexturePtr& texture, in
     }
     if ((steady || !other || waitForPictures_) && !preparing_.count(key)) Prepare(key, texture);
     if (waitForPictures_ && preparing_.count(key)) return Use(TakePrepared(key, texture));
+    if (other && (!steady || preparing_.count(key))) standInWaiting_ = true;
     return other ? Use(other) : nullptr;
 }
 
@@ -300,6 +301,7 @@ bool SdlRenderDevice::KnownOpaque(const TexturePtr& texture) const {
 std::vector<DrawOp> SdlRenderDevice::PlanOps(const DrawList& list, int targetWidth, int targetHeight, bool& complete) {
     const float flipY = static_cast<float>(targetHeight);
     planCopies_.clear();
+    standInWaiting_ = false;
     std::vector<DrawOp> ops;
     ops.reserve(list.quads.size());
     // Where everything lands first, so that nothing hidden is uploaded or prepared.
@@ -488,10 +490,10 @@ bool SdlRenderDevice::DrawFrameNow(const DrawList& list, bool waitForPictures) {
     plan.clearFirst = !coversTarget_ || !complete;
     plan.width = frameWidth_;
     plan.height = frameHeight_;
-    plan.valid = complete;
+    plan.valid = complete && !standInWaiting_;
     lastOps_ = &plan.ops;
     Issue(plan.ops, plan.list.clear, plan.clearFirst, frameHeight_);
-    return complete;
+    return plan.valid;
 }
 
 bool SdlRenderDevice::DrawFrame(const DrawList& list, bool waitForPictures) {

@@ -141,6 +141,9 @@ private:
     };
     FramePlan framePlan_;
     std::vector<Uploaded*> planCopies_;  // the copies the plan being made draws from
+    // The plan being made shows a picture from a copy at another size while the right one
+    // is still to come: it is drawn, but neither kept nor whole, so the next frame asks again.
+    bool standInWaiting_ = false;
     long long copiesEpoch_ = 0;
     bool coversTarget_ = false;  // this draw starts with an opaque picture over the whole target
     long long drawCount_ = 0;

@@ -89,6 +89,28 @@ TEST(PictureUpload, WithoutWaitingAPictureStillBeingPreparedComesInALaterFrame) 
     EXPECT_EQ(RedRun(device->ReadFrame(), 95), 20);
 }
 
+// Shown tiny, then at half its size on a screen that stays the same: the tiny copy stands in,
+// scaled up and blurred, only until the sharp one is made.
+TEST(PictureUpload, AStandInAtAnotherSizeGivesWayToTheRightSizeOnASteadyScreen) {
+    auto device = CreateHeadlessDevice(100, 100);
+    PixelImage stripes(40, 20, kRed);  // red and blue stripes two pixels wide
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (x / 2 % 2 == 1) stripes.Set(x, y, kBlue);
+    const TexturePtr picture = std::make_shared<Texture>(ToDevicePixels(stripes), "stripes", [stripes] {
+        return std::optional<DevicePixels>(ToDevicePixels(stripes));
+    });
+    ASSERT_TRUE(device->DrawFrame(ListOf(picture, 0, 0, 4, 2), true));
+    const DrawList half = ListOf(picture, 0, 0, 20, 10);
+    bool whole = false;
+    for (int frame = 0; frame < 2000 && !whole; ++frame) whole = device->DrawFrame(half, false);
+    ASSERT_TRUE(whole);
+    const PixelImage frame = device->ReadFrame();
+    EXPECT_EQ(RedRun(frame, 95), 10) << "every other column red, as the picture is";
+    EXPECT_EQ(frame.At(0, 95), kRed);
+    EXPECT_EQ(frame.At(1, 95), kBlue);
+}
+
 TEST(PictureUpload, UploadsPastTheFrameAllowanceWaitForTheNextFrame) {
     auto device = CreateHeadlessDevice(100, 100);
     device->SetUploadBytesPerFrame(1);
