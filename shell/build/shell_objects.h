@@ -75,6 +75,11 @@ struct ConfigMenuObjects {
 };
 ConfigMenuObjects BuildConfigMenu(SceneObject& ui, MuteGameSound& muteGameSound, UIObjects& uiObjects);
 
+// "Export progress" and "Import progress" in the settings panel, and "ProgressWindow" (its
+// "Panel/Message", "Panel/OkButton", "Panel/Choice/ConfirmButton", "Panel/Choice/CancelButton") with the `ProgressTransfer` on
+// "ProgressTransfer". BuildConfigMenu calls it.
+void BuildProgressTransfer(SceneObject& ui, SceneObject& configPanel);
+
 // The rate-us window "RateUsWindow" and the `RateUs` component (on "RateUs") that times it;
 // `playerCharacter` is the wallet whose day-passed event resets the prompt (null: none). Sets
 // `uiObjects.rateusButton` to a round button under the configuration button that opens it.
