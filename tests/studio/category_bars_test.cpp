@@ -1,7 +1,5 @@
 // Every tab of the doll's, the pet's and the scene editor's bars can be brought on screen with
-// a finger and opens what it names, on a 9 : 16 phone.
-#include <functional>
-
+// a finger and opens what it names, on a 9 : 16 phone, whichever way the character changed.
 #include "platform/ui/button.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_system.h"
@@ -40,24 +38,7 @@ std::vector<SceneObject*> Tabs(SavedStudio& studio, const std::string& bar) {
 }
 
 TEST(CategoryBars, EveryTabCanBeSwipedToAndOpensItsList) {
-    struct Case {
-        const char* way;
-        std::function<void(SavedStudio&)> steps;
-        bool pet;
-    };
-    const Case cases[] = {
-        {"the doll at the start", [](SavedStudio&) {}, false},
-        {"the Pet button", [](SavedStudio& s) { s.SwitchToPet(); }, true},
-        {"the pet from the editor's Babies tab",
-         [](SavedStudio& s) {
-             s.OpenEditor();
-             s.TapTab("Babies");
-             s.TapOn("Canvas/UI/EditScene/Close");
-             s.Frames(2);
-         },
-         true},
-    };
-    for (const Case& c : cases) {
+    for (const CharacterChange& c : WaysTheCharacterChanges()) {
         SCOPED_TRACE(c.way);
         std::vector<std::string> opened;
         SavedStudio studio;

@@ -1,7 +1,5 @@
 // Whatever way the character on screen changes, the wardrobe answers for that character: its
 // locked coats show their badges, and a purchase or an advert unlocks its own piece.
-#include <functional>
-
 #include "support/saved_studio.h"
 
 namespace tw::test {
@@ -51,72 +49,13 @@ void ConfirmIn(SavedStudio& studio, const char* window, int id) {
     studio.Seconds(1);
 }
 
-void OpenAndCloseEditorOn(SavedStudio& studio, const std::string& tab) {
-    studio.OpenEditor();
-    studio.TapTab(tab);
-    studio.Frames(2);
-    studio.TapOn("Canvas/UI/EditScene/Close");
-    studio.Frames(2);
-}
-
 TEST(ShownCharacter, TheWardrobeAnswersForTheCharacterOnScreen) {
-    struct Case {
-        const char* way;
-        std::function<void(SavedStudio&)> steps;
-        bool pet;
-    };
-    const Case cases[] = {
-        {"the doll at the start", [](SavedStudio&) {}, false},
-        {"the Pet button", [](SavedStudio& s) { s.SwitchToPet(); }, true},
-        {"the Pet button, then the Doll button",
-         [](SavedStudio& s) {
-             s.SwitchToPet();
-             s.TapOn("Canvas/UI/GenderButtons/DollButton");
-             s.Frames(2);
-         },
-         false},
-        {"the editor's Babies tab", [](SavedStudio& s) { OpenAndCloseEditorOn(s, "Babies"); }, true},
-        {"the editor's Idols tab after the pet",
-         [](SavedStudio& s) {
-             s.SwitchToPet();
-             OpenAndCloseEditorOn(s, "Idols");
-         },
-         false},
-        {"the editor's Babies then Idols tabs",
-         [](SavedStudio& s) {
-             OpenAndCloseEditorOn(s, "Babies");
-             OpenAndCloseEditorOn(s, "Idols");
-         },
-         false},
-        {"My looks on the pet",
-         [](SavedStudio& s) {
-             s.SwitchToPet();
-             s.OpenPresetList();
-             s.SaveCharacter();
-             s.ClosePresetList();
-         },
-         true},
-        {"a saved pet look put back on after the editor's Idols tab",
-         [](SavedStudio& s) {
-             s.SwitchToPet();
-             s.OpenPresetList();
-             s.SaveCharacter();
-             s.ClosePresetList();
-             OpenAndCloseEditorOn(s, "Idols");
-             s.SwitchToPet();
-             s.OpenPresetList();
-             s.TapCard(0);
-             s.ClosePresetList();
-         },
-         true},
-    };
-    for (const Case& c : cases) {
+    for (const CharacterChange& c : WaysTheCharacterChanges()) {
         SCOPED_TRACE(c.way);
         SavedStudio studio("instant");
         c.steps(studio);
         ASSERT_EQ(studio.setOutfit().isPet, c.pet);
-        EXPECT_EQ(studio.Object(c.pet ? "Canvas/BodyControllerBabyDoll" : "Canvas/BodyControllerDoll").activeSelf(),
-                  true);
+        EXPECT_TRUE(studio.Object(c.pet ? "Canvas/BodyControllerBabyDoll" : "Canvas/BodyControllerDoll").activeSelf());
         const LockedCoats coats = c.pet ? kPetCoats : kDollCoats;
         studio.OpenCategory("Coat");
         studio.WaitForList();
