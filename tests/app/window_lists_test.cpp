@@ -30,10 +30,11 @@ void Lengthen(Application& app, ScrollRect& scroll) {
     if (!longEnough()) content.rect()->sizeDelta = {view.LocalRect().width * 3, view.LocalRect().height * 3};
 }
 
-struct Opened {
+// The game on a 9 : 16 phone, past its first-start screens.
+struct Game {
     testing::TempFolder folder;
     std::unique_ptr<Application> app;
-    explicit Opened(const std::string& scene) {
+    Game() {
         AppOptions options = testing::TestOptions(folder.path());
         options.screenWidth = 540;
         options.screenHeight = 960;
@@ -42,16 +43,17 @@ struct Opened {
         app->prefs().SetInt("SawTutorial", 1);
         app->prefs().SetInt("tutorialDone", 1);
         EXPECT_TRUE(SetUpApplication(*app));
-        EXPECT_TRUE(app->LoadScene(scene));
-        app->StepFrames(8 * 30);  // past the loading screen
     }
 };
 
 TEST(WindowLists, EveryListInAWindowMovesByTheFingersDistance) {
     int lists = 0;
-    for (const char* scene : {"Play", "Studio", "Care"}) {
-        Opened opened(scene);
-        Application& app = *opened.app;
+    for (const std::string& scene : Game().app->scenes().Names()) {
+        SCOPED_TRACE(scene);
+        Game game;
+        Application& app = *game.app;
+        ASSERT_TRUE(app.LoadScene(scene));
+        app.StepFrames(8 * 30);  // past the loading screen
         for (AnimateWindow* animation : app.FindObjectsOfType<AnimateWindow>(true)) {
             SceneObject* window = animation->windowToHide.get();
             if (!window) continue;
