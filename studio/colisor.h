@@ -16,6 +16,8 @@ public:
         f("objectToBeHidden", objectToBeHidden);
         f("objectToBeHidden2", objectToBeHidden2);
     }
+    // A drop that arrives with the finger's lift is felt as the contact begins.
+    void OnTriggerEnter2D(Collider2D& other) override { OnTriggerStay2D(other); }
     void OnTriggerStay2D(Collider2D& other) override;
     void OnTriggerExit2D(Collider2D& other) override;
 

@@ -1,6 +1,7 @@
 // The scene editor's tools on placed objects: selection and the sliders, the balloon's own
 // buttons, layers, mirroring, the delete area, the text input and clearing the picture.
 #include "platform/ads_sdk/simulated_ad_network.h"
+#include "platform/input/input.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/pointer_gestures.h"
@@ -155,6 +156,26 @@ TEST_F(EditorTools, AnObjectLetGoOverTheDeleteAreaIsRemoved) {
     EXPECT_TRUE(studio.Object("Canvas/UI/BottomPanel").activeSelf());
     EXPECT_TRUE(studio.Object(kTools).activeSelf());
     EXPECT_FALSE(icon.activeSelf());
+
+    // Flung onto it, the finger's last move and its lift in one frame: gone too.
+    SceneObject& another = PlaceProp({0, -200, 0});
+    const Vec2 start = ScreenPointOf(studio.app(), another);
+    const Vec2 end = ScreenPointOf(studio.app(), area);
+    Input& input = studio.app().State<Input>();
+    const auto push = [&](InputEvent::Type type, Vec2 at) {
+        InputEvent e;
+        e.type = type;
+        e.position = at;
+        input.Push(e);
+    };
+    push(InputEvent::Type::PointerDown, start);
+    studio.Frames(1);
+    push(InputEvent::Type::PointerMove, start + (end - start) * 0.1f);
+    studio.Frames(1);
+    push(InputEvent::Type::PointerMove, end);
+    push(InputEvent::Type::PointerUp, end);
+    studio.Frames(3);
+    EXPECT_TRUE(studio.Placed().empty());
 }
 
 // Lying on the delete area is not enough: only a drag let go over it deletes.
