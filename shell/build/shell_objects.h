@@ -64,7 +64,9 @@ void OpenOnClick(Button& button, SceneObject& window);
 // The loading screen: its own canvas on top of everything, the fill bar and the closing
 // animation; raises `onScreenClosed` once it has closed. Build it after the scene's other
 // canvases. `saveScript` may be null (the start screen has no save game).
-LoadingAnimation& BuildLoadingScreen(Application& app, SaveScript* saveScript);
+// `subtitleKey`: the words under the title, naming the mode that loads.
+LoadingAnimation& BuildLoadingScreen(Application& app, SaveScript* saveScript,
+                                     const char* subtitleKey = "gameSubtitle_TEXT");
 
 // The configuration button (top right) and its menu with the sound switch ("SoundButton",
 // whose first child shows while sound is on), the rate and privacy links, under `ui`.
