@@ -77,9 +77,7 @@ void Drag::OnEndDrag(PointerEventData&) {
     ShowDragging(false);
 }
 
-bool Drag::LetGoJustNow() const {
-    return letGoAtStep_ >= 0 && app().clock().fixedStepCount == letGoAtStep_ + 1;
-}
+bool Drag::LetGoJustNow() const { return letGoAtStep_ >= 0 && app().clock().fixedStepCount == letGoAtStep_ + 1; }
 
 void Drag::ShowDragging(bool dragging) {
     app().State<GlobalObjectsShared>().Show(!dragging);

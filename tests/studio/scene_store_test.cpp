@@ -41,7 +41,8 @@ std::vector<PlacedLook> LookOf(SavedStudio& studio) {
                         ""};
         if (auto* image = object->GetComponent<Image>()) look.tint = ColorToStoredText(image->color);
         if (SceneObject* label = object->Find("Text")) look.text = label->GetComponent<Text>()->text;
-        if (SceneObject* picture = object->Find("SpeechBalloonImage")) look.pictureRotation = WorldEulerAngles(*picture);
+        if (SceneObject* picture = object->Find("SpeechBalloonImage"))
+            look.pictureRotation = WorldEulerAngles(*picture);
         looks.push_back(look);
     }
     return looks;

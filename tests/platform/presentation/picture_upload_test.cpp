@@ -97,9 +97,8 @@ TEST(PictureUpload, AStandInAtAnotherSizeGivesWayToTheRightSizeOnASteadyScreen) 
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 40; ++x)
             if (x / 2 % 2 == 1) stripes.Set(x, y, kBlue);
-    const TexturePtr picture = std::make_shared<Texture>(ToDevicePixels(stripes), "stripes", [stripes] {
-        return std::optional<DevicePixels>(ToDevicePixels(stripes));
-    });
+    const TexturePtr picture = std::make_shared<Texture>(
+        ToDevicePixels(stripes), "stripes", [stripes] { return std::optional<DevicePixels>(ToDevicePixels(stripes)); });
     ASSERT_TRUE(device->DrawFrame(ListOf(picture, 0, 0, 4, 2), true));
     const DrawList half = ListOf(picture, 0, 0, 20, 10);
     bool whole = false;
