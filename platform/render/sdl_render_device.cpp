@@ -255,9 +255,10 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::CopyAt(const TexturePtr& texture, in
     // Another size: in play made once the picture is drawn at it two draws running (a zoom in
     // motion asks for a new size every frame), shown meanwhile from any copy there is, scaled.
     // A draw that waits for pictures shows exactly that size.
-    AskedSize& asked = asked_[texture.get()];
-    const bool steady = asked.owner.lock() == texture && asked.width == w && asked.height == h;
-    asked = {texture, w, h};
+    AskedSize& asked = asked_[key];
+    if (asked.owner.lock() != texture || asked.lastDraw < drawCount_ - 1) asked = {texture, drawCount_, drawCount_};
+    asked.lastDraw = drawCount_;
+    const bool steady = asked.firstDraw < drawCount_;
     Uploaded* other = AnyCopyOf(texture);
     if (!other && !texture->devicePixels() && !texture->pixels().empty()) {
         // A picture made in memory (text): its own copy is cheap, show it scaled at once.
@@ -587,7 +588,9 @@ void SdlRenderDevice::ReleaseUnused() {
         }
     }
     std::erase_if(preparing_, [](const auto& job) { return job.second.owner.expired(); });
-    std::erase_if(asked_, [](const auto& asked) { return asked.second.owner.expired(); });
+    std::erase_if(asked_, [this](const auto& asked) {
+        return asked.second.owner.expired() || asked.second.lastDraw < drawCount_ - 1;
+    });
     std::erase_if(opacity_, [](const auto& known) { return known.second.owner.expired(); });
 }
 

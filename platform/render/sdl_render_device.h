@@ -112,12 +112,13 @@ private:
     bool videoInitialised_ = false;
     std::unordered_map<CopyKey, Uploaded, CopyKeyHash> uploads_;
     std::unordered_map<CopyKey, Preparing, CopyKeyHash> preparing_;
-    // The size each picture was last asked for at other than its own.
+    // The draws running in which each size other than its own was asked for (one picture may
+    // be asked for at two sizes in one draw: a body and its miniature).
     struct AskedSize {
         std::weak_ptr<const Texture> owner;
-        int width = 0, height = 0;
+        long long firstDraw = 0, lastDraw = 0;
     };
-    std::unordered_map<const Texture*, AskedSize> asked_;
+    std::unordered_map<CopyKey, AskedSize, CopyKeyHash> asked_;
     // Whether each uploaded picture is opaque, for plans made once it has let go of its pixels.
     struct KnownOpacity {
         std::weak_ptr<const Texture> owner;
