@@ -75,8 +75,11 @@ void Drag::OnDrag(PointerEventData& event) {
 
 void Drag::OnEndDrag(PointerEventData&) {
     notDraggingAnymore = true;
+    letGoAtStep_ = app().clock().fixedStepCount;
     ShowDragging(false);
 }
+
+bool Drag::LetGoJustNow() const { return letGoAtStep_ >= 0 && app().clock().fixedStepCount == letGoAtStep_ + 1; }
 
 void Drag::ShowDragging(bool dragging) {
     app().State<GlobalObjectsShared>().Show(!dragging);

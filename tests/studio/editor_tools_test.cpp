@@ -2,6 +2,7 @@
 // balloon's own buttons, layers, mirroring, the delete area, the text input and clearing the
 // picture; and the dressing controls that step aside while the editor is open.
 #include "platform/ads_sdk/simulated_ad_network.h"
+#include "platform/input/input.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/pointer_gestures.h"
@@ -255,6 +256,46 @@ TEST_F(EditorTools, AnObjectLetGoOverTheDeleteAreaIsRemoved) {
     EXPECT_TRUE(studio.Object("Canvas/UI/BottomPanel").activeSelf());
     EXPECT_TRUE(studio.Object(kTools).activeSelf());
     EXPECT_FALSE(icon.activeSelf());
+
+    // Flung onto it, the finger's last move and its lift in one frame: gone too.
+    SceneObject& another = PlaceProp({0, -200, 0});
+    const Vec2 start = ScreenPointOf(studio.app(), another);
+    const Vec2 end = ScreenPointOf(studio.app(), area);
+    Input& input = studio.app().State<Input>();
+    const auto push = [&](InputEvent::Type type, Vec2 at) {
+        InputEvent e;
+        e.type = type;
+        e.position = at;
+        input.Push(e);
+    };
+    push(InputEvent::Type::PointerDown, start);
+    studio.Frames(1);
+    push(InputEvent::Type::PointerMove, start + (end - start) * 0.1f);
+    studio.Frames(1);
+    push(InputEvent::Type::PointerMove, end);
+    push(InputEvent::Type::PointerUp, end);
+    studio.Frames(3);
+    EXPECT_TRUE(studio.Placed().empty());
+}
+
+// Lying on the delete area is not enough: only a drag let go over it deletes.
+TEST_F(EditorTools, ACharacterGrownOverTheDeleteAreaStays) {
+    for (const bool draggedFirst : {false, true}) {
+        SCOPED_TRACE(draggedFirst ? "moved by a drag before" : "only tapped");
+        studio.PlaceCharacter();
+        const Ref<SceneObject> character = studio.Placed().back();
+        if (draggedFirst) DragGesture(studio.app(), ScreenPointOf(studio.app(), *character), {40, -60});
+        studio.TapOn(*character);
+        studio.Frames(2);
+        // The Size slider pushed to its end by the finger: the character grows over the tools.
+        const Vec2 slider = ScreenPointOf(studio.app(), studio.Object(std::string(kTools) + "/Size"));
+        DragGesture(studio.app(), slider, {400, 0});
+        studio.Frames(10);
+        ASSERT_TRUE(character);
+        EXPECT_GT(character->transform.localScale.x, 1.0f);
+        EXPECT_EQ(studio.Placed().size(), 1u);
+        studio.TapTool("Delete");
+    }
 }
 
 TEST_F(EditorTools, TheInputFieldIsEmptyEachTimeItOpens) {

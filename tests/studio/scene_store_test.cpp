@@ -24,6 +24,7 @@ constexpr const char* kBalloonText = "She said \"hi\"; a|b こんにちは";
 struct PlacedLook {
     std::string name;
     Vec3 position, rotation, scale;
+    Vec3 pictureRotation;  // a balloon's picture: its flip on top of the balloon's turn
     std::string tint, text, picture;
 };
 
@@ -34,12 +35,14 @@ std::vector<PlacedLook> LookOf(SavedStudio& studio) {
                         LocalPosition(*object),
                         WorldEulerAngles(*object),
                         object->transform.localScale,
+                        {},
                         "",
                         "",
                         ""};
         if (auto* image = object->GetComponent<Image>()) look.tint = ColorToStoredText(image->color);
         if (SceneObject* label = object->Find("Text")) look.text = label->GetComponent<Text>()->text;
-        if (SceneObject* picture = object->Find("SpeechBalloonImage")) look.rotation = WorldEulerAngles(*picture);
+        if (SceneObject* picture = object->Find("SpeechBalloonImage"))
+            look.pictureRotation = WorldEulerAngles(*picture);
         looks.push_back(look);
     }
     return looks;
@@ -92,6 +95,9 @@ void ComposeScene(SavedStudio& studio) {
     TypeBalloonText(studio, balloon, kBalloonText);
     studio.TapOn(*balloon.Find("Flip"));
     studio.Frames(2);
+    // The balloon turned by the finger on the Turn slider: words and picture together.
+    DragGesture(studio.app(), ScreenPointOf(studio.app(), studio.Object(std::string(kTools) + "/Rotate")), {40, 0});
+    studio.Frames(2);
     studio.TapOn(*placed[0]);
     studio.Frames(2);
     studio.Object(std::string(kTools) + "/Rotate").GetComponent<Slider>()->SetValue(20);
@@ -133,6 +139,8 @@ TEST(SceneStore, AComposedSceneComesBackAfterARestart) {
     const std::vector<PlacedLook> before = LookOf(studio);
     ASSERT_EQ(before.size(), 3u);
     EXPECT_EQ(before[2].text, kBalloonText);
+    EXPECT_GT(before[2].rotation.z, 10.0f) << "the balloon is turned";
+    EXPECT_NEAR(before[2].pictureRotation.y, 180.0f, 0.01) << "and its picture flipped";
     EXPECT_NE(before[1].tint, "FFFFFFFF");
     const std::string background = studio.setOutfit().backgroundPlace->GetComponent<Image>()->sprite->name;
     studio.SaveTheScene();
@@ -157,6 +165,7 @@ TEST(SceneStore, AComposedSceneComesBackAfterARestart) {
         EXPECT_EQ(after[i].name, before[i].name);
         ExpectNear(after[i].position, before[i].position, "position");
         ExpectNear(after[i].rotation, before[i].rotation, "rotation");
+        ExpectNear(after[i].pictureRotation, before[i].pictureRotation, "rotation of the picture");
         ExpectNear(after[i].scale, before[i].scale, "scale");
         EXPECT_EQ(after[i].tint, before[i].tint);
         EXPECT_EQ(after[i].text, before[i].text);
