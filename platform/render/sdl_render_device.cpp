@@ -285,9 +285,7 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::CopyAt(const TexturePtr& texture, in
     // Another size: in play made once the picture is drawn at it two draws running (a zoom in
     // motion asks for a new size every frame), shown meanwhile from any copy there is, scaled.
     // A draw that waits for pictures shows exactly that size.
-    AskedSize& asked = asked_[texture.get()];
-    const bool steady = asked.owner.lock() == texture && asked.width == w && asked.height == h;
-    asked = {texture, w, h};
+    const bool steady = AskedTwoDrawsRunning(key, texture);
     Uploaded* other = AnyCopyOf(texture);
     if (!other && !texture->devicePixels() && !texture->pixels().empty()) {
         // A picture made in memory (text): its own copy is cheap, show it scaled at once.
@@ -295,16 +293,22 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::CopyAt(const TexturePtr& texture, in
     }
     if ((steady || !other || waitForPictures_) && !preparing_.count(key)) Prepare(key, texture);
     if (waitForPictures_ && preparing_.count(key)) return Use(TakePrepared(key, texture));
+    if (other && (!steady || preparing_.count(key))) standInWaiting_ = true;
     return other ? Use(other) : nullptr;
+}
+
+bool SdlRenderDevice::AskedTwoDrawsRunning(const CopyKey& key, const TexturePtr& texture) {
+    AskedSize& asked = asked_[key];
+    if (asked.owner.lock() != texture || asked.lastDraw < drawCount_ - 1) asked = {texture, drawCount_, drawCount_};
+    asked.lastDraw = drawCount_;
+    return asked.firstDraw < drawCount_;
 }
 
 SdlRenderDevice::Uploaded* SdlRenderDevice::VariantAt(const CopyKey& key, const TexturePtr& texture) {
     if (Uploaded* copy = Find(key, texture)) return Use(copy);
     if (Uploaded* copy = TakePrepared(key, texture)) return Use(copy);
     // Like a new size: a turn or a tint in motion asks for a new variant every frame.
-    AskedVariant& asked = askedVariants_[key];
-    const bool steady = asked.owner.lock() == texture && asked.draw >= drawCount_ - 1;
-    asked = {texture, drawCount_};
+    const bool steady = AskedTwoDrawsRunning(key, texture);
     if ((steady || waitForPictures_) && !preparing_.count(key)) Prepare(key, texture);
     return waitForPictures_ ? Use(TakePrepared(key, texture)) : nullptr;
 }
@@ -379,6 +383,7 @@ bool SdlRenderDevice::KnownOpaque(const TexturePtr& texture) const {
 std::vector<DrawOp> SdlRenderDevice::PlanOps(const DrawList& list, int targetWidth, int targetHeight, bool& complete) {
     const float flipY = static_cast<float>(targetHeight);
     planCopies_.clear();
+    standInWaiting_ = false;
     std::vector<DrawOp> ops;
     ops.reserve(list.quads.size());
     // Where everything lands first, so that nothing hidden is uploaded or prepared.
@@ -596,10 +601,10 @@ bool SdlRenderDevice::DrawFrameNow(const DrawList& list, bool waitForPictures) {
     plan.clearFirst = !coversTarget_ || !complete;
     plan.width = frameWidth_;
     plan.height = frameHeight_;
-    plan.valid = complete;
+    plan.valid = complete && !standInWaiting_;
     lastOps_ = &plan.ops;
     Issue(plan.ops, plan.list.clear, plan.clearFirst, frameHeight_);
-    return complete;
+    return plan.valid;
 }
 
 bool SdlRenderDevice::DrawFrame(const DrawList& list, bool waitForPictures) {
@@ -718,9 +723,8 @@ void SdlRenderDevice::ReleaseUnused() {
         freedBytes_ = 0;
     }
     std::erase_if(preparing_, [](const auto& job) { return job.second.owner.expired(); });
-    std::erase_if(asked_, [](const auto& asked) { return asked.second.owner.expired(); });
-    std::erase_if(askedVariants_, [this](const auto& asked) {
-        return asked.second.owner.expired() || asked.second.draw < drawCount_ - 1;
+    std::erase_if(asked_, [this](const auto& asked) {
+        return asked.second.owner.expired() || asked.second.lastDraw < drawCount_ - 1;
     });
     std::erase_if(opacity_, [](const auto& known) { return known.second.owner.expired(); });
 }
