@@ -95,7 +95,8 @@ void BM_GalleryMemory(benchmark::State& state) {
         for (int page = 0; page < count / ShowGallery::kPageSize; ++page) {
             app->StepFrames(2);
             while (gallery.isCRRunning && gallery.ammountToLoadNext < count) app->Step();
-            if (ScrollRect* scroll = gallery.checkScrollRectPlace->scrollRect.get()) scroll->SetVerticalNormalizedPosition(0);
+            if (ScrollRect* scroll = gallery.checkScrollRectPlace->scrollRect.get())
+                scroll->SetVerticalNormalizedPosition(0);
             app->Step();
             render.ReadScreen();
             gallery.checkScrollRectPlace->onScrollReachedEnd.Raise(nullptr, {true});

@@ -78,9 +78,7 @@ std::vector<SceneObject*> Compose(Application& app, int count, float turn) {
     return placed;
 }
 
-void ComposeForty(Application& app) {
-    Compose(app, 40, 9);
-}
+void ComposeForty(Application& app) { Compose(app, 40, 9); }
 
 void BM_RebuildFiftyPresetCards(benchmark::State& state) {
     auto app = StartStudio("cards");

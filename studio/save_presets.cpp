@@ -142,7 +142,8 @@ Json* SavePresets::Document(bool isPet, std::string& error) {
         const std::filesystem::path path = FileOf(isPet).path();
         std::error_code failed;
         const std::uintmax_t size = std::filesystem::file_size(path, failed);
-        const auto written = failed ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(path, failed);
+        const auto written =
+            failed ? std::filesystem::file_time_type{} : std::filesystem::last_write_time(path, failed);
         if (!failed && size == known.size && written == known.written) {
             UpdateDefinitivePath(isPet);
             return &*known.document;

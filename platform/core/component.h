@@ -116,6 +116,10 @@ private:
 
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
+    // Finding a component compares its kind's type (GetComponent): a kind derives from no other.
+    static_assert(
+        !requires { Base::StaticType(); }, "a component kind derives from an abstract base only");
+
 public:
     std::string_view TypeName() const override { return Derived::kTypeName; }
     const ComponentType& Type() const override { return StaticType(); }
@@ -136,7 +140,8 @@ private:
     // A hook not overridden anywhere below Component names Component's own.
     static constexpr bool HasFrameHooks() {
         using Hook = void (Component::*)();
-        return !(std::is_same_v<decltype(&Derived::Update), Hook> && std::is_same_v<decltype(&Derived::FixedUpdate), Hook> &&
+        return !(std::is_same_v<decltype(&Derived::Update), Hook> &&
+                 std::is_same_v<decltype(&Derived::FixedUpdate), Hook> &&
                  std::is_same_v<decltype(&Derived::LateUpdate), Hook> &&
                  std::is_same_v<decltype(&Derived::OnPostRender), Hook>);
     }

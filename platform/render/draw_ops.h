@@ -30,7 +30,8 @@ struct DrawOp {
     SDL_Rect src{0, 0, 0, 0};  // Copy: pixels of the uploaded copy
     SDL_Rect dst{0, 0, 0, 0};  // Copy, Fill: target pixels from the top; Triangles: their bounds
     SDL_RendererFlip flip = SDL_FLIP_NONE;
-    Rgba8 modulate{255, 255, 255, 255};  // the colour and alpha SDL multiplies by (the tint, less what a copy has baked in)
+    Rgba8 modulate{255, 255, 255,
+                   255};  // the colour and alpha SDL multiplies by (the tint, less what a copy has baked in)
     bool opaque = false;  // every pixel of `dst` (inside the clip) is painted over fully
     std::optional<SDL_Rect> clip;
     bool hidden = false;

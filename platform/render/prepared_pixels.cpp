@@ -45,7 +45,8 @@ PreparedPixels Turn(const DevicePixels& source, double degrees, bool mirror) {
         minY = std::min(minY, ty), maxY = std::max(maxY, ty);
     }
     const int left = static_cast<int>(std::floor(minX)) - 1, top = static_cast<int>(std::floor(minY)) - 1;
-    const int width = static_cast<int>(std::ceil(maxX)) + 1 - left, height = static_cast<int>(std::ceil(maxY)) + 1 - top;
+    const int width = static_cast<int>(std::ceil(maxX)) + 1 - left,
+              height = static_cast<int>(std::ceil(maxY)) + 1 - top;
     DevicePixels& turned = out.pixels;
     turned.width = width;
     turned.height = height;
@@ -113,7 +114,8 @@ std::vector<PixelBox> ContentBands(const DevicePixels& pixels, int pixelsPerCopy
         if (!bands.empty()) {
             PixelBox& band = bands.back();
             if (band.y + band.height == y) {
-                const int left = std::min(band.x, strip.x), right = std::max(band.x + band.width, strip.x + strip.width);
+                const int left = std::min(band.x, strip.x),
+                          right = std::max(band.x + band.width, strip.x + strip.width);
                 const PixelBox merged{left, band.y, right - left, band.height + rows};
                 if (area(merged) - area(band) - area(strip) < pixelsPerCopy) {
                     band = merged;

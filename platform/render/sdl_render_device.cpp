@@ -225,7 +225,8 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::Find(const CopyKey& key, const Textu
 SdlRenderDevice::Uploaded* SdlRenderDevice::AnyCopyOf(const TexturePtr& texture) {
     Uploaded* best = nullptr;
     for (auto& [key, entry] : uploads_) {
-        if (key.texture != texture.get() || !key.Plain() || entry.owner.lock() != texture || entry.version != texture->version())
+        if (key.texture != texture.get() || !key.Plain() || entry.owner.lock() != texture ||
+            entry.version != texture->version())
             continue;
         if (!best || entry.width * entry.height > best->width * best->height) best = &entry;
     }

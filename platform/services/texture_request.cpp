@@ -81,7 +81,9 @@ void TextureRequestSystem::BeginFrame() {
             // Like a picture of the pack: it lets go of its pixels once uploaded, and is read
             // again from its file for another drawn size (a gallery of a thousand pictures
             // would otherwise hold every one twice).
-            auto reread = [path = p.path, fitWithin = p.fitWithin] { return DecodeForDevice(path, fitWithin, nullptr); };
+            auto reread = [path = p.path, fitWithin = p.fitWithin] {
+                return DecodeForDevice(path, fitWithin, nullptr);
+            };
             p.state->texture = std::make_shared<Texture>(std::move(*p.pixels), p.state->url, std::move(reread));
         } else {
             app_.log().Warning(p.state->error);

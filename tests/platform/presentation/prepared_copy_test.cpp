@@ -27,7 +27,8 @@ DrawList Turned(const TexturePtr& texture, float w, float h, float degrees, Rgba
     const float c = std::cos(degrees * kPi / 180), s = std::sin(degrees * kPi / 180);
     DrawQuad q;
     const Vec2 corners[4] = {{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}};
-    for (int i = 0; i < 4; ++i) q.corners[i] = {50 + corners[i].x * c - corners[i].y * s, 50 + corners[i].x * s + corners[i].y * c};
+    for (int i = 0; i < 4; ++i)
+        q.corners[i] = {50 + corners[i].x * c - corners[i].y * s, 50 + corners[i].x * s + corners[i].y * c};
     q.texture = texture;
     q.tint = tint;
     DrawList list;
@@ -43,8 +44,8 @@ Rgba8 PixelAt(SdlRenderDevice& device, float x, float y) {
 
 bool DrawnByTurningOrTinting(const SdlRenderDevice& device) {
     for (const DrawOp& op : device.lastOps())
-        if (!op.hidden && (op.kind != DrawOp::Kind::Copy || op.modulate.r != 255 || op.modulate.g != 255 ||
-                           op.modulate.b != 255))
+        if (!op.hidden &&
+            (op.kind != DrawOp::Kind::Copy || op.modulate.r != 255 || op.modulate.g != 255 || op.modulate.b != 255))
             return true;
     return false;
 }
@@ -79,7 +80,8 @@ TEST(PreparedCopy, InPlayTheFrameIsIncompleteUntilTheCopyIsMade) {
         float degrees;
         Rgba8 tint;
     };
-    for (const Case& c : {Case{30, {255, 255, 255, 255}}, Case{0, {200, 100, 50, 255}}, Case{45, {90, 200, 250, 255}}}) {
+    for (const Case& c :
+         {Case{30, {255, 255, 255, 255}}, Case{0, {200, 100, 50, 255}}, Case{45, {90, 200, 250, 255}}}) {
         auto device = Device();
         const DrawList list = Turned(FilePicture(40, 20, {255, 255, 255, 255}), 40, 20, c.degrees, c.tint);
         EXPECT_FALSE(device->DrawFrame(list, false)) << "SDL stands in for the copy";
