@@ -4,14 +4,25 @@
 // the same SDL calls the game's last draw made, with nothing of the game in between. Its
 // picture is the game's, pixel for pixel, so the difference in time is the game's own cost.
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/application.h"
+#include "platform/render/render_system.h"
 #include "platform/render/sdl_render_device.h"
 
 namespace tw::bench {
+
+// The game's software renderer; null, with the benchmark skipped, when it draws some other way.
+inline SdlRenderDevice* SoftwareDevice(Application& app, benchmark::State& state) {
+    RenderSystem* render = FindRenderSystem(app);
+    auto* device = render ? dynamic_cast<SdlRenderDevice*>(&render->device()) : nullptr;
+    if (!device) state.SkipWithError("no software renderer");
+    return device;
+}
 
 class BareSdlFrame {
 public:

@@ -108,12 +108,9 @@ void Report(benchmark::State& state, const std::string& name, const Spread& s) {
 void BM_StudioFrameSteady(benchmark::State& state) {
     auto app = StartStudio(BuildFolder() / "assets", "steady");
     app->StepFrames(200);
+    SdlRenderDevice* device = SoftwareDevice(*app, state);
+    if (!device) return;
     RenderSystem* render = FindRenderSystem(*app);
-    auto* device = render ? dynamic_cast<SdlRenderDevice*>(&render->device()) : nullptr;
-    if (!device) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
     SetOutfit& screen = ScreenOf(*app);
     screen.SetAsDoll();
     screen.InstantiateCategory("Hair");
@@ -174,12 +171,9 @@ BENCHMARK(BM_StudioFrameSteady)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_StudioFrameTinted(benchmark::State& state) {
     auto app = StartStudio(BuildFolder() / "assets", "tinted");
     app->StepFrames(200);
+    SdlRenderDevice* device = SoftwareDevice(*app, state);
+    if (!device) return;
     RenderSystem* render = FindRenderSystem(*app);
-    auto* device = render ? dynamic_cast<SdlRenderDevice*>(&render->device()) : nullptr;
-    if (!device) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
     SetOutfit& screen = ScreenOf(*app);
     screen.SetAsDoll();
     app->StepFrames(20);

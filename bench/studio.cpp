@@ -103,12 +103,9 @@ BENCHMARK(BM_RebuildFiftyPresetCards)->Unit(benchmark::kMillisecond)->Repetition
 void BM_SceneOfHundredWhileDragging(benchmark::State& state) {
     auto app = StartStudio("hundred");
     std::vector<SceneObject*> placed = Compose(*app, 100, 9);
+    SdlRenderDevice* device = SoftwareDevice(*app, state);
+    if (!device) return;
     RenderSystem* render = FindRenderSystem(*app);
-    auto* device = render ? dynamic_cast<SdlRenderDevice*>(&render->device()) : nullptr;
-    if (!device) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
     render->SetDrawEveryFrame(true);
     int frame = 0;
     auto show = [&](bool turned) {
@@ -157,12 +154,9 @@ void BM_FrameWithSavedLooks(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) presets.AddPreset();
     presets.ShowPresetScreen();
     app->StepFrames(30);
+    SdlRenderDevice* device = SoftwareDevice(*app, state);
+    if (!device) return;
     RenderSystem* render = FindRenderSystem(*app);
-    auto* device = render ? dynamic_cast<SdlRenderDevice*>(&render->device()) : nullptr;
-    if (!device) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
     render->ReadScreen();
     std::vector<double> idleCpu, drawnCpu, bareCpu;
     for (auto _ : state) {
