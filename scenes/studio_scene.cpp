@@ -93,6 +93,7 @@ void BuildStudioScene(Application& app) {
     BuildStudioCareButton(app);
     BuildScreenshotScreens(ui, camera, &dailyTasks);
     BuildStudioHideUi(app);
+    BuildStudioBackKey(app);
     dailyTasks.screenShotHandler = camera.GetComponent<ScreenShotHandler>();
 }
 

@@ -1,4 +1,5 @@
 // Dressing the characters by tapping icons, palette entries and the view buttons.
+#include "dressup/character_zoom.h"
 #include "dressup/html_color.h"
 #include "platform/ui/canvas.h"
 #include "support/studio_screen_fixture.h"
@@ -151,6 +152,30 @@ TEST(Dressing, ZoomEndsOnBothBodies) {
     }
     EXPECT_GT(doll.rect()->anchoredPosition.y, 100);
     EXPECT_LT(pet.rect()->anchoredPosition.y, -300);
+}
+
+// Zooming in and out, again and again, leaves both bodies exactly where they stood, and each
+// zoom in ends at the same place.
+TEST(Dressing, ZoomInAndOutReturnsBothBodiesToWhereTheyStarted) {
+    StudioScreen studio;
+    studio.TapOn("Canvas/UI/GenderChooseScreen/Panel/DollCard");
+    SceneObject& doll = studio.Object("Canvas/BodyControllerDoll");
+    SceneObject& pet = studio.Object("Canvas/BodyControllerBabyDoll");
+    const Vec2 dollStart = doll.rect()->anchoredPosition;
+    const Vec2 petStart = pet.rect()->anchoredPosition;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        studio.TapOn("Canvas/UI/ViewButtons/ZoomButton");
+        studio.Seconds(2);
+        EXPECT_FLOAT_EQ(doll.rect()->anchoredPosition.y, dollStart.y + (CharacterZoom::kZoomedY - CharacterZoom::kDollY));
+        EXPECT_FLOAT_EQ(pet.rect()->anchoredPosition.y, petStart.y + (CharacterZoom::kZoomedY - CharacterZoom::kPetY));
+        studio.TapOn("Canvas/UI/ViewButtons/ZoomButton");
+        studio.Seconds(2);
+        EXPECT_FLOAT_EQ(doll.rect()->anchoredPosition.x, dollStart.x);
+        EXPECT_FLOAT_EQ(doll.rect()->anchoredPosition.y, dollStart.y);
+        EXPECT_FLOAT_EQ(pet.rect()->anchoredPosition.x, petStart.x);
+        EXPECT_FLOAT_EQ(pet.rect()->anchoredPosition.y, petStart.y);
+    }
 }
 
 TEST(Dressing, LayerButtonsBringCoatAndOutfitToTheFrontAndBack) {

@@ -132,14 +132,18 @@ TEST(Unlocking, ANewPieceIsAnnouncedForAMoment) {
         studio.Seconds(1);
         studio.TapOn(std::string(c.byAdvert ? kAdWindow : kBuyWindow) + "/Logic/Yes");
         // Frame by frame through the video (closed once its countdown is over) and a second more.
-        bool shown = false;
+        // The notice never hides under the advert: it shows once the advert is closed.
+        bool shown = false, shownUnderAdvert = false;
         for (int frame = 0; frame < 9 * 30 && !shown; ++frame) {
             studio.Frames(1);
             shown = Shown(studio, kNotice);
+            const SceneObject* advert = studio.app().Find(SimulatedAdNetwork::kOverlayName);
+            if (shown && advert && advert->activeInHierarchy()) shownUnderAdvert = true;
             if (frame == 7 * 30 && studio.app().Find(SimulatedAdNetwork::kOverlayName))
                 studio.TapOn(std::string(SimulatedAdNetwork::kOverlayName) + "/Close");
         }
         EXPECT_EQ(shown, c.announced);
+        EXPECT_FALSE(shownUnderAdvert);
         if (!c.announced) continue;
         EXPECT_EQ(studio.Object(std::string(kNotice) + "/Text").GetComponent<Text>()->text, "You got a new piece!");
         studio.Seconds(2.5);
