@@ -31,6 +31,7 @@ TEST(CareEntry, TheStartScreensBabyButtonOpensTheCareMode) {
 TEST(CareEntry, TheStudiosCareButtonShowsInPetModeAndOpensTheCareMode) {
     CareGame game;
     game.app().prefs().SetInt("SawTutorial", 1);
+    game.app().prefs().SetInt("alreadyRewardUpdate", 1);
     game.Open("Studio", 0);
     game.StepSeconds(6);
     EXPECT_FALSE(game.Object("Canvas/UI/CareEntry/CareButton").activeInHierarchy());
@@ -50,6 +51,7 @@ void CollectButtons(Application& app, SceneObject& object, std::vector<ScreenBox
 TEST(CareEntry, TheStudiosCareButtonLiesClearOfTheOtherButtons) {
     CareGame game;
     game.app().prefs().SetInt("SawTutorial", 1);
+    game.app().prefs().SetInt("alreadyRewardUpdate", 1);
     game.Open("Studio", 0);
     game.StepSeconds(6);
     TapPath(game, "Canvas/UI/GenderChooseScreen/Panel/PetCard");
