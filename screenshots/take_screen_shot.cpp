@@ -6,9 +6,12 @@
 #include "platform/core/application.h"
 #include "platform/prefs/preferences.h"
 #include "platform/services/media_scanner.h"
-#include "platform/services/screen_capture.h"
+#include "platform/render/png_codec.h"
+#include "platform/render/screen.h"
+#include "platform/storage/files.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_event.h"
+#include "screenshots/screen_shot_handler.h"
 #include "screenshots/screenshot_files.h"
 
 namespace tw {
@@ -45,10 +48,34 @@ void TakeScreenShot::CreateAndUpdateScreenShot() {
     lastFileName = fileName + "_" + std::to_string(number) + ".png";
     origin = StagingFile(number).string();
     destination = (DestinationFolder() / lastFileName).string();
-    auto outcome = ScreenCapture::CaptureScreenshot(app(), lastFileName);
+    auto outcome = CaptureScene(StagingFile(number));
     if (!outcome) return;
     pending_.push_back({number, origin, destination, std::move(outcome)});
     SetEnabled(true);
+}
+
+// The picture is the camera's, as the photo is: the character or the scene on its background,
+// without the interface, the advert or the tools of a selected object. It is written to the
+// staging file after the frame is drawn.
+std::shared_ptr<CaptureOutcome> TakeScreenShot::CaptureScene(const fs::path& staging) {
+    ScreenShotHandler* camera = ScreenShotHandler::Instance(app());
+    if (!camera) {
+        log().Warning("There is no camera to take the picture");
+        return nullptr;
+    }
+    auto outcome = std::make_shared<CaptureOutcome>();
+    outcome->path = staging;
+    const Screen& screen = app().State<Screen>();
+    Application& application = app();
+    const bool armed = camera->CapturePicture(screen.width, screen.height, [outcome, &application](const PixelImage& pixels) {
+        outcome->done = true;
+        if (pixels.empty()) return;
+        std::error_code error;
+        fs::create_directories(outcome->path.parent_path(), error);
+        outcome->written = WriteFileAtomic(outcome->path, EncodePng(pixels));
+        if (!outcome->written) application.log().Warning("Cannot write the picture " + outcome->path.string());
+    });
+    return armed ? outcome : nullptr;
 }
 
 void TakeScreenShot::FixedUpdate() {
