@@ -36,15 +36,19 @@ fs::path TakeScreenShot::StagingFile(int number) const {
     return app().options().paths.persistentData / (fileName + "_" + std::to_string(number) + ".png");
 }
 
-void TakeScreenShot::CreateAndUpdateScreenShot() {
-    // A number is free when neither its staging file nor its picture exists and no capture
-    // still on its way holds it.
+// A number is free when neither its staging file nor its picture exists and no capture still
+// on its way holds it.
+int TakeScreenShot::FreeNumber() const {
     int start = lastScreenShotNumber;
     for (const Pending& p : pending_) start = std::max(start, p.number + 1);
-    const int number = ScreenshotFiles::FirstFreeNumber(start, [&](int n) {
+    return ScreenshotFiles::FirstFreeNumber(start, [&](int n) {
         const std::string name = fileName + "_" + std::to_string(n) + ".png";
         return fs::exists(StagingFile(n)) || fs::exists(DestinationFolder() / name);
     });
+}
+
+void TakeScreenShot::CreateAndUpdateScreenShot() {
+    const int number = FreeNumber();
     lastFileName = fileName + "_" + std::to_string(number) + ".png";
     origin = StagingFile(number).string();
     destination = (DestinationFolder() / lastFileName).string();
@@ -104,13 +108,36 @@ bool TakeScreenShot::Finish(Pending& pending) {
 }
 
 void TakeScreenShot::Announce(const Pending& pending) {
-    lastScreenShotNumber = pending.number < std::numeric_limits<int>::max() ? pending.number + 1 : pending.number;
+    if (dailyTasks) InvokePersistentCall({dailyTasks, "DailyTasks.SetScreenshotsTaken", {OpValue(1)}, false}, {});
+    Placed(pending.number, pending.destination);
+}
+
+// The counter moves past a picture once it is in place, and the notice says where it is.
+void TakeScreenShot::Placed(int number, const fs::path& picture) {
+    lastScreenShotNumber = number < std::numeric_limits<int>::max() ? number + 1 : number;
     Preferences& prefs = app().prefs();
     prefs.SetInt(kCounterKey, lastScreenShotNumber);
     prefs.Save();
-    if (dailyTasks) InvokePersistentCall({dailyTasks, "DailyTasks.SetScreenshotsTaken", {OpValue(1)}, false}, {});
-    if (screenShotTakenPath) screenShotTakenPath->text = pending.destination.string();
+    if (screenShotTakenPath) screenShotTakenPath->text = picture.string();
     if (screenShotTakenUI) screenShotTakenUI->SetActive(true);
+}
+
+// A picture kept earlier (a photo of the gallery), copied where and as "Save" puts its own:
+// the next free number, never over another file. Not a new picture, so the daily tasks do not
+// count it again.
+bool TakeScreenShot::SaveFileToPictures(const std::string& path) {
+    const int number = FreeNumber();
+    const fs::path destination = DestinationFolder() / (fileName + "_" + std::to_string(number) + ".png");
+    std::error_code error;
+    fs::create_directories(destination.parent_path(), error);
+    fs::copy_file(path, destination, fs::copy_options::none, error);
+    if (error) {
+        log().Warning("Cannot save " + path + " to " + destination.string() + ": " + error.message());
+        return false;
+    }
+    UpdateGallery(destination.string());
+    Placed(number, destination);
+    return true;
 }
 
 void TakeScreenShot::UpdateGallery(const std::string& path) { MediaScanner::ScanFile(app(), path); }

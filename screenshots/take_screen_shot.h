@@ -30,6 +30,9 @@ public:
     // Lists one picture with the phone's gallery (nothing to do on a desktop).
     void UpdateGallery(const std::string& path);
     void ScreenShootTakenUIHide();
+    // Copies a picture into the Pictures folder as a capture would land there; false (with a
+    // warning) when it cannot.
+    bool SaveFileToPictures(const std::string& path);
 
     int lastScreenShotNumber = 0;
     Ref<SceneObject> screenShotTakenUI;
@@ -53,6 +56,8 @@ private:
     std::shared_ptr<CaptureOutcome> CaptureScene(const std::filesystem::path& staging);
     bool Finish(Pending& pending);  // true once the capture needs no more steps
     void Announce(const Pending& pending);
+    void Placed(int number, const std::filesystem::path& picture);
+    int FreeNumber() const;
 
     std::vector<Pending> pending_;
 };

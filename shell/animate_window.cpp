@@ -36,8 +36,17 @@ void AnimateWindow::CloseWindow() {
     closing = true;
 }
 
+// Of the windows open at once, the one drawn last is in front.
+bool AnimateWindow::InFront() const {
+    const AnimateWindow* front = nullptr;
+    for (const AnimateWindow* window : app().FindObjectsOfType<AnimateWindow>())
+        if (!window->windowToHide || window->windowToHide->activeInHierarchy()) front = window;
+    return front == this;
+}
+
 void AnimateWindow::Update() {
-    if (app().State<Input>().BackPressed() && !closing) CloseWindow();
+    // The back key closes the window in front; the one under it waits for the next press.
+    if (app().State<Input>().BackPressed() && !closing && InFront()) CloseWindow();
     if (animateIn) {
         if (objectToAnimate && objectToAnimate->transform.localScale.x >= 1) {
             SetScale({1, 1, 0});

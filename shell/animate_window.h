@@ -31,6 +31,7 @@ public:
 
 private:
     void SetScale(Vec3 scale);
+    bool InFront() const;
     void Step(float direction);
 
     // The button whose click is bound to this window (once); a copy binds its own.

@@ -167,8 +167,8 @@ TEST(PhotoPreview, ShowsTheNewPictureAndSharesIt) {
     studio.Seconds(1);
 
     studio.TapOn("Canvas/UI/ScreenshotPreview/Holder/ShareImage");
-    studio.Frames(1);
-    studio.TapOn("ShareSheet/Panel/Copy path");
+    studio.Seconds(1);
+    studio.TapOn("Canvas/UI/ShareSheet/Panel/CopyPath");
     EXPECT_EQ(studio.app().State<ShareSheetRecord>().copiedPaths, std::vector<std::string>{studio.InGame(0).string()});
     EXPECT_TRUE(studio.log().Contains("Share result: Shared, selected app: Copy path"));
 }
