@@ -25,6 +25,7 @@
 #include "scenes/studio_screen.h"
 #include "screenshots/build/screenshot_screens.h"
 #include "screenshots/screen_shot_handler.h"
+#include "shell/build/confirmation_window_build.h"
 #include "shell/build/update_reward_window.h"
 
 namespace tw {
@@ -93,6 +94,7 @@ void BuildStudioScene(Application& app) {
     BuildStudioCareButton(app);
     BuildScreenshotScreens(ui, camera, &dailyTasks);
     BuildStudioHideUi(app);
+    BuildConfirmationWindow(ui);
     BuildStudioBackKey(app);
     dailyTasks.screenShotHandler = camera.GetComponent<ScreenShotHandler>();
 }

@@ -154,7 +154,7 @@ void BuildShareSheet(SceneObject& ui, TakeScreenShot& capture, SceneObject& hold
         {"SaveToPictures", "shareSheet_SavePictures_TEXT", "ShareSheetWindow.SaveToPictures", "UI/ButtonMint.png"},
         {"OpenFolder", "shareSheet_OpenFolder_TEXT", "ShareSheetWindow.OpenFolder", "UI/ButtonSky.png"},
         {"CopyPath", "shareSheet_CopyPath_TEXT", "ShareSheetWindow.CopyPath", "UI/ButtonLilac.png"},
-        {"Cancel", "cancel_TEXT", "ShareSheetWindow.Cancel", "UI/ButtonGrey.png"},
+        {"Cancel", "cancel_TEXT", "ShareSheetWindow.Cancel", "UI/Button.png"},
     };
     float y = Layout::kShareFirstY;
     for (const Way& way : kWays) {

@@ -87,6 +87,7 @@ TEST(GalleryPages, DeletingRemovesTheFileAtOnceAndShrinksTheThumbnailAway) {
     ASSERT_EQ(studio.Thumbnails().size(), 3u);
     SceneObject& first = studio.Thumbnails()[0]->object();
     studio.TapOn(first.Find("Delete") ? *first.Find("Delete") : first);
+    studio.ConfirmDelete();
     EXPECT_FALSE(std::filesystem::exists(studio.InGame(2)));
     studio.Frames(3);
     EXPECT_LT(first.transform.localScale.x, 1.0f);
@@ -109,6 +110,7 @@ TEST(GalleryPages, DeletingTheLastPictureSaysTheGalleryIsEmpty) {
     EXPECT_FALSE(hint.activeSelf());
     for (int left = 2; left > 0; --left) {
         studio.TapOn(*studio.Thumbnails()[0]->object().Find("Delete"));
+        studio.ConfirmDelete();
         studio.Seconds(1);
         EXPECT_EQ(hint.activeSelf(), left == 1) << left << " pictures before";
     }

@@ -65,6 +65,11 @@ public:
         EXPECT_TRUE(object.activeInHierarchy()) << object.Path() << " is hidden";
         Tap(*app_, ScreenPointOf(*app_, object));
     }
+    // "Delete" in the question window that a delete button opens.
+    void ConfirmDelete() {
+        Seconds(1);
+        TapOn("Canvas/UI/ConfirmationWindow/Panel/DeleteButton");
+    }
     void Seconds(double seconds) {
         app_->StepFrames(static_cast<int>(seconds * GameClock::kDeterministicFrameRate + 0.5));
     }
