@@ -151,6 +151,35 @@ TEST(Unlocking, ANewPieceIsAnnouncedForAMoment) {
     }
 }
 
+// A piece bought or unlocked by an advert goes on at once, and its icon is the one marked worn.
+TEST(Unlocking, AnUnlockedPieceIsPutOnAndMarkedWorn) {
+    for (const bool byAdvert : {false, true}) {
+        SCOPED_TRACE(byAdvert ? "advert" : "coins");
+        StudioScreen studio(byAdvert ? "always" : "instant");
+        OpenCoats(studio);
+        const int id = byAdvert ? kAdvertCoat : kPricedCoat;
+        EXPECT_TRUE(BadgeShown(studio, 0, "Worn"));  // no coat: the remove icon
+        EXPECT_FALSE(BadgeShown(studio, id, "Worn"));
+        if (byAdvert) {
+            WatchAdvertFor(studio, id);
+        } else {
+            SetCoins(studio, 40);
+            studio.TapIcon(id);
+            studio.Seconds(1);
+            studio.TapOn(std::string(kBuyWindow) + "/Logic/Yes");
+            studio.Seconds(1);
+        }
+        EXPECT_EQ(studio.SlotSprite("Coat"), std::to_string(id));
+        EXPECT_TRUE(BadgeShown(studio, id, "Worn"));
+        EXPECT_FALSE(BadgeShown(studio, 0, "Worn"));
+        // Another piece tapped moves the mark.
+        studio.TapIcon(0);
+        studio.Frames(2);
+        EXPECT_FALSE(BadgeShown(studio, id, "Worn"));
+        EXPECT_TRUE(BadgeShown(studio, 0, "Worn"));
+    }
+}
+
 TEST(Unlocking, AnAdvertThatFailsLeavesThePieceLocked) {
     StudioScreen studio("never");
     OpenCoats(studio);
