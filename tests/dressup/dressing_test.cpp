@@ -194,5 +194,40 @@ TEST(Dressing, LayerButtonsBringCoatAndOutfitToTheFrontAndBack) {
     EXPECT_EQ(order("Outfit"), 8);
 }
 
+// With the hair colours open, the front hair and the brows of both characters can be put out
+// of the way; whatever takes the colours away brings them back, and saved looks keep them.
+TEST(Dressing, TheFrontHairAndTheBrowsCanBePutOutOfTheWay) {
+    constexpr const char* kList = "Canvas/UI/BottomPanel/PresetWindow/PresetScreen/Scroll/Viewport/Content";
+    StudioScreen studio;
+    studio.TapOn("Canvas/UI/GenderChooseScreen/Panel/DollCard");
+    studio.TapOn("Canvas/UI/ShowPresetsButton");  // one saved look to list later
+    studio.Seconds(1);
+    studio.TapOn(std::string(kList) + "/Button");
+    studio.TapOn("Canvas/UI/BottomPanel/PresetWindow/TitleBar/Close");
+    studio.Seconds(1);
+    studio.OpenCategory("Hair");
+    studio.WaitForList();
+    constexpr const char* kTiles = "Canvas/UI/ColorsWindows/ColorWindow/Swatches/";
+    SceneObject& hair = studio.setOutfit().Slot("Hair", false)->object();
+    SceneObject& brows = studio.setOutfit().Slot("Eyebrows", false)->object();
+    SceneObject& petBrows = studio.setOutfit().Slot("Eyebrows", true)->object();
+    studio.TapOn(std::string(kTiles) + "FrontHairToggle");
+    EXPECT_FALSE(hair.activeSelf());
+    EXPECT_TRUE(brows.activeSelf());
+    studio.TapOn(std::string(kTiles) + "BrowsToggle");
+    EXPECT_FALSE(brows.activeSelf());
+    EXPECT_FALSE(petBrows.activeSelf());
+    studio.TapOn(std::string(kTiles) + "BrowsToggle");
+    EXPECT_TRUE(brows.activeSelf());
+    // The list made as "My looks" opens shows whole characters, and the hair comes back as
+    // the colours go away.
+    studio.TapOn("Canvas/UI/ShowPresetsButton");
+    studio.Seconds(1);
+    SceneObject* miniature = studio.app().Find(std::string(kList) + "/PresetCardDoll/BodyControllerDoll(Clone)/Hair");
+    ASSERT_NE(miniature, nullptr);
+    EXPECT_TRUE(miniature->activeSelf());
+    EXPECT_TRUE(hair.activeSelf());
+}
+
 }  // namespace
 }  // namespace tw::test
