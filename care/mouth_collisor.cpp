@@ -1,8 +1,10 @@
 #include "care/mouth_collisor.h"
 
+#include "care/anima_baby_dialogue.h"
 #include "care/care_shared.h"
 #include "care/consume_food.h"
 #include "care/set_outfit_on_load.h"
+#include "care/tamago.h"
 #include "platform/input/input.h"
 #include "platform/physics2d/collider2d.h"
 
@@ -10,6 +12,8 @@ namespace tw {
 
 void MouthCollisor::Fields(FieldVisitor& f) {
     f("setOutfitOnLoad", setOutfitOnLoad);
+    f("dialogue", dialogue);
+    f("fullLine", fullLine);
     f.Computed("isFoodTime", [&] { return app().State<CareFlags>().isFoodTime; });
 }
 
@@ -26,6 +30,11 @@ void MouthCollisor::OnTriggerStay2D(Collider2D& other) {
     }
     auto* dish = other.GetComponent<ConsumeFood>();
     if (!dish || flags.isSoapDragging || flags.isChuveiroDragging || !app().State<Input>().GetMouseButtonUp(0)) return;
+    if (dish->tamago && dish->tamago->hunger >= kFull) {
+        if (dialogue) dialogue->Say(fullLine);
+        dish->GiveBack();
+        return;
+    }
     ate_ = true;
     dish->Consume();
     dish->object().SetWorldPosition(object().WorldPosition());

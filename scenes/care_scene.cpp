@@ -42,7 +42,7 @@ void BuildCareScene(Application& app) {
     if (star && lights) star->SetSiblingIndex(lights->siblingIndex());
     BuildCareIntroduction(parts);
     BuildCareDialogue(parts);
-    BuildLoadingScreen(app, parts.saveScript);
+    BuildLoadingScreen(app, parts.saveScript, "care_gameSubtitle_TEXT");
 }
 
 }  // namespace tw

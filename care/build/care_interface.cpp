@@ -12,6 +12,7 @@
 #include "care/tamago.h"
 #include "care/tamago_manager.h"
 #include "care/wardrobe.h"
+#include "care/worn_mark.h"
 #include "dressup/hide_body_stuff.h"
 #include "localisation/scene_texts.h"
 #include "platform/core/application.h"
@@ -192,16 +193,28 @@ void BuildWardrobe(CareParts& parts) {
                 SceneObject& picture = UiStretch(cell, "Picture", 4);
                 AddImage(picture, PackSprite(app, "UI/RemoveItem.png")).preserveAspect = true;
                 picture.GetComponent<Image>()->raycastTarget = false;
-                continue;
+            } else {
+                SceneObject& window = UiStretch(cell, "Window", 4);
+                window.AddComponent<RectMask2D>();
+                const float height = kCell.y * row.zoom;
+                SceneObject& picture = UiRect(window, "Picture", {0, -row.focus * height}, {height * 2 / 3, height});
+                AddImage(picture, nullptr).preserveAspect = true;
+                picture.GetComponent<Image>()->raycastTarget = false;
+                picture.AddComponent<PackImage>().address =
+                    std::string("Assets/Clothes/") + row.folder + std::to_string(n) + ".png";
             }
-            SceneObject& window = UiStretch(cell, "Window", 4);
-            window.AddComponent<RectMask2D>();
-            const float height = kCell.y * row.zoom;
-            SceneObject& picture = UiRect(window, "Picture", {0, -row.focus * height}, {height * 2 / 3, height});
-            AddImage(picture, nullptr).preserveAspect = true;
-            picture.GetComponent<Image>()->raycastTarget = false;
-            picture.AddComponent<PackImage>().address =
-                std::string("Assets/Clothes/") + row.folder + std::to_string(n) + ".png";
+            // What the baby wears: a lemon frame round the cell and a tick in its corner.
+            SceneObject& worn = UiStretch(cell, "Worn", -6);
+            AddImage(worn, SlicedPackSprite(app, "UI/ButtonLemon.png", kCell + Vec2{12, 12}, 40), {1, 1, 1, 0.6f})
+                .raycastTarget = false;
+            worn.SetAsFirstSibling();
+            Image& tick = AddImage(UiRect(worn, "Tick", {kCell.x / 2 - 8, kCell.y / 2 - 8}, {44, 44}),
+                                   PackSprite(app, "UI/Icons/Check.png"));
+            tick.raycastTarget = false;
+            auto& mark = cell.AddComponent<WornMark>();
+            mark.slot = row.slot;
+            mark.number = n;
+            mark.mark = &worn;
         }
         y -= 160;
     }

@@ -92,6 +92,9 @@ AnimateText& Grocer(SceneObject& panel) {
     delighted.preserveAspect = true;
     delighted.raycastTarget = false;
     happy.SetActive(false);
+    // He stands behind his counter, which runs across the window from edge to edge.
+    SceneObject& counter = UiRect(panel, "Counter", {0, 300}, {FoodLayout::kStoreSize.x - 30, 90});
+    AddImage(counter, PackSprite(app, "Care/StoreCounter.png")).raycastTarget = false;
 
     SceneObject& bubble = UiRect(panel, "Speech", {160, 330}, {560, 200});
     AddImage(bubble, SlicedPackSprite(app, "UI/PanelSky.png", {560, 200}, 40)).raycastTarget = false;
@@ -133,6 +136,10 @@ void BuildCareStore(CareParts& parts) {
         const AisleTab& aisle = kAisleTabs[i];
         SceneObject& tab = UiRect(panel, std::string(aisle.name) + "Button", {-400 + 160.0f * i, 150}, {150, 170});
         Image& back = AddImage(tab, SlicedPackSprite(app, "UI/PanelLilac.png", {150, 170}, 40));
+        SceneObject& mark = UiStretch(tab, "Open");  // the aisle listed
+        AddImage(mark, SlicedPackSprite(app, "UI/ButtonLemon.png", {150, 170}, 40)).raycastTarget = false;
+        mark.SetActive(false);
+        store.aisleMarks.emplace_back(&mark);
         Image& icon = AddImage(UiRect(tab, "Icon", {0, 22}, {112, 112}),
                                PackSprite(app, "Care/Aisles/" + std::string(aisle.name) + ".png"));
         icon.preserveAspect = true;

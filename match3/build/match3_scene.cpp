@@ -7,6 +7,7 @@
 #include "match3/board_touch_area.h"
 #include "match3/build/match3_layout.h"
 #include "match3/change_to_screen_size.h"
+#include "match3/first_game_how_to.h"
 #include "match3/game_manager.h"
 #include "match3/gui_manager.h"
 #include "match3/instantiate_minigame.h"
@@ -57,6 +58,13 @@ GUIManager& BuildHud(SceneObject& root, Application& app) {
     MakeLabel(bar, "MovesCaption", SceneText(app, "match3_moves_TEXT"), {300, 30}, {300, 60}, 40);
     gui.moveCounterTxt = &MakeLabel(bar, "MoveCounter", "60", {300, -30}, {300, 70}, 60, TextAnchor::MiddleCenter,
                                     ShellColours::kTitle, FontStyle::Bold);
+    // Between the bar and the board, the first time only: how to play, in one line.
+    SceneObject& howTo = UiRect(root, "HowTo", {0, 560}, {940, 100});
+    AddImage(howTo, PillSprite(app, "UI/ButtonLemon.png", {940, 100}), {1, 1, 1, 0.9f}).raycastTarget = false;
+    MakeLabel(howTo, "Text", SceneText(app, "match3_howTo_TEXT"), {0, 2}, {880, 84}, 40, TextAnchor::MiddleCenter,
+              ShellColours::kInk, FontStyle::Bold)
+        .raycastTarget = false;
+    howTo.AddComponent<FirstGameHowTo>();
     gui.birdletsPrefix = SceneText(app, "match3_birdlets_TEXT");
     gui.bestPrefix = SceneText(app, "match3_best_TEXT");
     gui.newBestPrefix = SceneText(app, "match3_newBest_TEXT");

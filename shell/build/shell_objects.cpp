@@ -113,7 +113,7 @@ void OpenOnClick(Button& button, SceneObject& window) {
     button.onClick.AddPersistentCall(opener, "LockedScreen.ShowAllUi");
 }
 
-LoadingAnimation& BuildLoadingScreen(Application& app, SaveScript* saveScript) {
+LoadingAnimation& BuildLoadingScreen(Application& app, SaveScript* saveScript, const char* subtitleKey) {
     SceneObject& canvasObject = app.CreateObject("LoadingCanvas");
     auto& canvas = canvasObject.AddComponent<Canvas>();
     canvas.sortingOrder = kLoadingCanvasOrder;
@@ -130,7 +130,7 @@ LoadingAnimation& BuildLoadingScreen(Application& app, SaveScript* saveScript) {
              "gameTitle_TEXT");
     BindText(
         MakeLabel(screen, "Subtitle", "", {0, -120}, {1000, 90}, 60, TextAnchor::MiddleCenter, {1.0f, 0.86f, 0.93f, 1}),
-        "gameSubtitle_TEXT");
+        subtitleKey);
 
     constexpr Vec2 kBar{760, 84};
     SceneObject& bar = UiRect(screen, "LoadingBar", {0, -420}, kBar);

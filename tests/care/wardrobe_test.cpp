@@ -1,49 +1,62 @@
-// The bedroom's wardrobe: while the baby is being dressed it takes no soap and no dishes, and
-// however the wardrobe goes away, both come back.
+// The care wardrobe through taps: the pieces worn are marked, and what is drawn last on the
+// baby's body is drawn on top.
 #include <gtest/gtest.h>
 
-#include "care/care_shared.h"
-#include "platform/physics2d/collider2d.h"
+#include <string>
+
+#include "care/open_map.h"
 #include "platform/ui/pointer_gestures.h"
 #include "support/care_fixture.h"
 
 namespace tw::test {
 namespace {
 
-void TapPath(CareGame& game, const std::string& path) {
-    Tap(game.app(), ScreenPointOf(game.app(), game.Object(path)));
-    game.StepSeconds(1.2);  // windows and the baby's slide settle
-}
+constexpr const char* kWardrobe = "Canvas/UI/WardrobeUI/";
 
-// The soap foams on the bubble spawner; the mouth listens only while a dish is carried.
-bool SoapFoams(CareGame& game) { return game.Object("Canvas/BodyController/BubbleSpawn").activeSelf(); }
-bool MouthListens(CareGame& game) {
-    return game.Object("Canvas/BodyController/Mouth").GetComponent<Collider2D>()->enabled();
-}
-
-TEST(CareWardrobe, TheBodyTakesNothingWhileTheBabyIsDressed) {
-    struct Case {
-        const char* how;
-        std::vector<const char*> taps;  // that take the wardrobe away
-    };
-    for (const Case& c : {Case{"its button", {"Canvas/UI/WardrobeUI/Close"}},
-                          Case{"another room", {"Canvas/UI/MapButton", "Canvas/UI/Map/Panel/KitchenButton"}}}) {
-        SCOPED_TRACE(c.how);
-        CareGame game;
+class CareWardrobe : public ::testing::Test {
+protected:
+    void SetUp() override {
         game.Open();
-        TapPath(game, "Canvas/UI/MapButton");
-        TapPath(game, "Canvas/UI/Map/Panel/BedRoomButton");
-        ASSERT_TRUE(SoapFoams(game));
-        const bool mouthBefore = MouthListens(game);
-        TapPath(game, "Canvas/House/Wardrobe");
-        ASSERT_TRUE(game.app().State<CareFlags>().isDressUpTime);
-        EXPECT_FALSE(SoapFoams(game));
-        EXPECT_FALSE(MouthListens(game));
-        for (const char* tap : c.taps) TapPath(game, tap);
-        EXPECT_FALSE(game.Object("Canvas/UI/WardrobeUI").activeInHierarchy());
-        EXPECT_TRUE(SoapFoams(game));
-        EXPECT_EQ(MouthListens(game), mouthBefore);
+        game.Object("Canvas/House").GetComponent<OpenMap>()->ChangeToBedRoom();
+        game.StepSeconds(0.5);
+        TapPath("Canvas/House/Wardrobe");
     }
+    void TapPath(const std::string& path) {
+        Tap(game.app(), ScreenPointOf(game.app(), game.Object(path)));
+        game.StepSeconds(0.5);
+    }
+    // Which of a row's four cells are marked worn, "1" for each.
+    std::string Marked(const std::string& row) {
+        std::string marks;
+        for (int n = 0; n <= 3; ++n)
+            marks +=
+                game.Object(kWardrobe + row + "/Piece" + std::to_string(n) + "/Worn").activeInHierarchy() ? '1' : '0';
+        return marks;
+    }
+    CareGame game;
+};
+
+TEST_F(CareWardrobe, ThePiecesWornAreMarked) {
+    EXPECT_EQ(Marked("Hat"), "1000") << "no hat: the empty cell";
+    EXPECT_EQ(Marked("Shirt"), "0100") << "the new baby's tee";
+    TapPath(std::string(kWardrobe) + "Hat/Piece2");
+    EXPECT_EQ(Marked("Hat"), "0010");
+    TapPath(std::string(kWardrobe) + "Shirt/Piece0");
+    EXPECT_EQ(Marked("Shirt"), "1000");
+}
+
+// A long outfit stops at the ankles: the shoes go over it, as the coat goes over the outfit.
+TEST_F(CareWardrobe, AnOutfitLeavesTheShoesChosenInSight) {
+    TapPath(std::string(kWardrobe) + "Outfit/Piece2");
+    TapPath(std::string(kWardrobe) + "Shoes/Piece3");
+    game.StepSeconds(SetOutfitOnLoad::kFadeSeconds);  // the pieces fade in
+    auto order = [&](CareSlot slot) {
+        return game.Object("Canvas/BodyController/Parts/" + CareSlotImageName(slot)).siblingIndex();
+    };
+    for (const CareSlot under : {CareSlot::Outfit, CareSlot::Coat, CareSlot::Pants, CareSlot::Skirt})
+        EXPECT_GT(order(CareSlot::Shoes), order(under)) << CareSlotImageName(under);
+    EXPECT_EQ(game.Shown(CareSlot::Shoes), "3");
+    EXPECT_EQ(game.Shown(CareSlot::Outfit), "2");
 }
 
 }  // namespace

@@ -95,6 +95,49 @@ TEST(Match3Board, EqualPicturesSwapForFreeAndOtherSwapsCostAMoveEvenWithoutALine
     EXPECT_EQ(m.gui().score, 0);
 }
 
+// A swipe from a tile toward a neighbour swaps the two, as two taps do; a wiggle that stays on
+// the tile only selects it, and a swipe off the board's edge swaps nothing.
+TEST(Match3Board, ASwipeTowardANeighbourSwapsTheTwo) {
+    struct Case {
+        const char* what;
+        int x, y;
+        Vec2 cells;
+        int toX, toY;  // the neighbour swapped with; (x, y) itself for none
+    };
+    for (const Case& c : {Case{"right", 3, 3, {1, 0}, 4, 3}, Case{"left", 3, 3, {-0.8f, 0.1f}, 2, 3},
+                          Case{"up", 3, 3, {0.1f, 1}, 3, 4}, Case{"down", 5, 2, {0, -1}, 5, 1},
+                          Case{"a wiggle", 3, 3, {0.2f, 0.1f}, 3, 3}, Case{"off the edge", 0, 6, {-1, 0}, 0, 6}}) {
+        SCOPED_TRACE(c.what);
+        Match3Game m;
+        m.LayOutWithoutLines();
+        const std::string from = m.Picture(c.x, c.y), to = m.Picture(c.toX, c.toY);
+        m.SwipeTile(c.x, c.y, c.cells);
+        m.Settle();
+        EXPECT_EQ(m.Picture(c.x, c.y), to);
+        EXPECT_EQ(m.Picture(c.toX, c.toY), from);
+        const bool swapped = c.toX != c.x || c.toY != c.y;
+        EXPECT_EQ(m.gui().moveCounter, swapped ? 59 : 60);
+        EXPECT_EQ(m.TileAt(c.x, c.y).isSelected, !swapped) << "a press alone selects";
+    }
+}
+
+TEST(Match3Board, TheFirstOpeningShowsAOneLineHowTo) {
+    Match3Game m;
+    const std::string howTo = std::string(Match3Game::kRoot) + "/HowTo";
+    ASSERT_TRUE(m.game.Object(howTo).activeInHierarchy());
+    EXPECT_EQ(m.Label("HowTo/Text"), "Swap two neighbouring tiles to line up three");
+    m.TapOn(std::string(Match3Game::kRoot) + "/CloseButton");
+    m.game.app().StepFrames(2);
+    m.TapOn("Canvas/UI/Match3Button");
+    m.game.app().StepFrames(2);
+    EXPECT_FALSE(m.game.Object(howTo).activeInHierarchy()) << "the second opening";
+    m.game.Restart();
+    m.game.Open("Care", 10);
+    m.TapOn("Canvas/UI/Match3Button");
+    m.game.app().StepFrames(2);
+    EXPECT_FALSE(m.game.Object(howTo).activeInHierarchy()) << "the next start";
+}
+
 // Three equal pictures lined up by a swap from the row above or below; `row` is where the line forms.
 TEST(Match3Board, ALineOfThreeScoresFifteenAndItsPlacesAreRefilled) {
     for (int row : {0, 7}) {

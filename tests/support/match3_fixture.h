@@ -28,6 +28,12 @@ public:
         TapTile(x1, y1);
         TapTile(x2, y2);
     }
+    // A finger put on tile (x, y) and slid `cells` tiles' widths across and up.
+    void SwipeTile(int x, int y, Vec2 cells, int steps = 8) {
+        auto at = [&](int tx, int ty) { return ScreenPointOf(game.app(), TileAt(tx, ty).object()); };
+        const float cell = at(1, 0).x - at(0, 0).x;
+        DragGesture(game.app(), at(x, y), cells * cell, steps);
+    }
 
     SceneObject& Root() { return game.Object(kRoot); }
     BoardManager& board() { return *game.Object(std::string(kRoot) + "/Board").GetComponent<BoardManager>(); }
