@@ -11,14 +11,20 @@ class ShownHiddenCalls : public ComponentOf<ShownHiddenCalls> {
 public:
     static constexpr const char* kTypeName = "ShownHiddenCalls";
     void OnEnable() override { onShown.Invoke(); }
-    void OnDisable() override { onHidden.Invoke(); }
+    void OnDisable() override {
+        if (!onlyItsOwn || !object().activeSelf()) onHidden.Invoke();
+    }
     void Fields(FieldVisitor& f) override {
         f("onShown", onShown);
         f("onHidden", onHidden);
+        f("onlyItsOwn", onlyItsOwn);
     }
 
     UiEvent<> onShown;
     UiEvent<> onHidden;
+    // Hidden calls only when the object itself is hidden, not when something above it is (the
+    // interface put away for a picture).
+    bool onlyItsOwn = false;
 };
 
 }  // namespace tw

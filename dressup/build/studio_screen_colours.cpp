@@ -139,10 +139,11 @@ void BuildHairPanel(StudioScreenParts& parts) {
         AddClickSound(swatch);
     }
     // After the swatches: the front hair and the brows can be put out of the way while the
-    // colours are chosen; whatever takes the window away shows them again.
+    // colours are chosen; closing the window (another category) shows them again.
     Toggle& hair = MakePartToggle<ToggleHairFront>(grid, "FrontHairToggle", "Hair", *parts.setOutfit);
     Toggle& brows = MakePartToggle<ToggleBrowns>(grid, "BrowsToggle", "Eyebrows", *parts.setOutfit);
     auto& shownHidden = panel.AddComponent<ShownHiddenCalls>();
+    shownHidden.onlyItsOwn = true;  // a photo hides the interface, not the window
     for (Toggle* toggle : {&hair, &brows}) shownHidden.onHidden.AddPersistentCall(*toggle, "Toggle.SetIsOn", {true});
     parts.setOutfit->colorsWindows = &windows;
 }

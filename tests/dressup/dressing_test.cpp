@@ -219,13 +219,24 @@ TEST(Dressing, TheFrontHairAndTheBrowsCanBePutOutOfTheWay) {
     EXPECT_FALSE(petBrows.activeSelf());
     studio.TapOn(std::string(kTiles) + "BrowsToggle");
     EXPECT_TRUE(brows.activeSelf());
-    // The list made as "My looks" opens shows whole characters, and the hair comes back as
-    // the colours go away.
+    // A photo shows the character as the player left it.
+    studio.TapOn("Canvas/UI/CaptureButtons/PhotoButton");
+    studio.Seconds(1);
+    EXPECT_FALSE(hair.activeSelf());
+    studio.TapOn("Canvas/UI/ScreenshotPreview/Holder/Close");
+    studio.Seconds(1);
+    // The list made as "My looks" opens shows whole characters.
     studio.TapOn("Canvas/UI/ShowPresetsButton");
     studio.Seconds(1);
+    ASSERT_TRUE(studio.Object("Canvas/UI/BottomPanel/PresetWindow").activeInHierarchy());
     SceneObject* miniature = studio.app().Find(std::string(kList) + "/PresetCardDoll/BodyControllerDoll(Clone)/Hair");
     ASSERT_NE(miniature, nullptr);
     EXPECT_TRUE(miniature->activeSelf());
+    studio.TapOn("Canvas/UI/BottomPanel/PresetWindow/TitleBar/Close");
+    studio.Seconds(1);
+    // Another category takes the colours away, and the hair comes back.
+    studio.OpenCategory("Coat");
+    studio.Seconds(1);
     EXPECT_TRUE(hair.activeSelf());
 }
 
