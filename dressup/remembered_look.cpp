@@ -81,7 +81,8 @@ Json RememberedLook::LookOf(bool pet) const {
         look[std::string(category)] = number;
     }
     for (const auto& [category, member] : kTints)
-        if (const Image* slot = setOutfit->Slot(category, pet)) look[std::string(member)] = ColorToStoredText(slot->color);
+        if (const Image* slot = setOutfit->Slot(category, pet))
+            look[std::string(member)] = ColorToStoredText(slot->color);
     return look;
 }
 

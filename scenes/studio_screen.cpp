@@ -140,7 +140,8 @@ void BuildStudioBackKey(Application& app) {
     back.savePresets = handler->GetComponent<SavePresets>();
     back.playerCharacter = handler->GetComponent<PlayerCharacter>();
     if (SceneObject* hide = app.Find("Canvas/UI/HideUi")) back.hideUi = hide->GetComponent<HideUi>();
-    for (const char* path : {"Canvas/UI/GenderChooseScreen", "Canvas/UI/InputTextScreen", "LoadingCanvas/LoadingScreen"})
+    for (const char* path :
+         {"Canvas/UI/GenderChooseScreen", "Canvas/UI/InputTextScreen", "LoadingCanvas/LoadingScreen"})
         if (SceneObject* screen = app.Find(path)) back.coveringScreens.push_back(screen);
 }
 

@@ -5,9 +5,9 @@
 
 #include "platform/core/application.h"
 #include "platform/prefs/preferences.h"
-#include "platform/services/media_scanner.h"
 #include "platform/render/png_codec.h"
 #include "platform/render/screen.h"
+#include "platform/services/media_scanner.h"
 #include "platform/storage/files.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_event.h"
@@ -71,14 +71,15 @@ std::shared_ptr<CaptureOutcome> TakeScreenShot::CaptureScene(const fs::path& sta
     outcome->path = staging;
     const Screen& screen = app().State<Screen>();
     Application& application = app();
-    const bool armed = camera->CapturePicture(screen.width, screen.height, [outcome, &application](const PixelImage& pixels) {
-        outcome->done = true;
-        if (pixels.empty()) return;
-        std::error_code error;
-        fs::create_directories(outcome->path.parent_path(), error);
-        outcome->written = WriteFileAtomic(outcome->path, EncodePng(pixels));
-        if (!outcome->written) application.log().Warning("Cannot write the picture " + outcome->path.string());
-    });
+    const bool armed =
+        camera->CapturePicture(screen.width, screen.height, [outcome, &application](const PixelImage& pixels) {
+            outcome->done = true;
+            if (pixels.empty()) return;
+            std::error_code error;
+            fs::create_directories(outcome->path.parent_path(), error);
+            outcome->written = WriteFileAtomic(outcome->path, EncodePng(pixels));
+            if (!outcome->written) application.log().Warning("Cannot write the picture " + outcome->path.string());
+        });
     return armed ? outcome : nullptr;
 }
 

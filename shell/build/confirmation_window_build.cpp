@@ -34,7 +34,7 @@ ConfirmationWindow& BuildConfirmationWindow(SceneObject& ui) {
     no.onClick.AddPersistentCall(*window.animateWindow, "AnimateWindow.CloseWindow");
     // However it closes without "Delete", nothing is deleted.
     window.window->AddComponent<ShownHiddenCalls>().onHidden.AddPersistentCall(confirmation,
-                                                                                "ConfirmationWindow.Decline");
+                                                                               "ConfirmationWindow.Decline");
     ui.app().State<ConfirmationShared>().window = &confirmation;
     return confirmation;
 }

@@ -167,7 +167,8 @@ TEST(Dressing, ZoomInAndOutReturnsBothBodiesToWhereTheyStarted) {
         SCOPED_TRACE(round);
         studio.TapOn("Canvas/UI/ViewButtons/ZoomButton");
         studio.Seconds(2);
-        EXPECT_FLOAT_EQ(doll.rect()->anchoredPosition.y, dollStart.y + (CharacterZoom::kZoomedY - CharacterZoom::kDollY));
+        EXPECT_FLOAT_EQ(doll.rect()->anchoredPosition.y,
+                        dollStart.y + (CharacterZoom::kZoomedY - CharacterZoom::kDollY));
         EXPECT_FLOAT_EQ(pet.rect()->anchoredPosition.y, petStart.y + (CharacterZoom::kZoomedY - CharacterZoom::kPetY));
         studio.TapOn("Canvas/UI/ViewButtons/ZoomButton");
         studio.Seconds(2);

@@ -71,13 +71,17 @@ TEST(ShareSheet, CancelTheCornerButtonAndTheBackKeyShareNothing) {
 
 TEST(ShareSheet, SpeaksThePlayersLanguage) {
     ScreenshotStudio studio;
-    studio.app().Find("EventHandler/Translation")->GetComponent<TranslationHandler>()->ChangeChoosenLanguage("portuguese");
+    studio.app()
+        .Find("EventHandler/Translation")
+        ->GetComponent<TranslationHandler>()
+        ->ChangeChoosenLanguage("portuguese");
     studio.Frames(3);
     OpenSheet(studio);
     EXPECT_EQ(Caption(studio, "SaveToPictures"), "Salvar em Imagens");
     EXPECT_EQ(Caption(studio, "Cancel"), "Cancelar");
-    EXPECT_EQ(studio.Object(std::string(kSheet) + "/Panel/Title").GetComponent<Text>()->text,
-              *studio.app().Find("EventHandler/Translation")->GetComponent<TranslationHandler>()->GetText("share_TEXT"));
+    EXPECT_EQ(
+        studio.Object(std::string(kSheet) + "/Panel/Title").GetComponent<Text>()->text,
+        *studio.app().Find("EventHandler/Translation")->GetComponent<TranslationHandler>()->GetText("share_TEXT"));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ constexpr const char* kQuestion = "Canvas/UI/ConfirmationWindow";
 struct Kind {
     const char* what;
     const char* question;
-    std::function<void(SavedStudio&)> make;          // two of them, and their list open
+    std::function<void(SavedStudio&)> make;  // two of them, and their list open
     std::function<SceneObject*(SavedStudio&)> firstDelete;
     std::function<std::size_t(SavedStudio&)> count;  // what the files hold
 };
@@ -48,11 +48,13 @@ std::vector<Kind> Kinds() {
              s.TapOn("Canvas/UI/CaptureButtons/GalleryButton");
              s.Seconds(2.5);
          },
-         [](SavedStudio& s) { return s.LiveChildren("Canvas/UI/Gallery/Panel/List/Viewport/Content").at(0)->Find("Delete"); },
+         [](SavedStudio& s) {
+             return s.LiveChildren("Canvas/UI/Gallery/Panel/List/Viewport/Content").at(0)->Find("Delete");
+         },
          [](SavedStudio& s) {
              std::size_t n = 0;
-             for (const auto& entry : std::filesystem::directory_iterator(s.app().options().paths.persistentData /
-                                                                          "ScreenShots"))
+             for (const auto& entry :
+                  std::filesystem::directory_iterator(s.app().options().paths.persistentData / "ScreenShots"))
                  n += entry.path().extension() == ".png";
              return n;
          }},

@@ -85,7 +85,8 @@ TEST(StudioBanner, StaysBehindWhenTheStudioIsLeft) {
     for (const bool toCare : {false, true}) {
         SCOPED_TRACE(toCare ? "to the care mode" : "to the start screen");
         StudioScreen studio("always");
-        studio.TapOn(toCare ? "Canvas/UI/GenderChooseScreen/Panel/PetCard" : "Canvas/UI/GenderChooseScreen/Panel/DollCard");
+        studio.TapOn(toCare ? "Canvas/UI/GenderChooseScreen/Panel/PetCard"
+                            : "Canvas/UI/GenderChooseScreen/Panel/DollCard");
         studio.Seconds(1.5);
         ASSERT_TRUE(AdsSdkFor(studio.app()).bannerShown());
         if (toCare)
