@@ -21,15 +21,17 @@ void MouthCollisor::ShowMouth(int mouth) {
     if (setOutfitOnLoad) setOutfitOnLoad->LoadMouthImage(std::to_string(mouth), 0);
 }
 
+// Only a dish opens the mouth: the body's own trigger, the soap or the shower lie over it too.
 void MouthCollisor::OnTriggerStay2D(Collider2D& other) {
+    auto* dish = other.GetComponent<ConsumeFood>();
+    if (!dish) return;
     CareFlags& flags = app().State<CareFlags>();
     flags.isFoodTime = true;
     if (!open_) {
         open_ = true;
         ShowMouth(17);
     }
-    auto* dish = other.GetComponent<ConsumeFood>();
-    if (!dish || flags.isSoapDragging || flags.isChuveiroDragging || !app().State<Input>().GetMouseButtonUp(0)) return;
+    if (flags.isSoapDragging || flags.isChuveiroDragging || !app().State<Input>().GetMouseButtonUp(0)) return;
     if (dish->tamago && dish->tamago->hunger >= kFull) {
         if (dialogue) dialogue->Say(fullLine);
         dish->GiveBack();
@@ -42,10 +44,9 @@ void MouthCollisor::OnTriggerStay2D(Collider2D& other) {
 }
 
 void MouthCollisor::OnTriggerExit2D(Collider2D& other) {
-    open_ = false;
     if (!other.GetComponent<ConsumeFood>()) return;
-    // The eaten dish leaves the mouth too (it is destroyed): no reason to be sad. Only a dish
-    // settles that: the body's trigger may leave first when the mouth closes.
+    open_ = false;
+    // The eaten dish leaves the mouth too (it is destroyed): no reason to be sad.
     if (ate_) {
         ate_ = false;
         return;

@@ -243,11 +243,25 @@ void BuildProfile(CareParts& parts, SetTamagoName& naming) {
                                  ShellColours::kTitle, FontStyle::Bold);
     book.personalityUItext = &MakeLabel(*window.panel, "Personality", "", {0, 160}, {760, 80}, 50);
     book.descriptionUI = &MakeLabel(*window.panel, "Description", "", {0, -40}, {760, 300}, 42);
-    Button& rename = MakePillButton(*window.panel, "RenameButton", SceneText(app, "care_rename_TEXT"), {0, -330},
-                                    {420, 120}, "UI/ButtonLilac.png");
+    Button& rename = MakePillButton(*window.panel, "RenameButton", SceneText(app, "care_rename_TEXT"), {-210, -330},
+                                    {380, 120}, "UI/ButtonLilac.png");
     rename.onClick.AddPersistentCall(naming, "SetTamagoName.ChooseCharacterName");
+    Button& personality = MakePillButton(*window.panel, "PersonalityButton", SceneText(app, "care_personalityTitle_TEXT"),
+                                         {210, -330}, {380, 120}, "UI/ButtonSky.png");
+    personality.onClick.AddPersistentCall(*parts.tamago, "Tamago.EnablePersonalityScreen");
     Button& open = MakeIconButton(*parts.ui, "ProfileButton", "UI/Icons/Info.png", {-250, -820}, 140);
     OpenOnClick(open, *window.window);
+}
+
+// The personality chosen again, from the profile card; over the card, which shows the new one.
+void BuildPersonalityWindow(CareParts& parts) {
+    Application& app = parts.ui->app();
+    PopUpWindow window =
+        BuildPopUpWindow(*parts.ui, "PersonalityWindow", {900, 900}, SceneText(app, "care_personalityTitle_TEXT"));
+    auto& chooser = window.window->AddComponent<CheckForPersonality>();
+    chooser.hideThisUi = window.window;
+    BuildPersonalityChoices(*window.panel, chooser);
+    parts.tamago->personalityScreen = window.window;
 }
 
 // The naming window outside the introduction, opened from the profile card.
@@ -264,6 +278,7 @@ void BuildRename(CareParts& parts, SetTamagoName& naming) {
     Button& ok = MakePillButton(*window.panel, "OkButton", SceneText(app, "ok_TEXT"), {0, -190}, {320, 120},
                                 "UI/ButtonMint.png");
     ok.onClick.AddPersistentCall(naming, "SetTamagoName.SetCharacterName");
+    naming.confirm = &ok;
 }
 
 }  // namespace
@@ -277,7 +292,7 @@ void BuildCareInterface(CareParts& parts) {
     BuildWardrobe(parts);
     Button& back = MakeIconButton(*parts.ui, "BackButton", "UI/Icons/Back.png", {-470, 865}, CareLayout::kCornerButton);
     auto& change = back.object().AddComponent<ChangeScene>();
-    back.onClick.AddPersistentCall(change, "ChangeScene.ChangeToScene", {std::string("Play")});
+    back.onClick.AddPersistentCall(change, "ChangeScene.LeaveCareMode");
     SceneObject& holder = UiStretch(*parts.ui, "NameHandler");
     auto& naming = holder.AddComponent<SetTamagoName>();
     parts.naming = &naming;
@@ -285,6 +300,7 @@ void BuildCareInterface(CareParts& parts) {
     naming.introduction = parts.introduction;
     BuildProfile(parts, naming);
     BuildRename(parts, naming);
+    BuildPersonalityWindow(parts);
     BuildCareFridge(parts);
     BuildCareRecipeBook(parts);
     BuildCareStore(parts);

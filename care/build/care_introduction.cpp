@@ -37,7 +37,7 @@ SceneObject& Hidden(SceneObject& object) {
 
 SceneObject& Sound(SceneObject& parent, const char* name, const char* clip) {
     SceneObject& object = parent.app().CreateObject(name, &parent);
-    object.AddComponent<AudioSource>().clip = PackSound(parent.app(), clip);
+    AddPackSound(object, clip);
     return object;
 }
 
@@ -166,6 +166,7 @@ void BuildChooseName(SceneObject& screen, Introduction& intro, SetTamagoName& na
     Button& ok =
         MakePillButton(panel, "OkButton", SceneText(app, "ok_TEXT"), {0, -200}, {340, 130}, "UI/ButtonMint.png");
     ok.onClick.AddPersistentCall(naming, "SetTamagoName.SetCharacterName");
+    naming.confirmIntroduction = &ok;
 }
 
 void BuildChoosePersonality(SceneObject& screen, Introduction& intro) {
@@ -178,6 +179,13 @@ void BuildChoosePersonality(SceneObject& screen, Introduction& intro) {
     SceneObject& panel = Panel(window, "Panel", {0, 100}, {900, 900});
     MakeLabel(panel, "Title", SceneText(app, "care_personalityTitle_TEXT"), {0, 340}, {800, 110}, 60,
               TextAnchor::MiddleCenter, ShellColours::kTitle, FontStyle::Bold);
+    BuildPersonalityChoices(panel, chooser);
+}
+
+}  // namespace
+
+void BuildPersonalityChoices(SceneObject& panel, CheckForPersonality& chooser) {
+    Application& app = panel.app();
     auto& group = panel.AddComponent<ToggleGroup>();
     struct Choice {
         const char* name;
@@ -208,8 +216,6 @@ void BuildChoosePersonality(SceneObject& screen, Introduction& intro) {
         MakePillButton(panel, "OkButton", SceneText(app, "ok_TEXT"), {0, -320}, {340, 130}, "UI/ButtonMint.png");
     ok.onClick.AddPersistentCall(chooser, "CheckForPersonality.CheckForToggles");
 }
-
-}  // namespace
 
 void BuildCareIntroduction(CareParts& parts) {
     Introduction& intro = *parts.introduction;

@@ -100,8 +100,7 @@ AnimateText& Grocer(SceneObject& panel) {
     AddImage(bubble, SlicedPackSprite(app, "UI/PanelSky.png", {560, 200}, 40)).raycastTarget = false;
     Text& line = AddLabel(UiStretch(bubble, "Text", 26), "", 40);
     line.raycastTarget = false;
-    auto& sound = line.object().AddComponent<AudioSource>();
-    sound.clip = PackSound(app, "Sounds/Type.wav");
+    AudioSource& sound = AddPackSound(line.object(), "Sounds/Type.wav");
     sound.volume = 0.5f;
     auto& speech = line.object().AddComponent<AnimateText>();
     speech.happyPicture = &happy;
@@ -126,8 +125,7 @@ void BuildCareStore(CareParts& parts) {
     store.lojinha = window.window;
     store.moneyPlace = parts.wallet;
     store.normalPlace = parts.walletPlace;
-    auto& till = window.window->AddComponent<AudioSource>();
-    till.clip = PackSound(app, "Sounds/Till.wav");
+    AudioSource& till = AddPackSound(*window.window, "Sounds/Till.wav");
     store.audioSource = &till;
     store.BuySettings = &Grocer(panel).object();
     window.closeButton->onClick.AddPersistentCall(store, "FoodStore.CloseMarket");

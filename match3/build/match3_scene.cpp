@@ -44,10 +44,6 @@ SceneObject& MakeTileTemplate(Application& app) {
     return tile;
 }
 
-void AddSound(SceneObject& holder, Application& app, const char* clip) {
-    holder.AddComponent<AudioSource>().clip = PackSound(app, clip);
-}
-
 GUIManager& BuildHud(SceneObject& root, Application& app) {
     auto& gui = root.AddComponent<GUIManager>();
     SceneObject& bar = UiRect(root, "TopBar", {0, 720}, {900, 150});
@@ -125,7 +121,6 @@ SceneObject& BuildTemplate(Application& app, SceneObject& eventHandler) {
         manager.characters.push_back(PackSprite(app, "Match3/Tiles/" + std::to_string(n) + ".png"));
     auto& placement = root.AddComponent<ChangeToScreenSize>();
     placement.boardManager = &board;
-    placement.boardBackdrop = &backdrop;
 
     auto& closer = root.AddComponent<InstantiateMinigame>();
     closer.audioSource = &eventHandler;
@@ -138,7 +133,7 @@ SceneObject& BuildTemplate(Application& app, SceneObject& eventHandler) {
     SceneObject& sounds = app.CreateObject("SFX", &root);
     // In the order of SFXManager::Clip.
     for (const char* clip : {"Sounds/Match3Select.wav", "Sounds/Match3Swap.wav", "Sounds/Match3Clear.wav"})
-        AddSound(sounds, app, clip);
+        AddPackSound(sounds, clip);
     sounds.AddComponent<SFXManager>();
 
     SceneObject& manager2 = UiStretch(root, "GameManager");

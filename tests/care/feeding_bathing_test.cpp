@@ -2,10 +2,13 @@
 // mouth, the soap's bubbles, the shower's rinse, and the baby dragged across the room.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "care/body_collisor.h"
 #include "care/care_shared.h"
 #include "care/drag_tools.h"
 #include "care/inventory.h"
+#include "care/mouth_collisor.h"
 #include "care/open_map.h"
 #include "care/pantry_table.h"
 #include "platform/anim/particle_system.h"
@@ -13,6 +16,7 @@
 #include "platform/ui/pointer_gestures.h"
 #include "platform/ui/text.h"
 #include "support/care_fixture.h"
+#include "support/screen_box.h"
 
 namespace tw::test {
 namespace {
@@ -69,6 +73,55 @@ TEST_F(CareRoom, ADishReleasedOnTheMouthIsEatenWithAHappyFace) {
     EXPECT_EQ(game.Shown(CareSlot::Eyes), "6");
     EXPECT_EQ(game.Shown(CareSlot::Brown), "1");
     EXPECT_FALSE(flags().isFoodTime);
+}
+
+// A dish pulled up out of the fridge at `from`, carried along `through` (screen points) and let
+// go at the last one.
+void CarryAndLetGo(Application& app, Vec2 from, std::vector<Vec2> through) {
+    through.insert(through.begin(), from + Vec2{0, 120});
+    auto push = [&](InputEvent::Type type, Vec2 at) {
+        InputEvent e;
+        e.type = type;
+        e.position = at;
+        app.State<Input>().Push(e);
+        app.Step();
+    };
+    push(InputEvent::Type::PointerDown, from);
+    Vec2 at = from;
+    for (const Vec2 to : through) {
+        for (int i = 1; i <= 8; ++i) push(InputEvent::Type::PointerMove, at + (to - at) * (static_cast<float>(i) / 8));
+        at = to;
+    }
+    app.StepFrames(3);
+    push(InputEvent::Type::PointerUp, at);
+}
+
+// The mouth opens only while a dish is at it: one let go on the chest (inside the body's own
+// trigger) or taken to the mouth and away leaves it shut, and the need faces go on.
+TEST_F(CareRoom, ADishLetGoOffTheMouthLeavesItShutAndTheFacesGoOn) {
+    OpenFridge();
+    const Vec2 mouth = ScreenPointOf(game.app(), game.Object("Canvas/BodyController/Mouth"));
+    const ScreenBox box = ScreenBoxOf(game.app(), game.Object("Canvas/BodyController/Mouth"));
+    const Vec2 chest = mouth - Vec2{0, 2.5f * (box.top - box.bottom)};
+    const Vec2 aside = mouth + Vec2{3 * (box.right - box.left), 0};
+    struct Case {
+        const char* name;
+        std::vector<Vec2> through;
+    };
+    for (const Case& c : {Case{"on the chest", {chest}}, Case{"to the mouth and away", {mouth, aside}}}) {
+        SCOPED_TRACE(c.name);
+        CarryAndLetGo(game.app(), ScreenPointOf(game.app(), game.Object(kBread)), c.through);
+        EXPECT_EQ(game.Object("Canvas/UI/CarriedFood").childCount(), 0) << "the dish went back";
+        game.StepSeconds(MouthCollisor::kFaceSeconds + 0.2);
+        EXPECT_EQ(game.Shown(CareSlot::Mouth), "6");
+        EXPECT_FALSE(flags().isFoodTime);
+        EXPECT_EQ(*game.Object("TamagoHandler").GetComponent<Inventory>()->AmountOfField("PaoAmmount"), 2);
+        game.baby().hunger = 5;  // the next face check shows the sad face
+        game.baby().timeRemaining = 0;
+        game.app().StepFrames(5);
+        EXPECT_EQ(game.Shown(CareSlot::Mouth), "19");
+        game.baby().hunger = 60;
+    }
 }
 
 TEST_F(CareRoom, ADishIsNotEatenWhileTheSoapIsHeld) {

@@ -85,6 +85,33 @@ TEST_F(CareIntroduction, TheNameWindowWaitsForItsButtonAndTheNameMovesToLineSix)
     EXPECT_EQ(Typed(), Introduction::kDialogue[6]);
 }
 
+// The narrator never praises an empty name: with nothing but spaces typed the confirm stays off
+// and the window waits.
+TEST_F(CareIntroduction, ABlankNameIsRefused) {
+    while (intro().introStage < 11) TapWhenReady();
+    TapWhenReady();
+    ASSERT_TRUE(game.Object("Canvas/UI/Introduction/ChooseName").activeSelf());
+    game.StepSeconds(1);
+    const std::string ok = "Canvas/UI/Introduction/ChooseName/Panel/OkButton";
+    for (const char* typed : {"", "   "}) {
+        SCOPED_TRACE(std::string("\"") + typed + "\"");
+        Tap(game.app(), ScreenPointOf(game.app(), game.Object("Canvas/UI/Introduction/ChooseName/Panel/NameInput")));
+        TypeText(game.app(), typed);
+        game.app().Step();
+        EXPECT_FALSE(game.Object(ok).GetComponent<Button>()->interactable);
+        Tap(game.app(), ScreenPointOf(game.app(), game.Object(ok)));
+        game.StepSeconds(1);
+        EXPECT_TRUE(game.Object("Canvas/UI/Introduction/ChooseName").activeSelf());
+        EXPECT_EQ(intro().introStage, 11);
+        EXPECT_EQ(game.baby().tamagoName, "");
+    }
+    Tap(game.app(), ScreenPointOf(game.app(), game.Object("Canvas/UI/Introduction/ChooseName/Panel/NameInput")));
+    TypeText(game.app(), " Pip");
+    game.app().Step();
+    Tap(game.app(), ScreenPointOf(game.app(), game.Object(ok)));
+    EXPECT_EQ(game.baby().tamagoName, "Pip") << "the spaces round a name are dropped";
+}
+
 // Through every step of the tour: the bird and its "Tap to go on" leave each highlighted
 // button in sight, and the step about earning points at the Work and minigame buttons.
 TEST_F(CareIntroduction, TheNarratorNeverCoversWhatTheTutorialPointsAt) {

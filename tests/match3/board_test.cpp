@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <utility>
 
-#include "match3/change_to_screen_size.h"
 #include "match3/instantiate_minigame_again.h"
-#include "platform/render/screen.h"
+#include "platform/ui/ui_system.h"
 #include "support/match3_fixture.h"
+#include "support/screen_box.h"
 
 namespace tw::test {
 namespace {
@@ -175,42 +177,37 @@ TEST(Match3Board, AnAcrossAndADownLineThroughOneTileClearTogether) {
     EXPECT_GE(m.gui().score, 25) << "five tiles emptied";
 }
 
-struct ScreenCase {
-    int width, height;
-    std::optional<Vec2> move;
-};
-
-TEST(Match3Board, TheBoardIsNudgedForTheScreensOfTheTable) {
-    const ScreenCase cases[] = {
-        {1080, 2340, Vec2{-70, 90}}, {1080, 1920, std::nullopt},  {720, 1280, std::nullopt},
-        {768, 1024, Vec2{-50, 70}},  {480, 800, Vec2{35, -20}},   {720, 1600, Vec2{-50, 70}},
-        {1080, 2160, Vec2{-35, 50}}, {1440, 2960, Vec2{-20, 65}}, {1440, 3200, Vec2{-64, 90}},
-        {1440, 3201, std::nullopt},  {540, 960, std::nullopt},
-    };
-    for (const ScreenCase& c : cases) {
-        const auto move = BoardMoveForScreen(c.width, c.height);
-        ASSERT_EQ(move.has_value(), c.move.has_value()) << c.width << "x" << c.height;
-        if (move) {
-            EXPECT_EQ(*move, *c.move) << c.width << "x" << c.height;
+// On every phone shape from 3 : 4 to 9 : 21 the whole board is on screen and centred, and its
+// corner tiles take a player's taps.
+TEST(Match3Board, TheWholeBoardIsOnScreenAndCentredOnEveryShape) {
+    const std::pair<int, int> screens[] = {{1536, 2048}, {1080, 1920}, {720, 1280}, {480, 800},
+                                           {1080, 2340}, {1440, 3200}, {1080, 2520}};
+    for (const auto& [width, height] : screens) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Match3Game m(width, height);
+        RefreshInterfaceLayout(m.game.app());
+        const ScreenBox frame =
+            ScreenBoxOf(m.game.app(), m.game.Object(std::string(Match3Game::kRoot) + "/BoardBackdrop"));
+        EXPECT_GE(frame.left, 0);
+        EXPECT_LE(frame.right, static_cast<float>(width));
+        EXPECT_GE(frame.bottom, 0);
+        EXPECT_LE(frame.top, static_cast<float>(height));
+        EXPECT_NEAR(frame.left, static_cast<float>(width) - frame.right, 2) << "centred";
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{0, 7}, std::pair{7, 0}, std::pair{7, 7}}) {
+            const Vec2 at = ScreenPointOf(m.game.app(), m.TileAt(x, y).object());
+            EXPECT_TRUE(at.x > frame.left && at.x < frame.right && at.y > frame.bottom && at.y < frame.top)
+                << x << "," << y;
+            m.TapTile(x, y);
+            EXPECT_TRUE(m.TileAt(x, y).isSelected) << x << "," << y;
+            m.TapTile(x, y);
+        }
+        // The panels over it fit too.
+        for (const char* piece : {"TopBar", "CloseButton"}) {
+            const ScreenBox box = ScreenBoxOf(m.game.app(), m.game.Object(std::string(Match3Game::kRoot) + "/" + piece));
+            EXPECT_GE(box.left, 0) << piece;
+            EXPECT_LE(box.right, static_cast<float>(width)) << piece;
         }
     }
-    // In the game: the board of a 1080 × 2340 phone sits 70 left and 90 up of a 540 × 960 one's.
-    Match3Game m;
-    const Vec3 plain = m.board().object().transform.localPosition;
-    const Vec3 backdrop = m.game.Object(std::string(Match3Game::kRoot) + "/BoardBackdrop").WorldPosition();
-    const Vec3 firstTile = m.TileAt(0, 0).object().WorldPosition();
-    m.game.app().State<Screen>().SetSize(1080, 2340);
-    m.Root().GetComponent<ChangeToScreenSize>()->MoveForScreen();
-    m.game.app().Step();
-    const Vec3 moved = m.board().object().transform.localPosition;
-    const Vec3 tileMove = m.TileAt(0, 0).object().WorldPosition() - firstTile;
-    const Vec3 backdropMove =
-        m.game.Object(std::string(Match3Game::kRoot) + "/BoardBackdrop").WorldPosition() - backdrop;
-    EXPECT_NEAR(backdropMove.x, tileMove.x, 1e-4) << "the frame and touch area go with the tiles";
-    EXPECT_NEAR(backdropMove.y, tileMove.y, 1e-4);
-    EXPECT_NEAR(moved.x - plain.x, -70, 0.01);
-    EXPECT_NEAR(moved.y - plain.y, 90, 0.01);
-    EXPECT_EQ(moved.z, 0);
 }
 
 }  // namespace

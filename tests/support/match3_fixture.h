@@ -17,7 +17,9 @@ class Match3Game {
 public:
     static constexpr const char* kRoot = "Canvas/Match3(Clone)";
 
-    Match3Game() {
+    // On a screen of `width` × `height` pixels (0: the test default).
+    explicit Match3Game(int width = 0, int height = 0) {
+        if (width > 0) game.Resize(width, height);
         game.Open("Care", 10);
         TapOn("Canvas/UI/Match3Button");
     }
