@@ -115,6 +115,7 @@ public:
     std::vector<BackgroundPrices> backgroundPrices;
 
 private:
+    void SaveNow();
     bool ShownIsPet() const { return shownIsPet_; }
     void AddEntry(const CatalogueEntry& entry);
     void OnGameLoaded(const onGameLoaded& loaded);

@@ -208,6 +208,20 @@ void PlayerCharacter::UpdateStatus() {
 
 void PlayerCharacter::RatedUs() { app().prefs().SetInt("rateUS", 1); }
 
+void PlayerCharacter::SaveNow() {
+    if (enabled()) Autosave(/*now=*/true);  // enabled by the catch-up that follows the load
+}
+
+// `now`: written within the call, not by the save game's task (which a component being
+// destroyed cannot start).
+void PlayerCharacter::Autosave(bool now) {
+    UpdateDeviceTime();
+    UpdateTimeToGetGachaRows();
+    if (saveScript) now ? saveScript->WriteSave() : saveScript->SaveGameData();
+    SaveADRowsAmmount();
+    timeLeftToSaveHours = 5;
+}
+
 // --- per frame ------------------------------------------------------------------------------------
 
 void PlayerCharacter::Update() {
@@ -215,13 +229,7 @@ void PlayerCharacter::Update() {
         if (gachaRounds <= 9) SetGachaRounds(ammountOfRoundsToWinDaily);
         timeForNextRounds = PeriodSeconds();
     }
-    if (timeLeftToSaveHours <= 0) {
-        UpdateDeviceTime();
-        UpdateTimeToGetGachaRows();
-        if (saveScript) saveScript->SaveGameData();
-        SaveADRowsAmmount();
-        timeLeftToSaveHours = 5;
-    }
+    if (timeLeftToSaveHours <= 0) Autosave(/*now=*/false);
     const auto frameTime = static_cast<float>(app().clock().deltaTime);
     timeForNextRounds -= frameTime * pumpTheSpeed;
     timeLeftToSaveHours -= frameTime;

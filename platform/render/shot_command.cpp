@@ -20,8 +20,10 @@ void RegisterShotCommand(Application& app) {
                                             return false;
                                         }
                                         render->RenderScreenNow();
-                                        if (!WritePngFile(args[0], render->ReadScreen())) {
-                                            error = "shot: cannot write \"" + args[0] + "\"";
+                                        std::string problem;
+                                        if (!WritePngFile(args[0], render->ReadScreen(), &problem)) {
+                                            error = "shot: cannot write \"" + args[0] + "\"" +
+                                                    (problem.empty() ? "" : ": " + problem);
                                             return false;
                                         }
                                         return true;
