@@ -42,8 +42,9 @@ public:
         const double whole = std::clamp(std::trunc(v), static_cast<double>(low), static_cast<double>(high));
         value = static_cast<int>(whole);
         if (whole != v)
-            Repair(name, member->dump() + (std::trunc(v) == v ? " is out of range" : " is not whole") + "; read as " +
-                             std::to_string(value),
+            Repair(name,
+                   member->dump() + (std::trunc(v) == v ? " is out of range" : " is not whole") + "; read as " +
+                       std::to_string(value),
                    false);
     }
     void Flag(const char* name, bool& value) {
@@ -67,8 +68,8 @@ public:
         if (!member->is_object()) return Repair(name, "is not a list of names and numbers");
         for (const auto& [key, number] : member->items()) {
             if (into.size() >= most) return Repair(name, "has too many entries; the rest left out", false);
-            if (key.empty() || key.size() > longestName || !number.is_number_integer() ||
-                number.get<long long>() < 0 || number.get<long long>() > high) {
+            if (key.empty() || key.size() > longestName || !number.is_number_integer() || number.get<long long>() < 0 ||
+                number.get<long long>() > high) {
                 Repair(name, "has a bad entry \"" + key.substr(0, 32) + "\", left out", false);
                 continue;
             }
@@ -135,8 +136,7 @@ std::string BabySaveToText(const BabySave& save) {
     return ToIndentedJson(record);
 }
 
-std::optional<BabySave> ParseBabySave(std::string_view text, std::string* problem,
-                                      std::vector<std::string>* repairs) {
+std::optional<BabySave> ParseBabySave(std::string_view text, std::string* problem, std::vector<std::string>* repairs) {
     auto fail = [problem](std::string why) -> std::optional<BabySave> {
         if (problem) *problem = std::move(why);
         return std::nullopt;

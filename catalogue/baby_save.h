@@ -28,7 +28,7 @@ struct BabySave {
     float jobTime = 0, timeToRemember = 0, sliderChanges = 0;
     std::string wichJob;                // "", "actor", "singer" or "model"
     std::map<std::string, int> pantry;  // amount name ("PaoAmmount") -> count; empty: a new pantry
-    std::optional<LocalTime> savedAt;  // unknown: no time away is counted
+    std::optional<LocalTime> savedAt;   // unknown: no time away is counted
 };
 
 // A baby's file is a few hundred bytes; anything above this is not one.

@@ -55,7 +55,8 @@ bool BabySaveStore::Write(const BabySave& save) {
     };
     if (writer_ && writer_->onThread()) {
         // The application's log outlives every write.
-        writer_->Post(std::move(job), [&log = log_](const FileWriter::Report& report) { FileWriter::Say(log, report); });
+        writer_->Post(std::move(job),
+                      [&log = log_](const FileWriter::Report& report) { FileWriter::Say(log, report); });
         return true;
     }
     FileWriter::Report report;

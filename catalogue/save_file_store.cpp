@@ -143,17 +143,18 @@ SaveFileStore::LoadResult SaveFileStore::Load() {
 }
 
 bool SaveFileStore::Write(std::string_view text) {
-    if (outcome_->damagedFileInPlace) return false;
+    if (outcome_->damagedFileInPlace || *keptInPlace_) return false;
     // The autosave asks every few seconds; most of the time nothing has changed.
     if (outcome_->lastWriteSucceeded && written_ && *written_ == text) return true;
     written_ = std::string(text);
-    auto keptInPlace = std::make_shared<bool>(false);
+    const bool keepCopy = std::exchange(keepBeforeWrite_, false);
     writer_->Post(
-        [savePath = savePath_, tempSavePath = tempSavePath_, text = *written_, keepCopy = std::exchange(keepBeforeWrite_, false),
-         keptInPlace](FileWriter::Report& report) {
-            report.written = WriteSteps(savePath, tempSavePath, text, keepCopy, *keptInPlace, report);
+        [savePath = savePath_, tempSavePath = tempSavePath_, text = *written_, keepCopy,
+         keptInPlace = keptInPlace_](FileWriter::Report& report) {
+            // A write asked for before an earlier one found the file must stay is not made.
+            report.written = !*keptInPlace && WriteSteps(savePath, tempSavePath, text, keepCopy, *keptInPlace, report);
         },
-        [outcome = outcome_, keptInPlace, &log = log_](const FileWriter::Report& report) {
+        [outcome = outcome_, keptInPlace = keptInPlace_, &log = log_](const FileWriter::Report& report) {
             // A folder that stays unwritable would say so every few seconds; once is enough.
             if (report.written || outcome->lastWriteSucceeded) FileWriter::Say(log, report);
             outcome->lastWriteSucceeded = report.written;
@@ -166,11 +167,10 @@ bool SaveFileStore::Write(std::string_view text) {
 // part (its unread entries are not lost), the current save becomes the backup, the new text
 // replaces the save, and the backup goes.
 bool SaveFileStore::WriteSteps(const fs::path& savePath, const fs::path& tempSavePath, const std::string& text,
-                               bool keepCopy, bool& keptInPlace, FileWriter::Report& report) {
+                               bool keepCopy, std::atomic<bool>& keptInPlace, FileWriter::Report& report) {
     if (keepCopy && Exists(savePath)) {
         if (const auto aside = KeepDamagedCopy(savePath)) {
-            report.Warning("The save file loaded only in part; the original is kept as " +
-                           aside->filename().string());
+            report.Warning("The save file loaded only in part; the original is kept as " + aside->filename().string());
         } else {
             report.Warning(
                 "The save file loaded only in part and no copy of it could be kept; the game will not save over it");

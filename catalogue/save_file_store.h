@@ -5,6 +5,7 @@
 // leaves whole files only, and a save that reads cleanly is always the newest. A file that
 // does not read as a save is kept aside under a clear name instead of being overwritten; one
 // that loaded only in part is kept the same way before the first write over it.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -56,7 +57,8 @@ private:
     void ReportRepairs(const std::filesystem::path& file, const SaveFileReading& reading) const;
     void RemoveLeftoverTemporaries() const;
     static bool WriteSteps(const std::filesystem::path& savePath, const std::filesystem::path& tempSavePath,
-                           const std::string& text, bool keepCopy, bool& keptInPlace, FileWriter::Report& report);
+                           const std::string& text, bool keepCopy, std::atomic<bool>& keptInPlace,
+                           FileWriter::Report& report);
     static void MakeBackup(const std::filesystem::path& savePath, const std::filesystem::path& tempSavePath,
                            FileWriter::Report& report);
 
@@ -73,6 +75,9 @@ private:
     FileWriter ownWriter_{false};
     FileWriter* writer_;
     std::shared_ptr<Outcome> outcome_ = std::make_shared<Outcome>();
+    // Set on the writer thread when a partly read file could not be copied aside: it is
+    // never written over, by the writes already on their way either.
+    std::shared_ptr<std::atomic<bool>> keptInPlace_ = std::make_shared<std::atomic<bool>>(false);
     bool keepBeforeWrite_ = false;        // the save on disk loaded only in part
     std::optional<std::string> written_;  // the text last handed to the writer
 };

@@ -44,8 +44,8 @@ ShareResult SaveToPictures(Application& app, const std::vector<std::string>& fil
         else
             error = std::make_error_code(std::errc::file_exists);
         if (error) {
-            app.log().Warning("Cannot save " + f + " to the pictures folder: " +
-                              (problem.empty() ? error.message() : problem));
+            app.log().Warning("Cannot save " + f +
+                              " to the pictures folder: " + (problem.empty() ? error.message() : problem));
             all = false;
         }
     }

@@ -104,11 +104,11 @@ bool MayReplace(const std::filesystem::path& path, std::string* problem) {
     if (S_ISREG(info.st_mode)) return true;
     if (problem)
         *problem = "\"" + path.string() + "\" is " +
-                   (S_ISDIR(info.st_mode)    ? "a folder"
-                    : S_ISLNK(info.st_mode)  ? "a link"
-                    : S_ISFIFO(info.st_mode) ? "a FIFO"
+                   (S_ISDIR(info.st_mode)                            ? "a folder"
+                    : S_ISLNK(info.st_mode)                          ? "a link"
+                    : S_ISFIFO(info.st_mode)                         ? "a FIFO"
                     : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? "a device"
-                                                                    : "not a regular file") +
+                                                                     : "not a regular file") +
                    ", not a file the game replaces";
     return false;
 }

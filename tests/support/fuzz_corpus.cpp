@@ -78,8 +78,7 @@ std::vector<std::string> DeepNestingInputs(const std::string& member) {
     std::vector<std::string> inputs = {lists, objects};
     for (const std::string* deep : {&lists, static_cast<const std::string*>(&objects)}) {
         inputs.push_back("{\"deep\": " + *deep + ", \"after\": 1, \"more\": \"x\"}");
-        if (!member.empty())
-            inputs.push_back("{\"" + member + "\": [" + *deep + "], \"after\": 1}");
+        if (!member.empty()) inputs.push_back("{\"" + member + "\": [" + *deep + "], \"after\": 1}");
     }
     return inputs;
 }
