@@ -7,12 +7,15 @@
 
 #include "catalogue/scene_paths.h"
 #include "platform/assets/asset_catalogue.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/device_pixels.h"
 #include "platform/render/png_codec.h"
 #include "platform/render/texture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "shell/mute_game_sound.h"
+#include "shell/mute_object_sound.h"
 #include "shell/nine_slice.h"
 #include "shell/play_sound.h"
 #include "shell/text_shadow.h"
@@ -107,6 +110,13 @@ AudioClipPtr PackSound(Application& app, std::string_view address) {
     return clip;
 }
 
+AudioSource& AddPackSound(SceneObject& object, std::string_view address) {
+    auto& source = object.AddComponent<AudioSource>();
+    source.clip = PackSound(object.app(), address);
+    if (!object.GetComponent<MuteObjectSound>()) object.AddComponent<MuteObjectSound>();
+    return source;
+}
+
 SpritePtr PillSprite(Application& app, std::string_view address, Vec2 size) {
     const auto picture = FindPackPicture(app, address);
     if (!picture) return nullptr;
@@ -152,14 +162,19 @@ Button& MakePillButton(SceneObject& parent, const std::string& name, const std::
     button.targetGraphic = &image;
     AddClickSound(button);
     const float fontSize = std::min(56.0f, size.y * 0.42f);
+    // The caption keeps clear of the round ends: a long word shrinks rather than touch them.
+    const Vec2 inset{std::max(8.0f, size.y * 0.2f), 8};
     // A soft shadow under the caption keeps white letters readable on the pale pills.
-    SceneObject& shadow = UiStretch(object, "Shadow", 8);
+    SceneObject& shadow = UiStretch(object, "Shadow", inset);
     shadow.rect()->anchoredPosition = {0, 0};
-    AddLabel(shadow, caption, fontSize, TextAnchor::MiddleCenter, {0.30f, 0.18f, 0.36f, 0.30f}, FontStyle::Bold);
-    SceneObject& label = UiStretch(object, ScenePaths::kButtonCaption, 8);
+    // One line on a pill: a long caption shrinks to fit instead of breaking in two.
+    AddLabel(shadow, caption, fontSize, TextAnchor::MiddleCenter, {0.30f, 0.18f, 0.36f, 0.30f}, FontStyle::Bold).wrap =
+        false;
+    SceneObject& label = UiStretch(object, ScenePaths::kButtonCaption, inset);
     label.rect()->anchoredPosition = {0, 4};
-    shadow.AddComponent<TextShadow>().source =
-        &AddLabel(label, caption, fontSize, TextAnchor::MiddleCenter, ShellColours::kWhite, FontStyle::Bold);
+    Text& text = AddLabel(label, caption, fontSize, TextAnchor::MiddleCenter, ShellColours::kWhite, FontStyle::Bold);
+    text.wrap = false;
+    shadow.AddComponent<TextShadow>().source = &text;
     return button;
 }
 

@@ -145,6 +145,9 @@ bool SaveScene::BuildPicture(const Json& record, SceneObject& objectsParent, Sce
                 if (SceneObject* label = balloon.Find("Text"))
                     if (auto* caption = label->GetComponent<Text>()) caption->text = entry.text;
                 Place(balloon, entry, scale, false);
+                // The stored turn is the picture's as the world sees it. The Turn slider turns
+                // the balloon whole about Z, words and all; the picture's own part is its flip.
+                SetWorldEulerAngles(balloon, {0, 0, entry.rotation.z});
                 if (picture) SetWorldEulerAngles(*picture, entry.rotation);
                 made = &balloon;
                 break;

@@ -1,11 +1,13 @@
 // The ways into the care mode and out of it, by the player's taps and keys.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/render/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/pointer_gestures.h"
+#include "platform/ui/text.h"
 #include "support/care_fixture.h"
 #include "support/screen_box.h"
 
@@ -17,6 +19,14 @@ void TapPath(CareGame& game, const std::string& path) {
     game.StepSeconds(1);  // a window's closing animation
 }
 
+// The studio past its first-start choice, on the pet.
+void OpenTheStudioOnThePet(CareGame& game) {
+    game.app().prefs().SetInt("SawTutorial", 1);
+    game.Open("Studio", 0);
+    game.StepSeconds(6);
+    TapPath(game, "Canvas/UI/GenderChooseScreen/Panel/PetCard");
+}
+
 TEST(CareEntry, TheStartScreensBabyButtonOpensTheCareMode) {
     CareGame game;
     game.Open("Play", 0);
@@ -26,6 +36,15 @@ TEST(CareEntry, TheStartScreensBabyButtonOpensTheCareMode) {
     TapPath(game, "Canvas/UI/BabyButton");
     EXPECT_EQ(game.app().currentScene(), "Care");
     EXPECT_NE(game.app().Find("TamagoHandler"), nullptr);
+}
+
+TEST(CareEntry, TheLoadingScreenNamesTheModeThatLoads) {
+    CareGame game;
+    for (const auto& [scene, subtitle] : {std::pair{"Care", "baby care"}, std::pair{"Studio", "dress-up studio"}}) {
+        game.app().LoadScene(scene);
+        game.app().StepFrames(2);
+        EXPECT_EQ(game.Object("LoadingCanvas/LoadingScreen/Subtitle").GetComponent<Text>()->text, subtitle) << scene;
+    }
 }
 
 TEST(CareEntry, TheStudiosCareButtonShowsInPetModeAndOpensTheCareMode) {
@@ -40,6 +59,24 @@ TEST(CareEntry, TheStudiosCareButtonShowsInPetModeAndOpensTheCareMode) {
     EXPECT_EQ(game.app().currentScene(), "Care");
 }
 
+// The other modes of the studio put their own tools where it stands (the editor's Turn slider).
+TEST(CareEntry, TheStudiosCareButtonShowsOnlyOnTheDressingScreen) {
+    CareGame game;
+    OpenTheStudioOnThePet(game);
+    SceneObject& care = game.Object("Canvas/UI/CareEntry/CareButton");
+    struct Mode {
+        const char* open;
+        const char* close;
+    };
+    for (const Mode mode : {Mode{"Canvas/UI/ShowPresetsButton", "Canvas/UI/BottomPanel/PresetWindow/TitleBar/Close"},
+                            Mode{"Canvas/UI/EditScene", "Canvas/UI/EditScene/Close"}}) {
+        TapPath(game, mode.open);
+        EXPECT_FALSE(care.activeInHierarchy()) << mode.open;
+        TapPath(game, mode.close);
+        EXPECT_TRUE(care.activeInHierarchy()) << mode.close;
+    }
+}
+
 // The studio's buttons on show in pet mode, the care button's caption counted with it.
 void CollectButtons(Application& app, SceneObject& object, std::vector<ScreenBox>& boxes) {
     if (!object.activeInHierarchy()) return;
@@ -49,10 +86,7 @@ void CollectButtons(Application& app, SceneObject& object, std::vector<ScreenBox
 
 TEST(CareEntry, TheStudiosCareButtonLiesClearOfTheOtherButtons) {
     CareGame game;
-    game.app().prefs().SetInt("SawTutorial", 1);
-    game.Open("Studio", 0);
-    game.StepSeconds(6);
-    TapPath(game, "Canvas/UI/GenderChooseScreen/Panel/PetCard");
+    OpenTheStudioOnThePet(game);
     SceneObject& care = game.Object("Canvas/UI/CareEntry/CareButton");
     ASSERT_TRUE(care.activeInHierarchy());
     const ScreenBox entry = ScreenBoxOf(game.app(), care)
