@@ -186,6 +186,10 @@ TEST(GalleryPages, OnePullAddsOnePageHoweverOftenItAsks) {
         std::size_t shown;
     };
     for (const Pull pull : {Pull{false, 20}, Pull{true, 30}, Pull{false, 40}}) {
+        // Each pull starts at the end of the list as it is, so that it meets the end at once.
+        list.GetComponent<ScrollRect>()->SetVerticalNormalizedPosition(0);
+        studio.Frames(2);
+        ASSERT_EQ(studio.Thumbnails().size(), pull.shown - 10) << "the list itself asked for a page";
         const Vec2 at = ScreenPointOf(studio.app(), list);
         if (pull.flick)
             FlickGesture(studio.app(), at, {0, 500}, 6);
