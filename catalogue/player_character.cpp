@@ -224,12 +224,15 @@ void PlayerCharacter::Autosave(bool now) {
 
 // --- per frame ------------------------------------------------------------------------------------
 
+// The device time, the timers and the save game; every 5 seconds of play, and on leaving.
+void PlayerCharacter::Autosave() { Autosave(/*now=*/false); }
+
 void PlayerCharacter::Update() {
     if (timeForNextRounds <= 0) {
         if (gachaRounds <= 9) SetGachaRounds(ammountOfRoundsToWinDaily);
         timeForNextRounds = PeriodSeconds();
     }
-    if (timeLeftToSaveHours <= 0) Autosave(/*now=*/false);
+    if (timeLeftToSaveHours <= 0) Autosave();
     const auto frameTime = static_cast<float>(app().clock().deltaTime);
     timeForNextRounds -= frameTime * pumpTheSpeed;
     timeLeftToSaveHours -= frameTime;

@@ -59,6 +59,7 @@ public:
     std::optional<std::chrono::seconds> GetTimeSpan() const;
     std::string getStringTime() const;
     void UpdateStatus();
+    void Autosave();
     void RatedUs();
     // The autosave's work now: the clock and timers to the preferences, the save game to its
     // file. Purchases, unlocks, claims and spins call it; so do quitting, going to the

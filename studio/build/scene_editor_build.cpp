@@ -7,6 +7,7 @@
 #include "localisation/bind_text.h"
 #include "platform/core/application.h"
 #include "platform/physics2d/collider2d.h"
+#include "platform/render/hidden_in_pictures.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
@@ -170,6 +171,9 @@ void PreparePlacedTemplates(SavedStudioParts& parts) {
         if (auto* label = text->GetComponent<Text>()) label->raycastTarget = false;
     SceneObject* edit = balloon->Find("ChangeText");
     SceneObject* flip = balloon->Find("Flip");
+    // Tools, not part of the picture.
+    for (SceneObject* tool : {edit, flip})
+        if (tool) tool->AddComponent<HiddenInPictures>();
     if (edit) {
         auto& input = edit->AddComponent<OpenInput>();
         if (auto* button = edit->GetComponent<Button>()) {

@@ -41,6 +41,7 @@ struct Game {
         app = std::make_unique<Application>(options);
         app->log().SetConsoleEnabled(false);
         app->prefs().SetInt("SawTutorial", 1);
+        app->prefs().SetInt("alreadyRewardUpdate", 1);
         app->prefs().SetInt("tutorialDone", 1);
         EXPECT_TRUE(SetUpApplication(*app));
     }

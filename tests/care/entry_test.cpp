@@ -22,6 +22,7 @@ void TapPath(CareGame& game, const std::string& path) {
 // The studio past its first-start choice, on the pet.
 void OpenTheStudioOnThePet(CareGame& game) {
     game.app().prefs().SetInt("SawTutorial", 1);
+    game.app().prefs().SetInt("alreadyRewardUpdate", 1);
     game.Open("Studio", 0);
     game.StepSeconds(6);
     TapPath(game, "Canvas/UI/GenderChooseScreen/Panel/PetCard");
@@ -50,6 +51,7 @@ TEST(CareEntry, TheLoadingScreenNamesTheModeThatLoads) {
 TEST(CareEntry, TheStudiosCareButtonShowsInPetModeAndOpensTheCareMode) {
     CareGame game;
     game.app().prefs().SetInt("SawTutorial", 1);
+    game.app().prefs().SetInt("alreadyRewardUpdate", 1);
     game.Open("Studio", 0);
     game.StepSeconds(6);
     EXPECT_FALSE(game.Object("Canvas/UI/CareEntry/CareButton").activeInHierarchy());

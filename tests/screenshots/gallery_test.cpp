@@ -88,6 +88,7 @@ TEST(GalleryPages, DeletingRemovesTheFileAtOnceAndShrinksTheThumbnailAway) {
     ASSERT_EQ(studio.Thumbnails().size(), 3u);
     SceneObject& first = studio.Thumbnails()[0]->object();
     studio.TapOn(first.Find("Delete") ? *first.Find("Delete") : first);
+    studio.ConfirmDelete();
     EXPECT_FALSE(std::filesystem::exists(studio.InGame(2)));
     studio.Frames(3);
     EXPECT_LT(first.transform.localScale.x, 1.0f);
@@ -110,6 +111,7 @@ TEST(GalleryPages, DeletingTheLastPictureSaysTheGalleryIsEmpty) {
     EXPECT_FALSE(hint.activeSelf());
     for (int left = 2; left > 0; --left) {
         studio.TapOn(*studio.Thumbnails()[0]->object().Find("Delete"));
+        studio.ConfirmDelete();
         studio.Seconds(1);
         EXPECT_EQ(hint.activeSelf(), left == 1) << left << " pictures before";
     }
@@ -168,8 +170,8 @@ TEST(PhotoPreview, ShowsTheNewPictureAndSharesIt) {
     studio.Seconds(1);
 
     studio.TapOn("Canvas/UI/ScreenshotPreview/Holder/ShareImage");
-    studio.Frames(1);
-    studio.TapOn("ShareSheet/Panel/Copy path");
+    studio.Seconds(1);
+    studio.TapOn("Canvas/UI/ShareSheet/Panel/CopyPath");
     EXPECT_EQ(studio.app().State<ShareSheetRecord>().copiedPaths, std::vector<std::string>{studio.InGame(0).string()});
     EXPECT_TRUE(studio.log().Contains("Share result: Shared, selected app: Copy path"));
 }

@@ -285,6 +285,7 @@ TEST(SceneStore, DeletingASceneRemovesItsCardAndItsNumberIsNotGivenAgain) {
     studio.OpenSavedScenes();
     ASSERT_EQ(studio.SceneCards().size(), 2u);
     studio.TapOn(*studio.SceneCards()[1]->Find("Delete"));
+    studio.ConfirmDelete();
     studio.Frames(2);
     EXPECT_EQ(studio.SceneCards().size(), 1u);
     studio.app().prefs().DeleteKey("HowManyScenes");
