@@ -28,7 +28,7 @@ public:
     static RewardedAd* SharedRewardedAd(Application& app);
     static InterstitialAd* SharedInterstitialAd(Application& app);
 
-    void OnApplicationPause(bool isPaused);
+    void OnApplicationPause(bool isPaused) override;
 
     std::string adsKey;
     Ref<InterstitialAd> interstitialAd;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <unistd.h>
@@ -27,12 +28,24 @@ int RunScript(tw::Application& app, const std::string& script) {
         std::cerr << "twinkleling: the script \"" << script << "\" is a folder, not a file\n";
         return 2;
     }
+    // Checked before opening: opening a FIFO would wait for a writer.
+    if (!std::filesystem::is_regular_file(script, error)) {
+        std::cerr << "twinkleling: cannot read the script \"" << script << "\"\n";
+        return 2;
+    }
     std::ifstream file(script);
-    if (!file || !std::filesystem::is_regular_file(script, error)) {
+    if (!file) {
         std::cerr << "twinkleling: cannot read the script \"" << script << "\"\n";
         return 2;
     }
     return driver.Run(file);
+}
+
+bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code error;
+    std::filesystem::create_directories(a, error);
+    std::filesystem::create_directories(b, error);
+    return std::filesystem::equivalent(a, b, error) || a == b;
 }
 
 // The game's own loop: real frame times, paced to the target frame rate.
@@ -75,11 +88,22 @@ int main(int argc, char** argv) {
                   << "\n";
         return 0;
     }
+    const tw::Paths& paths = commandLine->options.paths;
     tw::FolderLock::Refused refused;
-    auto lock = tw::FolderLock::Take(commandLine->options.paths.persistentData, &refused);
+    auto lock = tw::FolderLock::Take(paths.persistentData, &refused);
     if (!lock) {
         std::cerr << "twinkleling: " << refused.message << "; close it first, or give this one another --data-dir\n";
         return 1;
+    }
+    // The preferences are written whole too: a second game on them loses the first one's keys.
+    std::optional<tw::FolderLock> configLock;
+    if (!SameFolder(paths.config, paths.persistentData)) {
+        configLock = tw::FolderLock::Take(paths.config, &refused, "config folder");
+        if (!configLock) {
+            std::cerr << "twinkleling: " << refused.message
+                      << "; close it first, or give this one another --config-dir\n";
+            return 1;
+        }
     }
     {
         tw::Log log;
@@ -102,6 +126,7 @@ int main(int argc, char** argv) {
     // next run is the next start.
     if (commandLine->script || commandLine->options.headless) return status;
     lock.reset();
+    configLock.reset();
     ::execv("/proc/self/exe", argv);
     std::cerr << "twinkleling: the progress is imported; start the game again to play it\n";
     return 0;

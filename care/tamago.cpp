@@ -130,6 +130,16 @@ void Tamago::OnDestroy() {
     shared.theGameIsLoaded = false;
 }
 
+void Tamago::OnApplicationQuit() {
+    if (!caughtUp_) return;
+    SaveGame();
+    UpdateDeviceTime();
+}
+
+void Tamago::OnApplicationPause(bool paused) {
+    if (paused) OnApplicationQuit();
+}
+
 LocalTime Tamago::NowWholeSeconds() { return std::chrono::floor<std::chrono::seconds>(app().localClock().Now()); }
 
 std::string Tamago::getStringTime() { return FormatClockText(app().localClock().Now()); }
@@ -159,7 +169,7 @@ void Tamago::UpdateStatus() {
         span = SpanFrom(*lastCatchUp_);
     } else if (record_) {
         ApplyRecord(*record_);
-        span = SpanFrom(record_->savedAt);
+        if (record_->savedAt) span = SpanFrom(*record_->savedAt);
     } else {
         // No "baby.save": a new baby, whether or not the studio has saved its own file.
         UpdateDeviceTime();
@@ -176,6 +186,14 @@ void Tamago::UpdateStatus() {
         span = GetTimeSpan();
     }
     record_.reset();
+    if (span.count() < 0) {
+        // A clock set back is no time away: nothing changes, and the stored time moves to now
+        // so that putting the clock right again does not count the difference twice.
+        log().Warning("The device clock is " + std::to_string(-span.count()) +
+                      " s behind the baby's last visit; no time away is counted");
+        span = std::chrono::seconds(0);
+        UpdateDeviceTime();
+    }
     lastCatchUp_ = NowWholeSeconds();
     const std::array<std::pair<int, int>, 3> progress{{{shared.actorLevel, shared.actorTotalXp},
                                                        {shared.singerLevel, shared.singerTotalXp},
@@ -195,8 +213,11 @@ void Tamago::UpdateStatus() {
     hygiene += decaySpeed * -kHygienePerHour * h;
     happy += decaySpeed * -kHappyPerHour * h;
     shared.timePassed = h;
-    shared.jobTime -= h * 3600;
-    shared.sliderChanges += h * 3600;
+    // The job clock moves only while a job runs, as it does during play.
+    if (shared.isJobTime) {
+        shared.jobTime -= h * 3600;
+        shared.sliderChanges += h * 3600;
+    }
     // A job whose time ran out meanwhile is paid now.
     for (CareerJob* career : careers)
         if (career && shared.wichJob == career->career().wichJob) career->CheckForFinishedJobTime();

@@ -39,6 +39,10 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    // Quitting or going to the background keeps the baby as it is now, not as it was at the
+    // last periodic save.
+    void OnApplicationQuit() override;
+    void OnApplicationPause(bool paused) override;
     void Fields(FieldVisitor& f) override;
 
     float Happy() const { return happy; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "platform/storage/json.h"
 
@@ -16,8 +17,8 @@ constexpr std::size_t kMaxPantry = 128, kMaxPantryName = 48;
 constexpr int kMaxLevel = 1000;
 constexpr float kMaxJobSeconds = 1e8f;
 
-// Reads the members of one record, remembering the first problem; a missing member keeps
-// its default, so files written before a member existed still read.
+// Reads the members of one record, each on its own: a missing member keeps its default, so
+// files written before a member existed still read; a bad one keeps it too and says so.
 class Reader {
 public:
     explicit Reader(const Json& object) : object_(object) {}
@@ -25,44 +26,73 @@ public:
     void Number(const char* name, float& value, float low, float high) {
         const Json* member = Find(name);
         if (!member) return;
-        if (!member->is_number()) return Fail(name, "is not a number");
+        if (!member->is_number()) return Repair(name, "is not a number");
         const double v = member->get<double>();
-        if (!std::isfinite(v) || v < low || v > high) return Fail(name, "is out of range");
-        value = static_cast<float>(v);
+        if (!std::isfinite(v)) return Repair(name, "is not a finite number");
+        const double clamped = std::clamp(v, static_cast<double>(low), static_cast<double>(high));
+        value = static_cast<float>(clamped);
+        if (clamped != v) Repair(name, member->dump() + " is out of range; read as " + Json(value).dump(), false);
     }
     void Integer(const char* name, int& value, int low, int high) {
         const Json* member = Find(name);
         if (!member) return;
-        if (!member->is_number_integer()) return Fail(name, "is not a whole number");
-        const auto v = member->get<long long>();
-        if (v < low || v > high) return Fail(name, "is out of range");
-        value = static_cast<int>(v);
+        if (!member->is_number()) return Repair(name, "is not a whole number");
+        const double v = member->get<double>();
+        if (!std::isfinite(v)) return Repair(name, "is not a finite number");
+        const double whole = std::clamp(std::trunc(v), static_cast<double>(low), static_cast<double>(high));
+        value = static_cast<int>(whole);
+        if (whole != v)
+            Repair(name,
+                   member->dump() + (std::trunc(v) == v ? " is out of range" : " is not whole") + "; read as " +
+                       std::to_string(value),
+                   false);
     }
     void Flag(const char* name, bool& value) {
         const Json* member = Find(name);
         if (!member) return;
-        if (!member->is_boolean()) return Fail(name, "is not true or false");
+        if (!member->is_boolean()) return Repair(name, "is not true or false");
         value = member->get<bool>();
     }
     void String(const char* name, std::string& value, std::size_t maxBytes) {
         const Json* member = Find(name);
         if (!member) return;
-        if (!member->is_string()) return Fail(name, "is not a text");
-        if (member->get_ref<const std::string&>().size() > maxBytes) return Fail(name, "is too long");
+        if (!member->is_string()) return Repair(name, "is not a text");
+        if (member->get_ref<const std::string&>().size() > maxBytes) return Repair(name, "is too long");
         value = member->get<std::string>();
     }
-    const Json* Find(const char* name) const {
+    // A list of small whole numbers by name: entries that do not read are left out.
+    void Counts(const char* name, std::map<std::string, int>& into, std::size_t most, std::size_t longestName,
+                int high) {
+        const Json* member = Find(name);
+        if (!member) return;
+        if (!member->is_object()) return Repair(name, "is not a list of names and numbers");
+        for (const auto& [key, number] : member->items()) {
+            if (into.size() >= most) return Repair(name, "has too many entries; the rest left out", false);
+            if (key.empty() || key.size() > longestName || !number.is_number_integer() || number.get<long long>() < 0 ||
+                number.get<long long>() > high) {
+                Repair(name, "has a bad entry \"" + key.substr(0, 32) + "\", left out", false);
+                continue;
+            }
+            into[key] = number.get<int>();
+        }
+    }
+    const Json* Find(const char* name) {
         auto it = object_.find(name);
-        return it == object_.end() || it->is_null() ? nullptr : &*it;
+        if (it == object_.end()) return nullptr;
+        ++known_;
+        return it->is_null() ? nullptr : &*it;
     }
-    void Fail(const std::string& name, const std::string& why) {
-        if (problem_.empty()) problem_ = "\"" + name + "\" " + why;
+    // `keptDefault`: the member was not read at all and keeps its new-baby value.
+    void Repair(const std::string& name, const std::string& what, bool keptDefault = true) {
+        repairs_.push_back("\"" + name + "\" " + what + (keptDefault ? "; left as a new baby has it" : ""));
     }
-    const std::string& problem() const { return problem_; }
+    int known() const { return known_; }
+    std::vector<std::string>& repairs() { return repairs_; }
 
 private:
     const Json& object_;
-    std::string problem_;
+    int known_ = 0;
+    std::vector<std::string> repairs_;
 };
 
 float Clamped(float need) { return std::isfinite(need) ? std::clamp(need, 0.0f, 100.0f) : 0.0f; }
@@ -101,12 +131,12 @@ std::string BabySaveToText(const BabySave& save) {
         {"sliderChanges", std::isfinite(save.sliderChanges) ? save.sliderChanges : 0.0f},
         {"wichJob", save.wichJob},
         {"pantry", pantry},
-        {"savedAt", FormatClockText(save.savedAt)},
+        {"savedAt", save.savedAt ? FormatClockText(*save.savedAt) : std::string()},
     };
     return ToIndentedJson(record);
 }
 
-std::optional<BabySave> ParseBabySave(std::string_view text, std::string* problem) {
+std::optional<BabySave> ParseBabySave(std::string_view text, std::string* problem, std::vector<std::string>* repairs) {
     auto fail = [problem](std::string why) -> std::optional<BabySave> {
         if (problem) *problem = std::move(why);
         return std::nullopt;
@@ -142,44 +172,20 @@ std::optional<BabySave> ParseBabySave(std::string_view text, std::string* proble
     r.Number("timeToRemember", save.timeToRemember, -kMaxJobSeconds, kMaxJobSeconds);
     r.Number("sliderChanges", save.sliderChanges, -kMaxJobSeconds, kMaxJobSeconds);
     r.String("wichJob", save.wichJob, 16);
-    if (!save.wichJob.empty() && save.wichJob != "actor" && save.wichJob != "singer" && save.wichJob != "model")
-        r.Fail("wichJob", "is not a job");
-    if (const Json* clothes = r.Find("clothes")) {
-        if (!clothes->is_object() || clothes->size() > kMaxClothes) {
-            r.Fail("clothes", "is not a list of slots");
-        } else {
-            for (const auto& [slot, number] : clothes->items()) {
-                if (slot.empty() || slot.size() > 32 || !number.is_number_integer() || number.get<long long>() < 0 ||
-                    number.get<long long>() > 32767) {
-                    r.Fail("clothes", "has a bad slot");
-                    break;
-                }
-                save.clothes[slot] = number.get<int>();
-            }
-        }
+    if (!save.wichJob.empty() && save.wichJob != "actor" && save.wichJob != "singer" && save.wichJob != "model") {
+        r.Repair("wichJob", "is not a job");
+        save.wichJob.clear();
     }
-    if (const Json* pantry = r.Find("pantry")) {
-        if (!pantry->is_object() || pantry->size() > kMaxPantry) {
-            r.Fail("pantry", "is not a list of amounts");
-        } else {
-            for (const auto& [item, amount] : pantry->items()) {
-                if (item.empty() || item.size() > kMaxPantryName || !amount.is_number_integer() ||
-                    amount.get<long long>() < 0 || amount.get<long long>() > kIntMax) {
-                    r.Fail("pantry", "has a bad amount");
-                    break;
-                }
-                save.pantry[item] = amount.get<int>();
-            }
-        }
-    }
+    r.Counts("clothes", save.clothes, kMaxClothes, 32, 32767);
+    r.Counts("pantry", save.pantry, kMaxPantry, kMaxPantryName, kIntMax);
     std::string when;
     r.String("savedAt", when, 32);
-    const auto savedAt = ParseClockText(when);
-    if (!savedAt)
-        r.Fail("savedAt", "is not a time");
-    else
-        save.savedAt = *savedAt;
-    if (!r.problem().empty()) return fail(r.problem());
+    if (!when.empty()) {
+        save.savedAt = ParseClockText(when);
+        if (!save.savedAt) r.Repair("savedAt", "is not a time; no time away is counted", false);
+    }
+    if (r.known() == 0) return fail("none of the baby's members");
+    if (repairs) *repairs = std::move(r.repairs());
     return save;
 }
 

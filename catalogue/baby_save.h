@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/time/local_clock.h"
 
@@ -27,14 +28,18 @@ struct BabySave {
     float jobTime = 0, timeToRemember = 0, sliderChanges = 0;
     std::string wichJob;                // "", "actor", "singer" or "model"
     std::map<std::string, int> pantry;  // amount name ("PaoAmmount") -> count; empty: a new pantry
-    LocalTime savedAt{};
+    std::optional<LocalTime> savedAt;   // unknown: no time away is counted
 };
 
 // A baby's file is a few hundred bytes; anything above this is not one.
 inline constexpr std::size_t kMaxBabySaveBytes = 64 * 1024;
 
 std::string BabySaveToText(const BabySave& save);
-// Every member checked for type and range; nullopt with the reason for anything else.
-std::optional<BabySave> ParseBabySave(std::string_view text, std::string* problem);
+// Read member by member, as the save game is: a number out of range is clamped into it and a
+// member that does not read keeps its new-baby value, each with a line in `repairs`. nullopt,
+// with the reason, only for a text that is not a baby at all: too large, not a JSON object, or
+// none of the baby's members.
+std::optional<BabySave> ParseBabySave(std::string_view text, std::string* problem,
+                                      std::vector<std::string>* repairs = nullptr);
 
 }  // namespace tw

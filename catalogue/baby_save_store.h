@@ -5,6 +5,7 @@
 
 #include "catalogue/baby_save.h"
 #include "platform/log/log.h"
+#include "platform/storage/file_writer.h"
 
 namespace tw {
 
@@ -15,14 +16,18 @@ class Application;
 class BabySaveStore {
 public:
     static constexpr const char* kFileName = "baby.save";
-    BabySaveStore(std::filesystem::path folder, Log& log);
+    // `writer`: the thread the file is written on; none: written within Write.
+    BabySaveStore(std::filesystem::path folder, Log& log, FileWriter* writer = nullptr);
     std::optional<BabySave> Load();
+    // Hands the text to the writer; false when the file could not be written (known at once
+    // only without the writer thread; the writer logs a failure itself).
     bool Write(const BabySave& save);
     const std::filesystem::path& path() const { return path_; }
 
 private:
     std::filesystem::path path_;
     Log& log_;
+    FileWriter* writer_;
 };
 
 // The store of the application's "SaveGame" folder.

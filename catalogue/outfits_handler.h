@@ -114,6 +114,7 @@ public:
     std::vector<BackgroundPrices> backgroundPrices;
 
 private:
+    void SaveNow();
     bool ShownIsPet() const;
     void AddEntry(const CatalogueEntry& entry);
     void OnGameLoaded(const onGameLoaded& loaded);

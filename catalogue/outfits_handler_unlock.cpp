@@ -4,11 +4,18 @@
 
 namespace tw {
 
+// A piece paid for, by coins or by an advert, is written at once (after the daily tasks have
+// counted it), not at the next autosave: closing the game right after must not undo it.
+void OutfitsHandler::SaveNow() {
+    if (playerCharacter) playerCharacter->SaveNow();
+}
+
 void OutfitsHandler::UnlockByADReward(int id, const std::string& type) {
     OutfitInfo* record = FindOutfit(type, id, ShownIsPet());
     if (record == nullptr) return;
     record->unlocked = true;
     if (onOutfitUnlockedAD.HasListeners()) onOutfitUnlockedAD.Raise(this, {type, id});
+    SaveNow();
 }
 
 void OutfitsHandler::UnlockByADRewardDrag(int id, const std::string& type) {
@@ -16,6 +23,7 @@ void OutfitsHandler::UnlockByADRewardDrag(int id, const std::string& type) {
     if (record == nullptr) return;
     record->unlocked = true;
     if (onOutfitUnlockedAD.HasListeners()) onOutfitUnlockedAD.Raise(this, {type, id});
+    SaveNow();
 }
 
 void OutfitsHandler::UnlockByADRewardBackground(int id) {
@@ -23,6 +31,7 @@ void OutfitsHandler::UnlockByADRewardBackground(int id) {
     if (record == nullptr) return;
     record->unlocked = true;
     if (onOutfitUnlockedAD.HasListeners()) onOutfitUnlockedAD.Raise(this, {"", id});
+    SaveNow();
 }
 
 void OutfitsHandler::BuyTheOutfit(int id, const std::string& type, int price) {
@@ -33,6 +42,7 @@ void OutfitsHandler::BuyTheOutfit(int id, const std::string& type, int price) {
     record->unlocked = true;
     if (playerCharacter) playerCharacter->SetCoins(-price);
     if (onOutfitBought.HasListeners()) onOutfitBought.Raise(this, {id, true});
+    SaveNow();
 }
 
 void OutfitsHandler::BuyTheDrag(int id, const std::string& type, int price) {
@@ -41,6 +51,7 @@ void OutfitsHandler::BuyTheDrag(int id, const std::string& type, int price) {
     record->unlocked = true;
     if (playerCharacter) playerCharacter->SetCoins(-price);
     if (onOutfitBought.HasListeners()) onOutfitBought.Raise(this, {id, true});
+    SaveNow();
 }
 
 void OutfitsHandler::BuyTheBackground(int id, int price) {
@@ -49,6 +60,7 @@ void OutfitsHandler::BuyTheBackground(int id, int price) {
     record->unlocked = true;
     if (playerCharacter) playerCharacter->SetCoins(-price);
     if (onOutfitBought.HasListeners()) onOutfitBought.Raise(this, {id, true});
+    SaveNow();
 }
 
 }  // namespace tw

@@ -208,16 +208,24 @@ void PlayerCharacter::UpdateStatus() {
 
 void PlayerCharacter::RatedUs() { app().prefs().SetInt("rateUS", 1); }
 
-// --- per frame ------------------------------------------------------------------------------------
+void PlayerCharacter::SaveNow() {
+    if (enabled()) Autosave(/*now=*/true);  // enabled by the catch-up that follows the load
+}
 
-// The device time, the timers and the save game; every 5 seconds of play, and on leaving.
-void PlayerCharacter::Autosave() {
+// `now`: written within the call, not by the save game's task (which a component being
+// destroyed cannot start).
+void PlayerCharacter::Autosave(bool now) {
     UpdateDeviceTime();
     UpdateTimeToGetGachaRows();
-    if (saveScript) saveScript->SaveGameData();
+    if (saveScript) now ? saveScript->WriteSave() : saveScript->SaveGameData();
     SaveADRowsAmmount();
     timeLeftToSaveHours = 5;
 }
+
+// --- per frame ------------------------------------------------------------------------------------
+
+// The device time, the timers and the save game; every 5 seconds of play, and on leaving.
+void PlayerCharacter::Autosave() { Autosave(/*now=*/false); }
 
 void PlayerCharacter::Update() {
     if (timeForNextRounds <= 0) {

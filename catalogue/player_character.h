@@ -61,6 +61,19 @@ public:
     void UpdateStatus();
     void Autosave();
     void RatedUs();
+    // The autosave's work now: the clock and timers to the preferences, the save game to its
+    // file. Purchases, unlocks, claims and spins call it; so do quitting, going to the
+    // background and leaving the scene. Nothing before the load, which would write an empty
+    // wardrobe.
+    void SaveNow();
+    void OnApplicationQuit() override { SaveNow(); }
+    // Leaving the studio for another scene keeps what the autosave has not written yet. On
+    // the way out, while the catalogue and the tasks it writes are still there (their destroy
+    // comes after every disable).
+    void OnDisable() override { SaveNow(); }
+    void OnApplicationPause(bool paused) override {
+        if (paused) SaveNow();
+    }
     // Days the catch-up of this start announced; listeners that subscribe after the load ask.
     int DaysPassedAtStart() const { return daysPassedAtStart_; }
 
@@ -87,6 +100,7 @@ private:
     int daysPassedAtStart_ = 0;
     float PeriodSeconds() const { return static_cast<float>(ammountOfHoursToGetRounds) * 3600.0f; }
     void FirstStart();
+    void Autosave(bool now);
     std::optional<float> ReadStoredTimer(const std::string& key) const;
 };
 

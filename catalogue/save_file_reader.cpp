@@ -11,8 +11,10 @@ namespace tw {
 
 namespace {
 
-// Coins and the daily-task counters are counts: never below 0.
-bool IsCount(std::string_view member) { return member == "coinAmmount" || member.starts_with("ammountOf"); }
+// Coins, the free rows and the daily-task counters are counts: never below 0.
+bool IsCount(std::string_view member) {
+    return member == "coinAmmount" || member.starts_with("rolls") || member.starts_with("ammountOf");
+}
 
 std::string Member(std::string_view name) { return "member \"" + std::string(name) + "\""; }
 

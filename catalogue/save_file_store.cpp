@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <system_error>
+#include <utility>
 
 #include "platform/storage/damaged_copies.h"
 #include "platform/storage/files.h"
@@ -24,8 +25,13 @@ bool Exists(const fs::path& file) {
 
 }  // namespace
 
-SaveFileStore::SaveFileStore(fs::path folder, std::string saveName, std::string tempSaveName, Log& log)
-    : folder_(std::move(folder)), savePath_(folder_ / saveName), tempSavePath_(folder_ / tempSaveName), log_(log) {}
+SaveFileStore::SaveFileStore(fs::path folder, std::string saveName, std::string tempSaveName, Log& log,
+                             FileWriter* writer)
+    : folder_(std::move(folder)),
+      savePath_(folder_ / saveName),
+      tempSavePath_(folder_ / tempSaveName),
+      log_(log),
+      writer_(writer ? writer : &ownWriter_) {}
 
 SaveFileReading SaveFileStore::Read(const fs::path& file) const {
     SaveFileReading reading;
@@ -35,9 +41,10 @@ SaveFileReading SaveFileStore::Read(const fs::path& file) const {
         reading.problem = "it is larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
         return reading;
     }
-    const auto text = ReadFileText(file);
+    std::string why;
+    const auto text = ReadFileText(file, &why);
     if (!text) {
-        reading.problem = "the file cannot be read";
+        reading.problem = "the file cannot be read: " + why;
         return reading;
     }
     return ReadSaveFileText(*text);
@@ -58,21 +65,9 @@ void SaveFileStore::KeepAside(const fs::path& file, const std::string& problem) 
                      aside->filename().string() + " and not loaded");
         return;
     }
-    damagedFileInPlace_ = true;
+    outcome_->damagedFileInPlace = true;
     log_.Warning("The save file " + file.filename().string() + " is damaged (" + problem +
                  ") and cannot be renamed; it is left in place and the game will not save over it");
-}
-
-// The file as it was on disk gets a second name before the game writes over it, so the
-// entries that could not be read are not lost.
-void SaveFileStore::KeepCopyOfPartlyReadSave() {
-    if (!Exists(savePath_)) return;
-    if (const auto aside = KeepDamagedCopy(savePath_)) {
-        log_.Warning("The save file loaded only in part; the original is kept as " + aside->filename().string());
-        return;
-    }
-    log_.Warning("The save file loaded only in part and no copy of it could be kept; the game will not save over it");
-    damagedFileInPlace_ = true;
 }
 
 // Atomic writes that were cut short leave their hidden temporaries ("." + name + ".tmp-...").
@@ -90,6 +85,7 @@ void SaveFileStore::RemoveLeftoverTemporaries() const {
 }
 
 SaveFileStore::LoadResult SaveFileStore::Load() {
+    writer_->Flush();  // a save of the scene before may still be on its way
     LoadResult result;
     RemoveLeftoverTemporaries();
 
@@ -115,8 +111,8 @@ SaveFileStore::LoadResult SaveFileStore::Load() {
         SaveFileReading backup = Read(tempSavePath_);
         if (backup.save && (!save.save || backup.clean())) {
             if (saveExists) KeepAside(savePath_, save.save ? save.repairs.front() : save.problem);
-            if (!damagedFileInPlace_) {
-                if (std::rename(tempSavePath_.c_str(), savePath_.c_str()) != 0)
+            if (!outcome_->damagedFileInPlace) {
+                if (!MayReplace(savePath_) || std::rename(tempSavePath_.c_str(), savePath_.c_str()) != 0)
                     log_.Warning("The backup " + tempSavePath_.filename().string() +
                                  " could not be restored; loaded as it is");
                 // Two names of one file rename to nothing.
@@ -147,32 +143,61 @@ SaveFileStore::LoadResult SaveFileStore::Load() {
 }
 
 bool SaveFileStore::Write(std::string_view text) {
-    if (keepBeforeWrite_) {
-        KeepCopyOfPartlyReadSave();  // on failure the file stays and is not written over
-        keepBeforeWrite_ = false;
+    if (outcome_->damagedFileInPlace || *keptInPlace_) return false;
+    // The autosave asks every few seconds; most of the time nothing has changed.
+    if (outcome_->lastWriteSucceeded && written_ && *written_ == text) return true;
+    written_ = std::string(text);
+    const bool keepCopy = std::exchange(keepBeforeWrite_, false);
+    writer_->Post(
+        [savePath = savePath_, tempSavePath = tempSavePath_, text = *written_, keepCopy,
+         keptInPlace = keptInPlace_](FileWriter::Report& report) {
+            // A write asked for before an earlier one found the file must stay is not made.
+            report.written = !*keptInPlace && WriteSteps(savePath, tempSavePath, text, keepCopy, *keptInPlace, report);
+        },
+        [outcome = outcome_, keptInPlace = keptInPlace_, &log = log_](const FileWriter::Report& report) {
+            // A folder that stays unwritable would say so every few seconds; once is enough.
+            if (report.written || outcome->lastWriteSucceeded) FileWriter::Say(log, report);
+            outcome->lastWriteSucceeded = report.written;
+            outcome->damagedFileInPlace = outcome->damagedFileInPlace || *keptInPlace;
+        });
+    return outcome_->lastWriteSucceeded;
+}
+
+// On the writer thread: the file as it was gets a second name first when it loaded only in
+// part (its unread entries are not lost), the current save becomes the backup, the new text
+// replaces the save, and the backup goes.
+bool SaveFileStore::WriteSteps(const fs::path& savePath, const fs::path& tempSavePath, const std::string& text,
+                               bool keepCopy, std::atomic<bool>& keptInPlace, FileWriter::Report& report) {
+    if (keepCopy && Exists(savePath)) {
+        if (const auto aside = KeepDamagedCopy(savePath)) {
+            report.Warning("The save file loaded only in part; the original is kept as " + aside->filename().string());
+        } else {
+            report.Warning(
+                "The save file loaded only in part and no copy of it could be kept; the game will not save over it");
+            keptInPlace = true;
+            return false;
+        }
     }
-    if (damagedFileInPlace_) return false;
-    if (Exists(savePath_)) MakeBackup();
-    const bool written = WriteFileAtomic(savePath_, text, true);
-    // A folder that stays unwritable would say so every few seconds; once is enough.
-    if (!written && lastWriteSucceeded_) log_.Warning("Could not write the save file " + savePath_.string());
-    lastWriteSucceeded_ = written;
+    if (Exists(savePath)) MakeBackup(savePath, tempSavePath, report);
+    std::string problem;
+    const bool written = WriteFileAtomic(savePath, text, true, &problem);
+    if (!written) report.Warning("Could not write the save file " + savePath.string() + ": " + problem);
     std::error_code error;
-    fs::remove(tempSavePath_, error);
+    fs::remove(tempSavePath, error);
     return written;
 }
 
 // The backup is a second name for the current file, made in one step; the save's atomic
 // replacement then gives "savegame.save" a new file and leaves the backup's alone. Where
 // links are not possible it is an atomic copy.
-void SaveFileStore::MakeBackup() const {
+void SaveFileStore::MakeBackup(const fs::path& savePath, const fs::path& tempSavePath, FileWriter::Report& report) {
     std::error_code error;
-    fs::remove(tempSavePath_, error);
-    if (::link(savePath_.c_str(), tempSavePath_.c_str()) == 0) return;
+    fs::remove(tempSavePath, error);
+    if (::link(savePath.c_str(), tempSavePath.c_str()) == 0) return;
     // The copy needs no flush to the disk: a backup that did not reach it reads as damaged
     // and is set aside, and the save file itself is flushed.
-    if (const auto current = ReadFileText(savePath_); !current || !WriteFileAtomic(tempSavePath_, *current, false))
-        log_.Warning("Could not write the backup " + tempSavePath_.filename().string());
+    if (const auto current = ReadFileText(savePath); !current || !WriteFileAtomic(tempSavePath, *current, false))
+        report.Warning("Could not write the backup " + tempSavePath.filename().string());
 }
 
 }  // namespace tw

@@ -5,14 +5,17 @@
 // leaves whole files only, and a save that reads cleanly is always the newest. A file that
 // does not read as a save is kept aside under a clear name instead of being overwritten; one
 // that loaded only in part is kept the same way before the first write over it.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "catalogue/save_file_reader.h"
 #include "platform/log/log.h"
+#include "platform/storage/file_writer.h"
 
 namespace tw {
 
@@ -21,7 +24,9 @@ public:
     // No save of the game comes near this; a bigger file is kept aside unread.
     static constexpr std::uintmax_t kMaxFileBytes = 8u << 20;
 
-    SaveFileStore(std::filesystem::path folder, std::string saveName, std::string tempSaveName, Log& log);
+    // `writer`: the thread the file is written on; none: written within Write.
+    SaveFileStore(std::filesystem::path folder, std::string saveName, std::string tempSaveName, Log& log,
+                  FileWriter* writer = nullptr);
 
     struct LoadResult {
         std::optional<Save> save;  // null: start a new game
@@ -35,12 +40,13 @@ public:
     LoadResult Load();
 
     // Copies the current save file to the backup, replaces the save file with `text`, then
-    // removes the backup. False (the old file left as it was) when the file cannot be
-    // written, or when a damaged file could not be set aside and would be lost.
+    // removes the backup; on the writer, in the order asked. A text the file already holds is
+    // not written again. False (the old file left as it was) when the last finished write
+    // failed, or when a damaged file could not be set aside and would be lost.
     bool Write(std::string_view text);
 
     // False once a write failed, until one succeeds again.
-    bool lastWriteSucceeded() const { return lastWriteSucceeded_; }
+    bool lastWriteSucceeded() const { return outcome_->lastWriteSucceeded; }
 
     const std::filesystem::path& savePath() const { return savePath_; }
     const std::filesystem::path& tempSavePath() const { return tempSavePath_; }
@@ -48,18 +54,32 @@ public:
 private:
     SaveFileReading Read(const std::filesystem::path& file) const;
     void KeepAside(const std::filesystem::path& file, const std::string& problem);
-    void KeepCopyOfPartlyReadSave();
     void ReportRepairs(const std::filesystem::path& file, const SaveFileReading& reading) const;
     void RemoveLeftoverTemporaries() const;
-    void MakeBackup() const;
+    static bool WriteSteps(const std::filesystem::path& savePath, const std::filesystem::path& tempSavePath,
+                           const std::string& text, bool keepCopy, std::atomic<bool>& keptInPlace,
+                           FileWriter::Report& report);
+    static void MakeBackup(const std::filesystem::path& savePath, const std::filesystem::path& tempSavePath,
+                           FileWriter::Report& report);
+
+    // What the finished writes left, updated on the main thread as their outcomes arrive.
+    struct Outcome {
+        bool damagedFileInPlace = false;
+        bool lastWriteSucceeded = true;
+    };
 
     std::filesystem::path folder_;
     std::filesystem::path savePath_;
     std::filesystem::path tempSavePath_;
     Log& log_;
-    bool damagedFileInPlace_ = false;
-    bool keepBeforeWrite_ = false;  // the save on disk loaded only in part
-    bool lastWriteSucceeded_ = true;
+    FileWriter ownWriter_{false};
+    FileWriter* writer_;
+    std::shared_ptr<Outcome> outcome_ = std::make_shared<Outcome>();
+    // Set on the writer thread when a partly read file could not be copied aside: it is
+    // never written over, by the writes already on their way either.
+    std::shared_ptr<std::atomic<bool>> keptInPlace_ = std::make_shared<std::atomic<bool>>(false);
+    bool keepBeforeWrite_ = false;        // the save on disk loaded only in part
+    std::optional<std::string> written_;  // the text last handed to the writer
 };
 
 }  // namespace tw

@@ -31,7 +31,7 @@ void SaveScript::Awake() {
     std::filesystem::create_directories(tempPath, error);
     if (error) log().Warning("Could not create the folder " + tempPath.string() + ": " + error.message());
     path = tempPath / saveName;
-    store_ = std::make_shared<SaveFileStore>(tempPath, saveName, tempSaveName, log());
+    store_ = std::make_shared<SaveFileStore>(tempPath, saveName, tempSaveName, log(), &app().writer());
     LoadGameData();
 }
 
@@ -117,9 +117,13 @@ Save SaveScript::BuildSave() const {
 }
 
 Task SaveScript::SaveData() {
+    WriteSave();
+    co_await WaitNextFrame();
+}
+
+void SaveScript::WriteSave() {
     if (store_ && !store_->Write(SaveToText(BuildSave()))) ReportUnsavedProgress(app(), tempPath);
     if (onGameSavedEvent.HasListeners()) onGameSavedEvent.Raise(this, {false});
-    co_await WaitNextFrame();
 }
 
 OutfitList SaveScript::ConvertToOutfitInfo(std::string_view text) { return ReadOutfitListText(text); }

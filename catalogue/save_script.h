@@ -41,6 +41,9 @@ public:
     void LoadGameData();
     // Each does all its work when started, then waits one frame and ends.
     Task SaveData();
+    // The save task's work, within the call: for callers that cannot start a task (a
+    // component being destroyed) or must not wait for one.
+    void WriteSave();
     Task LoadData();
 
     // List-text readers and writers.

@@ -26,8 +26,9 @@ std::optional<std::string> ReadLanguageFile(Application& app, std::string_view f
         return std::nullopt;
     }
     const auto path = app.options().paths.data / kFolder / std::string(fileName);
-    auto text = ReadFileText(path);
-    if (!text) app.log().Error("Text table missing: " + path.string());
+    std::string why;
+    auto text = ReadFileText(path, &why);
+    if (!text) app.log().Error("Text table missing: " + path.string() + " (" + why + ")");
     return text;
 }
 

@@ -27,8 +27,7 @@ TextTable ReadTable(Application& app, std::string_view language) {
         app.log().Error("Text table " + fileName + " is broken: " + error);
         return {};
     }
-    for (const std::string& key : table->notTexts)
-        app.log().Warning("Text table " + fileName + ": \"" + key + "\" is not a text");
+    for (const std::string& line : table->Warnings(fileName)) app.log().Warning(line);
     return std::move(*table);
 }
 

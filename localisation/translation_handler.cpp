@@ -129,6 +129,7 @@ Task TranslationHandler::SetTextValues(Languages language) {
         log().Error("Language file is broken: " + error);
         co_return;
     }
+    for (const std::string& line : table->Warnings(FileOf(language))) log().Warning(line);
     text = GameTextFormat::FromTable(*table);
     texts_ = text;
     appliedTable_ = std::move(*table);

@@ -5,6 +5,7 @@
 #include "match3/gui_manager.h"
 #include "match3/match3_statics.h"
 #include "match3/tile.h"
+#include "platform/core/saturating.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace tw {
@@ -114,7 +115,8 @@ Task BoardManager::ShiftTilesDown(int x, int yStart, float shiftDelay) {
     for (int y = yStart; y < ySize; ++y)
         if (Tile* t = TileAt(x, y); t && t->render && !t->render->sprite) ++empty;
     for (int n = 0; n < empty; ++n) {
-        if (GUIManager* gui = app().State<Match3Statics>().gui.get()) gui->SetScore(gui->Score() + kPointsPerTile);
+        if (GUIManager* gui = app().State<Match3Statics>().gui.get())
+            gui->SetScore(SaturatingAdd(gui->Score(), kPointsPerTile));
         co_await WaitSeconds(shiftDelay);
         for (int y = yStart; y < ySize - 1; ++y) SetSpriteAt(x, y, SpriteAt(x, y + 1));
         SetSpriteAt(x, ySize - 1, GetNewSprite(x, ySize - 1));

@@ -4,6 +4,7 @@
 #include "match3/board_manager.h"
 #include "match3/game_manager.h"
 #include "match3/match3_statics.h"
+#include "platform/core/saturating.h"
 #include "platform/prefs/preferences.h"
 #include "platform/ui/text.h"
 
@@ -81,7 +82,7 @@ void GUIManager::GameOver() {
     if (yourScoreTxt) yourScoreTxt->SetText(std::to_string(score));
     birdletsWon = score / kScorePerBirdlet;
     ShowBirdlets();
-    Tamago::SetMoney(app(), Tamago::Money(app()) + birdletsWon);
+    Tamago::SetMoney(app(), SaturatingAdd(Tamago::Money(app()), birdletsWon));
     if (doubleRewardButton) doubleRewardButton->SetActive(!doubled_ && birdletsWon > 0);
     if (tilesBoard)
         for (SceneObject* child : tilesBoard->children()) app().Destroy(child);
@@ -97,7 +98,7 @@ void GUIManager::DoubleReward() {
     advert_.Show(*this, [this](bool reward) {
         if (!reward || doubled_) return;
         doubled_ = true;
-        Tamago::SetMoney(app(), Tamago::Money(app()) + birdletsWon);
+        Tamago::SetMoney(app(), SaturatingAdd(Tamago::Money(app()), birdletsWon));
         birdletsWon *= 2;
         ShowBirdlets();
         if (doubleRewardButton) doubleRewardButton->SetActive(false);

@@ -131,6 +131,7 @@ void DailyTasks::ClaimPrize(const std::string& task, Button* button) {
         if (playerCharacter) playerCharacter->SetCoins(rule->reward);
         this->*rule->claim = true;
         DisableButton(button);
+        if (playerCharacter) playerCharacter->SaveNow();  // a claimed reward is never claimed twice
     }
     if (heartParticles && button) app().Instantiate(*heartParticles, &button->object());
 }

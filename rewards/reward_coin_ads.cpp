@@ -16,7 +16,10 @@ void RewardCoinADs::Fields(FieldVisitor& f) {
 
 void RewardCoinADs::UserChoseToWatchAd() {
     advert_.Show(*this, [this](bool reward) {
-        if (reward && playerCharacter) playerCharacter->SetCoins(valueToReward);
+        if (reward && playerCharacter) {
+            playerCharacter->SetCoins(valueToReward);
+            playerCharacter->SaveNow();
+        }
     });
 }
 

@@ -112,7 +112,11 @@ void SpinTheWheel::OnSpinEnd(int amount) {
             if (auto* label = child->GetComponent<Text>())
                 label->text = SceneText(app(), "youWon_Text") + " " + std::to_string(amount) + kWinSuffix;
     }
-    if (playerCharacter) playerCharacter->SetCoins(amount);
+    if (playerCharacter) {
+        playerCharacter->SetCoins(amount);
+        // The spent row and the prize reach the file together, once the wheel has stopped.
+        playerCharacter->SaveNow();
+    }
     SetInteractable(adRow.get(), true);
     CheckForZeroRows();
 }

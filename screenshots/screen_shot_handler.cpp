@@ -95,8 +95,9 @@ void ScreenShotHandler::WriteCapture(const PixelImage& pixels) {
     const std::filesystem::path file = ScreenshotFiles::InGameFile(app(), number);
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    if (!WriteFileAtomic(file, EncodePng(pixels))) {
-        log().Warning("Cannot write the screenshot " + file.string());
+    std::string problem;
+    if (!WriteFileAtomic(file, EncodePng(pixels), true, &problem)) {
+        log().Warning("Cannot write the screenshot " + file.string() + ": " + problem);
         return;
     }
     screenShotNumber = number;

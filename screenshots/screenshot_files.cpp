@@ -8,6 +8,7 @@
 
 #include "platform/core/application.h"
 #include "platform/log/log.h"
+#include "platform/storage/files.h"
 
 namespace tw {
 
@@ -76,6 +77,7 @@ std::vector<fs::path> ScreenshotFiles::ListPictures(const fs::path& folder, Log&
 }
 
 bool ScreenshotFiles::MoveFile(const fs::path& from, const fs::path& to, std::string& problem) {
+    if (!MayReplace(to, &problem)) return false;
     std::error_code error;
     fs::rename(from, to, error);
     if (!error) return true;

@@ -20,9 +20,10 @@ bool RecordFile::Ensure(Log& log) const {
 
 std::optional<Json> RecordFile::Read(Log& log, std::string& error) const {
     Ensure(log);
-    const auto text = ReadFileText(file_);
+    std::string why;
+    const auto text = ReadFileText(file_, &why);
     if (!text) {
-        error = "cannot read " + file_.filename().string();
+        error = "cannot read " + file_.filename().string() + ": " + why;
         return std::nullopt;
     }
     std::optional<Json> document = ParseJson(*text);
@@ -47,8 +48,13 @@ std::optional<Json> RecordFile::Read(Log& log, std::string& error) const {
 }
 
 bool RecordFile::Write(const Json& document, std::string& error) const {
-    if (WriteFileAtomic(file_, ToIndentedJson(document, 2))) return true;
-    error = "cannot write " + file_.filename().string();
+    if (!NestedWithinLimit(document)) {
+        error = file_.filename().string() + " not written: a value in it is nested too deeply";
+        return false;
+    }
+    std::string problem;
+    if (WriteFileAtomic(file_, ToIndentedJson(document, 2), true, &problem)) return true;
+    error = "cannot write " + file_.filename().string() + ": " + problem;
     return false;
 }
 

@@ -19,6 +19,9 @@ struct AppOptions {
     int screenWidth = 540;
     int screenHeight = 960;
     bool testScenes = false;  // register the test-only scenes (Probe, showcases)
+    // Saves written on the writer thread; false: within the call that saves (tests that read
+    // a file right after an action).
+    bool writeFilesOnThread = true;
 };
 
 }  // namespace tw

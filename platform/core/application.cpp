@@ -8,7 +8,8 @@ namespace tw {
 
 Application::Application(AppOptions options)
     : options_(std::move(options)),
-      prefs_(std::make_unique<Preferences>(options_.paths.config / "prefs.json", log_)),
+      writer_(std::make_unique<FileWriter>(options_.writeFilesOnThread)),
+      prefs_(std::make_unique<Preferences>(options_.paths.config / "prefs.json", log_, writer_.get())),
       tasks_(clock_, log_) {
     if (options_.deterministic) {
         const LocalTime start = options_.now.value_or(SystemLocalClock().Now());
@@ -19,10 +20,13 @@ Application::Application(AppOptions options)
 }
 
 Application::~Application() {
+    NotifyQuit();
     ClearScene();
     templates_.clear();
     tasks_.StopAll();
     prefs_->Save();
+    // Quitting waits for the last write.
+    writer_->Flush();
     // Systems may hold textures or devices that the objects used; they go last.
     systems_.clear();
 }
@@ -354,6 +358,21 @@ void Application::ForEachLive(Hook hook) {
     CompactLive();
 }
 
+void Application::NotifyQuit() {
+    if (quitNotified_) return;
+    quitNotified_ = true;
+    ForEachLive([](Component& c) { c.OnApplicationQuit(); });
+    prefs_->Save();
+    writer_->Flush();
+}
+
+void Application::NotifyPause(bool paused) {
+    ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+    if (!paused) return;
+    prefs_->Save();
+    writer_->Flush();  // the system may end a game in the background unasked
+}
+
 void Application::CompactLive() {
     if (!liveHoles_) return;
     std::erase(live_, nullptr);
@@ -423,6 +442,7 @@ void Application::Step(double realDelta) {
     }
     for (auto& s : systems_) s->EndFrame();
     prefs_->Save();
+    writer_->Deliver();  // what the writes of earlier frames had to say
 }
 
 }  // namespace tw

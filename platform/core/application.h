@@ -18,6 +18,7 @@
 #include "platform/prefs/preferences.h"
 #include "platform/scene/async_operation.h"
 #include "platform/scene/scene_registry.h"
+#include "platform/storage/file_writer.h"
 #include "platform/tasks/task_scheduler.h"
 #include "platform/time/game_clock.h"
 #include "platform/time/local_clock.h"
@@ -34,6 +35,8 @@ public:
     const AppOptions& options() const { return options_; }
     Log& log() { return log_; }
     Preferences& prefs() { return *prefs_; }
+    // The thread the saves are written on (see file_writer.h).
+    FileWriter& writer() { return *writer_; }
     GameClock& clock() { return clock_; }
     const GameClock& clock() const { return clock_; }
     LocalClock& localClock() { return *localClock_; }
@@ -121,6 +124,12 @@ public:
     bool inFrame() const { return inFrame_; }
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
+    // Every running component's OnApplicationQuit (once; the destructor calls it too), then
+    // the preferences to disk.
+    void NotifyQuit();
+    // Every running component's OnApplicationPause; going to the background, the preferences
+    // reach disk at once.
+    void NotifyPause(bool paused);
 
     // --- used by the runtime itself ----------------------------------------
     void ComponentAttached(Component& component);
@@ -146,6 +155,8 @@ private:
 
     AppOptions options_;
     Log log_;
+    // Before the preferences, so it outlives them: their last write goes through it.
+    std::unique_ptr<FileWriter> writer_;
     std::unique_ptr<Preferences> prefs_;
     GameClock clock_;
     std::unique_ptr<LocalClock> localClock_;
@@ -167,6 +178,7 @@ private:
     double fixedAccumulator_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;
+    bool quitNotified_ = false;
     std::string currentScene_;
     std::string pendingScene_;
     std::shared_ptr<AsyncOperation::State> pendingSceneOp_;

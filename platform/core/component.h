@@ -75,6 +75,10 @@ public:
     virtual void OnPostRender() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The game is ending (its window closed, the driver's quit, the system's terminate), or
+    // going to the background, where the system may end it unasked: keep what must not be lost.
+    virtual void OnApplicationQuit() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnTriggerEnter2D(Collider2D&) {}
     virtual void OnTriggerStay2D(Collider2D&) {}
     virtual void OnTriggerExit2D(Collider2D&) {}

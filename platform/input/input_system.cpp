@@ -70,6 +70,16 @@ void InputSystem::PumpWindowEvents() {
             case SDL_QUIT:
                 app_.RequestQuit();
                 continue;
+            case SDL_APP_TERMINATING:
+                app_.NotifyQuit();
+                app_.RequestQuit();
+                continue;
+            case SDL_APP_WILLENTERBACKGROUND:
+                app_.NotifyPause(true);
+                continue;
+            case SDL_APP_DIDENTERFOREGROUND:
+                app_.NotifyPause(false);
+                continue;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 // Fingers arrive as touch events; the copies SDL makes as mouse events are skipped.

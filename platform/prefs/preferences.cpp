@@ -4,6 +4,7 @@
 
 #include "platform/prefs/preferences_format.h"
 #include "platform/storage/damaged_copies.h"
+#include "platform/storage/file_writer.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
 
@@ -32,7 +33,10 @@ bool Assign(std::map<std::string, Preferences::Value>& values, const std::string
 
 }  // namespace
 
-Preferences::Preferences(fs::path file, Log& log) : file_(std::move(file)), log_(log) { Load(); }
+Preferences::Preferences(fs::path file, Log& log, FileWriter* writer)
+    : file_(std::move(file)), log_(log), writer_(writer ? writer : &ownWriter_) {
+    Load();
+}
 
 Preferences::~Preferences() {
     if (dirty_) Save();
@@ -77,16 +81,25 @@ bool Preferences::Save(bool sync) {
         }
         damagedFileInPlace_ = false;
     }
-    const std::string text = ToIndentedJson(EncodePreferences(values_)) + "\n";
-    if (!WriteFileAtomic(file_, text, sync)) {
-        // Kept dirty, so the next frame tries again; one line is enough for a lasting fault.
-        if (!lastSaveFailed_) log_.Warning("Could not write the preferences to " + file_.string());
-        lastSaveFailed_ = true;
-        return false;
-    }
-    lastSaveFailed_ = false;
+    std::string text = ToIndentedJson(EncodePreferences(values_)) + "\n";
     dirty_ = false;
-    return true;
+    if (text == written_ && !lastSaveFailed_) return true;  // set back as it was: nothing to write
+    written_ = text;
+    writer_->Post(
+        [file = file_, text = std::move(text), sync](FileWriter::Report& report) {
+            std::string problem;
+            report.written = WriteFileAtomic(file, text, sync, &problem);
+            if (!report.written) report.Warning("Could not write the preferences to " + file.string() + ": " + problem);
+        },
+        [this](const FileWriter::Report& report) {
+            // Kept dirty, so the next frame tries again; one line is enough for a lasting fault.
+            if (!report.written) {
+                if (!lastSaveFailed_) FileWriter::Say(log_, report);
+                dirty_ = true;
+            }
+            lastSaveFailed_ = !report.written;
+        });
+    return !lastSaveFailed_;
 }
 
 // Atomic writes cut short leave hidden temporaries (".prefs.json.tmp-..."); only one game
@@ -108,8 +121,9 @@ void Preferences::Load() {
     const fs::file_status status = fs::status(file_, error);
     if (status.type() == fs::file_type::not_found) return;  // first start: nothing stored yet
 
-    const auto text = ReadFileText(file_);
-    if (!text) return StartEmptyBecauseDamaged("it cannot be read");
+    std::string why;
+    const auto text = ReadFileText(file_, &why);
+    if (!text) return StartEmptyBecauseDamaged("it cannot be read: " + why);
     PreferencesReading reading = ReadPreferencesText(*text);
     if (!reading.values) return StartEmptyBecauseDamaged(reading.damage);
     values_ = std::move(*reading.values);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/log/log.h"
+#include "platform/storage/file_writer.h"
 
 namespace tw {
 
@@ -18,7 +19,8 @@ class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
 
-    Preferences(std::filesystem::path file, Log& log);
+    // `writer`: the thread the file is written on; none: written within Save.
+    Preferences(std::filesystem::path file, Log& log, FileWriter* writer = nullptr);
     // Writes what is still unsaved, so a change made just before exit is not lost.
     ~Preferences();
     Preferences(const Preferences&) = delete;
@@ -34,8 +36,9 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes the file if anything changed since the last save. The application calls it at
-    // the end of every frame and at exit; callers may call it to flush at once.
+    // Writes the file if anything changed since the last save, on the writer when there is
+    // one (then the answer is the last finished write's). The application calls it at the end
+    // of every frame and at exit; callers may call it to flush at once.
     bool Save();
     // `sync` false skips fsync: the file is replaced atomically but may not yet be on the disk.
     bool Save(bool sync);
@@ -53,6 +56,9 @@ private:
 
     std::filesystem::path file_;
     Log& log_;
+    FileWriter ownWriter_{false};
+    FileWriter* writer_;
+    std::string written_;  // the text last handed to the writer
     std::map<std::string, Value> values_;
     bool dirty_ = false;
     // A damaged file that could not be renamed stays where it is and is never written over.

@@ -2,7 +2,10 @@
 
 #include <png.h>
 
+#include <unistd.h>
+
 #include <csetjmp>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/render/png_header.h"
@@ -41,16 +44,25 @@ std::optional<PixelImage> DecodePng(std::string_view bytes, std::string* error) 
 }
 
 std::optional<PngSize> ReadPngSize(const std::filesystem::path& path, std::string* error) {
+    // Only a regular file: a FIFO under a picture's name would hold the start for ever.
+    const int fd = OpenRegularFile(path, error);
+    if (fd < 0) return std::nullopt;
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) {
+        ::close(fd);
+        if (error) *error = "cannot be read";
+        return std::nullopt;
+    }
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        if (error) *error = image.message[0] ? image.message : "not a PNG file";
-        return std::nullopt;
-    }
+    const bool read = png_image_begin_read_from_stdio(&image, file);
+    if (!read && error) *error = image.message[0] ? image.message : "not a PNG file";
     const bool fits = image.width > 0 && image.height > 0 && image.width <= kMaxSide && image.height <= kMaxSide;
     const PngSize size{static_cast<int>(image.width), static_cast<int>(image.height)};
     png_image_free(&image);
+    std::fclose(file);
+    if (!read) return std::nullopt;
     if (!fits) {
         if (error) *error = "unsupported picture size";
         return std::nullopt;
@@ -67,9 +79,13 @@ std::optional<PixelImage> LoadPngFile(const std::filesystem::path& path, std::st
     return DecodePng(*bytes, error);
 }
 
-bool WritePngFile(const std::filesystem::path& path, const PixelImage& image) {
+bool WritePngFile(const std::filesystem::path& path, const PixelImage& image, std::string* problem) {
     const std::string bytes = EncodePng(image);
-    return !bytes.empty() && WriteFileAtomic(path, bytes);
+    if (bytes.empty()) {
+        if (problem) *problem = "the picture could not be encoded";
+        return false;
+    }
+    return WriteFileAtomic(path, bytes, true, problem);
 }
 
 }  // namespace tw

@@ -23,6 +23,6 @@ std::optional<PngSize> ReadPngSize(const std::filesystem::path& path, std::strin
 // Empty for an empty image or an encoder failure.
 std::string EncodePng(const PixelImage& image);
 // Encodes and replaces `path` atomically; false when either step fails.
-bool WritePngFile(const std::filesystem::path& path, const PixelImage& image);
+bool WritePngFile(const std::filesystem::path& path, const PixelImage& image, std::string* problem = nullptr);
 
 }  // namespace tw

@@ -141,9 +141,11 @@ void RenderSystem::AfterRender() {
     if (captures_.empty()) return;
     const PixelImage screen = ReadScreen();
     for (const PendingCapture& capture : captures_) {
-        capture.outcome->written = WritePngFile(capture.file, screen);
+        std::string problem;
+        capture.outcome->written = WritePngFile(capture.file, screen, &problem);
         capture.outcome->done = true;
-        if (!capture.outcome->written) app_.log().Warning("Cannot write the screen capture " + capture.file.string());
+        if (!capture.outcome->written)
+            app_.log().Warning("Cannot write the screen capture " + capture.file.string() + ": " + problem);
     }
     captures_.clear();
 }

@@ -8,24 +8,25 @@
 namespace tw {
 
 void RegisterShotCommand(Application& app) {
-    app.State<DriverCommands>().Add("shot",
-                                    [](Application& a, const std::vector<std::string>& args, std::string& error) {
-                                        if (args.size() != 1) {
-                                            error = "usage: shot FILE";
-                                            return false;
-                                        }
-                                        RenderSystem* render = FindRenderSystem(a);
-                                        if (!render) {
-                                            error = "shot: no renderer in this run";
-                                            return false;
-                                        }
-                                        render->RenderScreenNow();
-                                        if (!WritePngFile(args[0], render->ReadScreen())) {
-                                            error = "shot: cannot write \"" + args[0] + "\"";
-                                            return false;
-                                        }
-                                        return true;
-                                    });
+    app.State<DriverCommands>().Add(
+        "shot", [](Application& a, const std::vector<std::string>& args, std::string& error) {
+            if (args.size() != 1) {
+                error = "usage: shot FILE";
+                return false;
+            }
+            RenderSystem* render = FindRenderSystem(a);
+            if (!render) {
+                error = "shot: no renderer in this run";
+                return false;
+            }
+            render->RenderScreenNow();
+            std::string problem;
+            if (!WritePngFile(args[0], render->ReadScreen(), &problem)) {
+                error = "shot: cannot write \"" + args[0] + "\"" + (problem.empty() ? "" : ": " + problem);
+                return false;
+            }
+            return true;
+        });
 }
 
 }  // namespace tw

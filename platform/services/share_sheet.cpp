@@ -8,6 +8,7 @@
 
 #include "platform/core/application.h"
 #include "platform/services/url_opener.h"
+#include "platform/storage/files.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -37,9 +38,14 @@ ShareResult SaveToPictures(Application& app, const std::vector<std::string>& fil
     bool all = !files.empty();
     for (const auto& f : files) {
         const auto target = folder / std::filesystem::path(f).filename();
-        std::filesystem::copy_file(f, target, std::filesystem::copy_options::overwrite_existing, error);
+        std::string problem;
+        if (MayReplace(target, &problem))
+            std::filesystem::copy_file(f, target, std::filesystem::copy_options::overwrite_existing, error);
+        else
+            error = std::make_error_code(std::errc::file_exists);
         if (error) {
-            app.log().Warning("Cannot save " + f + " to the pictures folder: " + error.message());
+            app.log().Warning("Cannot save " + f +
+                              " to the pictures folder: " + (problem.empty() ? error.message() : problem));
             all = false;
         }
     }

@@ -1,13 +1,14 @@
 #include "platform/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <functional>
 #include <sstream>
 #include <system_error>
@@ -57,32 +58,85 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::optional<std::string> ReadFileText(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(content).str();
+int OpenRegularFile(const std::filesystem::path& path, std::string* problem) {
+    // Non-blocking, so that opening a FIFO does not wait for a writer; then only a regular
+    // file is kept.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (problem) *problem = errno == ENOENT ? "missing" : std::strerror(errno);
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        if (problem) *problem = "not a regular file";
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
 }
 
-bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content, bool sync) {
+std::optional<std::string> ReadFileText(const std::filesystem::path& path, std::string* problem) {
+    const int fd = OpenRegularFile(path, problem);
+    if (fd < 0) return std::nullopt;
+    std::string content;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) content.reserve(static_cast<std::size_t>(info.st_size));
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            if (problem) *problem = std::strerror(errno);
+            ::close(fd);
+            return std::nullopt;
+        }
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return content;
+}
+
+bool MayReplace(const std::filesystem::path& path, std::string* problem) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT;
+    if (S_ISREG(info.st_mode)) return true;
+    if (problem)
+        *problem = "\"" + path.string() + "\" is " +
+                   (S_ISDIR(info.st_mode)                            ? "a folder"
+                    : S_ISLNK(info.st_mode)                          ? "a link"
+                    : S_ISFIFO(info.st_mode)                         ? "a FIFO"
+                    : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? "a device"
+                                                                     : "not a regular file") +
+                   ", not a file the game replaces";
+    return false;
+}
+
+bool WriteFileAtomic(const std::filesystem::path& path, std::string_view content, bool sync, std::string* problem) {
     const std::filesystem::path folder = path.parent_path();
     std::error_code error;
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
-    if (error) return false;
+    if (error) {
+        if (problem) *problem = "cannot make the folder " + folder.string() + ": " + error.message();
+        return false;
+    }
+    if (!MayReplace(path, problem)) return false;
 
     std::filesystem::path tempPath;
     const int fd = CreateUniqueTemp(path, tempPath);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        if (problem) *problem = "cannot write in " + folder.string() + ": " + std::strerror(errno);
+        return false;
+    }
 
     bool ok = WriteAll(fd, content);
     if (ok && sync) ok = ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(tempPath.c_str(), path.c_str()) == 0;
+    // Checked again just before the rename: what stands at the name now is what it replaces.
+    if (ok) ok = MayReplace(path, problem) && ::rename(tempPath.c_str(), path.c_str()) == 0;
     if (!ok) {
+        if (problem && problem->empty()) *problem = "cannot write " + path.string() + ": " + std::strerror(errno);
         ::unlink(tempPath.c_str());
         return false;
     }

@@ -1,7 +1,7 @@
 #pragma once
-// One game per data folder: two games on the same files would each write over the other's
-// progress. The lock is an flock on a file in the folder, so the system releases it when the
-// game ends, however it ends.
+// One game per data folder, and per config folder: two games on the same files would each
+// write over the other's progress. The lock is an flock on a file in the folder, so the
+// system releases it when the game ends, however it ends.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,9 +16,10 @@ public:
         std::string message;
     };
     // Takes the folder's lock, creating the folder when needed. Refused when another game
-    // holds it. A folder where no lock file can be made (read-only) is not locked: nothing
-    // is written there anyway.
-    static std::optional<FolderLock> Take(const std::filesystem::path& folder, Refused* refused);
+    // holds it; the message names the folder as `whatFolder`. A folder where no lock file can
+    // be made (read-only) is not locked: nothing is written there anyway.
+    static std::optional<FolderLock> Take(const std::filesystem::path& folder, Refused* refused,
+                                          const std::string& whatFolder = "data folder");
 
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&& other) noexcept;

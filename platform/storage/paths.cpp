@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
+
+#include "platform/storage/files.h"
 
 namespace fs = std::filesystem;
 
@@ -35,7 +37,7 @@ fs::path HomeFolder() {
 // The desktop's own setting (user-dirs.dirs) names the Pictures folder in the user's
 // language, e.g. XDG_PICTURES_DIR="$HOME/Bilder".
 fs::path PicturesFromUserDirs(const fs::path& configHome, const fs::path& home) {
-    std::ifstream in(configHome / "user-dirs.dirs");
+    std::istringstream in(ReadFileText(configHome / "user-dirs.dirs").value_or(""));
     const std::string prefix = "XDG_PICTURES_DIR=\"";
     for (std::string line; std::getline(in, line);) {
         if (line.rfind(prefix, 0) != 0 || line.size() < prefix.size() + 1 || line.back() != '"') {

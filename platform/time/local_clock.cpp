@@ -71,18 +71,23 @@ std::string TwoDigits(int v) { return {static_cast<char>('0' + v / 10 % 10), sta
 
 std::string FormatClockText(LocalTime time) {
     const Fields f = Split(time);
-    return TwoDigits(f.day) + "-" + TwoDigits(f.month) + "-" + TwoDigits(f.year % 100) + "," + TwoDigits(f.hour) + "." +
+    std::string year = std::to_string(f.year);
+    if (year.size() < 4) year.insert(0, 4 - year.size(), '0');
+    return TwoDigits(f.day) + "-" + TwoDigits(f.month) + "-" + year + "," + TwoDigits(f.hour) + "." +
            TwoDigits(f.minute) + "." + TwoDigits(f.second);
 }
 
 std::optional<LocalTime> ParseClockText(std::string_view text) {
-    // dd-MM-yy,HH.mm.ss
+    // dd-MM-yyyy,HH.mm.ss, or dd-MM-yy,HH.mm.ss as older files have it
+    const std::size_t yearDigits = text.size() == 19 ? 4 : 2;
+    const std::size_t time = 7 + yearDigits;
     Fields f{};
-    if (text.size() != 17 || !Digits(text, 0, 2, f.day) || !At(text, 2, '-') || !Digits(text, 3, 2, f.month) ||
-        !At(text, 5, '-') || !Digits(text, 6, 2, f.year) || !At(text, 8, ',') || !Digits(text, 9, 2, f.hour) ||
-        !At(text, 11, '.') || !Digits(text, 12, 2, f.minute) || !At(text, 14, '.') || !Digits(text, 15, 2, f.second))
+    if ((text.size() != 17 && text.size() != 19) || !Digits(text, 0, 2, f.day) || !At(text, 2, '-') ||
+        !Digits(text, 3, 2, f.month) || !At(text, 5, '-') || !Digits(text, 6, yearDigits, f.year) ||
+        !At(text, time - 1, ',') || !Digits(text, time, 2, f.hour) || !At(text, time + 2, '.') ||
+        !Digits(text, time + 3, 2, f.minute) || !At(text, time + 5, '.') || !Digits(text, time + 6, 2, f.second))
         return std::nullopt;
-    f.year += f.year < 50 ? 2000 : 1900;
+    if (yearDigits == 2) f.year += f.year < 50 ? 2000 : 1900;
     return Join(f);
 }
 

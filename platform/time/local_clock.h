@@ -38,10 +38,12 @@ private:
     std::chrono::milliseconds offset_{0};
 };
 
-// "dd-MM-yy,HH.mm.ss", the form the game stores times in (culture independent).
+// "dd-MM-yyyy,HH.mm.ss", the form the game stores times in (culture independent). Years
+// have four digits, so a clock past 2049 does not read as a century ago.
 std::string FormatClockText(LocalTime time);
-// Reads "dd-MM-yy,HH.mm.ss"; two-digit years 00–49 are 2000–2049 and 50–99 are 1950–1999.
-// nullopt for anything else, including impossible dates.
+// Reads "dd-MM-yyyy,HH.mm.ss" and the two-digit "dd-MM-yy,HH.mm.ss" of older files, whose
+// years 00–49 are 2000–2049 and 50–99 are 1950–1999. nullopt for anything else, including
+// impossible dates.
 std::optional<LocalTime> ParseClockText(std::string_view text);
 
 // "YYYY-MM-DD HH:MM:SS", the form of the driver's --now and "clock set".

@@ -1,6 +1,7 @@
 // The game binary as a player or a script starts it: it says what is wrong and exits
 // instead of running unseen, running nothing, or sharing its folder with another game.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,6 +73,40 @@ TEST(GameProcess, ASecondGameOnTheSameDataFolderIsRefused) {
         EXPECT_NE(second.err.find("already running on the data folder"), std::string::npos) << second.err;
     }
     EXPECT_EQ(RunGame(folder, script).status, 0);  // released when its holder ends
+}
+
+TEST(GameProcess, ASecondGameOnTheSameConfigFolderIsRefused) {
+    TempFolder folder;
+    WriteFileAtomic(folder.path() / "ok.txt", "quit\n");
+    const std::string script = "--headless --script '" + (folder.path() / "ok.txt").string() + "'";
+    {
+        // The first game runs on another data folder but the same preferences.
+        FolderLock::Refused refused;
+        const auto first = FolderLock::Take(folder.path() / "config", &refused, "config folder");
+        ASSERT_TRUE(first && first->held());
+        const Outcome second = RunGame(folder, script);
+        EXPECT_EQ(second.status, 1);
+        EXPECT_NE(second.err.find("already running on the config folder"), std::string::npos) << second.err;
+        EXPECT_NE(second.err.find("--config-dir"), std::string::npos) << second.err;
+    }
+    EXPECT_EQ(RunGame(folder, script).status, 0);
+    // One folder for both is one lock, not a game refused by itself.
+    const std::string same = "--headless --config-dir '" + (folder.path() / "data").string() + "' --script '" +
+                             (folder.path() / "ok.txt").string() + "'";
+    EXPECT_EQ(RunGame(folder, same).status, 0);
+}
+
+TEST(GameProcess, AShotOverAFifoIsRefusedAndLeavesIt) {
+    TempFolder folder;
+    const auto fifo = folder.path() / "pipe.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    WriteFileAtomic(folder.path() / "shot.txt", "scene Play\nframes 2\nshot " + fifo.string() + "\nquit\n");
+    const Outcome run = RunGame(folder, "--headless --script '" + (folder.path() / "shot.txt").string() + "'");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("is a FIFO, not a file the game replaces"), std::string::npos) << run.err;
+    struct stat info {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST(FolderLockTest, AKilledHolderLeavesTheFolderFree) {

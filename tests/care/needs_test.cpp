@@ -3,6 +3,8 @@
 // and the personality choice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "care/care_shared.h"
 #include "care/naming.h"
 #include "catalogue/tamago_statics.h"
@@ -58,7 +60,7 @@ TEST(CareNeeds, TheNextStartCatchesUpFromWhenTheBabyWasLeft) {
     };
     for (const Case& c : {Case{"ten hours awake", hours(10), false, 4, 35, 0, 5},
                           Case{"ten hours asleep", hours(10), true, 4, 35, 60, 5},
-                          Case{"clock set back", hours(-10), false, 76, 100, 60, 85}}) {
+                          Case{"clock set back: no time away", hours(-10), false, 40, 80, 20, 45}}) {
         SCOPED_TRACE(c.name);
         CareGame game;
         game.Open();
@@ -67,7 +69,8 @@ TEST(CareNeeds, TheNextStartCatchesUpFromWhenTheBabyWasLeft) {
         game.Restart(c.away);
         game.Open();
         ExpectNeeds(game.baby(), c.happy, c.hunger, c.energy, c.hygiene);
-        EXPECT_NEAR(game.app().State<TamagoShared>().timePassed, static_cast<float>(c.away.count()), 0.01);
+        EXPECT_NEAR(game.app().State<TamagoShared>().timePassed, std::max(0.0f, static_cast<float>(c.away.count())),
+                    0.01);
     }
 }
 

@@ -76,5 +76,9 @@ TEST(PantryTableFuzz, SeedsAndMutationsNeverCrash) {
     EXPECT_GT(fuzz::FeedSeedsAndMutations(fuzz::PantryTableText, seeds, 300, 4242), 500);
 }
 
+TEST(PantryTableFuzz, DeepNestingIsRefusedWithoutCrashing) {
+    EXPECT_GE(fuzz::FeedDeepNesting(fuzz::PantryTableText, "items"), 4);
+}
+
 }  // namespace
 }  // namespace tw::test

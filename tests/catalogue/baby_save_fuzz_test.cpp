@@ -26,5 +26,9 @@ TEST(BabySaveFuzz, SeedsAndMutationsNeverCrash) {
     EXPECT_GT(fuzz::FeedSeedsAndMutations(fuzz::BabySaveFile, seeds, 1500, 4242), 4000);
 }
 
+TEST(BabySaveFuzz, DeepNestingIsRefusedWithoutCrashing) {
+    EXPECT_GE(fuzz::FeedDeepNesting(fuzz::BabySaveFile, "clothes"), 4);
+}
+
 }  // namespace
 }  // namespace tw

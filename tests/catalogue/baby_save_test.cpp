@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "catalogue/baby_save.h"
 
@@ -29,13 +30,34 @@ TEST(BabySaveFile, ThePantryComesBackAsWritten) {
     EXPECT_TRUE(old->pantry.empty()) << "a file from before the fridge: the new pantry applies";
 }
 
-TEST(BabySaveFile, ADamagedPantryIsNamed) {
+// A damaged list of amounts costs only its bad entries: they are named, the good ones and
+// the rest of the baby read.
+TEST(BabySaveFile, ADamagedPantryIsNamedAndCostsOnlyItsBadEntries) {
     for (const char* pantry : {"[]", "{\"PaoAmmount\": -1}", "{\"PaoAmmount\": 1.5}", "{\"PaoAmmount\": \"3\"}",
                                "{\"\": 2}", "{\"PaoAmmount\": 2147483648}"}) {
         SCOPED_TRACE(pantry);
         std::string problem;
-        EXPECT_FALSE(ParseBabySave(WithPantry(pantry), &problem));
-        EXPECT_NE(problem.find("pantry"), std::string::npos) << problem;
+        std::vector<std::string> repairs;
+        const bool list = std::string(pantry) == "[]";
+        // A good entry beside the bad one (not in the list that is no list of amounts).
+        const std::string text = WithPantry(list ? pantry : std::string(pantry).insert(1, "\"ColaAmmount\": 2, "));
+        const auto baby = ParseBabySave(text, &problem, &repairs);
+        ASSERT_TRUE(baby) << problem;
+        ASSERT_EQ(repairs.size(), 1u);
+        EXPECT_NE(repairs.front().find("\"pantry\""), std::string::npos) << repairs.front();
+        EXPECT_EQ(baby->pantry.count("PaoAmmount"), 0u);
+        if (!list) {
+            EXPECT_EQ(baby->pantry.at("ColaAmmount"), 2);
+        }
+    }
+}
+
+TEST(BabySaveFile, OnlyATextThatIsNoBabyAtAllIsRefused) {
+    for (const char* text : {"", "not json", "[1, 2]", "\"baby\"", "{}", "{\"hat\": 1}"}) {
+        SCOPED_TRACE(text);
+        std::string problem;
+        EXPECT_FALSE(ParseBabySave(text, &problem));
+        EXPECT_FALSE(problem.empty());
     }
 }
 

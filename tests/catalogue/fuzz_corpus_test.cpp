@@ -43,5 +43,9 @@ TEST(SaveListsFuzz, SeedsAndMutationsNeverCrash) {
     EXPECT_GT(fuzz::FeedSeedsAndMutations(fuzz::SaveLists, seeds, 300, 424242), 5000);
 }
 
+TEST(SaveReaderFuzz, DeepNestingIsRefusedWithoutCrashing) {
+    EXPECT_GE(fuzz::FeedDeepNesting(fuzz::SaveFile, "Coat"), 4);
+}
+
 }  // namespace
 }  // namespace tw

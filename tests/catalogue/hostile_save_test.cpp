@@ -88,10 +88,13 @@ TEST(HostileSave, CountsOutOfRangeLoadAsTheNearestValidValue) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.coins);
         Studio studio("", false);
-        studio.WriteSaveFile(std::string("{\"coinAmmount\": ") + c.coins + ", \"ammountOfOutfitBought\": -3}");
+        studio.WriteSaveFile(std::string("{\"coinAmmount\": ") + c.coins +
+                             ", \"ammountOfOutfitBought\": -3, \"rollsAmmount\": " + c.coins + "}");
         studio.Load();
         EXPECT_EQ(studio.wallet().coins, c.loaded);
         EXPECT_EQ(studio.tasks().ammountOfOutfitBought, 0);
+        // The first start's free row stays: a count below 0 reads as 0 and takes none away.
+        EXPECT_EQ(studio.wallet().gachaRounds, 1);
         EXPECT_TRUE(studio.log().Contains(LogLevel::Warning, "out of range"));
     }
 }

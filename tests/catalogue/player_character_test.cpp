@@ -36,8 +36,8 @@ TEST(PlayerCharacter, FirstStartValues) {
     EXPECT_EQ(prefs.GetFloat("timeForNextRound"), 86400.0f);
     EXPECT_EQ(prefs.GetFloat("timeLeftToResetADRows"), 86400.0f);
     EXPECT_EQ(prefs.GetInt("ammountADRows"), 1);
-    EXPECT_EQ(prefs.GetString("timeBefore"), "14-03-26,12.00.00");
-    EXPECT_TRUE(studio.log().Contains("Didnt had the time, now it is: 14-03-26,12.00.00"));
+    EXPECT_EQ(prefs.GetString("timeBefore"), "14-03-2026,12.00.00");
+    EXPECT_TRUE(studio.log().Contains("Didnt had the time, now it is: 14-03-2026,12.00.00"));
     EXPECT_EQ(studio.probe().rows, std::vector<int>{1});
     EXPECT_EQ(studio.probe().adRowChanges, std::vector<bool>{true});
     EXPECT_EQ(studio.probe().daysPassed, 0);
@@ -82,7 +82,7 @@ TEST(PlayerCharacter, AnUnreadableStoredTimeCountsNothingAndTheAutosaveStillRuns
     studio.Load();
     EXPECT_TRUE(studio.log().Contains(LogLevel::Warning, "could not be read"));
     EXPECT_EQ(studio.wallet().timeForNextRounds, 500.0f);
-    EXPECT_EQ(studio.app().prefs().GetString("timeBefore"), "14-03-26,12.00.00");
+    EXPECT_EQ(studio.app().prefs().GetString("timeBefore"), "14-03-2026,12.00.00");
     EXPECT_TRUE(studio.wallet().enabled());
     studio.StepSeconds(6);
     EXPECT_TRUE(std::filesystem::exists(studio.saveFile()));
@@ -155,7 +155,7 @@ TEST(PlayerCharacter, AutosaveEveryFiveSeconds) {
     studio.AdvanceClock(2h);
     studio.StepSeconds(0.3);
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(studio.app().prefs().GetString("timeBefore"), "14-03-26,14.00.05");
+    EXPECT_EQ(studio.app().prefs().GetString("timeBefore"), "14-03-2026,14.00.05");
     EXPECT_EQ(studio.app().prefs().GetInt("ammountADRows"), 6);
     studio.StepSeconds(5);
     EXPECT_EQ(saves, 2);

@@ -1,6 +1,7 @@
 // Buying pieces with coins and unlocking them with adverts through the Studio's windows, and
 // finding them unlocked at the next start.
 #include "platform/ads_sdk/simulated_ad_network.h"
+#include "platform/storage/files.h"
 #include "platform/ui/text.h"
 #include "support/studio_screen_fixture.h"
 
@@ -55,6 +56,26 @@ TEST(Unlocking, BuyingWithExactlyEnoughCoins) {
     EXPECT_EQ(studio.SlotSprite("Coat"), std::to_string(kPricedCoat));
 }
 
+// A purchase is a save point: the file holds it before the autosave would, so a game closed
+// right after (or killed) neither gives the coins back nor locks the piece again.
+TEST(Unlocking, APurchaseIsWrittenAtOnceAndKeptWhenTheGameClosesRightAfter) {
+    StudioScreen studio;
+    OpenCoats(studio);
+    SetCoins(studio, 40);
+    studio.wallet().timeLeftToSaveHours = 1e6f;  // no autosave: only the purchase writes
+    studio.TapIcon(kPricedCoat);
+    studio.Seconds(1);
+    studio.TapOn(std::string(kBuyWindow) + "/Logic/Yes");
+    const std::string saved =
+        ReadFileText(studio.app().options().paths.persistentData / "SaveGame" / "savegame.save").value_or("");
+    EXPECT_NE(saved.find("\"coinAmmount\": 0,"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(std::to_string(kPricedCoat) + ":doll:True"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\"ammountOfOutfitBought\": 1,"), std::string::npos) << saved;
+    studio.Restart();
+    EXPECT_EQ(studio.wallet().GetCoins(), 0);
+    EXPECT_TRUE(studio.catalogue().CheckIfOutfitIsUnlocked("Coat", kPricedCoat));
+}
+
 TEST(Unlocking, OneCoinTooFewOpensTheNotEnoughCoinsWindow) {
     StudioScreen studio;
     OpenCoats(studio);
@@ -105,8 +126,13 @@ TEST(Unlocking, AnAdvertThatPaysUnlocksThePiece) {
     StudioScreen studio("always");
     OpenCoats(studio);
     ASSERT_TRUE(BadgeShown(studio, kAdvertCoat, "AD"));
+    studio.wallet().timeLeftToSaveHours = 1e6f;  // no autosave: the unlock writes the file itself
     WatchAdvertFor(studio, kAdvertCoat);
     EXPECT_TRUE(studio.catalogue().CheckIfOutfitIsUnlocked("Coat", kAdvertCoat));
+    EXPECT_NE(ReadFileText(studio.app().options().paths.persistentData / "SaveGame" / "savegame.save")
+                  .value_or("")
+                  .find(std::to_string(kAdvertCoat) + ":doll:True"),
+              std::string::npos);
     EXPECT_TRUE(studio.Icon(kAdvertCoat)->isUnlocked);
     EXPECT_FALSE(BadgeShown(studio, kAdvertCoat, "AD"));
     EXPECT_FALSE(Shown(studio, kAdWindow));

@@ -23,5 +23,9 @@ TEST(LanguageTableFuzz, SeedsAndMutationsNeverCrash) {
     EXPECT_GT(fuzz::FeedSeedsAndMutations(fuzz::LanguageTable, seeds, 300, 20261225), 2000);
 }
 
+TEST(LanguageTableFuzz, DeepNestingIsRefusedWithoutCrashing) {
+    EXPECT_GE(fuzz::FeedDeepNesting(fuzz::LanguageTable, "play_TEXT"), 4);
+}
+
 }  // namespace
 }  // namespace tw

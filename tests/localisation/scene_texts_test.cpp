@@ -81,6 +81,21 @@ TEST(SceneTexts, AMissingOrBrokenFileIsLoggedOnceAndEveryKeyAnswersItself) {
     }
 }
 
+TEST(SceneTexts, ATextLongerThanAnyScreenIsCutWithAWarning) {
+    // A million characters, each of two bytes: the cut never splits one.
+    std::string huge;
+    for (int i = 0; i < 1000000; ++i) huge += "\xC3\xA9";
+    const std::string english = R"({"yes_TEXT": ")" + huge + R"(", "no_TEXT": "No"})";
+    OwnTableApp fixture(english.c_str());
+    Application& app = *fixture.app;
+    LogCapture log(app.log());
+    const std::string shown = SceneText(app, "yes_TEXT");
+    EXPECT_EQ(shown.size(), 2 * TextTable::kMaxTextCharacters);
+    EXPECT_EQ(shown.substr(0, 4), "\xC3\xA9\xC3\xA9");
+    EXPECT_EQ(SceneText(app, "no_TEXT"), "No");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"yes_TEXT\" is longer than 4000 characters"));
+}
+
 TEST(SceneTexts, ALanguageIsAPlainWordNeverAPath) {
     OwnTableApp fixture(R"({"yes_TEXT": "Watch"})");
     Application& app = *fixture.app;

@@ -2,6 +2,8 @@
 // score and birdlets, the wallet, doubling by advert, playing again, closing and the back key.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "care/tamago.h"
 #include "match3/instantiate_minigame.h"
 #include "platform/audio/audio_source.h"
@@ -81,6 +83,23 @@ TEST(Match3GameOver, GameOverWaitsForTheBoardToSettle) {
     EXPECT_TRUE(m.gui().gameOverPanel->activeInHierarchy());
     EXPECT_EQ(m.gui().score, 15) << "the last line counts";
     EXPECT_EQ(m.Label("GameOverPanel/Birdlets"), "Birdlets: 3");
+}
+
+TEST(Match3GameOver, AScoreAndAWalletAtTheTopStayThere) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    Match3Game m;
+    m.LayOutWithoutLines();
+    m.TileAt(0, 0).render->sprite = m.Spare();
+    m.TileAt(1, 0).render->sprite = m.Spare();
+    m.TileAt(2, 1).render->sprite = m.Spare();
+    m.gui().SetScore(kTop - 7);
+    Tamago::SetMoney(m.game.app(), kTop - 3);
+    m.gui().SetMoveCounter(1);
+    m.TapTile(2, 0);
+    m.TileAt(2, 1).Tap();
+    m.Settle();
+    EXPECT_EQ(m.gui().score, kTop);
+    EXPECT_EQ(Tamago::Money(m.game.app()), kTop);
 }
 
 TEST(Match3GameOver, AnAdvertDoublesTheBirdletsOnce) {

@@ -12,6 +12,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "studio/preset_information.h"
+#include "studio/record_file.h"
 #include "studio/studio_objects.h"
 #include "support/saved_studio.h"
 
@@ -330,6 +331,23 @@ TEST(SceneStore, ADamagedSceneFileIsKeptAsideAndSavingGoesOn) {
     EXPECT_EQ(ReadFileText(studio.SaveFolder() / "scenes.save.damaged-1").value_or(""), "{\"scenes\": {}}");
     ASSERT_EQ(studio.Scenes().size(), 1u);
     EXPECT_EQ(studio.Scenes()[0]["sceneId"], 1);
+}
+
+// No document nested past the readers' limit is written: it could never be read back, and
+// writing it ran out of stack.
+TEST(RecordFiles, ADocumentNestedTooDeeplyIsNotWritten) {
+    testing::TempFolder folder;
+    const RecordFile file(folder.path() / "scenes.save", "scenes");
+    Json document = {{"scenes", Json::array()}};
+    Json* at = &document["scenes"];
+    for (int level = 0; level < 100000; ++level) {
+        at->push_back(Json::array());
+        at = &at->back();
+    }
+    std::string error;
+    EXPECT_FALSE(file.Write(document, error));
+    EXPECT_NE(error.find("nested too deeply"), std::string::npos) << error;
+    EXPECT_FALSE(std::filesystem::exists(file.path()));
 }
 
 }  // namespace

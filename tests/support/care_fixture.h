@@ -20,10 +20,13 @@ namespace tw::test {
 
 class CareGame {
 public:
-    // `dataTables`: a folder of the game's data tables in place of the built one.
-    explicit CareGame(bool tutorialDone = true, const std::filesystem::path& dataTables = {})
+    // `dataTables`: a folder of the game's data tables in place of the built one; `now`: the
+    // device clock at the first start ("YYYY-MM-DD HH:MM:SS"), when not the tests' own.
+    explicit CareGame(bool tutorialDone = true, const std::filesystem::path& dataTables = {},
+                      const std::string& now = {})
         : options_(testing::TestOptions(folder_.path())) {
         if (!dataTables.empty()) options_.paths.data = dataTables;
+        if (!now.empty()) options_.now = ParseIsoLocalTime(now);
         Create();
         if (tutorialDone) app_->prefs().SetInt("tutorialDone", 1);
     }

@@ -69,4 +69,25 @@ int FeedSeedsAndMutations(Target target, const std::vector<std::string>& seeds, 
     return fed;
 }
 
+std::vector<std::string> DeepNestingInputs(const std::string& member) {
+    constexpr int kLevels = 100000;
+    const std::string lists = std::string(kLevels, '[') + std::string(kLevels, ']');
+    std::string objects;
+    for (int i = 0; i < kLevels; ++i) objects += "{\"a\":";
+    objects += "1" + std::string(kLevels, '}');
+    std::vector<std::string> inputs = {lists, objects};
+    for (const std::string* deep : {&lists, static_cast<const std::string*>(&objects)}) {
+        inputs.push_back("{\"deep\": " + *deep + ", \"after\": 1, \"more\": \"x\"}");
+        if (!member.empty()) inputs.push_back("{\"" + member + "\": [" + *deep + "], \"after\": 1}");
+    }
+    return inputs;
+}
+
+int FeedDeepNesting(Target target, const std::string& member) {
+    const auto inputs = DeepNestingInputs(member);
+    for (const std::string& input : inputs)
+        EXPECT_EQ(target(reinterpret_cast<const std::uint8_t*>(input.data()), input.size()), 0);
+    return static_cast<int>(inputs.size());
+}
+
 }  // namespace tw::fuzz

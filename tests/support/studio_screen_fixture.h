@@ -44,10 +44,12 @@ public:
         giftTaken_ = false;
         app_->prefs().DeleteKey("alreadyRewardUpdate");
     }
-    // The next start of the game over the same folders and device clock.
-    void Restart() {
+    // The next start of the game over the same folders and device clock; `whileClosed` runs
+    // between the two (files changed while no game runs).
+    void Restart(const std::function<void()>& whileClosed = nullptr) {
         const auto now = app_->localClock().Now();
         Close();
+        if (whileClosed) whileClosed();
         options_.now = now;
         Start();
     }

@@ -43,6 +43,7 @@ inline AppOptions TestOptions(const std::filesystem::path& root) {
     options.headless = true;
     options.deterministic = true;
     options.testScenes = true;
+    options.writeFilesOnThread = false;
     options.now = ParseIsoLocalTime("2026-03-14 12:00:00");
     return options;
 }

@@ -22,5 +22,7 @@ TEST(PngHeaderFuzz, CorpusAndMutationsNeverCrash) {
     FeedSeedsAndMutations(PngHeader, seeds, 300, 20261223);
 }
 
+TEST(PackIndexFuzz, DeepNestingIsRefusedWithoutCrashing) { EXPECT_GE(FeedDeepNesting(PackIndex, "sprites"), 4); }
+
 }  // namespace
 }  // namespace tw::fuzz

@@ -1,4 +1,4 @@
-// The stored time text "dd-MM-yy,HH.mm.ss" and the driver's ISO form.
+// The stored time text "dd-MM-yyyy,HH.mm.ss" (older files: "dd-MM-yy,HH.mm.ss") and the driver's ISO form.
 #include <gtest/gtest.h>
 
 #include "platform/time/game_clock.h"
@@ -8,8 +8,9 @@ namespace tw {
 namespace {
 
 TEST(ClockTextTest, RoundTrips) {
-    for (const char* iso : {"2026-12-22 21:44:07", "2000-01-01 00:00:00", "2049-12-31 23:59:59", "1950-01-01 00:00:00",
-                            "2024-02-29 12:30:45"}) {
+    for (const char* iso :
+         {"2026-12-22 21:44:07", "2000-01-01 00:00:00", "2049-12-31 23:59:59", "1950-01-01 00:00:00",
+          "2024-02-29 12:30:45", "2050-01-01 00:00:00", "2099-12-31 23:59:59", "2123-07-08 09:10:11"}) {
         auto t = ParseIsoLocalTime(iso);
         ASSERT_TRUE(t) << iso;
         const std::string text = FormatClockText(*t);
@@ -17,7 +18,8 @@ TEST(ClockTextTest, RoundTrips) {
         ASSERT_TRUE(back) << text;
         EXPECT_EQ(FormatIsoLocalTime(*back), iso);
     }
-    EXPECT_EQ(FormatClockText(*ParseIsoLocalTime("2026-03-04 05:06:07")), "04-03-26,05.06.07");
+    EXPECT_EQ(FormatClockText(*ParseIsoLocalTime("2026-03-04 05:06:07")), "04-03-2026,05.06.07");
+    EXPECT_EQ(FormatClockText(*ParseIsoLocalTime("2071-03-04 05:06:07")), "04-03-2071,05.06.07");
 }
 
 TEST(ClockTextTest, TwoDigitYearsSplitAtFifty) {
@@ -37,7 +39,8 @@ TEST(ClockTextTest, TwoDigitYearsSplitAtFifty) {
 TEST(ClockTextTest, RejectsAnythingElse) {
     for (const char* bad : {"", "garbage", "1-1-26,1.1.1", "32-01-26,00.00.00", "29-02-25,00.00.00",
                             "01-13-26,00.00.00", "01-01-26,24.00.00", "01-01-26,00.60.00", "01/01/26 00:00:00",
-                            "01-01-26,00.00.00 ", "-1-01-26,00.00.00", "01-01-2026,00.00.00"}) {
+                            "01-01-26,00.00.00 ", "-1-01-26,00.00.00", "01-01-026,00.00.00", "01-01-2026,00.00.0",
+                            "01-01-2026,00.00.000", "01-01-20x6,00.00.00", "29-02-2025,00.00.00"}) {
         EXPECT_FALSE(ParseClockText(bad)) << bad;
     }
 }

@@ -14,5 +14,7 @@ TEST(PreferencesFuzz, CorpusAndMutationsNeverCrash) {
     FeedSeedsAndMutations(Preferences, seeds, 300, 20261223);
 }
 
+TEST(PreferencesFuzz, DeepNestingIsRefusedWithoutCrashing) { EXPECT_GE(FeedDeepNesting(Preferences, "k"), 4); }
+
 }  // namespace
 }  // namespace tw::fuzz

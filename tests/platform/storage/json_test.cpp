@@ -57,6 +57,21 @@ TEST(Json, ParsesBackWhatItWrites) {
     EXPECT_EQ(parsed->begin().key(), "b");
 }
 
+// Nesting is counted outside strings; at the limit a value reads, one level past it does not,
+// and a hundred thousand levels are refused without running out of stack.
+TEST(Json, NestingDeeperThanTheLimitIsRefused) {
+    auto lists = [](int levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    EXPECT_TRUE(ParseJson(lists(kMaxJsonDepth)));
+    EXPECT_FALSE(ParseJson(lists(kMaxJsonDepth + 1)));
+    EXPECT_FALSE(ParseJson("{\"a\": " + lists(100000) + ", \"b\": 1}"));
+    EXPECT_TRUE(ParseJson("{\"a\": \"" + std::string(100000, '[') + "\\\"{\"}"));
+
+    Json deep = Json::array();
+    for (int i = 0; i < kMaxJsonDepth; ++i) deep = Json::array({std::move(deep)});
+    EXPECT_FALSE(NestedWithinLimit(deep));
+    EXPECT_TRUE(NestedWithinLimit(deep[0]));
+}
+
 TEST(Json, MalformedTextGivesNothing) {
     const std::string kBad[] = {
         "",
