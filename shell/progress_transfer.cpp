@@ -7,6 +7,7 @@
 #include "localisation/scene_texts.h"
 #include "platform/core/application.h"
 #include "platform/services/app_info.h"
+#include "platform/storage/file_writer.h"
 #include "platform/storage/files.h"
 #include "platform/time/local_clock.h"
 #include "platform/ui/text.h"
@@ -63,6 +64,7 @@ void ProgressTransfer::ExportProgress() {
     // What is on screen now, not what the last periodic save held.
     if (auto* saveScript = app.FindObjectOfType<SaveScript>(true)) saveScript->SaveGameData();
     app.prefs().Save();
+    app.writer().Flush();
     const std::string date = FormatIsoLocalTime(app.localClock().Now());
     std::string error;
     const auto bytes = PackProgress(app.options().paths, AppInfo::Version(app), date, error);
