@@ -1,0 +1,35 @@
+# The browser's program: twinkleling.js, .wasm and .data (what the first screen needs: the
+# data tables, the pack's index and skin palette, the Latin fonts). The rest of the pack is
+# fetched by address as the game asks for it; ./web lays the page out in build/web/.
+if(NOT TWINKLE_WEB_PACK OR NOT EXISTS ${TWINKLE_WEB_PACK}/index.json)
+  message(FATAL_ERROR "the browser build needs -DTWINKLE_WEB_PACK=<a pack drawn by a native build>")
+endif()
+set(web ${PROJECT_SOURCE_DIR}/web)
+add_executable(twinkleling ${web}/main.cpp)
+set_target_properties(twinkleling PROPERTIES OUTPUT_NAME twinkleling SUFFIX ".js")
+target_link_libraries(twinkleling PRIVATE twinkle_game)
+
+# The faces the game's font chain asks for, where the system's font packages put them; the
+# game finds them at the same places in the browser's memory.
+set(web_fonts)
+foreach(face Comfortaa-Regular.ttf Comfortaa-Bold.ttf DejaVuSans.ttf DejaVuSans-Bold.ttf)
+  file(GLOB_RECURSE found /usr/share/fonts/*/${face})
+  list(GET found 0 found)
+  if(NOT found)
+    message(FATAL_ERROR "the font ${face} is missing (tools/install-deps installs it)")
+  endif()
+  list(APPEND web_fonts "--preload-file" "${found}@${found}")
+endforeach()
+
+target_link_options(twinkleling PRIVATE
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sMAXIMUM_MEMORY=2GB -sSTACK_SIZE=1MB
+  -sFORCE_FILESYSTEM=1 -lidbfs.js -fexceptions
+  -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
+  -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency,ccall,UTF8ToString
+  -sEXPORTED_FUNCTIONS=_main,_free,_twinkle_page_hidden,_twinkle_pack_arrived,_twinkle_inspect
+  --pre-js ${web}/pre.js
+  --preload-file ${PROJECT_SOURCE_DIR}/data@/data
+  --preload-file ${TWINKLE_WEB_PACK}/index.json@/assets/index.json
+  --preload-file ${TWINKLE_WEB_PACK}/Icones@/assets/Icones
+  ${web_fonts})
+set_property(TARGET twinkleling APPEND PROPERTY LINK_DEPENDS ${web}/pre.js ${TWINKLE_WEB_PACK}/index.json)

@@ -1,0 +1,205 @@
+// The browser test: the page built by `./web --build`, served by a plain static server on
+// 127.0.0.1, played in Debian's chromium (headless) the way a player plays it.
+//
+//   node tools/webtest/run.mjs --page build/web --native build/test/twinkleling [--shots DIR]
+//
+// First run: the language screen is drawn as the native game draws it (its `shot`); tap
+// through to the studio, buy a piece; reload: the piece is still unlocked and the coins still
+// spent; the care mode opens and draws the baby; no console error on the way.
+import { spawnSync } from 'node:child_process';
+import { createServer } from 'node:http';
+import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync, mkdirSync, existsSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize, resolve, sep } from 'node:path';
+import { PNG } from 'pngjs';
+import puppeteer from 'puppeteer-core';
+
+const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, a, i, all) => {
+  if (a.startsWith('--')) pairs.push([a.slice(2), all[i + 1]]);
+  return pairs;
+}, []));
+const page_dir = resolve(args.page || 'build/web');
+const native = args.native ? resolve(args.native) : null;
+const shots = args.shots ? resolve(args.shots) : mkdtempSync(join(tmpdir(), 'twinkle-webtest-shots-'));
+mkdirSync(shots, { recursive: true });
+const WIDTH = 540, HEIGHT = 960;
+
+let passed = 0, failed = 0;
+function check(name, ok, detail) {
+  if (ok) { passed++; console.log(`ok   ${name}`); } else { failed++; console.log(`FAIL ${name}${detail ? ': ' + detail : ''}`); }
+  return ok;
+}
+
+// --- a plain static server: files as they are, no special headers --------------------------
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
+  '.png': 'image/png', '.wav': 'audio/wav', '.json': 'application/json', '.ttf': 'font/ttf' };
+const server = createServer((request, response) => {
+  const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+  const file = normalize(join(page_dir, path === '/' ? 'index.html' : path));
+  if (!file.startsWith(page_dir + sep) || !existsSync(file) || !statSync(file).isFile()) {
+    response.writeHead(404); response.end(); return;
+  }
+  response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
+  response.end(readFileSync(file));
+});
+await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
+const address = `http://127.0.0.1:${server.address().port}/`;
+// Everything stops by itself, whatever happens.
+const deadline = setTimeout(() => { console.log('FAIL the browser test took longer than 5 minutes'); process.exit(1); }, 300000);
+
+// Two pictures of one screen agree when few pixels differ visibly: the browser blends and
+// rounds through WebGL, the native game through SDL's software renderer.
+function comparePictures(a, b) {
+  const x = PNG.sync.read(readFileSync(a)), y = PNG.sync.read(readFileSync(b));
+  if (x.width !== y.width || x.height !== y.height)
+    return { ok: false, detail: `sizes ${x.width}x${x.height} and ${y.width}x${y.height}` };
+  let differing = 0, total = 0;
+  for (let i = 0; i < x.data.length; i += 4) {
+    const d = Math.max(Math.abs(x.data[i] - y.data[i]), Math.abs(x.data[i + 1] - y.data[i + 1]), Math.abs(x.data[i + 2] - y.data[i + 2]));
+    total += d;
+    if (d > 40) differing++;
+  }
+  const pixels = x.width * x.height, share = differing / pixels, mean = total / pixels;
+  return { ok: share < 0.03 && mean < 6, detail: `${(share * 100).toFixed(2)} % of pixels differ visibly, mean difference ${mean.toFixed(2)}` };
+}
+
+// --- the native game's picture of the same screen --------------------------------------------
+function nativeShot(script, file) {
+  const folder = mkdtempSync(join(tmpdir(), 'twinkle-webtest-native-'));
+  const run = spawnSync(native, ['--headless', '--data-dir', folder, '--config-dir', folder, '--pictures-dir', folder,
+    '--screen', `${WIDTH}x${HEIGHT}`, '--language', 'en_US.UTF-8', '--script', '-'],
+    { input: script + `shot ${file}\n`, encoding: 'utf8', timeout: 120000 });
+  rmSync(folder, { recursive: true, force: true });
+  return run.status === 0 && existsSync(file);
+}
+
+const userData = mkdtempSync(join(tmpdir(), 'twinkle-webtest-profile-'));
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+const flags = ['--headless=new', '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--disable-quic', '--no-first-run', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio',
+  '--autoplay-policy=user-gesture-required', `--window-size=${WIDTH},${HEIGHT}`];
+if (process.getuid?.() === 0) flags.push('--no-sandbox');  // chromium will not start as root otherwise
+const browser = await puppeteer.launch({ executablePath: chromium, args: flags, userDataDir: userData, headless: true,
+  defaultViewport: { width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, hasTouch: true, isMobile: true } });
+const errors = [];
+try {
+  const page = await browser.newPage();
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  const started = Date.now();
+  await page.goto(address, { waitUntil: 'load' });
+  await page.waitForFunction('window.twinkleInteractiveAt !== undefined', { timeout: 120000 });
+  const firstFrame = await page.evaluate('window.twinkleInteractiveAt');
+  const fetched = await page.evaluate(() => performance.getEntriesByType('resource').reduce((n, r) => n + r.transferSize, 0)
+    + performance.getEntriesByType('navigation').reduce((n, r) => n + r.transferSize, 0));
+  console.log(`figure: navigation to the first interactive frame ${Math.round(firstFrame)} ms; ` +
+    `${(fetched / 1e6).toFixed(2)} MB fetched by then (wall ${Date.now() - started} ms)`);
+
+  const inspect = (line) => page.evaluate((l) => window.twinkleInspect(l), line);
+  const waitFor = async (what, predicate, seconds = 30) => {
+    for (let i = 0; i < seconds * 10; i++) {
+      if (await predicate()) return true;
+      await new Promise((ok) => setTimeout(ok, 100));
+    }
+    return check(what, false, 'not within ' + seconds + ' s');
+  };
+  const active = async (path) => {
+    const d = await inspect(`dump ${path}`);
+    const first = Array.isArray(d) ? d[0] : d;
+    return first && !first.error && first.active !== false && first.activeInHierarchy !== false;
+  };
+  // A tap as a finger makes it, where the object is on the canvas.
+  const tap = async (path) => {
+    const p = await inspect(`point ${path}`);
+    if (p.error) return check(`tap ${path}`, false, p.error);
+    const box = await page.evaluate(() => { const c = document.getElementById('canvas');
+      return { w: c.clientWidth / c.width, h: c.clientHeight / c.height }; });
+    await page.touchscreen.tap(p.x * box.w, p.y * box.h);
+    await new Promise((ok) => setTimeout(ok, 400));
+    return true;
+  };
+  const expect = async (line) => { const r = await inspect(`expect ${line}`); return !r || !r.error; };
+
+  // The first run's language screen, against the native game's.
+  await waitFor('the loading screen closes', async () => !(await active('LoadingCanvas/LoadingScreen')), 30);
+  await new Promise((ok) => setTimeout(ok, 1500));
+  const webShot = join(shots, 'web-language.png');
+  await (await page.$('#canvas')).screenshot({ path: webShot });
+  if (native) {
+    const nativeFile = join(shots, 'native-language.png');
+    check('the native game draws the first-run language screen', nativeShot('scene Play\nwait 7\n', nativeFile));
+    const same = comparePictures(webShot, nativeFile);
+    check('the language screen is drawn as the native game draws it', same.ok, same.detail);
+  }
+
+  // Through to the studio, as a player: the language, the news, "Play", the tutorial, the doll.
+  await tap('Canvas/UI/LanguageSelectScreen/Panel/OkButton');
+  await waitFor('the news screen opens', () => active('Canvas/UI/NewsScreen'), 10);
+  await tap('Canvas/UI/NewsScreen/Panel/OkButton');
+  await tap('Canvas/UI/StudioButton');
+  await waitFor('the studio opens', async () => (await page.evaluate(() => window.twinkleInspect('dump TamagoHandler'))).error === undefined, 30);
+  await waitFor('the studio finishes loading', async () => !(await active('LoadingCanvas/LoadingScreen')), 30);
+  for (let i = 0; i < 3 && await active('Canvas/UI/TutorialWindow'); i++) await tap('Canvas/UI/TutorialWindow/Panel/AdvanceButton');
+  if (await active('Canvas/UI/TutorialWindow')) await tap('Canvas/UI/TutorialWindow/Panel/Page4/StartButton');
+  if (await active('Canvas/UI/GenderChooseScreen')) await tap('Canvas/UI/GenderChooseScreen/Panel/DollCard');
+  await new Promise((ok) => setTimeout(ok, 1500));
+  await (await page.$('#canvas')).screenshot({ path: join(shots, 'web-studio.png') });
+
+  // Buy a piece.
+  const coinsText = async () => { const d = await inspect('dump Canvas/UI/CoinPlace/Coins'); return (Array.isArray(d) ? d[0] : d)?.components?.Text?.text; };
+  const before = await coinsText();
+  await tap('Canvas/UI/BottomPanel/CategoryScroll/Viewport/Content/DollCategories/Hair');
+  await new Promise((ok) => setTimeout(ok, 2000));
+  let bought = null;
+  for (let k = 1; k < 12 && bought === null; k++) {
+    const icon = `Canvas/UI/BottomPanel/ItemScroll/Viewport/Content/Icons/ItemIcon[${k}]`;
+    if (!(await active(`${icon}/Price`))) continue;
+    await tap(icon);
+    if (await active('Canvas/UI/ShowBuyOutfit')) {
+      await tap('Canvas/UI/ShowBuyOutfit/Logic/Yes');
+      bought = k;
+    }
+  }
+  const after = await coinsText();
+  check('a piece is bought with coins', bought !== null && after !== before, `coins ${before} -> ${after}`);
+
+  // Reload: the piece is still unlocked, the coins still spent.
+  await page.reload({ waitUntil: 'load' });
+  await page.waitForFunction('window.twinkleInteractiveAt !== undefined', { timeout: 120000 });
+  await waitFor('the start screen is back', async () => !(await active('LoadingCanvas/LoadingScreen')), 30);
+  await tap('Canvas/UI/StudioButton');
+  await waitFor('the studio opens again', async () => (await inspect('dump TamagoHandler')).error === undefined, 30);
+  await waitFor('the studio finishes loading again', async () => !(await active('LoadingCanvas/LoadingScreen')), 30);
+  check('the coins are still spent after a reload', (await coinsText()) === after, `coins ${await coinsText()}, expected ${after}`);
+  if (bought !== null) {
+    await tap('Canvas/UI/BottomPanel/CategoryScroll/Viewport/Content/DollCategories/Hair');
+    await new Promise((ok) => setTimeout(ok, 2000));
+    check('the bought piece is still unlocked after a reload',
+      !(await active(`Canvas/UI/BottomPanel/ItemScroll/Viewport/Content/Icons/ItemIcon[${bought}]/Price`)));
+  }
+
+  // The care mode opens and draws the baby.
+  await page.keyboard.press('Escape');
+  await new Promise((ok) => setTimeout(ok, 1000));
+  await page.goto(address, { waitUntil: 'load' });
+  await page.waitForFunction('window.twinkleInteractiveAt !== undefined', { timeout: 120000 });
+  await waitFor('the start screen is back once more', async () => !(await active('LoadingCanvas/LoadingScreen')), 30);
+  await tap('Canvas/UI/BabyButton');
+  const careOpen = await waitFor('the care mode opens', async () => (await inspect('dump TamagoHandler')).error === undefined
+    && !(await active('LoadingCanvas/LoadingScreen')), 40);
+  await new Promise((ok) => setTimeout(ok, 2000));
+  await (await page.$('#canvas')).screenshot({ path: join(shots, 'web-care.png') });
+  check('the care mode opens', careOpen);
+
+  check('no console error', errors.length === 0, errors.slice(0, 5).join(' | '));
+} catch (e) {
+  check('the browser test ran to its end', false, String(e && e.stack || e));
+} finally {
+  await browser.close().catch(() => {});
+  server.close();
+  clearTimeout(deadline);
+  rmSync(userData, { recursive: true, force: true });
+}
+console.log(`pictures in ${shots}`);
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);

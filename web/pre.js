@@ -1,0 +1,89 @@
+// The page's side of the game (joined to twinkleling.js by the linker): the browser's storage,
+// the pack's pictures fetched by address, and the page's own messages.
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function () {
+  // The save game, preferences and pictures live in IndexedDB; read them back before main().
+  FS.mkdir('/persist');
+  FS.mount(IDBFS, {}, '/persist');
+  addRunDependency('twinkle-storage');
+  FS.syncfs(true, function (error) {
+    if (error) console.warn('twinkleling: the browser storage could not be read:', error);
+    for (const dir of ['/persist/data', '/persist/config', '/persist/pictures']) {
+      try { FS.mkdir(dir); } catch (e) { /* kept from last time */ }
+    }
+    TwinkleStorage.watch();
+    removeRunDependency('twinkle-storage');
+  });
+});
+
+// Every change the game makes under /persist reaches IndexedDB at once: a write is a temporary
+// file renamed over the old one, so the rename (or a delete) is the moment it is whole.
+var TwinkleStorage = {
+  syncing: false,
+  again: false,
+  under: function (path) { return typeof path === 'string' && path.startsWith('/persist/'); },
+  flush: function () {
+    if (TwinkleStorage.syncing) { TwinkleStorage.again = true; return; }
+    TwinkleStorage.syncing = true;
+    FS.syncfs(false, function (error) {
+      TwinkleStorage.syncing = false;
+      if (error) console.warn('twinkleling: the browser storage could not be written:', error);
+      if (TwinkleStorage.again) { TwinkleStorage.again = false; TwinkleStorage.flush(); }
+    });
+  },
+  watch: function () {
+    const wrap = function (name, pathOf) {
+      const original = FS[name];
+      FS[name] = function () {
+        const result = original.apply(FS, arguments);
+        if (TwinkleStorage.under(pathOf.apply(null, arguments))) TwinkleStorage.flush();
+        return result;
+      };
+    };
+    wrap('rename', function (from, to) { return to; });
+    wrap('unlink', function (path) { return path; });
+    wrap('rmdir', function (path) { return path; });
+    // A file written in place (not renamed) is whole when it is closed.
+    const close = FS.close;
+    FS.close = function (stream) {
+      const path = stream && stream.path;
+      const written = stream && (stream.flags & 3) !== 0;  // O_WRONLY or O_RDWR
+      const result = close.apply(FS, arguments);
+      if (written && TwinkleStorage.under(path)) TwinkleStorage.flush();
+      return result;
+    };
+  },
+};
+
+// Pack files arrive by address: a read of a file not yet here starts its fetch and is tried
+// again when it has come (web/pack_fetch.cpp); a file the server does not have stays missing.
+var TwinklePack = {
+  missing: new Set(),
+  pending: new Map(),  // path -> [job pointers]
+  bytes: 0,
+  fetch: function (path, job) {
+    const waiting = TwinklePack.pending.get(path);
+    if (waiting) { waiting.push(job); return; }
+    TwinklePack.pending.set(path, [job]);
+    Module.twinkleProgress && Module.twinkleProgress(TwinklePack.pending.size);
+    const url = path.replace(/^\/assets\//, 'assets/').split('/').map(encodeURIComponent).join('/');
+    fetch(url).then(function (response) {
+      if (!response.ok) throw new Error(response.status);
+      return response.arrayBuffer();
+    }).then(function (buffer) {
+      const bytes = new Uint8Array(buffer);
+      TwinklePack.bytes += bytes.length;
+      FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+      FS.writeFile(path, bytes);
+    }).catch(function () {
+      TwinklePack.missing.add(path);
+    }).finally(function () {
+      const jobs = TwinklePack.pending.get(path) || [];
+      TwinklePack.pending.delete(path);
+      Module.twinkleProgress && Module.twinkleProgress(TwinklePack.pending.size);
+      for (const j of jobs) Module['_twinkle_pack_arrived'](j);
+    });
+  },
+};
+Module['TwinklePack'] = TwinklePack;
+Module['TwinkleStorage'] = TwinkleStorage;
