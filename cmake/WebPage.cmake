@@ -4,7 +4,7 @@
 if(NOT TWINKLE_WEB_PACK OR NOT EXISTS ${TWINKLE_WEB_PACK}/index.json)
   message(FATAL_ERROR "the browser build needs -DTWINKLE_WEB_PACK=<a pack drawn by a native build>")
 endif()
-set(web ${PROJECT_SOURCE_DIR}/web)
+set(web ${PROJECT_SOURCE_DIR}/browser)
 add_executable(twinkleling ${web}/main.cpp)
 set_target_properties(twinkleling PROPERTIES OUTPUT_NAME twinkleling SUFFIX ".js")
 target_link_libraries(twinkleling PRIVATE twinkle_game)

@@ -19,7 +19,7 @@
 
 namespace {
 
-// Where the page's script (web/pre.js) puts things; /persist lives in IndexedDB.
+// Where the page's script (browser/pre.js) puts things; /persist lives in IndexedDB.
 tw::AppOptions BrowserOptions() {
     tw::AppOptions options;
     options.headless = false;
@@ -29,7 +29,7 @@ tw::AppOptions BrowserOptions() {
     options.paths.pictures = "/persist/pictures";
     options.paths.assets = "/assets";
     options.paths.data = "/data";
-    // The window starts as large as the page shows the game (web/index.html fills the screen).
+    // The window starts as large as the page shows the game (browser/index.html fills the screen).
     options.screenWidth = EM_ASM_INT({ return Math.max(1, Math.round(Module.canvas.clientWidth)); });
     options.screenHeight = EM_ASM_INT({ return Math.max(1, Math.round(Module.canvas.clientHeight)); });
     return options;
