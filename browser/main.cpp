@@ -17,6 +17,8 @@
 #include "platform/storage/json.h"
 #include "platform/ui/pointer_gestures.h"
 
+extern "C" void twinkle_sdl_helpers();  // browser/library.js
+
 namespace {
 
 // Where the page's script (browser/pre.js) puts things; /persist lives in IndexedDB.
@@ -91,6 +93,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* twinkle_inspect(void* game, const char* li
 }
 
 int main() {
+    twinkle_sdl_helpers();
     // Lives as long as the page: the browser's loop never returns to main's caller.
     auto* game = new BrowserGame;
     game->app = std::make_unique<tw::Application>(BrowserOptions());

@@ -44,7 +44,12 @@
   window.Module = {
     canvas: canvas,
     print: function (text) { console.log(text); },
-    printErr: function (text) { console.warn(text); },
+    // The game's log: "[info] ...", "[warning] ...", "[error] ...".
+    printErr: function (text) {
+      if (/^\[error\]/.test(text)) console.error(text);
+      else if (/^\[warning\]/.test(text)) console.warn(text);
+      else console.log(text);
+    },
     setStatus: function (text) {
       const m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
       if (m) progress(0.8 * Number(m[1]) / Math.max(1, Number(m[2])));
@@ -67,6 +72,7 @@
         cover.classList.add('gone');
         canvas.focus();
         window.twinkleInteractiveAt = performance.now();
+        window.Module.TwinklePack.prefetch(['/assets/Music/Studio.wav', '/assets/Music/Care.wav']);
       }
     },
   };

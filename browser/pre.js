@@ -7,7 +7,7 @@ Module['preRun'].push(function () {
   FS.mount(IDBFS, {}, '/persist');
   addRunDependency('twinkle-storage');
   FS.syncfs(true, function (error) {
-    if (error) console.warn('twinkleling: the browser storage could not be read:', error);
+    if (error) console.warn('twinkleling: the browser storage could not be read: ' + (error.message || error.name || error));
     for (const dir of ['/persist/data', '/persist/config', '/persist/pictures']) {
       try { FS.mkdir(dir); } catch (e) { /* kept from last time */ }
     }
@@ -21,13 +21,22 @@ Module['preRun'].push(function () {
 var TwinkleStorage = {
   syncing: false,
   again: false,
+  failures: 0,
   under: function (path) { return typeof path === 'string' && path.startsWith('/persist/'); },
   flush: function () {
     if (TwinkleStorage.syncing) { TwinkleStorage.again = true; return; }
     TwinkleStorage.syncing = true;
     FS.syncfs(false, function (error) {
       TwinkleStorage.syncing = false;
-      if (error) console.warn('twinkleling: the browser storage could not be written:', error);
+      // A file renamed while a flush was reading it fails that flush; the next one finds it.
+      if (error) {
+        TwinkleStorage.failures++;
+        if (TwinkleStorage.failures >= 3)
+          console.warn('twinkleling: the browser storage could not be written: ' + (error.message || error.name || error));
+        if (TwinkleStorage.failures < 10) TwinkleStorage.again = true;
+      } else {
+        TwinkleStorage.failures = 0;
+      }
       if (TwinkleStorage.again) { TwinkleStorage.again = false; TwinkleStorage.flush(); }
     });
   },
@@ -56,7 +65,7 @@ var TwinkleStorage = {
 };
 
 // Pack files arrive by address: a read of a file not yet here starts its fetch and is tried
-// again when it has come (web/pack_fetch.cpp); a file the server does not have stays missing.
+// again when it has come (platform/assets/worker_pool_web.cpp); a file the server does not have stays missing.
 var TwinklePack = {
   missing: new Set(),
   pending: new Map(),  // path -> [job pointers]
@@ -81,9 +90,17 @@ var TwinklePack = {
       const jobs = TwinklePack.pending.get(path) || [];
       TwinklePack.pending.delete(path);
       Module.twinkleProgress && Module.twinkleProgress(TwinklePack.pending.size);
-      for (const j of jobs) Module['_twinkle_pack_arrived'](j);
+      for (const j of jobs) if (j) Module['_twinkle_pack_arrived'](j);
     });
   },
+};
+// Files read at once when a screen is built (not through the loader): fetched in the background
+// once the first screen is up, so the screens after it find them here.
+TwinklePack.prefetch = function (paths) {
+  for (const path of paths) {
+    try { if (FS.analyzePath(path).exists) continue; } catch (e) { /* not here */ }
+    TwinklePack.fetch(path, 0);
+  }
 };
 Module['TwinklePack'] = TwinklePack;
 Module['TwinkleStorage'] = TwinkleStorage;

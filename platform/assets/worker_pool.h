@@ -45,15 +45,16 @@ public:
 
 private:
     void Push(std::function<void()> job);
-    void Run();
+    void Run();  // a loader thread's loop (not in the browser)
 
+    std::vector<std::thread> threads_;
+#ifdef __EMSCRIPTEN__
+    std::shared_ptr<bool> alive_;  // jobs parked for a pack file hold it weakly
+#else
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> queue_;
     bool stopping_ = false;
-    std::vector<std::thread> threads_;
-#ifdef __EMSCRIPTEN__
-    std::shared_ptr<bool> alive_;  // jobs parked for a pack file hold it weakly
 #endif
 };
 

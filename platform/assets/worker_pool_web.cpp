@@ -49,8 +49,6 @@ WorkerPool::~WorkerPool() = default;
 
 void WorkerPool::Push(std::function<void()> job) { RunOrPark(alive_, std::move(job)); }
 
-void WorkerPool::Run() {}
-
 }  // namespace tw
 
 extern "C" EMSCRIPTEN_KEEPALIVE void twinkle_pack_arrived(tw::ParkedJob* parked) {
