@@ -106,7 +106,7 @@ try {
   const active = async (path) => {
     const d = await inspect(`dump ${path}`);
     const first = Array.isArray(d) ? d[0] : d;
-    return first && !first.error && first.active !== false && first.activeInHierarchy !== false;
+    return !!first && !first.error && first.active === true;
   };
   // A tap as a finger makes it, where the object is on the canvas.
   const tap = async (path) => {
@@ -132,64 +132,102 @@ try {
     check('the language screen is drawn as the native game draws it', same.ok, same.detail);
   }
 
-  // Through to the studio, as a player: the language, the news, "Play", the tutorial, the doll.
-  await tap('Canvas/UI/LanguageSelectScreen/Panel/OkButton');
-  await waitFor('the news screen opens', () => active('Canvas/UI/NewsScreen'), 10);
-  await tap('Canvas/UI/NewsScreen/Panel/OkButton');
-  await tap('Canvas/UI/StudioButton');
-  await waitFor('the studio opens', async () => (await page.evaluate(() => window.twinkleInspect('dump TamagoHandler'))).error === undefined, 30);
-  await waitFor('the studio finishes loading', async () => !(await active('LoadingCanvas/LoadingScreen')), 30);
-  for (let i = 0; i < 3 && await active('Canvas/UI/TutorialWindow'); i++) await tap('Canvas/UI/TutorialWindow/Panel/AdvanceButton');
-  if (await active('Canvas/UI/TutorialWindow')) await tap('Canvas/UI/TutorialWindow/Panel/Page4/StartButton');
-  if (await active('Canvas/UI/GenderChooseScreen')) await tap('Canvas/UI/GenderChooseScreen/Panel/DollCard');
-  await new Promise((ok) => setTimeout(ok, 1500));
+  // Through to the studio, as a player: whatever the start screen shows first, "Play", the
+  // tutorial, the doll.
+  const settle = (ms = 1500) => new Promise((ok) => setTimeout(ok, ms));  // a window grows open
+  const dismiss = async (window, button) => {
+    if (!(await active(window))) return;
+    await settle();
+    await tap(button);
+    await waitFor(`${window} closes`, async () => !(await active(window)), 10);
+    await settle(800);
+  };
+  const toStudio = async (label) => {
+    await dismiss('Canvas/UI/LanguageSelectScreen', 'Canvas/UI/LanguageSelectScreen/Panel/OkButton');
+    await settle(500);
+    await dismiss('Canvas/UI/NewsScreen', 'Canvas/UI/NewsScreen/Panel/OkButton');
+    await tap('Canvas/UI/StudioButton');
+    const open = await waitFor(`the studio opens${label}`, () => active('Canvas/UI/GenderButtons'), 30);
+    await waitFor(`the studio finishes loading${label}`, async () => !(await active('LoadingCanvas/LoadingScreen')), 30);
+    await settle();
+    for (let i = 0; i < 3 && await active('Canvas/UI/TutorialWindow'); i++) await tap('Canvas/UI/TutorialWindow/Panel/AdvanceButton');
+    if (await active('Canvas/UI/TutorialWindow')) await tap('Canvas/UI/TutorialWindow/Panel/Page4/StartButton');
+    await dismiss('Canvas/UI/GenderChooseScreen', 'Canvas/UI/GenderChooseScreen/Panel/DollCard');
+    return open;
+  };
+  const field = async (path, component, name) => {
+    const d = await inspect(`dump ${path}`);
+    const first = Array.isArray(d) ? d[0] : d;
+    return (first?.components || []).find((c) => c.type === component)?.state?.[name];
+  };
+  const coins = async () => Number(await field('Canvas/UI/CoinPlace/Coins', 'Text', 'text'));
+
+  check('the studio opens', await toStudio(''));
   await (await page.$('#canvas')).screenshot({ path: join(shots, 'web-studio.png') });
 
-  // Buy a piece.
-  const coinsText = async () => { const d = await inspect('dump Canvas/UI/CoinPlace/Coins'); return (Array.isArray(d) ? d[0] : d)?.components?.Text?.text; };
-  const before = await coinsText();
-  await tap('Canvas/UI/BottomPanel/CategoryScroll/Viewport/Content/DollCategories/Hair');
-  await new Promise((ok) => setTimeout(ok, 2000));
+  // Coins as a player earns them: the wheel's free spin, then adverts (20 coins each).
+  await tap('Canvas/UI/WheelButton');
+  await settle();
+  await tap('Canvas/UI/WheelWindow/Panel/SpinButton');
+  await settle(8000);
+  if (await active('Canvas/UI/WheelWindow/Panel/WonScreen')) await tap('Canvas/UI/WheelWindow/Panel/WonScreen/Logic/Ok');
+  for (let i = 0; i < 4 && (await coins()) < 60; i++) {
+    await tap('Canvas/UI/WheelWindow/Panel/CoinsForAdvert');
+    if (!(await waitFor('the advert shows', () => active('AdvertOverlay/Close'), 40))) break;
+    await settle(500);
+    await tap('AdvertOverlay/Close');
+    await settle(1500);
+    if (await active('Canvas/UI/WheelWindow/Panel/WonScreen')) await tap('Canvas/UI/WheelWindow/Panel/WonScreen/Logic/Ok');
+  }
+  await dismiss('Canvas/UI/WheelWindow', 'Canvas/UI/WheelWindow/Panel/Close');
+  const earned = await coins();
+  check('coins are earned from the wheel and adverts', earned > 0, `coins ${earned}`);
+
+  // Buy a piece: the first priced hair the coins pay for.
+  const hair = 'Canvas/UI/BottomPanel/CategoryScroll/Viewport/Content/DollCategories/Hair';
+  const icon = (k) => `Canvas/UI/BottomPanel/ItemScroll/Viewport/Content/Icons/ItemIcon[${k}]`;
+  await tap(hair);
+  await settle(2500);
   let bought = null;
   for (let k = 1; k < 12 && bought === null; k++) {
-    const icon = `Canvas/UI/BottomPanel/ItemScroll/Viewport/Content/Icons/ItemIcon[${k}]`;
-    if (!(await active(`${icon}/Price`))) continue;
-    await tap(icon);
+    if (!(await active(`${icon(k)}/Price`))) continue;
+    const price = Number(await field(`${icon(k)}/Price/Text`, 'Text', 'text'));
+    if (!(price > 0 && price <= earned)) continue;
+    await tap(icon(k));
+    await settle();
     if (await active('Canvas/UI/ShowBuyOutfit')) {
       await tap('Canvas/UI/ShowBuyOutfit/Logic/Yes');
+      await settle(2500);
       bought = k;
     }
   }
-  const after = await coinsText();
-  check('a piece is bought with coins', bought !== null && after !== before, `coins ${before} -> ${after}`);
+  const after = await coins();
+  check('a piece is bought with coins', bought !== null && after < earned, `coins ${earned} -> ${after}`);
+  await (await page.$('#canvas')).screenshot({ path: join(shots, 'web-bought.png') });
 
   // Reload: the piece is still unlocked, the coins still spent.
   await page.reload({ waitUntil: 'load' });
   await page.waitForFunction('window.twinkleInteractiveAt !== undefined', { timeout: 120000 });
   await waitFor('the start screen is back', async () => !(await active('LoadingCanvas/LoadingScreen')), 30);
-  await tap('Canvas/UI/StudioButton');
-  await waitFor('the studio opens again', async () => (await inspect('dump TamagoHandler')).error === undefined, 30);
-  await waitFor('the studio finishes loading again', async () => !(await active('LoadingCanvas/LoadingScreen')), 30);
-  check('the coins are still spent after a reload', (await coinsText()) === after, `coins ${await coinsText()}, expected ${after}`);
+  await toStudio(' after a reload');
+  check('the coins are still spent after a reload', (await coins()) === after, `coins ${await coins()}, expected ${after}`);
   if (bought !== null) {
-    await tap('Canvas/UI/BottomPanel/CategoryScroll/Viewport/Content/DollCategories/Hair');
-    await new Promise((ok) => setTimeout(ok, 2000));
-    check('the bought piece is still unlocked after a reload',
-      !(await active(`Canvas/UI/BottomPanel/ItemScroll/Viewport/Content/Icons/ItemIcon[${bought}]/Price`)));
+    await tap(hair);
+    await settle(2500);
+    check('the bought piece is still unlocked after a reload', !(await active(`${icon(bought)}/Price`)));
   }
 
   // The care mode opens and draws the baby.
-  await page.keyboard.press('Escape');
-  await new Promise((ok) => setTimeout(ok, 1000));
   await page.goto(address, { waitUntil: 'load' });
   await page.waitForFunction('window.twinkleInteractiveAt !== undefined', { timeout: 120000 });
   await waitFor('the start screen is back once more', async () => !(await active('LoadingCanvas/LoadingScreen')), 30);
+  await dismiss('Canvas/UI/NewsScreen', 'Canvas/UI/NewsScreen/Panel/OkButton');
   await tap('Canvas/UI/BabyButton');
-  const careOpen = await waitFor('the care mode opens', async () => (await inspect('dump TamagoHandler')).error === undefined
-    && !(await active('LoadingCanvas/LoadingScreen')), 40);
-  await new Promise((ok) => setTimeout(ok, 2000));
+  const careOpen = await waitFor('the care mode opens', async () => (await active('Canvas/House'))
+    && (await active('Canvas/BodyController')) && !(await active('LoadingCanvas/LoadingScreen')), 40);
+  await settle(3000);
   await (await page.$('#canvas')).screenshot({ path: join(shots, 'web-care.png') });
-  check('the care mode opens', careOpen);
+  check('the care mode opens with the baby', careOpen);
 
   check('no console error', errors.length === 0, errors.slice(0, 5).join(' | '));
 } catch (e) {
