@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/application_setup.h"
+#include "catalogue/save_script.h"
 #include "platform/automation/driver.h"
 #include "platform/automation/script_line.h"
 #include "platform/core/application.h"
@@ -54,9 +55,14 @@ void Frame(void* game) {
 }  // namespace
 
 extern "C" {
-// Called by the page when it is hidden or closed: what the game keeps goes to storage now.
+// Called by the page when it is hidden or closed: what the game keeps goes to storage now,
+// not at its next periodic save. (A save script loads in its Awake, so a live one always holds
+// the loaded game.)
 EMSCRIPTEN_KEEPALIVE void twinkle_page_hidden(void* game) {
-    if (auto* g = static_cast<BrowserGame*>(game); g && g->app) g->app->prefs().Save();
+    auto* g = static_cast<BrowserGame*>(game);
+    if (!g || !g->app || g->app->inFrame()) return;
+    for (tw::SaveScript* save : g->app->FindObjectsOfType<tw::SaveScript>()) save->SaveGameData();
+    g->app->prefs().Save();
 }
 }
 

@@ -72,7 +72,11 @@
         cover.classList.add('gone');
         canvas.focus();
         window.twinkleInteractiveAt = performance.now();
+        window.twinkleBytesAtInteractive = performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
+          .reduce(function (n, r) { return n + (r.transferSize || r.encodedBodySize || 0); }, 0);
         window.Module.TwinklePack.prefetch(['/assets/Music/Studio.wav', '/assets/Music/Care.wav']);
+        fetch('prefetch.json').then(function (r) { return r.ok ? r.json() : []; })
+          .then(function (paths) { window.Module.TwinklePack.prefetch(paths); }).catch(function () {});
       }
     },
   };

@@ -24,6 +24,7 @@ foreach(face Comfortaa-Regular.ttf Comfortaa-Bold.ttf DejaVuSans.ttf DejaVuSans-
 endforeach()
 
 target_link_options(twinkleling PRIVATE
+  -Oz  # the link's own optimisation: a smaller download for the same speed of the compiled code
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB -sMAXIMUM_MEMORY=2GB -sTOTAL_STACK=1MB
   -sFORCE_FILESYSTEM=1 -lidbfs.js -fexceptions
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
@@ -36,10 +37,11 @@ target_link_options(twinkleling PRIVATE
   "SHELL:--preload-file ${TWINKLE_WEB_PACK}/Icones@/assets/Icones"
   # Read at once when a screen is built, not through the loader: the interface's own pictures,
   # the sounds, the start screen's room and its music. The other music follows in the
-  # background (browser/page.js).
+  # background, and so do the care mode's and the match-3's own (prefetch.json, browser/page.js).
   "SHELL:--preload-file ${TWINKLE_WEB_PACK}/UI@/assets/UI"
   "SHELL:--preload-file ${TWINKLE_WEB_PACK}/Sounds@/assets/Sounds"
   "SHELL:--preload-file ${TWINKLE_WEB_PACK}/Music/Menu.wav@/assets/Music/Menu.wav"
   "SHELL:--preload-file ${TWINKLE_WEB_PACK}/Assets/Clothes/Background/2.png@/assets/Assets/Clothes/Background/2.png"
+  "SHELL:--preload-file ${TWINKLE_WEB_PACK}/Assets/Clothes/DraggableIcons/DraggableShape/3.png@/assets/Assets/Clothes/DraggableIcons/DraggableShape/3.png"
   ${web_fonts})
 set_property(TARGET twinkleling APPEND PROPERTY LINK_DEPENDS ${web}/pre.js ${web}/library.js ${TWINKLE_WEB_PACK}/index.json)

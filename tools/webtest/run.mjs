@@ -84,14 +84,17 @@ const browser = await puppeteer.launch({ executablePath: chromium, args: flags, 
 const errors = [];
 try {
   const page = await browser.newPage();
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('console', (m) => {
+    if (m.type() === 'error') errors.push(m.text());
+    if (process.env.TWINKLE_WEBTEST_VERBOSE) console.log(`console.${m.type()}: ${m.text()}`);
+  });
   page.on('pageerror', (e) => errors.push(String(e)));
   const started = Date.now();
   await page.goto(address, { waitUntil: 'load' });
   await page.waitForFunction('window.twinkleInteractiveAt !== undefined', { timeout: 120000 });
   const firstFrame = await page.evaluate('window.twinkleInteractiveAt');
-  const fetched = await page.evaluate(() => performance.getEntriesByType('resource').reduce((n, r) => n + r.transferSize, 0)
-    + performance.getEntriesByType('navigation').reduce((n, r) => n + r.transferSize, 0));
+  const fetched = await page.evaluate('window.twinkleBytesAtInteractive');
+  check('at most 12 MB is fetched before the start screen is interactive', fetched <= 12e6, `${fetched} bytes`);
   console.log(`figure: navigation to the first interactive frame ${Math.round(firstFrame)} ms; ` +
     `${(fetched / 1e6).toFixed(2)} MB fetched by then (wall ${Date.now() - started} ms)`);
 
