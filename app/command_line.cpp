@@ -30,7 +30,8 @@ const char* CommandLineUsage() {
     return "usage: twinkleling [--headless] [--data-dir DIR] [--config-dir DIR] [--pictures-dir DIR]\n"
            "                   [--assets DIR] [--app-version X.Y.Z] [--language LANG]\n"
            "                   [--now \"YYYY-MM-DD HH:MM:SS\"] [--ads always|never|instant]\n"
-           "                   [--screen WxH] [--scene NAME] [--script FILE|-]\n";
+           "                   [--screen WxH] [--scene NAME] [--script FILE|-]\n"
+           "       twinkleling [--data-dir DIR] [--config-dir DIR] --export FILE | --import FILE\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -80,6 +81,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             auto v = value();
             if (!v) return std::nullopt;
             cl.scene = *v;
+        } else if (a == "--export" || a == "--import") {
+            auto v = value();
+            if (!v) return std::nullopt;
+            (a == "--export" ? cl.exportFile : cl.importFile) = *v;
         } else if (a == "--script") {
             auto v = value();
             if (!v) return std::nullopt;
@@ -116,6 +121,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             error = "unknown argument \"" + a + "\"";
             return std::nullopt;
         }
+    }
+    if (cl.exportFile && cl.importFile) {
+        error = "--export and --import cannot be used together";
+        return std::nullopt;
     }
     // Headless runs and scripts are exact: 1/30 s frames and a virtual device clock.
     cl.options.deterministic = cl.options.headless || cl.script.has_value() || cl.options.now.has_value();

@@ -14,6 +14,8 @@ struct CommandLine {
     AppOptions options;
     std::optional<std::string> script;  // a file, or "-" for standard input
     std::string scene;                  // the first scene when playing
+    std::optional<std::string> exportFile;  // --export FILE: write all progress there and stop
+    std::optional<std::string> importFile;  // --import FILE: replace all progress with it and stop
     bool help = false;
     bool version = false;
 };

@@ -3,13 +3,19 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <thread>
+
+#include <unistd.h>
 
 #include "app/application_setup.h"
 #include "app/command_line.h"
+#include "app/progress_command.h"
+#include "catalogue/progress_import.h"
 #include "platform/automation/driver.h"
 #include "platform/core/application.h"
 #include "platform/storage/folder_lock.h"
+#include "shell/progress_transfer.h"
 
 namespace {
 
@@ -70,17 +76,33 @@ int main(int argc, char** argv) {
         return 0;
     }
     tw::FolderLock::Refused refused;
-    const auto lock = tw::FolderLock::Take(commandLine->options.paths.persistentData, &refused);
+    auto lock = tw::FolderLock::Take(commandLine->options.paths.persistentData, &refused);
     if (!lock) {
         std::cerr << "twinkleling: " << refused.message << "; close it first, or give this one another --data-dir\n";
         return 1;
     }
-    tw::Application app(commandLine->options);
-    if (!tw::SetUpApplication(app) && !commandLine->options.headless) {
+    {
+        tw::Log log;
+        tw::FinishInterruptedImport(commandLine->options.paths, log);
+    }
+    if (const auto status = tw::RunProgressCommand(*commandLine, std::cout, std::cerr)) return *status;
+    auto app = std::make_unique<tw::Application>(commandLine->options);
+    if (!tw::SetUpApplication(*app) && !commandLine->options.headless) {
         std::cerr << "twinkleling: the game window could not be opened (see above); with no display, run it with "
                      "--headless and --script FILE\n";
         return 1;
     }
-    if (commandLine->script) return RunScript(app, *commandLine->script);
-    return RunGame(app, commandLine->scene);
+    const int status = commandLine->script ? RunScript(*app, *commandLine->script) : RunGame(*app, commandLine->scene);
+    // An import the player confirmed replaces the files only once the game has closed.
+    tw::PendingProgressImport pending = std::move(app->State<tw::PendingProgressImport>());
+    app.reset();
+    if (!pending.archive) return status;
+    if (!tw::ApplyPendingImport(*commandLine, *pending.archive, std::cerr)) return 1;
+    // The windowed game starts again on the new progress; a script's run ends here, and its
+    // next run is the next start.
+    if (commandLine->script || commandLine->options.headless) return status;
+    lock.reset();
+    ::execv("/proc/self/exe", argv);
+    std::cerr << "twinkleling: the progress is imported; start the game again to play it\n";
+    return 0;
 }

@@ -1,5 +1,7 @@
 #include "care/anima_baby_dialogue.h"
 
+#include <utility>
+
 #include "care/care_shared.h"
 #include "care/tamago.h"
 #include "platform/storage/utf8.h"
@@ -40,7 +42,23 @@ void AnimaBabyDialogue::Awake() {
     label_ = GetComponent<Text>();
 }
 
-void AnimaBabyDialogue::OnEnable() { StartTask(Talk()); }
+void AnimaBabyDialogue::OnEnable() {
+    room_ = RoomNow();
+    StartTask(Talk());
+}
+
+// The room as one number: which flag is set (the bed counts as a room), -1 for none.
+int AnimaBabyDialogue::RoomNow() const {
+    const CareFlags& flags = app().State<CareFlags>();
+    const bool rooms[] = {flags.isLivingRoom, flags.isBathRoom, flags.isBedRoom, flags.isKitchen, flags.isOnBed};
+    for (int room = 0; room < static_cast<int>(std::size(rooms)); ++room)
+        if (rooms[room]) return room;
+    return -1;
+}
+
+void AnimaBabyDialogue::Update() {
+    if (RoomNow() != room_ && DialogueBox) DialogueBox->SetActive(false);
+}
 
 // Hidden from outside while typing (a scene change, a parent closed): the line is over, or
 // the baby would never talk again.
@@ -53,6 +71,13 @@ void AnimaBabyDialogue::ShowMessage() {
         return;
     }
     if (DialogueBox) DialogueBox->SetActive(true);
+}
+
+void AnimaBabyDialogue::Say(const std::string& line) {
+    if (!DialogueBox) return;
+    DialogueBox->SetActive(false);  // ends a remark being typed
+    toSay_ = line;
+    DialogueBox->SetActive(true);
 }
 
 int AnimaBabyDialogue::Draw(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
@@ -99,11 +124,13 @@ void AnimaBabyDialogue::HouseComments() {
 Task AnimaBabyDialogue::Talk() {
     if (isExecuting) co_return;
     if (DialogueBox) DialogueBox->SetActive(true);
-    number = Draw(2);
-    if (number == 0)
+    if (!toSay_.empty()) {
+        message = std::exchange(toSay_, {});
+    } else if ((number = Draw(2)) == 0) {
         StatsComments();
-    else
+    } else {
         HouseComments();
+    }
     if (label_) label_->text.clear();
     co_await WaitNextFrame();
     StartTask(TypeText());

@@ -5,6 +5,7 @@
 #include "care/anima_baby_dialogue.h"
 #include "care/care_shared.h"
 #include "care/introduction.h"
+#include "care/tamago.h"
 
 namespace tw {
 
@@ -37,8 +38,9 @@ void BabyChatter::Schedule() {
 
 void BabyChatter::Update() {
     const TamagoShared& shared = app().State<TamagoShared>();
+    const bool asleep = dialogue && dialogue->tamago && dialogue->tamago->isSleepTime;
     const bool quiet = (introduction && introduction->isIntroduction) || app().State<CareFlags>().isDressUpTime ||
-                       !(shared.cute || shared.shy || shared.funny);
+                       !(shared.cute || shared.shy || shared.funny) || asleep;
     if (quiet || !dialogue) return;
     timeToNextRemark -= static_cast<float>(app().clock().deltaTime);
     if (timeToNextRemark > 0) return;

@@ -1,7 +1,7 @@
 #pragma once
 // The baby speaks up now and then by itself: a remark every so often (a random wait between
 // `minSeconds` and `maxSeconds` of play), never during the introduction, with the wardrobe
-// open or before it has a personality.
+// open, asleep, or before it has a personality.
 #include <random>
 
 #include "platform/core/runtime.h"

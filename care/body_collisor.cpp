@@ -2,6 +2,7 @@
 
 #include "care/care_shared.h"
 #include "care/drag_tools.h"
+#include "platform/anim/particle_system.h"
 #include "platform/core/application.h"
 #include "platform/physics2d/collider2d.h"
 
@@ -9,6 +10,7 @@ namespace tw {
 
 void BodyCollisor::Fields(FieldVisitor& f) {
     f("bubbles", bubbles);
+    f("sparkle", sparkle);
     f("fixedUpdateCount", fixedUpdateCount);
     f("totalBubbles", totalBubbles);
 }
@@ -20,6 +22,12 @@ void BodyCollisor::OnTriggerStay2D(Collider2D& other) {
     const Vec3 at = other.object().WorldPosition();
     app().Instantiate(*bubbles, &object(), {at.x, at.y, 0}, {0, 0, 0});
     ++totalBubbles;
+}
+
+void BodyCollisor::BubbleRinsed() {
+    if (--totalBubbles > 0 || !sparkle) return;
+    sparkle->SetActive(true);
+    if (auto* particles = sparkle->GetComponent<ParticleSystem>()) particles->Play();
 }
 
 }  // namespace tw

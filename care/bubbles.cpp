@@ -35,7 +35,7 @@ void Bubbles::OnTriggerEnter2D(Collider2D&) {
     if (!app().State<CareFlags>().isChuveiroDragging || destroyRequested() || object().destroyRequested()) return;
     if (tamago) tamago->hygiene += kRinseHygiene;
     if (countsAsBubble && bubbleSpawn)
-        if (auto* body = bubbleSpawn->GetComponent<BodyCollisor>()) --body->totalBubbles;
+        if (auto* body = bubbleSpawn->GetComponent<BodyCollisor>()) body->BubbleRinsed();
     app().Destroy(&object());
 }
 

@@ -24,6 +24,11 @@ struct TamagoShared {
                                        {"Pants", 1}, {"Shirt", 1}, {"Shoes", 1}};
 };
 
+// The screen the care mode was entered from ("Studio" or "Play"), where leaving it goes back to.
+struct CareEntry {
+    std::string returnScene = "Play";
+};
+
 // Process-wide flags of the feeding, bathing, rooms and wardrobe.
 struct CareFlags {
     bool isFoodTime = false;

@@ -47,10 +47,10 @@ std::string CareSlotImageName(CareSlot slot);
 // for a slot with packs, not a decimal number in the signed 16-bit range).
 std::optional<std::string> CareSlotAddress(CareSlot slot, std::string_view n);
 
-// Back to front, as the baby's body stacks them.
+// Back to front, as the baby's body stacks them; the shoes over the longest outfit or coat.
 inline constexpr std::array<CareSlot, kCareSlotCount> kCareDrawOrder = {
     CareSlot::Background, CareSlot::BackAcc, CareSlot::HairBack, CareSlot::Body,     CareSlot::Pants,  CareSlot::Skirt,
-    CareSlot::Shoes,      CareSlot::Shirt,   CareSlot::Pajamas,  CareSlot::Jumpsuit, CareSlot::Outfit, CareSlot::Coat,
+    CareSlot::Shirt,      CareSlot::Pajamas, CareSlot::Jumpsuit, CareSlot::Outfit,   CareSlot::Coat,   CareSlot::Shoes,
     CareSlot::Scarf,      CareSlot::Face,    CareSlot::Makeup,   CareSlot::Eyes,     CareSlot::Mouth,  CareSlot::Brown,
     CareSlot::Ears,       CareSlot::Hair,    CareSlot::HairDeco, CareSlot::Glasses,  CareSlot::Hat,    CareSlot::Deco,
 };

@@ -1,5 +1,6 @@
 #pragma once
-// A tab of the recipe book: shows its page and hides the other two.
+// A tab of the recipe book: shows its page and hides the other two; its mark shows while its
+// page is open.
 #include "platform/core/runtime.h"
 
 namespace tw {
@@ -12,6 +13,10 @@ public:
         f("pageToHide", pageToHide);
         f("pageToHide2", pageToHide2);
         f("pageToShow", pageToShow);
+        f("mark", mark);
+    }
+    void Update() override {
+        if (mark) mark->SetActive(pageToShow && pageToShow->activeSelf());
     }
 
     void ChangePages() {
@@ -21,6 +26,7 @@ public:
     }
 
     Ref<SceneObject> pageToHide, pageToHide2, pageToShow;
+    Ref<SceneObject> mark;
 };
 
 }  // namespace tw

@@ -31,7 +31,12 @@ void ConsumeFood::OnDrag(PointerEventData& event) { MoveByPointerDelta(*this, ev
 
 // The mouth eats on the release before the drag ends, so a dish still here was dropped elsewhere.
 void ConsumeFood::OnEndDrag(PointerEventData&) {
-    if (!inventory || eaten_) return;
+    if (inventory) GiveBack();
+}
+
+// Nothing was taken from the fridge yet: the dish simply goes.
+void ConsumeFood::GiveBack() {
+    if (eaten_) return;
     SwitchMouth(mouthCollider, false);
     app().Destroy(&object());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A dish the player drags to the baby's mouth; eaten, it raises the needs by its amounts.
 // Carried out of the fridge, it also takes one from the pantry's amount when eaten, and goes
-// back (vanishes) when dropped anywhere else.
+// back (vanishes) when dropped anywhere else or refused.
 #include <string>
 
 #include "platform/core/runtime.h"
@@ -27,6 +27,7 @@ public:
     void OnPointerDown(PointerEventData&) override {}
 
     void Consume();
+    void GiveBack();  // not eaten: back to the fridge (it vanishes), the mouth closed
 
     Ref<Tamago> tamago;
     int hungryAmmount = 0, happyAmmount = 0, energyAmmount = 0;

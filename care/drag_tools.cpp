@@ -6,17 +6,33 @@
 
 namespace tw {
 
+void ToolPlace::Remember(Component& tool) {
+    if (RectTransform* rect = tool.object().rect(); rect && !known_) {
+        home = rect->anchoredPosition;
+        known_ = true;
+    }
+}
+
+void ToolPlace::PutBack(Component& tool) const {
+    if (RectTransform* rect = tool.object().rect(); rect && known_) rect->anchoredPosition = home;
+}
+
 void DragSoap::Fields(FieldVisitor& f) {
+    f("home", place.home);
     f.Computed("isSoapDragging", [&] { return app().State<CareFlags>().isSoapDragging; });
 }
 void DragSoap::OnBeginDrag(PointerEventData&) { app().State<CareFlags>().isSoapDragging = true; }
 void DragSoap::OnDrag(PointerEventData& event) { MoveByPointerDelta(*this, event); }
-void DragSoap::OnEndDrag(PointerEventData&) { app().State<CareFlags>().isSoapDragging = false; }
+void DragSoap::OnEndDrag(PointerEventData&) {
+    app().State<CareFlags>().isSoapDragging = false;
+    place.PutBack(*this);
+}
 // A soap hidden mid-drag (leaving the bathroom) is no longer held.
 void DragSoap::OnDisable() { app().State<CareFlags>().isSoapDragging = false; }
 
 void DragChuveiro::Fields(FieldVisitor& f) {
     f("fixedUpdateCount", fixedUpdateCount);
+    f("home", place.home);
     f.Computed("isChuveiroDragging", [&] { return app().State<CareFlags>().isChuveiroDragging; });
 }
 
@@ -37,6 +53,7 @@ void DragChuveiro::OnDrag(PointerEventData& event) {
 void DragChuveiro::OnEndDrag(PointerEventData&) {
     app().State<CareFlags>().isChuveiroDragging = false;
     ShowWater(false);
+    place.PutBack(*this);
 }
 
 void DragChuveiro::OnDisable() { app().State<CareFlags>().isChuveiroDragging = false; }

@@ -1,10 +1,23 @@
 #pragma once
 // The bathroom's soap and shower head, dragged over the baby. While the soap is held the body
-// foams; the shower's water rinses on one fixed step in five.
+// foams; the shower's water rinses on one fixed step in five. Let go, or found again on
+// entering the bathroom, each is back in its place.
+#include "platform/core/math.h"
 #include "platform/core/runtime.h"
 #include "platform/input/pointer_event.h"
 
 namespace tw {
+
+// Where a bathroom tool rests: its place as built, to which it returns.
+class ToolPlace {
+public:
+    void Remember(Component& tool);
+    void PutBack(Component& tool) const;
+    Vec2 home;
+
+private:
+    bool known_ = false;
+};
 
 class DragSoap : public ComponentOf<DragSoap>,
                  public IBeginDragHandler,
@@ -18,7 +31,11 @@ public:
     void OnDrag(PointerEventData& event) override;
     void OnEndDrag(PointerEventData& event) override;
     void OnPointerDown(PointerEventData&) override {}
+    void Awake() override { place.Remember(*this); }
+    void OnEnable() override { place.PutBack(*this); }
     void OnDisable() override;
+
+    ToolPlace place;
 };
 
 class DragChuveiro : public ComponentOf<DragChuveiro>,
@@ -35,9 +52,12 @@ public:
     void OnDrag(PointerEventData& event) override;
     void OnEndDrag(PointerEventData& event) override;
     void OnPointerDown(PointerEventData&) override {}
+    void Awake() override { place.Remember(*this); }
+    void OnEnable() override { place.PutBack(*this); }
     void OnDisable() override;
 
     float fixedUpdateCount = 0;
+    ToolPlace place;
 
 private:
     void ShowWater(bool on);

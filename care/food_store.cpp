@@ -33,6 +33,7 @@ void FoodStore::Fields(FieldVisitor& f) {
     f("Padaria", Padaria);
     f("audioSource", audioSource);
     f("BuySettings", BuySettings);
+    f("aisleMarks", aisleMarks);
 }
 
 void FoodStore::MoveWallet(SceneObject* parent, Vec3 at) {
@@ -60,6 +61,9 @@ void FoodStore::CloseMarket() {
 }
 
 void FoodStore::ShowAisle(const std::vector<Ref<SceneObject>>& goods) {
+    const std::vector<Ref<SceneObject>>* aisles[] = {&Padaria, &Bebidas, &Carnes, &Hortifruti, &Laticinios, &Mercearia};
+    for (std::size_t i = 0; i < aisleMarks.size() && i < std::size(aisles); ++i)
+        if (aisleMarks[i]) aisleMarks[i]->SetActive(aisles[i] == &goods);
     if (!itemsPlace) return;
     ClearListedChildren(*itemsPlace);
     for (const Ref<SceneObject>& good : goods)

@@ -1,6 +1,6 @@
 #pragma once
 // The grocery store: its window with the wallet moved into it, six aisles of goods listed one
-// at a time, and the till with the grocer's answer to a sale.
+// at a time (its tab marked), and the till with the grocer's answer to a sale.
 #include <vector>
 
 #include "platform/core/runtime.h"
@@ -40,6 +40,9 @@ public:
     std::vector<Ref<SceneObject>> Padaria = std::vector<Ref<SceneObject>>(2);
     Ref<AudioSource> audioSource;  // the till
     Ref<SceneObject> BuySettings;  // carries the grocer's speech
+    // A mark per aisle tab, shown on the aisle listed: bakery, drinks, meat, fruit and
+    // vegetables, dairy, groceries.
+    std::vector<Ref<SceneObject>> aisleMarks;
 
 private:
     void ShowAisle(const std::vector<Ref<SceneObject>>& goods);

@@ -136,6 +136,28 @@ void Introduction::Scratch(std::size_t field, bool sound) {
     if (sound) Play(scratchSound);
 }
 
+bool Introduction::Covered(std::size_t field) const {
+    return field < coins.size() && coins[field] && coins[field]->activeSelf();
+}
+
+// The field tapped, else the first one still covered.
+void Introduction::ScratchNext(bool sound) {
+    std::size_t field = 0;
+    if (tappedField_ >= 0 && Covered(static_cast<std::size_t>(tappedField_)))
+        field = static_cast<std::size_t>(tappedField_);
+    else
+        while (field < coins.size() && !Covered(field)) ++field;
+    if (field < coins.size()) Scratch(field, sound);
+}
+
+void Introduction::TapField(int field) {
+    const Button* button = mainScreen ? mainScreen->GetComponent<Button>() : nullptr;
+    if (button && !button->interactable) return;  // the step guard holds taps back
+    tappedField_ = field;
+    DoTheIntro();
+    tappedField_ = -1;
+}
+
 void Introduction::Type(int line) {
     if (line >= 0 && static_cast<std::size_t>(line) < dialogue.size())
         StartTask(TypeText(dialogue[static_cast<std::size_t>(line)]));
@@ -154,15 +176,17 @@ void Introduction::DoTheIntro() {
     if (stage >= 6 && !canNextDialogue) return;  // a line is still being typed
     switch (stage) {
         case 0:
-            StartWaitASec();
-            return;
         case 1:
-        case 2:
-            Scratch(static_cast<std::size_t>(stage - 1), true);
+            ScratchNext(true);
             StartWaitASec();
             return;
-        case 3:
-            Scratch(2, false);
+        case 2:
+            ScratchNext(false);  // the last field: the win sounds instead
+            StartWaitASec();
+            DoTheIntro();
+            return;
+        case 3:  // every field is scratched by now
+            ScratchNext(false);
             StartWaitASec();
             DoTheIntro();
             return;

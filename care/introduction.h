@@ -1,7 +1,8 @@
 #pragma once
 // The first visit's introduction: a scratch card wins the player the baby, a narrator
 // explains the house, and the player names the baby and picks its personality. Once it has
-// run to the end (the preference "tutorialDone") it never shows again.
+// run to the end (the preference "tutorialDone") it never shows again. Each of the first
+// three taps scratches a field of the card: the one tapped, else the next still covered.
 #include <array>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     void Fields(FieldVisitor& f) override;
 
     void DoTheIntro();
+    // A tap on the card's field `field` (0..2): scratches that one, as the screen's tap would.
+    void TapField(int field);
     void StartWaitASec() { StartTask(WaitASec()); }
     Task WaitASec();
     Task TypeText(std::string message);
@@ -52,9 +55,12 @@ public:
 
 private:
     void Scratch(std::size_t field, bool sound);
+    void ScratchNext(bool sound);
+    bool Covered(std::size_t field) const;
     void Type(int line);
     void SetButton(bool on);
     void Finish();
+    int tappedField_ = -1;
 };
 
 }  // namespace tw

@@ -1,8 +1,10 @@
 #include "care/mouth_collisor.h"
 
+#include "care/anima_baby_dialogue.h"
 #include "care/care_shared.h"
 #include "care/consume_food.h"
 #include "care/set_outfit_on_load.h"
+#include "care/tamago.h"
 #include "platform/input/input.h"
 #include "platform/physics2d/collider2d.h"
 
@@ -10,6 +12,8 @@ namespace tw {
 
 void MouthCollisor::Fields(FieldVisitor& f) {
     f("setOutfitOnLoad", setOutfitOnLoad);
+    f("dialogue", dialogue);
+    f("fullLine", fullLine);
     f.Computed("isFoodTime", [&] { return app().State<CareFlags>().isFoodTime; });
 }
 
@@ -17,15 +21,22 @@ void MouthCollisor::ShowMouth(int mouth) {
     if (setOutfitOnLoad) setOutfitOnLoad->LoadMouthImage(std::to_string(mouth), 0);
 }
 
+// Only a dish opens the mouth: the body's own trigger, the soap or the shower lie over it too.
 void MouthCollisor::OnTriggerStay2D(Collider2D& other) {
+    auto* dish = other.GetComponent<ConsumeFood>();
+    if (!dish) return;
     CareFlags& flags = app().State<CareFlags>();
     flags.isFoodTime = true;
     if (!open_) {
         open_ = true;
         ShowMouth(17);
     }
-    auto* dish = other.GetComponent<ConsumeFood>();
-    if (!dish || flags.isSoapDragging || flags.isChuveiroDragging || !app().State<Input>().GetMouseButtonUp(0)) return;
+    if (flags.isSoapDragging || flags.isChuveiroDragging || !app().State<Input>().GetMouseButtonUp(0)) return;
+    if (dish->tamago && dish->tamago->hunger >= kFull) {
+        if (dialogue) dialogue->Say(fullLine);
+        dish->GiveBack();
+        return;
+    }
     ate_ = true;
     dish->Consume();
     dish->object().SetWorldPosition(object().WorldPosition());
@@ -33,10 +44,9 @@ void MouthCollisor::OnTriggerStay2D(Collider2D& other) {
 }
 
 void MouthCollisor::OnTriggerExit2D(Collider2D& other) {
-    open_ = false;
     if (!other.GetComponent<ConsumeFood>()) return;
-    // The eaten dish leaves the mouth too (it is destroyed): no reason to be sad. Only a dish
-    // settles that: the body's trigger may leave first when the mouth closes.
+    open_ = false;
+    // The eaten dish leaves the mouth too (it is destroyed): no reason to be sad.
     if (ate_) {
         ate_ = false;
         return;

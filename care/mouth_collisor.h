@@ -1,16 +1,21 @@
 #pragma once
 // The baby's mouth: a dish held over it opens the mouth; released there (with neither the
-// soap nor the shower in hand) it is eaten and the baby smiles; taken away, it is sad.
+// soap nor the shower in hand) it is eaten and the baby smiles; taken away, it is sad. A full
+// baby refuses it and says so; the dish goes back to the fridge.
+#include <string>
+
 #include "platform/core/runtime.h"
 
 namespace tw {
 
+class AnimaBabyDialogue;
 class SetOutfitOnLoad;
 
 class MouthCollisor : public ComponentOf<MouthCollisor> {
 public:
     static constexpr const char* kTypeName = "MouthCollisor";
     static constexpr double kFaceSeconds = 1.0;
+    static constexpr float kFull = 99;  // from this hunger on no dish is eaten
     static void RegisterOperations(OperationRegistry& r) {
         r.Add("HappyFace", &MouthCollisor::StartHappyFace);
         r.Add("SadFace", &MouthCollisor::StartSadFace);
@@ -25,6 +30,8 @@ public:
     Task SadFace();
 
     Ref<SetOutfitOnLoad> setOutfitOnLoad;
+    Ref<AnimaBabyDialogue> dialogue;  // says `fullLine` when a dish is refused
+    std::string fullLine;
 
 private:
     Task Face(int mouth, int eyes, int brows);

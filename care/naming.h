@@ -1,10 +1,13 @@
 #pragma once
 // The windows where the player names the baby and picks its personality, during the
 // introduction and later from the profile card.
+#include <string>
+
 #include "platform/core/runtime.h"
 
 namespace tw {
 
+class Button;
 class InputField;
 class Introduction;
 class Toggle;
@@ -17,6 +20,7 @@ public:
         r.Add("SetCharacterName", &SetTamagoName::SetCharacterName);
     }
     void Fields(FieldVisitor& f) override;
+    void Update() override;
     void ChooseCharacterName();
     void SetCharacterName();
 
@@ -24,7 +28,12 @@ public:
     Ref<InputField> nameInput, nameInputIntroduction;
     Ref<SceneObject> UIToClose, giveNameUI;
     Ref<Introduction> introduction;
+    // The confirm buttons of the two windows: off while their field holds no name.
+    Ref<Button> confirm, confirmIntroduction;
 };
+
+// The name in `typed` without the spaces round it; empty when there is none.
+std::string TrimmedName(const std::string& typed);
 
 class CheckForPersonality : public ComponentOf<CheckForPersonality> {
 public:
@@ -34,6 +43,7 @@ public:
         r.Add("CheckForToggles", &CheckForPersonality::CheckForToggles);
     }
     void Fields(FieldVisitor& f) override;
+    void OnEnable() override;  // the toggles show the personality the baby has
     void ShowPersonalityScreen();
     void CheckForToggles();
 

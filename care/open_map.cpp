@@ -72,6 +72,21 @@ void OpenMap::Start() {
     app().State<CareFlags>().isLivingRoom = true;
 }
 
+// A baby that was asleep when the game closed is found in bed, in the dark; one that has woken
+// (by itself, rested) leaves the bed view for the bedroom.
+void OpenMap::Update() {
+    Tamago* baby = tamago.get();
+    if (!baby) return;
+    if (!startSettled_ && baby->CaughtUp()) {
+        startSettled_ = true;
+        if (baby->isSleepTime) {
+            GoToBed();
+            if (lights) lights->SetActive(true);
+        }
+    }
+    if (inBedView_ && !baby->isSleepTime) ChangeToBedRoom();
+}
+
 void OpenMap::ClearFlags() {
     CareFlags& flags = app().State<CareFlags>();
     flags.isLivingRoom = flags.isBathRoom = flags.isBedRoom = flags.isKitchen = flags.isOnBed = false;
@@ -79,7 +94,10 @@ void OpenMap::ClearFlags() {
 
 void OpenMap::OpenMaps() { Show({&map}, true); }
 
+// Every room change; the way to another room wakes a sleeping baby.
 void OpenMap::DisableAllRooms() {
+    inBedView_ = false;
+    if (Tamago* baby = tamago.get(); baby && baby->isSleepTime) baby->SetIsSleepTime();
     if (Animator* animator = babyBody ? babyBody->GetComponent<Animator>() : nullptr) {
         animator->SetTrigger("ReturnBaby");
         animator->SetTrigger("DoNothing");
@@ -148,6 +166,7 @@ void OpenMap::DisableAllRoomsSleepTime() {
 void OpenMap::GoToBed() {
     DisableAllRoomsSleepTime();
     Show({&bedZoom, &blanket, &turnLightsButton}, true);
+    inBedView_ = true;
     if (Tamago* baby = tamago.get(); baby && !baby->isSleepTime) baby->SetIsSleepTime();
 }
 

@@ -13,6 +13,7 @@ public:
     static constexpr double kTriggerResetSeconds = 0.3;
     static void RegisterOperations(OperationRegistry& r);
     void Start() override;
+    void Update() override;
     void Fields(FieldVisitor& f) override;
 
     void OpenMaps();
@@ -35,6 +36,8 @@ public:
 private:
     Task ResetTriggers();
     void ClearFlags();
+    bool startSettled_ = false;  // a baby asleep at the start has been put back in its bed
+    bool inBedView_ = false;     // the bed view is up (`GoToBed`)
 };
 
 }  // namespace tw

@@ -5,7 +5,9 @@
 #include "catalogue/tamago_statics.h"
 #include "platform/core/application.h"
 #include "platform/input/input.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "shell/animate_window.h"
 #include "shell/care_mode_flags.h"
 
 namespace tw {
@@ -31,9 +33,14 @@ void ProfileBook::Fields(FieldVisitor& f) {
 
 void ProfileBook::OnEnable() { Refresh(); }
 
+void ProfileBook::Update() { Refresh(); }
+
 void ProfileBook::Refresh() {
+    auto show = [](Text& label, const std::string& text) {
+        if (label.text != text) label.text = text;
+    };
     const Tamago* baby = tamago ? tamago->GetComponent<Tamago>() : nullptr;
-    if (nameUItext && baby) nameUItext->text = baby->tamagoName;
+    if (nameUItext && baby) show(*nameUItext, baby->tamagoName);
     const TamagoShared& shared = app().State<TamagoShared>();
     const char* personality = nullptr;
     std::size_t index = 0;
@@ -44,8 +51,8 @@ void ProfileBook::Refresh() {
     else if (shared.funny)
         personality = "Funny", index = 2;
     if (!personality) return;
-    if (personalityUItext) personalityUItext->text = personality;
-    if (descriptionUI) descriptionUI->text = description[index];
+    if (personalityUItext) show(*personalityUItext, personality);
+    if (descriptionUI) show(*descriptionUI, description[index]);
 }
 
 void ChangeScene::ChangeToScene(std::string scene) {
@@ -58,10 +65,35 @@ void ChangeScene::ChangeToScene(std::string scene) {
     app().LoadScene(scene);
 }
 
-void ChangeScene::Update() {
-    if (!backKeyScene.empty() && app().State<Input>().BackPressed()) ChangeToScene(backKeyScene);
+void ChangeScene::Fields(FieldVisitor& f) {
+    f("objectsToDisable", objectsToDisable);
+    f("backKey", backKey);
+    f("drawerCloses", drawerCloses);
+    f("minigamePlace", minigamePlace);
+    f.Computed("returnScene", [&] { return app().State<CareEntry>().returnScene; });
 }
 
-void ThingsToDoOnPlay::Start() { app().State<CareModeFlags>().isCare = false; }
+void ChangeScene::LeaveCareMode() { ChangeToScene(app().State<CareEntry>().returnScene); }
+
+void ChangeScene::Update() {
+    if (backKey && app().State<Input>().BackPressed()) BackKey();
+}
+
+void ChangeScene::BackKey() {
+    if (minigamePlace && minigamePlace->Find(kMinigame)) return;
+    // A window open when the key came (even one closing from it this frame) takes the key.
+    if (!app().FindObjectsOfType<AnimateWindow>().empty()) return;
+    for (const Ref<Button>& close : drawerCloses)
+        if (close && close->object().activeInHierarchy()) {
+            close->Press();
+            return;
+        }
+    LeaveCareMode();
+}
+
+void ThingsToDoOnPlay::Start() {
+    app().State<CareModeFlags>().isCare = false;
+    app().State<CareEntry>().returnScene = app().currentScene() == "Studio" ? "Studio" : "Play";
+}
 
 }  // namespace tw

@@ -8,6 +8,7 @@
 
 namespace tw {
 
+class Button;
 class Text;
 
 class ProfileBook : public ComponentOf<ProfileBook> {
@@ -15,6 +16,7 @@ public:
     static constexpr const char* kTypeName = "ProfileBook";
     static const std::array<const char*, 3> kDescriptions;  // cute, shy, funny
     void OnEnable() override;
+    void Update() override;  // a rename or a new personality shows while the card is open
     void Fields(FieldVisitor& f) override;
     void Refresh();
 
@@ -25,24 +27,34 @@ public:
     ProfileBook();
 };
 
-// Loads a scene by name, leaving the care mode's loading state behind for the next visit. The
-// back key goes to `backKeyScene` the same way (empty: not at all).
+// Loads a scene by name, leaving the care mode's loading state behind for the next visit.
+// `LeaveCareMode` goes back to the screen the player came from. With `backKey` set the back key
+// is the care screen's: an open window closes itself (the topmost), else the first open drawer
+// of `drawerCloses` is closed by its button, else the care mode is left; the minigame, while
+// open under `minigamePlace`, keeps the key for its own.
 class ChangeScene : public ComponentOf<ChangeScene> {
 public:
     static constexpr const char* kTypeName = "ChangeScene";
-    static void RegisterOperations(OperationRegistry& r) { r.Add("ChangeToScene", &ChangeScene::ChangeToScene); }
-    void Fields(FieldVisitor& f) override {
-        f("objectsToDisable", objectsToDisable);
-        f("backKeyScene", backKeyScene);
+    static constexpr const char* kMinigame = "Match3(Clone)";
+    static void RegisterOperations(OperationRegistry& r) {
+        r.Add("ChangeToScene", &ChangeScene::ChangeToScene);
+        r.Add("LeaveCareMode", &ChangeScene::LeaveCareMode);
     }
+    void Fields(FieldVisitor& f) override;
     void Update() override;
     void ChangeToScene(std::string scene);
+    void LeaveCareMode();
 
     std::vector<Ref<SceneObject>> objectsToDisable;
-    std::string backKeyScene;
+    bool backKey = false;
+    std::vector<Ref<Button>> drawerCloses;
+    Ref<SceneObject> minigamePlace;
+
+private:
+    void BackKey();
 };
 
-// In the menu and the studio: the care mode is not running.
+// In the menu and the studio: the care mode is not running; leaving it comes back here.
 class ThingsToDoOnPlay : public ComponentOf<ThingsToDoOnPlay> {
 public:
     static constexpr const char* kTypeName = "ThingsToDoOnPlay";

@@ -161,19 +161,18 @@ void Tamago::UpdateStatus() {
         ApplyRecord(*record_);
         span = SpanFrom(record_->savedAt);
     } else {
-        if (!SaveScript::hasSaveData(app())) {
-            UpdateDeviceTime();
-            saveId = app().prefs().GetInt("saveId", 0);
-            happy = 50;
-            hunger = 50;
-            energy = 100;
-            hygiene = 50;
-            shared.MouthID = 6;
-            shared.EyesID = 6;
-            shared.BrownID = 1;
-            SetMoney(app(), 1500);
-            shared.actorLevel = shared.singerLevel = shared.modelLevel = 1;
-        }
+        // No "baby.save": a new baby, whether or not the studio has saved its own file.
+        UpdateDeviceTime();
+        saveId = app().prefs().GetInt("saveId", 0);
+        happy = 50;
+        hunger = 50;
+        energy = 100;
+        hygiene = 50;
+        shared.MouthID = kNewMouth;
+        shared.EyesID = kNewEyes;
+        shared.BrownID = kNewBrows;
+        SetMoney(app(), 1500);
+        shared.actorLevel = shared.singerLevel = shared.modelLevel = 1;
         span = GetTimeSpan();
     }
     record_.reset();
@@ -232,6 +231,7 @@ void Tamago::SaveGame() {
 
 void Tamago::SetIsSleepTime() {
     isSleepTime = !isSleepTime;
+    if (isSleepTime) tiredAtBedtime_ = energy < kRestedEnergy;
     // Asleep, the eyes stay shut (the blink picture); awake, they are its own again.
     if (setOutfitOnLoad)
         setOutfitOnLoad->LoadEyesImage(std::to_string(isSleepTime ? kClosedEyes : app().State<TamagoShared>().EyesID),
@@ -309,6 +309,8 @@ void Tamago::Update() {
     hygiene -= kHygienePerSecond * dt;
     energy += (isSleepTime ? kEnergyPerSecond : -kEnergyPerSecond) * dt;
     ClampNeeds();
+    // Rested, it wakes by itself (also when the time away has filled its energy).
+    if (isSleepTime && tiredAtBedtime_ && energy >= 100) SetIsSleepTime();
     if (shared.isJobTime) {
         shared.jobTime -= dt;
         shared.sliderChanges += dt;
@@ -369,9 +371,10 @@ void Tamago::ApplyRecord(const BabySave& r) {
     hygiene = r.hygiene;
     isSleepTime = r.isSleepTime;
     SetMoney(app(), r.money);
-    shared.MouthID = r.MouthID;
-    shared.EyesID = r.EyesID;
-    shared.BrownID = r.BrownID;
+    // 0 is no picture: a baby saved without its face gets the new baby's.
+    shared.MouthID = r.MouthID != 0 ? r.MouthID : kNewMouth;
+    shared.EyesID = r.EyesID != 0 ? r.EyesID : kNewEyes;
+    shared.BrownID = r.BrownID != 0 ? r.BrownID : kNewBrows;
     shared.clothes = r.clothes;
     shared.actorLevel = r.actorLevel;
     shared.singerLevel = r.singerLevel;

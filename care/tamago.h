@@ -23,6 +23,10 @@ public:
     static constexpr float kFaceCheckSeconds = 10;
     static constexpr float kSaveSeconds = 5;
     static constexpr int kClosedEyes = 22;  // the blink's picture, also the sleeping face
+    static constexpr int kNewMouth = 6, kNewEyes = 6, kNewBrows = 1;  // a new baby's face
+    // Put to bed below this, it wakes by itself once its energy is full; from here up it was not
+    // tired, and sleeps until woken (else a tap on the bed would end in a blink).
+    static constexpr float kRestedEnergy = 95;
     // Per second while the game runs.
     static constexpr float kHappyPerSecond = 0.003f, kHungerPerSecond = 0.009f, kHygienePerSecond = 0.006f,
                            kEnergyPerSecond = 0.006f;
@@ -57,6 +61,8 @@ public:
     std::string getStringTime();
     void SaveGame();
     void SetIsSleepTime();
+    // The remembered (or new) baby is in place: its first catch-up has run in this scene.
+    bool CaughtUp() const { return caughtUp_; }
     void SetPersonality(std::string personality);
     void EnablePersonalityScreen();
 
@@ -99,6 +105,7 @@ private:
     std::optional<LocalTime> lastCatchUp_;  // later catch-ups in this scene run from here
     bool loading_ = false;                  // the first catch-up waits for the library
     bool caughtUp_ = false;                 // this baby's state is the real one, worth saving
+    bool tiredAtBedtime_ = true;            // below `kRestedEnergy` when put to bed
     std::mt19937 random_;
 };
 

@@ -130,6 +130,13 @@ if(TWINKLE_TESTS)
     set_tests_properties(monkey_short PROPERTIES TIMEOUT 900)
   endif()
   include(${PROJECT_SOURCE_DIR}/cmake/Fuzz.cmake)
+
+  # The package is of the release game, so it is built in a release folder of its own.
+  if(TWINKLE_PACKAGE_TEST)
+    add_test(NAME debian_package
+      COMMAND ${PROJECT_SOURCE_DIR}/tools/package-test ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/../package)
+    set_tests_properties(debian_package PROPERTIES TIMEOUT 2400)
+  endif()
 endif()
 
 # --- benchmarks: one program per file under bench/ --------------------------

@@ -1,57 +1,45 @@
 #include "match3/change_to_screen_size.h"
 
-#include <array>
+#include <algorithm>
 
 #include "platform/render/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/core/transform.h"
 
 namespace tw {
 
-namespace {
-
-struct ScreenRow {
-    int widthFrom, widthTo, heightFrom, heightTo;
-    Vec2 move;
-};
-
-// First matching row wins.
-constexpr std::array<ScreenRow, 7> kRows{{
-    {0, 480, 0, 800, {35, -20}},
-    {0, 720, 1281, 1600, {-50, 70}},
-    {721, 768, 0, 1600, {-50, 70}},
-    {0, 1080, 1921, 2160, {-35, 50}},
-    {0, 1080, 2161, 2400, {-70, 90}},
-    {0, 1440, 2561, 2960, {-20, 65}},
-    {0, 1440, 2961, 3200, {-64, 90}},
-}};
-
-}  // namespace
-
-std::optional<Vec2> BoardMoveForScreen(int width, int height) {
-    for (const ScreenRow& row : kRows)
-        if (width >= row.widthFrom && width <= row.widthTo && height >= row.heightFrom && height <= row.heightTo)
-            return row.move;
-    return std::nullopt;
+float BoardScaleForScreen(int width, int height) {
+    if (width <= 0 || height <= 0) return 1;
+    // The canvas is always 1920 units high; its width follows the screen's shape.
+    const float canvasWidth = Canvas::kReferenceHeight * static_cast<float>(width) / static_cast<float>(height);
+    return std::min(1.0f, canvasWidth / Canvas::kReferenceWidth);
 }
 
 void ChangeToScreenSize::Fields(FieldVisitor& f) {
     f("screenWidth", screenWidth);
     f("screenHeight", screenHeight);
+    f("scale", scale);
     f("boardManager", boardManager);
-    f("boardBackdrop", boardBackdrop);
 }
 
 void ChangeToScreenSize::MoveForScreen() {
     const Screen& screen = app().State<Screen>();
     screenWidth = screen.width;
     screenHeight = screen.height;
-    const auto move = BoardMoveForScreen(screenWidth, screenHeight);
-    if (!move) return;
-    if (boardManager) {
-        Vec3& at = boardManager->transform.localPosition;
-        at = {at.x + move->x, at.y + move->y, 0};
+    const float fit = BoardScaleForScreen(screenWidth, screenHeight) / scale;  // again: from the last fit
+    scale *= fit;
+    SceneObject* root = boardManager ? boardManager->parent() : nullptr;
+    if (!root || fit == 1) return;
+    for (SceneObject* piece : root->children()) {
+        RectTransform* rect = piece->rect();
+        if (rect && !(rect->anchorMin == rect->anchorMax)) continue;  // stretched over the screen
+        Transform& t = piece->transform;
+        t.localScale = {t.localScale.x * fit, t.localScale.y * fit, t.localScale.z};
+        if (rect)
+            rect->anchoredPosition = rect->anchoredPosition * fit;
+        else
+            t.localPosition = {t.localPosition.x * fit, t.localPosition.y * fit, 0};
     }
-    if (RectTransform* rect = boardBackdrop ? boardBackdrop->rect() : nullptr)
-        rect->anchoredPosition = rect->anchoredPosition + *move;
 }
 
 }  // namespace tw

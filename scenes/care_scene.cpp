@@ -3,10 +3,12 @@
 #include "ads/ad_initializer.h"
 #include "ads/rewarded_ad.h"
 #include "care/build/care_parts.h"
+#include "care/profile_book.h"
 #include "catalogue/scene_paths.h"
 #include "match3/build/match3_scene.h"
 #include "platform/core/application.h"
 #include "platform/render/camera.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_object.h"
 #include "shell/build/shell_objects.h"
@@ -40,9 +42,14 @@ void BuildCareScene(Application& app) {
     SceneObject* star = parts.ui->Find("Match3Button");
     SceneObject* lights = parts.ui->Find("Lights");
     if (star && lights) star->SetSiblingIndex(lights->siblingIndex());
+    // The back key closes the fridge or the wardrobe before it leaves; the minigame has its own.
+    auto& leave = *parts.handler->GetComponent<ChangeScene>();
+    for (const char* close : {"Fridge/Close", "WardrobeUI/Close"})
+        if (SceneObject* button = parts.ui->Find(close)) leave.drawerCloses.emplace_back(button->GetComponent<Button>());
+    leave.minigamePlace = &canvas;
     BuildCareIntroduction(parts);
     BuildCareDialogue(parts);
-    BuildLoadingScreen(app, parts.saveScript);
+    BuildLoadingScreen(app, parts.saveScript, "care_gameSubtitle_TEXT");
 }
 
 }  // namespace tw

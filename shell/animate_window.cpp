@@ -3,6 +3,7 @@
 #include "catalogue/scene_paths.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "shell/play_sound.h"
 #include "shell/smooth_damp.h"
 
@@ -36,8 +37,31 @@ void AnimateWindow::CloseWindow() {
     closing = true;
 }
 
+// Among the windows open when the key came (one it closed this frame still counts), the one
+// drawn last: a higher canvas first, then the later in the hierarchy.
+bool AnimateWindow::TopmostForBackKey() const {
+    const long long frame = app().clock().frameCount;
+    const AnimateWindow* top = nullptr;
+    int topOrder = 0;
+    for (const AnimateWindow* window : app().FindObjectsOfType<AnimateWindow>()) {
+        if (window->closing && window->backKeyFrame_ != frame) continue;
+        const Canvas* canvas = window->object().GetComponentInParent<Canvas>();
+        const int order = canvas ? canvas->sortingOrder : 0;
+        if (!top || order >= topOrder) {
+            top = window;
+            topOrder = order;
+        }
+    }
+    return top == this;
+}
+
 void AnimateWindow::Update() {
-    if (app().State<Input>().BackPressed() && !closing) CloseWindow();
+    if (app().State<Input>().BackPressed() && !closing && TopmostForBackKey()) {
+        backKeyFrame_ = app().clock().frameCount;
+        // What the close button does (a store gives back the wallet it borrowed, ...).
+        if (closeButton && closeButton->IsInteractable()) closeButton->Press();
+        if (!closing) CloseWindow();
+    }
     if (animateIn) {
         if (objectToAnimate && objectToAnimate->transform.localScale.x >= 1) {
             SetScale({1, 1, 0});

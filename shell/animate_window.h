@@ -1,6 +1,7 @@
 #pragma once
 // A pop-up window that grows open each time it is enabled and shrinks shut on its close
 // button or the back key, then deactivates `windowToHide`. Every dialog of the game is one.
+// The back key closes only the topmost open window, as its close button would.
 #include "platform/core/runtime.h"
 
 namespace tw {
@@ -32,6 +33,8 @@ public:
 private:
     void SetScale(Vec3 scale);
     void Step(float direction);
+    bool TopmostForBackKey() const;
+    long long backKeyFrame_ = -1;  // the frame whose back key closed this window
 
     // The button whose click is bound to this window (once); a copy binds its own.
     struct BoundButton {

@@ -16,7 +16,9 @@ void MuteObjectSound::Start() {
 }
 
 void MuteObjectSound::SetMuted(bool muted) {
-    if (AudioSource* source = GetComponent<AudioSource>()) source->SetMute(muted);
+    for (auto& component : object().components())
+        if (auto* source = dynamic_cast<AudioSource*>(component.get()); source && !source->destroyRequested())
+            source->SetMute(muted);
 }
 
 }  // namespace tw

@@ -1,5 +1,5 @@
 #pragma once
-// Keeps the audio source of its object silent while the game's sound switch is off.
+// Keeps the audio sources of its object silent while the game's sound switch is off.
 #include "platform/core/runtime.h"
 
 namespace tw {

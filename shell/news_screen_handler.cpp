@@ -8,13 +8,16 @@ namespace tw {
 
 void NewsScreenHandler::Start() {
     const bool chosenNotToShow = app().prefs().HasKey(PreferenceKeyNames::dontShowNewsScreenAgain);
+    if (app().State<NewsScreenShown>().thisRun) return;
     if (newsScreen && (!chosenNotToShow || CheckIfIsUpdate::hasTheGameUpdated(app()))) StartTask(ShowWhenFree());
 }
 
 Task NewsScreenHandler::ShowWhenFree() {
     if (showAfter && showAfter->activeSelf())
         co_await WaitUntil([this] { return !showAfter || !showAfter->activeSelf(); });
-    if (newsScreen) newsScreen->SetActive(true);
+    if (!newsScreen) co_return;
+    newsScreen->SetActive(true);
+    app().State<NewsScreenShown>().thisRun = true;
 }
 
 void NewsScreenHandler::SetDontShowAgain() {

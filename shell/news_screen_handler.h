@@ -1,12 +1,17 @@
 #pragma once
 // The news screen of the start screen: shown until the player ticks "don't show again", and
 // once more after every install or update. A screen that must be answered first (the first
-// start's language choice) keeps it back until it closes.
+// start's language choice) keeps it back until it closes. It shows once per start, not again
+// each time the player comes back to the start screen.
 #include "platform/core/runtime.h"
 
 namespace tw {
 
 class Toggle;
+
+struct NewsScreenShown {
+    bool thisRun = false;
+};
 
 class NewsScreenHandler : public ComponentOf<NewsScreenHandler> {
 public:

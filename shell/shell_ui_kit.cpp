@@ -7,12 +7,15 @@
 
 #include "catalogue/scene_paths.h"
 #include "platform/assets/asset_catalogue.h"
+#include "platform/audio/audio_source.h"
 #include "platform/render/device_pixels.h"
 #include "platform/render/png_codec.h"
 #include "platform/render/texture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "shell/mute_game_sound.h"
+#include "shell/mute_object_sound.h"
 #include "shell/nine_slice.h"
 #include "shell/play_sound.h"
 #include "shell/text_shadow.h"
@@ -105,6 +108,13 @@ AudioClipPtr PackSound(Application& app, std::string_view address) {
     AudioClipPtr clip = file ? LoadAudioClip(*file) : nullptr;
     if (!clip) app.log().Warning("Sound missing: " + std::string(address));
     return clip;
+}
+
+AudioSource& AddPackSound(SceneObject& object, std::string_view address) {
+    auto& source = object.AddComponent<AudioSource>();
+    source.clip = PackSound(object.app(), address);
+    if (!object.GetComponent<MuteObjectSound>()) object.AddComponent<MuteObjectSound>();
+    return source;
 }
 
 SpritePtr PillSprite(Application& app, std::string_view address, Vec2 size) {

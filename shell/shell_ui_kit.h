@@ -13,6 +13,7 @@
 
 namespace tw {
 
+class AudioSource;
 class Button;
 class Image;
 class Text;
@@ -34,6 +35,8 @@ SpritePtr PillSprite(Application& app, std::string_view address, Vec2 size);
 
 // A sound of the pack ("Sounds/Click.wav"); null (with a warning) when missing.
 AudioClipPtr PackSound(Application& app, std::string_view address);
+// A source of that sound on `object`, silent while the game's sound switch is off.
+AudioSource& AddPackSound(SceneObject& object, std::string_view address);
 
 Image& AddImage(SceneObject& object, SpritePtr sprite, Color colour = ShellColours::kWhite);
 Text& AddLabel(SceneObject& object, const std::string& text, float fontSize,

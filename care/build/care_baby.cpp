@@ -5,10 +5,12 @@
 #include "care/mouth_collisor.h"
 #include "care/open_map.h"
 #include "care/set_outfit_on_load.h"
+#include "care/stroke_baby.h"
 #include "care/tamago.h"
 #include "catalogue/scene_paths.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
+#include "platform/anim/particle_system.h"
 #include "platform/core/application.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/ui/image.h"
@@ -88,6 +90,18 @@ void BuildCareBaby(CareParts& parts) {
     spawn.AddComponent<BoxCollider2D>().isTrigger = true;
     auto& foam = spawn.AddComponent<BodyCollisor>();
     foam.bubbles = &BodySpotTemplate(app, "Bubbles", "Care/Bubble.png", {80, 80}, true);
+    // The bath's end: a burst of sparkles over the clean baby.
+    SceneObject& sparkle = UiRect(body, "CleanSparkle", {0, 60}, {10, 10});
+    auto& stars = sparkle.AddComponent<ParticleSystem>();
+    stars.playOnAwake = false;
+    stars.burstCount = 30;
+    stars.rateOverTime = 0;
+    stars.startSpeed = 0.6f;
+    stars.startSize = 0.06f;
+    stars.startLifetime = 1.2f;
+    stars.startColor = Color{1, 0.95f, 0.6f, 1};
+    stars.sprite = PackSprite(app, "UI/Icons/Star.png");
+    foam.sparkle = &sparkle;
     parts.tamago->bubbleSpawn = &spawn;
     parts.tamago->dirty = &BodySpotTemplate(app, "Dirt", "Care/Dirt.png", {70, 70}, false);
 
@@ -97,7 +111,13 @@ void BuildCareBaby(CareParts& parts) {
     auto& mouthBox = mouth.AddComponent<BoxCollider2D>();
     mouthBox.isTrigger = true;
     mouthBox.SetEnabled(false);
-    mouth.AddComponent<MouthCollisor>().setOutfitOnLoad = parts.renderer;
+    auto& face = mouth.AddComponent<MouthCollisor>();
+    face.setOutfitOnLoad = parts.renderer;
+
+    auto& stroke = body.AddComponent<StrokeBaby>();
+    stroke.tamago = parts.tamago;
+    stroke.face = &face;
+    stroke.hit = &hit;
 }
 
 }  // namespace tw

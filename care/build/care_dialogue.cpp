@@ -2,7 +2,9 @@
 #include "care/baby_chatter.h"
 #include "care/build/care_parts.h"
 #include "care/introduction.h"
+#include "care/mouth_collisor.h"
 #include "care/tamago.h"
+#include "localisation/scene_texts.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -28,6 +30,10 @@ void BuildCareDialogue(CareParts& parts) {
     dialogue.DialogueBox = &box;
     dialogue.phrases = BabyDialogueLinesFor(app).lists;
     box.SetActive(false);
+    if (auto* mouth = parts.mouth ? parts.mouth->GetComponent<MouthCollisor>() : nullptr) {
+        mouth->dialogue = &dialogue;  // a full baby says so
+        mouth->fullLine = SceneText(app, "care_full_TEXT");
+    }
 
     // A tap on the baby makes it talk; now and then it talks by itself. The tap is heard on
     // the pictures, below the body that is dragged, so that a drag is no tap.

@@ -30,8 +30,7 @@ void BuildCareHandler(Application& app, CareParts& parts) {
     parts.tamago->inventory = parts.inventory;
     handler.AddComponent<LoadAllResources>();
     parts.introduction = &handler.AddComponent<Introduction>();
-    auto& change = handler.AddComponent<ChangeScene>();
-    change.backKeyScene = "Play";
+    handler.AddComponent<ChangeScene>().backKey = true;  // its drawers and minigame: BuildCareScene
 }
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 
 #include "care/build/care_parts.h"
 #include "care/open_map.h"
+#include "care/room_daylight.h"
 #include "care/tamago.h"
 #include "catalogue/scene_paths.h"
 #include "localisation/scene_texts.h"
@@ -34,6 +35,15 @@ SceneObject& Room(SceneObject& house, const char* name, int backdrop, bool shown
     return room;
 }
 
+// The window in the light the backdrop lacks, over the whole backdrop, shown by the clock.
+void Daylight(SceneObject& room, const char* picture, bool showsAtNight) {
+    SceneObject& window = UiStretch(room, "Window");
+    AddImage(window, PackSprite(room.app(), picture)).raycastTarget = false;
+    auto& daylight = room.AddComponent<RoomDaylight>();
+    daylight.window = &window;
+    daylight.showsAtNight = showsAtNight;
+}
+
 // A tappable thing of the room: its picture (or an invisible area over the backdrop's).
 Button& Thing(SceneObject& room, const char* name, Vec2 position, Vec2 size, const std::string& address) {
     SceneObject& thing = UiRect(room, name, position, size);
@@ -55,10 +65,16 @@ void BuildCareHouse(CareParts& parts) {
     parts.openMap = &map;
     map.tamago = parts.tamago;
 
-    map.livingRoom = &Room(house, "LivingRoom", 1, true);
+    SceneObject& livingRoom = Room(house, "LivingRoom", 1, true);
+    map.livingRoom = &livingRoom;
+    Daylight(livingRoom, "Care/LivingRoomNight.png", true);
     map.bathRoom = &Room(house, "BathRoom", 2, false);
     SceneObject& bedRoom = Room(house, "BedRoom", 3, false);
     map.bedRoom = &bedRoom;
+    Daylight(bedRoom, "Care/BedRoomDay.png", false);
+    // The bed drawn in the backdrop, beside the baby standing before it, puts it to bed.
+    Button& bedItself = Thing(bedRoom, "Bed", {315, -455}, {200, 270}, "");
+    bedItself.onClick.AddPersistentCall(map, "OpenMap.GoToBed");
     SceneObject& kitchen = Room(house, "Kitchen", 4, false);
     map.kitchen = &kitchen;
 

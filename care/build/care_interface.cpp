@@ -12,6 +12,7 @@
 #include "care/tamago.h"
 #include "care/tamago_manager.h"
 #include "care/wardrobe.h"
+#include "care/worn_mark.h"
 #include "localisation/scene_texts.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
@@ -190,16 +191,28 @@ void BuildWardrobe(CareParts& parts) {
                 SceneObject& picture = UiStretch(cell, "Picture", 4);
                 AddImage(picture, PackSprite(app, "UI/RemoveItem.png")).preserveAspect = true;
                 picture.GetComponent<Image>()->raycastTarget = false;
-                continue;
+            } else {
+                SceneObject& window = UiStretch(cell, "Window", 4);
+                window.AddComponent<RectMask2D>();
+                const float height = kCell.y * row.zoom;
+                SceneObject& picture = UiRect(window, "Picture", {0, -row.focus * height}, {height * 2 / 3, height});
+                AddImage(picture, nullptr).preserveAspect = true;
+                picture.GetComponent<Image>()->raycastTarget = false;
+                picture.AddComponent<PackImage>().address =
+                    std::string("Assets/Clothes/") + row.folder + std::to_string(n) + ".png";
             }
-            SceneObject& window = UiStretch(cell, "Window", 4);
-            window.AddComponent<RectMask2D>();
-            const float height = kCell.y * row.zoom;
-            SceneObject& picture = UiRect(window, "Picture", {0, -row.focus * height}, {height * 2 / 3, height});
-            AddImage(picture, nullptr).preserveAspect = true;
-            picture.GetComponent<Image>()->raycastTarget = false;
-            picture.AddComponent<PackImage>().address =
-                std::string("Assets/Clothes/") + row.folder + std::to_string(n) + ".png";
+            // What the baby wears: a lemon frame round the cell and a tick in its corner.
+            SceneObject& worn = UiStretch(cell, "Worn", -6);
+            AddImage(worn, SlicedPackSprite(app, "UI/ButtonLemon.png", kCell + Vec2{12, 12}, 40), {1, 1, 1, 0.6f})
+                .raycastTarget = false;
+            worn.SetAsFirstSibling();
+            Image& tick = AddImage(UiRect(worn, "Tick", {kCell.x / 2 - 8, kCell.y / 2 - 8}, {44, 44}),
+                                   PackSprite(app, "UI/Icons/Check.png"));
+            tick.raycastTarget = false;
+            auto& mark = cell.AddComponent<WornMark>();
+            mark.slot = row.slot;
+            mark.number = n;
+            mark.mark = &worn;
         }
         y -= 160;
     }
@@ -222,11 +235,25 @@ void BuildProfile(CareParts& parts, SetTamagoName& naming) {
                                  ShellColours::kTitle, FontStyle::Bold);
     book.personalityUItext = &MakeLabel(*window.panel, "Personality", "", {0, 160}, {760, 80}, 50);
     book.descriptionUI = &MakeLabel(*window.panel, "Description", "", {0, -40}, {760, 300}, 42);
-    Button& rename = MakePillButton(*window.panel, "RenameButton", SceneText(app, "care_rename_TEXT"), {0, -330},
-                                    {420, 120}, "UI/ButtonLilac.png");
+    Button& rename = MakePillButton(*window.panel, "RenameButton", SceneText(app, "care_rename_TEXT"), {-210, -330},
+                                    {380, 120}, "UI/ButtonLilac.png");
     rename.onClick.AddPersistentCall(naming, "SetTamagoName.ChooseCharacterName");
+    Button& personality = MakePillButton(*window.panel, "PersonalityButton", SceneText(app, "care_personalityTitle_TEXT"),
+                                         {210, -330}, {380, 120}, "UI/ButtonSky.png");
+    personality.onClick.AddPersistentCall(*parts.tamago, "Tamago.EnablePersonalityScreen");
     Button& open = MakeIconButton(*parts.ui, "ProfileButton", "UI/Icons/Info.png", {-250, -820}, 140);
     OpenOnClick(open, *window.window);
+}
+
+// The personality chosen again, from the profile card; over the card, which shows the new one.
+void BuildPersonalityWindow(CareParts& parts) {
+    Application& app = parts.ui->app();
+    PopUpWindow window =
+        BuildPopUpWindow(*parts.ui, "PersonalityWindow", {900, 900}, SceneText(app, "care_personalityTitle_TEXT"));
+    auto& chooser = window.window->AddComponent<CheckForPersonality>();
+    chooser.hideThisUi = window.window;
+    BuildPersonalityChoices(*window.panel, chooser);
+    parts.tamago->personalityScreen = window.window;
 }
 
 // The naming window outside the introduction, opened from the profile card.
@@ -243,6 +270,7 @@ void BuildRename(CareParts& parts, SetTamagoName& naming) {
     Button& ok = MakePillButton(*window.panel, "OkButton", SceneText(app, "ok_TEXT"), {0, -190}, {320, 120},
                                 "UI/ButtonMint.png");
     ok.onClick.AddPersistentCall(naming, "SetTamagoName.SetCharacterName");
+    naming.confirm = &ok;
 }
 
 }  // namespace
@@ -256,7 +284,7 @@ void BuildCareInterface(CareParts& parts) {
     BuildWardrobe(parts);
     Button& back = MakeIconButton(*parts.ui, "BackButton", "UI/Icons/Back.png", {-470, 865}, CareLayout::kCornerButton);
     auto& change = back.object().AddComponent<ChangeScene>();
-    back.onClick.AddPersistentCall(change, "ChangeScene.ChangeToScene", {std::string("Play")});
+    back.onClick.AddPersistentCall(change, "ChangeScene.LeaveCareMode");
     SceneObject& holder = UiStretch(*parts.ui, "NameHandler");
     auto& naming = holder.AddComponent<SetTamagoName>();
     parts.naming = &naming;
@@ -264,6 +292,7 @@ void BuildCareInterface(CareParts& parts) {
     naming.introduction = parts.introduction;
     BuildProfile(parts, naming);
     BuildRename(parts, naming);
+    BuildPersonalityWindow(parts);
     BuildCareFridge(parts);
     BuildCareRecipeBook(parts);
     BuildCareStore(parts);

@@ -4,6 +4,7 @@
 #include "care/build/care_parts.h"
 #include "care/introduction.h"
 #include "care/naming.h"
+#include "care/scratch_field.h"
 #include "localisation/scene_texts.h"
 #include "platform/anim/particle_system.h"
 #include "platform/audio/audio_source.h"
@@ -19,6 +20,16 @@ namespace tw {
 
 namespace {
 
+// Where the introduction's pieces sit, in canvas units, by the buttons it explains.
+struct CareIntroLayout {
+    static constexpr Vec2 kDialogue{0, -250};
+    static constexpr Vec2 kMapButton{-420, -820};
+    static constexpr Vec2 kMinigameButton{250, -820};
+    static constexpr float kEarnFrameSize = 190;
+    // A note on what is pointed at in the bottom row: between the row and the narrator.
+    static constexpr Vec2 kButtonNote{-20, -640};
+};
+
 SceneObject& Hidden(SceneObject& object) {
     object.SetActive(false);
     return object;
@@ -26,7 +37,7 @@ SceneObject& Hidden(SceneObject& object) {
 
 SceneObject& Sound(SceneObject& parent, const char* name, const char* clip) {
     SceneObject& object = parent.app().CreateObject(name, &parent);
-    object.AddComponent<AudioSource>().clip = PackSound(parent.app(), clip);
+    AddPackSound(object, clip);
     return object;
 }
 
@@ -51,6 +62,9 @@ void BuildCard(SceneObject& screen, Introduction& intro) {
         intro.scratchedCoins.emplace_back(&Hidden(coin));
         SceneObject& cover = UiRect(card, "Cover" + std::to_string(i + 1), at, {210, 210});
         AddImage(cover, PackSprite(app, "Care/ScratchCover.png"));
+        auto& field = cover.AddComponent<ScratchField>();
+        field.introduction = &intro;
+        field.field = i;
         intro.coins.emplace_back(&cover);
     }
     MakeLabel(card, "Hint", SceneText(app, "care_scratchHint_TEXT"), {0, -260}, {800, 80}, 44, TextAnchor::MiddleCenter,
@@ -78,7 +92,9 @@ void BuildCard(SceneObject& screen, Introduction& intro) {
 
 void BuildNarrator(SceneObject& screen, Introduction& intro) {
     Application& app = screen.app();
-    SceneObject& dialogue = UiRect(screen, "DialogueScreen", {0, -560}, {1000, 560});
+    // Above the bottom row of buttons, so the bird and its hint never hide one the tutorial
+    // points at.
+    SceneObject& dialogue = UiRect(screen, "DialogueScreen", CareIntroLayout::kDialogue, {1000, 560});
     intro.dialogueScreen = &Hidden(dialogue);
     SceneObject& bubble = Panel(dialogue, "Speech", {90, 40}, {800, 380});
     Text& line = MakeLabel(bubble, "Line", "", {0, 10}, {720, 320}, 44, TextAnchor::MiddleLeft);
@@ -89,29 +105,44 @@ void BuildNarrator(SceneObject& screen, Introduction& intro) {
               TextAnchor::MiddleRight, ShellColours::kWhite);
 }
 
+void AddFrame(SceneObject& highlight, const std::string& name, Vec2 at, Vec2 size) {
+    SceneObject& frame = UiRect(highlight, name, at, size);
+    Image& glow = AddImage(frame, SlicedPackSprite(highlight.app(), "UI/ButtonLemon.png", size, 60), {1, 1, 1, 0.55f});
+    glow.raycastTarget = false;
+}
+
+void AddNote(SceneObject& highlight, const std::string& name, const char* key, Vec2 at) {
+    SceneObject& label = Panel(highlight, name, at, {600, 150}, "UI/PanelMint.png");
+    label.GetComponent<Image>()->raycastTarget = false;
+    MakeLabel(label, "Text", SceneText(highlight.app(), key), {0, 0}, {550, 130}, 40).raycastTarget = false;
+}
+
 // A frame round what the narrator talks about, with a word of explanation.
 SceneObject& Highlight(SceneObject& tutorial, const char* name, Vec2 at, Vec2 size, const char* key, Vec2 labelAt) {
-    Application& app = tutorial.app();
     SceneObject& highlight = UiStretch(tutorial, name);
-    SceneObject& frame = UiRect(highlight, "Frame", at, size);
-    AddImage(frame, SlicedPackSprite(app, "UI/ButtonLemon.png", size, 60), {1, 1, 1, 0.55f}).raycastTarget = false;
-    SceneObject& label = Panel(highlight, "Label", labelAt, {600, 150}, "UI/PanelMint.png");
-    label.GetComponent<Image>()->raycastTarget = false;
-    MakeLabel(label, "Text", SceneText(app, key), {0, 0}, {550, 130}, 40).raycastTarget = false;
+    AddFrame(highlight, "Frame", at, size);
+    AddNote(highlight, "Label", key, labelAt);
     return Hidden(highlight);
 }
 
 void BuildTutorial(SceneObject& screen, Introduction& intro) {
     SceneObject& tutorial = UiStretch(screen, "TutorialScreen");
     intro.tutorialScreen = &Hidden(tutorial);
-    const Vec2 map{-420, -820};
-    const Vec2 kMapLabel{-90, -235};  // above the narrator's speech, clear of its text
+    using L = CareIntroLayout;
+    const Vec2 map = L::kMapButton;
+    const Vec2 kMapLabel = L::kButtonNote;
     intro.tutorialKitchen =
         &Highlight(tutorial, "TutorialKitchen", map, {220, 220}, "care_tutorialKitchen_TEXT", kMapLabel);
     intro.tutorialBathroom =
         &Highlight(tutorial, "TutorialBathroom", map, {220, 220}, "care_tutorialBathroom_TEXT", kMapLabel);
-    intro.tutorialMoney =
-        &Highlight(tutorial, "TutorialMoney", {440, 755}, {300, 110}, "care_tutorialMoney_TEXT", {200, 600});
+    SceneObject& money =
+        Highlight(tutorial, "TutorialMoney", {440, 755}, {300, 110}, "care_tutorialMoney_TEXT", {200, 600});
+    // Where the birdlets come from: work and the minigame.
+    const Vec2 frame{L::kEarnFrameSize, L::kEarnFrameSize};
+    AddFrame(money, "WorkFrame", CareLayout::kJobsButton, frame);
+    AddFrame(money, "MinigameFrame", L::kMinigameButton, frame);
+    AddNote(money, "EarnLabel", "care_tutorialEarn_TEXT", L::kButtonNote);
+    intro.tutorialMoney = &money;
     intro.tutorialBedroom =
         &Highlight(tutorial, "TutorialBedroom", map, {220, 220}, "care_tutorialBedroom_TEXT", kMapLabel);
     intro.tutorialWardrobe =
@@ -135,6 +166,7 @@ void BuildChooseName(SceneObject& screen, Introduction& intro, SetTamagoName& na
     Button& ok =
         MakePillButton(panel, "OkButton", SceneText(app, "ok_TEXT"), {0, -200}, {340, 130}, "UI/ButtonMint.png");
     ok.onClick.AddPersistentCall(naming, "SetTamagoName.SetCharacterName");
+    naming.confirmIntroduction = &ok;
 }
 
 void BuildChoosePersonality(SceneObject& screen, Introduction& intro) {
@@ -147,6 +179,13 @@ void BuildChoosePersonality(SceneObject& screen, Introduction& intro) {
     SceneObject& panel = Panel(window, "Panel", {0, 100}, {900, 900});
     MakeLabel(panel, "Title", SceneText(app, "care_personalityTitle_TEXT"), {0, 340}, {800, 110}, 60,
               TextAnchor::MiddleCenter, ShellColours::kTitle, FontStyle::Bold);
+    BuildPersonalityChoices(panel, chooser);
+}
+
+}  // namespace
+
+void BuildPersonalityChoices(SceneObject& panel, CheckForPersonality& chooser) {
+    Application& app = panel.app();
     auto& group = panel.AddComponent<ToggleGroup>();
     struct Choice {
         const char* name;
@@ -177,8 +216,6 @@ void BuildChoosePersonality(SceneObject& screen, Introduction& intro) {
         MakePillButton(panel, "OkButton", SceneText(app, "ok_TEXT"), {0, -320}, {340, 130}, "UI/ButtonMint.png");
     ok.onClick.AddPersistentCall(chooser, "CheckForPersonality.CheckForToggles");
 }
-
-}  // namespace
 
 void BuildCareIntroduction(CareParts& parts) {
     Introduction& intro = *parts.introduction;

@@ -3,6 +3,7 @@
 
 #include "care/build/care_parts.h"
 #include "care/careers.h"
+#include "care/job_watch.h"
 #include "care/tamago.h"
 #include "localisation/scene_texts.h"
 #include "platform/core/application.h"
@@ -176,6 +177,18 @@ void BuildCareJobs(CareParts& parts) {
     Button& open = MakeIconButton(*parts.ui, "JobsButton", "UI/Icons/Job.png", CareLayout::kJobsButton,
                                   CareLayout::kJobsButtonSize);
     OpenOnClick(open, *window.window);
+    // A badge on the button's corner while the baby is at work; the pay comes when time is up.
+    constexpr float kBadge = 64;
+    const float corner = CareLayout::kJobsButtonSize / 2 - 14;
+    SceneObject& badge = UiRect(open.object(), "JobBadge", {corner, corner}, {kBadge, kBadge});
+    AddImage(badge, PillSprite(app, "UI/ButtonLemon.png", {kBadge, kBadge})).raycastTarget = false;
+    Image& coin = AddImage(UiRect(badge, "Icon", {0, 0}, {40, 40}), PackSprite(app, "UI/Icons/Birdlet.png"));
+    coin.preserveAspect = true;
+    coin.raycastTarget = false;
+    badge.SetActive(false);
+    auto& watch = open.object().AddComponent<JobWatch>();
+    watch.tamago = parts.tamago;
+    watch.badge = &badge;
 }
 
 }  // namespace tw

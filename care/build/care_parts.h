@@ -19,6 +19,7 @@ class Button;
 class SetTamagoName;
 class Inventory;
 class FoodStore;
+class CheckForPersonality;
 
 struct CareParts {
     SceneObject* handler = nullptr;  // "TamagoHandler"
@@ -68,6 +69,9 @@ void BuildCareBaby(CareParts& parts);
 void BuildCareRoomTools(CareParts& parts);  // soap, shower, plate and dishes, over the baby
 void BuildCareInterface(CareParts& parts);  // status bar, map, back, profile, bed view, wardrobe
 void BuildCareIntroduction(CareParts& parts);
+// The three personalities and their confirm button, on a 900 × 900 panel (the introduction's
+// and the profile card's).
+void BuildPersonalityChoices(SceneObject& panel, CheckForPersonality& chooser);
 void BuildCareDialogue(CareParts& parts);    // the speech box over the baby and its remarks
 void BuildCareJobs(CareParts& parts);        // the careers' window, its shared panel and the reward window
 void BuildCareFridge(CareParts& parts);      // the fridge's drawer of food to carry to the baby

@@ -102,7 +102,11 @@ void BuildCareRecipeBook(CareParts& parts) {
     for (int p = 0; p < kPages; ++p) {
         Button& tab = MakePillButton(*window.panel, "PageButton" + std::to_string(p + 1), std::to_string(p + 1),
                                      {(p - 1) * 170.0f, -size.y / 2 + 80}, {150, 96}, "UI/ButtonLilac.png");
+        SceneObject& mark = UiStretch(tab.object(), "Open");  // the page open
+        AddImage(mark, PillSprite(parts.ui->app(), "UI/ButtonLemon.png", {150, 96})).raycastTarget = false;
+        mark.SetAsFirstSibling();  // under the page's number
         auto& turn = tab.object().AddComponent<ChangeCraftPages>();
+        turn.mark = &mark;
         turn.pageToShow = pages[p];
         turn.pageToHide = pages[(p + 1) % kPages];
         turn.pageToHide2 = pages[(p + 2) % kPages];

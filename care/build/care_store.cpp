@@ -92,13 +92,15 @@ AnimateText& Grocer(SceneObject& panel) {
     delighted.preserveAspect = true;
     delighted.raycastTarget = false;
     happy.SetActive(false);
+    // He stands behind his counter, which runs across the window from edge to edge.
+    SceneObject& counter = UiRect(panel, "Counter", {0, 300}, {FoodLayout::kStoreSize.x - 30, 90});
+    AddImage(counter, PackSprite(app, "Care/StoreCounter.png")).raycastTarget = false;
 
     SceneObject& bubble = UiRect(panel, "Speech", {160, 330}, {560, 200});
     AddImage(bubble, SlicedPackSprite(app, "UI/PanelSky.png", {560, 200}, 40)).raycastTarget = false;
     Text& line = AddLabel(UiStretch(bubble, "Text", 26), "", 40);
     line.raycastTarget = false;
-    auto& sound = line.object().AddComponent<AudioSource>();
-    sound.clip = PackSound(app, "Sounds/Type.wav");
+    AudioSource& sound = AddPackSound(line.object(), "Sounds/Type.wav");
     sound.volume = 0.5f;
     auto& speech = line.object().AddComponent<AnimateText>();
     speech.happyPicture = &happy;
@@ -123,8 +125,7 @@ void BuildCareStore(CareParts& parts) {
     store.lojinha = window.window;
     store.moneyPlace = parts.wallet;
     store.normalPlace = parts.walletPlace;
-    auto& till = window.window->AddComponent<AudioSource>();
-    till.clip = PackSound(app, "Sounds/Till.wav");
+    AudioSource& till = AddPackSound(*window.window, "Sounds/Till.wav");
     store.audioSource = &till;
     store.BuySettings = &Grocer(panel).object();
     window.closeButton->onClick.AddPersistentCall(store, "FoodStore.CloseMarket");
@@ -133,6 +134,10 @@ void BuildCareStore(CareParts& parts) {
         const AisleTab& aisle = kAisleTabs[i];
         SceneObject& tab = UiRect(panel, std::string(aisle.name) + "Button", {-400 + 160.0f * i, 150}, {150, 170});
         Image& back = AddImage(tab, SlicedPackSprite(app, "UI/PanelLilac.png", {150, 170}, 40));
+        SceneObject& mark = UiStretch(tab, "Open");  // the aisle listed
+        AddImage(mark, SlicedPackSprite(app, "UI/ButtonLemon.png", {150, 170}, 40)).raycastTarget = false;
+        mark.SetActive(false);
+        store.aisleMarks.emplace_back(&mark);
         Image& icon = AddImage(UiRect(tab, "Icon", {0, 22}, {112, 112}),
                                PackSprite(app, "Care/Aisles/" + std::string(aisle.name) + ".png"));
         icon.preserveAspect = true;

@@ -7,6 +7,7 @@
 #include "match3/board_touch_area.h"
 #include "match3/build/match3_layout.h"
 #include "match3/change_to_screen_size.h"
+#include "match3/first_game_how_to.h"
 #include "match3/game_manager.h"
 #include "match3/gui_manager.h"
 #include "match3/instantiate_minigame.h"
@@ -43,10 +44,6 @@ SceneObject& MakeTileTemplate(Application& app) {
     return tile;
 }
 
-void AddSound(SceneObject& holder, Application& app, const char* clip) {
-    holder.AddComponent<AudioSource>().clip = PackSound(app, clip);
-}
-
 GUIManager& BuildHud(SceneObject& root, Application& app) {
     auto& gui = root.AddComponent<GUIManager>();
     SceneObject& bar = UiRect(root, "TopBar", {0, 720}, {900, 150});
@@ -57,6 +54,13 @@ GUIManager& BuildHud(SceneObject& root, Application& app) {
     MakeLabel(bar, "MovesCaption", SceneText(app, "match3_moves_TEXT"), {300, 30}, {300, 60}, 40);
     gui.moveCounterTxt = &MakeLabel(bar, "MoveCounter", "60", {300, -30}, {300, 70}, 60, TextAnchor::MiddleCenter,
                                     ShellColours::kTitle, FontStyle::Bold);
+    // Between the bar and the board, the first time only: how to play, in one line.
+    SceneObject& howTo = UiRect(root, "HowTo", {0, 560}, {940, 100});
+    AddImage(howTo, PillSprite(app, "UI/ButtonLemon.png", {940, 100}), {1, 1, 1, 0.9f}).raycastTarget = false;
+    MakeLabel(howTo, "Text", SceneText(app, "match3_howTo_TEXT"), {0, 2}, {880, 84}, 40, TextAnchor::MiddleCenter,
+              ShellColours::kInk, FontStyle::Bold)
+        .raycastTarget = false;
+    howTo.AddComponent<FirstGameHowTo>();
     gui.birdletsPrefix = SceneText(app, "match3_birdlets_TEXT");
     gui.bestPrefix = SceneText(app, "match3_best_TEXT");
     gui.newBestPrefix = SceneText(app, "match3_newBest_TEXT");
@@ -117,7 +121,6 @@ SceneObject& BuildTemplate(Application& app, SceneObject& eventHandler) {
         manager.characters.push_back(PackSprite(app, "Match3/Tiles/" + std::to_string(n) + ".png"));
     auto& placement = root.AddComponent<ChangeToScreenSize>();
     placement.boardManager = &board;
-    placement.boardBackdrop = &backdrop;
 
     auto& closer = root.AddComponent<InstantiateMinigame>();
     closer.audioSource = &eventHandler;
@@ -130,7 +133,7 @@ SceneObject& BuildTemplate(Application& app, SceneObject& eventHandler) {
     SceneObject& sounds = app.CreateObject("SFX", &root);
     // In the order of SFXManager::Clip.
     for (const char* clip : {"Sounds/Match3Select.wav", "Sounds/Match3Swap.wav", "Sounds/Match3Clear.wav"})
-        AddSound(sounds, app, clip);
+        AddPackSound(sounds, clip);
     sounds.AddComponent<SFXManager>();
 
     SceneObject& manager2 = UiStretch(root, "GameManager");

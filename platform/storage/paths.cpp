@@ -48,14 +48,18 @@ fs::path PicturesFromUserDirs(const fs::path& configHome, const fs::path& home) 
     return {};
 }
 
-// The pack and the tables are installed beside the executable; a developer running from
-// a checkout may have them in the working folder instead.
+// The pack and the tables sit beside the executable in a build folder, and in
+// share/twinkleling beside bin/ when installed (found from the executable's own place, so a
+// moved install still finds them); a developer running from a checkout may have them in
+// the working folder instead.
 fs::path BesideExecutable(const char* name) {
     std::error_code error;
     const fs::path exe = fs::read_symlink("/proc/self/exe", error);
     if (!error) {
-        fs::path candidate = exe.parent_path() / name;
-        if (fs::is_directory(candidate, error)) return candidate;
+        const fs::path bin = exe.parent_path();
+        for (const fs::path& candidate : {bin / name, bin.parent_path() / "share" / kAppFolder / name}) {
+            if (fs::is_directory(candidate, error)) return candidate;
+        }
     }
     return fs::current_path(error) / name;
 }

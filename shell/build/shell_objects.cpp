@@ -13,7 +13,6 @@
 #include "shell/animate_window.h"
 #include "shell/loading_animation.h"
 #include "shell/mute_game_sound.h"
-#include "shell/mute_object_sound.h"
 #include "shell/shell_ui_kit.h"
 #include "shell/target_frames.h"
 #include "shell/ui_objects.h"
@@ -28,13 +27,11 @@ constexpr int kPanelBorder = 56;
 constexpr int kLoadingCanvasOrder = 100;
 constexpr float kCloseSeconds = 0.6f;
 
-AudioSource& AddSound(SceneObject& object, Application& app, const char* address, bool music) {
-    auto& source = object.AddComponent<AudioSource>();
-    source.clip = PackSound(app, address);
+AudioSource& AddSound(SceneObject& object, const char* address, bool music) {
+    AudioSource& source = AddPackSound(object, address);
     source.loop = music;
     source.playOnAwake = music;
     source.volume = music ? kMusicVolume : 1.0f;
-    object.AddComponent<MuteObjectSound>();
     return source;
 }
 
@@ -65,9 +62,9 @@ EventHandlerObjects BuildEventHandler(Application& app, const std::string& music
     out.muteGameSound = &sounds.AddComponent<MuteGameSound>();
     out.muteGameSound->soundOff = PackSprite(app, "UI/Icons/SoundOff.png");
     out.muteGameSound->soundOn = PackSprite(app, "UI/Icons/SoundOn.png");
-    AddSound(app.CreateObject(ScenePaths::kClick, &sounds), app, "Sounds/Click.wav", false);
-    AddSound(app.CreateObject(ScenePaths::kOpenWindow, &sounds), app, "Sounds/OpenWindow.wav", false);
-    AddSound(handler, app, musicAddress.c_str(), true);
+    AddSound(app.CreateObject(ScenePaths::kClick, &sounds), "Sounds/Click.wav", false);
+    AddSound(app.CreateObject(ScenePaths::kOpenWindow, &sounds), "Sounds/OpenWindow.wav", false);
+    AddSound(handler, musicAddress.c_str(), true);
     return out;
 }
 
@@ -113,7 +110,7 @@ void OpenOnClick(Button& button, SceneObject& window) {
     button.onClick.AddPersistentCall(opener, "LockedScreen.ShowAllUi");
 }
 
-LoadingAnimation& BuildLoadingScreen(Application& app, SaveScript* saveScript) {
+LoadingAnimation& BuildLoadingScreen(Application& app, SaveScript* saveScript, const char* subtitleKey) {
     SceneObject& canvasObject = app.CreateObject("LoadingCanvas");
     auto& canvas = canvasObject.AddComponent<Canvas>();
     canvas.sortingOrder = kLoadingCanvasOrder;
@@ -130,7 +127,7 @@ LoadingAnimation& BuildLoadingScreen(Application& app, SaveScript* saveScript) {
              "gameTitle_TEXT");
     BindText(
         MakeLabel(screen, "Subtitle", "", {0, -120}, {1000, 90}, 60, TextAnchor::MiddleCenter, {1.0f, 0.86f, 0.93f, 1}),
-        "gameSubtitle_TEXT");
+        subtitleKey);
 
     constexpr Vec2 kBar{760, 84};
     SceneObject& bar = UiRect(screen, "LoadingBar", {0, -420}, kBar);

@@ -64,7 +64,9 @@ void OpenOnClick(Button& button, SceneObject& window);
 // The loading screen: its own canvas on top of everything, the fill bar and the closing
 // animation; raises `onScreenClosed` once it has closed. Build it after the scene's other
 // canvases. `saveScript` may be null (the start screen has no save game).
-LoadingAnimation& BuildLoadingScreen(Application& app, SaveScript* saveScript);
+// `subtitleKey`: the words under the title, naming the mode that loads.
+LoadingAnimation& BuildLoadingScreen(Application& app, SaveScript* saveScript,
+                                     const char* subtitleKey = "gameSubtitle_TEXT");
 
 // The configuration button (top right) and its menu with the sound switch ("SoundButton",
 // whose first child shows while sound is on), the rate and privacy links, under `ui`.
@@ -74,6 +76,11 @@ struct ConfigMenuObjects {
     PopUpWindow menu;
 };
 ConfigMenuObjects BuildConfigMenu(SceneObject& ui, MuteGameSound& muteGameSound, UIObjects& uiObjects);
+
+// "Export progress" and "Import progress" in the settings panel, and "ProgressWindow" (its
+// "Panel/Message", "Panel/OkButton", "Panel/Choice/ConfirmButton", "Panel/Choice/CancelButton") with the `ProgressTransfer` on
+// "ProgressTransfer". BuildConfigMenu calls it.
+void BuildProgressTransfer(SceneObject& ui, SceneObject& configPanel);
 
 // The rate-us window "RateUsWindow" and the `RateUs` component (on "RateUs") that times it;
 // `playerCharacter` is the wallet whose day-passed event resets the prompt (null: none). Sets

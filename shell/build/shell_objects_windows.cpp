@@ -84,15 +84,16 @@ ConfigMenuObjects BuildConfigMenu(SceneObject& ui, MuteGameSound& muteGameSound,
     BindText(PillCaption(privacy), "privacyPolicie_ConfigurationMenu");
     auto& policy = privacy.object().AddComponent<PrivacyPolicy>();
     privacy.onClick.AddPersistentCall(policy, "PrivacyPolicy.ShowPrivacy");
-    Button& done = MakePillButton(panel, "DoneButton", "", {0, -420}, {460, 130}, "UI/ButtonMint.png");
+    Button& done = MakePillButton(panel, "DoneButton", "", {0, -525}, {460, 120}, "UI/ButtonMint.png");
     BindText(PillCaption(done), "done_ConfigurationMenu");
     done.onClick.AddPersistentCall(*out.menu.animateWindow, "AnimateWindow.CloseWindow");
     // The word and the number apart, so that a language change keeps the number.
     constexpr Color kFaint{0.55f, 0.47f, 0.60f, 1};
     // The word ends and the number starts either side of a small gap, so neither covers the other.
-    BindText(MakeLabel(panel, "VersionLabel", "", {-190, -580}, {360, 60}, 34, TextAnchor::MiddleRight, kFaint),
+    BindText(MakeLabel(panel, "VersionLabel", "", {-190, -640}, {360, 60}, 34, TextAnchor::MiddleRight, kFaint),
              "version_ConfigurationMenu");
-    MakeLabel(panel, "Version", AppInfo::Version(app), {110, -580}, {200, 60}, 34, TextAnchor::MiddleLeft, kFaint);
+    MakeLabel(panel, "Version", AppInfo::Version(app), {110, -640}, {200, 60}, 34, TextAnchor::MiddleLeft, kFaint);
+    BuildProgressTransfer(ui, panel);
     return out;
 }
 

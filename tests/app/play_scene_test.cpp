@@ -61,6 +61,22 @@ TEST_F(PlaySceneTest, LoadingScreenClosesAndNewsScreenOpensAtTheFirstStart) {
     EXPECT_TRUE(Find("Canvas/UI/NewsScreen").activeSelf());
 }
 
+// Back on the start screen from the studio, the player is not shown the news again; the next
+// start shows them once more.
+TEST_F(PlaySceneTest, NewsScreenShowsOncePerStart) {
+    std::string log;
+    ASSERT_EQ(Drive(std::string(kPastTheLoadingScreen) + "tap Canvas/UI/NewsScreen/Panel/OkButton\nwait 1\n"
+                                                         "tap Canvas/UI/StudioButton\nwait 2\nscene Play\nwait 6\n",
+                    &log),
+              0)
+        << log;
+    EXPECT_EQ(app->currentScene(), "Play");
+    EXPECT_FALSE(Find("Canvas/UI/NewsScreen").activeSelf());
+    Restart();
+    ASSERT_EQ(Drive("scene Play\nwait 6\n"), 0);
+    EXPECT_TRUE(Find("Canvas/UI/NewsScreen").activeSelf());
+}
+
 TEST_F(PlaySceneTest, SoundSwitchMutesTheMusicAndStaysMutedAfterARestart) {
     std::string log;
     ASSERT_EQ(Drive(std::string(kPastTheLoadingScreen) + "tap Canvas/UI/NewsScreen/Panel/OkButton\nwait 1\n"

@@ -199,6 +199,20 @@ TEST_F(BabyRemarks, ALineCutShortByTheBoxClosingLeavesTheBabyFreeToTalkAgain) {
     EXPECT_TRUE(boxShown());
 }
 
+TEST_F(BabyRemarks, ARemarkEndsWhenTheRoomChanges) {
+    game.baby().SetPersonality("shy");
+    Tap(game.app(), ScreenPointOf(game.app(), game.Object("Canvas/BodyController/Parts")));
+    game.StepSeconds(0.5);
+    ASSERT_TRUE(boxShown());
+    Tap(game.app(), ScreenPointOf(game.app(), game.Object("Canvas/UI/MapButton")));
+    game.StepSeconds(0.5);
+    EXPECT_TRUE(boxShown()) << "the map alone is no room change";
+    Tap(game.app(), ScreenPointOf(game.app(), game.Object("Canvas/UI/Map/Panel/BathRoomButton")));
+    game.app().StepFrames(2);
+    EXPECT_FALSE(boxShown());
+    EXPECT_FALSE(dialogue().isExecuting);
+}
+
 TEST(BabyDialogueTable, FiftyOneListsOf156LinesWithTheGivenLines) {
     const auto text = ReadFileText(std::filesystem::path(TWINKLE_SOURCE_DIR) / "data" / Lines::kFile);
     ASSERT_TRUE(text);

@@ -1,11 +1,13 @@
 // The ways into the care mode and out of it, by the player's taps and keys.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/render/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/pointer_gestures.h"
+#include "platform/ui/text.h"
 #include "support/care_fixture.h"
 #include "support/screen_box.h"
 
@@ -26,6 +28,15 @@ TEST(CareEntry, TheStartScreensBabyButtonOpensTheCareMode) {
     TapPath(game, "Canvas/UI/BabyButton");
     EXPECT_EQ(game.app().currentScene(), "Care");
     EXPECT_NE(game.app().Find("TamagoHandler"), nullptr);
+}
+
+TEST(CareEntry, TheLoadingScreenNamesTheModeThatLoads) {
+    CareGame game;
+    for (const auto& [scene, subtitle] : {std::pair{"Care", "baby care"}, std::pair{"Studio", "dress-up studio"}}) {
+        game.app().LoadScene(scene);
+        game.app().StepFrames(2);
+        EXPECT_EQ(game.Object("LoadingCanvas/LoadingScreen/Subtitle").GetComponent<Text>()->text, subtitle) << scene;
+    }
 }
 
 TEST(CareEntry, TheStudiosCareButtonShowsInPetModeAndOpensTheCareMode) {

@@ -24,6 +24,7 @@
 #include "platform/ui/pointer_gestures.h"
 #include "platform/ui/text.h"
 #include "support/care_fixture.h"
+#include "support/screen_box.h"
 
 namespace tw::test {
 namespace {
@@ -228,6 +229,25 @@ TEST_F(Kitchen, TheRecipeBookCooksWithAPuffAndOffersOnlyWhatThePantryCanMake) {
     EXPECT_FALSE(game.Object(page2 + "CraftMiojo/Cook").GetComponent<Button>()->interactable) << "all used up";
 }
 
+TEST_F(Kitchen, TheRecipeBookMarksThePageOpen) {
+    map().ChangeToKitchen();
+    game.StepSeconds(0.3);
+    TapPath("Canvas/House/CraftingButton");
+    auto marked = [&] {
+        std::string shown;
+        for (int p = 1; p <= 3; ++p)
+            shown += game.Object(std::string(kBook) + "/Panel/PageButton" + std::to_string(p) + "/Open").activeSelf()
+                         ? '1'
+                         : '0';
+        return shown;
+    };
+    EXPECT_EQ(marked(), "100");
+    TapPath(std::string(kBook) + "/Panel/PageButton3");
+    EXPECT_EQ(marked(), "001");
+    TapPath(std::string(kBook) + "/Panel/PageButton2");
+    EXPECT_EQ(marked(), "010");
+}
+
 TEST_F(Kitchen, ItemCheckAmmountTakesOneOfAKnownIngredientThatIsThere) {
     CraftRecipes& cooker = *game.Object(kBook).GetComponent<CraftRecipes>();
     Amount("SalAmmount") = 1;
@@ -274,6 +294,37 @@ TEST_F(Store, AnAisleOpenedTwiceListsItsGoodsOnce) {
     EXPECT_EQ(Listed(kShelf), 12);
     TapPath("Canvas/UI/Lojinha/Panel/BebidasButton");
     EXPECT_EQ(Listed(kShelf), 5);
+}
+
+TEST_F(Store, TheAisleListedIsMarkedOnItsTab) {
+    const std::vector<std::string> aisles{"Padaria", "Bebidas", "Carnes", "Hortifruti", "Laticinios", "Mercearia"};
+    auto marked = [&] {
+        std::string shown;
+        for (const std::string& aisle : aisles)
+            shown += game.Object("Canvas/UI/Lojinha/Panel/" + aisle + "Button/Open").activeSelf() ? '1' : '0';
+        return shown;
+    };
+    EXPECT_EQ(marked(), "100000") << "the store opens on its bakery";
+    TapPath("Canvas/UI/Lojinha/Panel/LaticiniosButton");
+    EXPECT_EQ(marked(), "000010");
+    TapPath("Canvas/UI/Lojinha/Panel/BebidasButton");
+    EXPECT_EQ(marked(), "010000");
+}
+
+// The grocer's picture ends at his waist: he stands behind a counter that runs across the
+// window, so he is never seen cut off in mid-air.
+TEST_F(Store, TheGrocerStandsBehindACounterAcrossTheWindow) {
+    SceneObject& shopkeeper = game.Object("Canvas/UI/Lojinha/Panel/Shopkeeper");
+    SceneObject& counter = game.Object("Canvas/UI/Lojinha/Panel/Counter");
+    const ScreenBox panel = ScreenBoxOf(app(), game.Object("Canvas/UI/Lojinha/Panel"));
+    const ScreenBox grocer = ScreenBoxOf(app(), shopkeeper);
+    const ScreenBox front = ScreenBoxOf(app(), counter);
+    const float margin = 0.03f * (panel.right - panel.left);
+    EXPECT_LT(front.left - panel.left, margin);
+    EXPECT_LT(panel.right - front.right, margin);
+    EXPECT_LT(front.bottom, grocer.bottom);
+    EXPECT_GT(front.top, grocer.bottom);
+    EXPECT_GT(counter.siblingIndex(), shopkeeper.siblingIndex()) << "in front of him";
 }
 
 TEST_F(Store, ASaleDuringTheWelcomeIsMadeButTheGrocerFinishesHisWelcome) {

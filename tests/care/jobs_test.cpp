@@ -202,6 +202,33 @@ TEST_F(Careers, AnotherCareerShownWhileAJobRunsShowsItRunningAndIsNotPaidForIt) 
     EXPECT_EQ(shared().singerTotalXp, 2);
 }
 
+// The Work window closed, the baby in another room: the badge tells a job runs, and the moment
+// it ends the pay comes with its window.
+TEST_F(Careers, AJobThatEndsDuringPlayPaysThenWithTheBadgeOnWorkMeanwhile) {
+    const std::string badge = "Canvas/UI/JobsButton/JobBadge";
+    EXPECT_FALSE(game.Object(badge).activeInHierarchy());
+    const int money = Tamago::Money(game.app());
+    StartJob("ActorButton", 0);
+    TapPath("Canvas/UI/Jobs/Panel/Close");
+    TapPath("Canvas/UI/MapButton");
+    TapPath("Canvas/UI/Map/Panel/KitchenButton");
+    ASSERT_FALSE(game.Object("Canvas/UI/Jobs").activeSelf());
+    EXPECT_TRUE(game.Object(badge).activeInHierarchy());
+    EXPECT_FALSE(game.Object("Canvas/UI/JobReward").activeSelf());
+
+    shared().jobTime = 0.5f;
+    game.StepSeconds(1);
+    EXPECT_FALSE(shared().isJobTime);
+    EXPECT_EQ(Tamago::Money(game.app()), money + 100);
+    EXPECT_TRUE(game.Object("Canvas/UI/JobReward").activeSelf());
+    EXPECT_EQ(game.Object("Canvas/UI/JobReward/RewardJob/RwardValue").GetComponent<Text>()->text, "100");
+    EXPECT_FALSE(game.Object(badge).activeInHierarchy());
+    TapPath("Canvas/UI/JobReward/Panel/CollectButton");
+    game.StepSeconds(1);
+    EXPECT_FALSE(game.Object("Canvas/UI/JobReward").activeSelf());
+    EXPECT_EQ(Tamago::Money(game.app()), money + 100) << "paid once";
+}
+
 TEST(CareerTime, TheCountdownShowsHoursMinutesAndSeconds) {
     for (const auto& [seconds, text] : {std::pair{0.0f, "00:00:00"},
                                         {3661.0f, "01:01:01"},

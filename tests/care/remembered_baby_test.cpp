@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "care/care_shared.h"
+#include "catalogue/baby_save_store.h"
 #include "catalogue/give_reward_for_update.h"
 #include "catalogue/tamago_statics.h"
 #include "platform/storage/files.h"
@@ -94,6 +95,50 @@ TEST(RememberedBaby, AVisitLeavesTheStudioSaveAsItWas) {
     ASSERT_TRUE(fs::exists(game.babyFile()));
     game.Open("Play");
     EXPECT_EQ(ReadFileText(game.studioFile()), before);
+}
+
+// Most players see the studio first, which saves its own file within seconds: the baby they meet
+// afterwards is still a new baby, with its mouth, open eyes and brows.
+TEST(RememberedBaby, ANewBabyMetAfterTheStudioHasItsFace) {
+    CareGame game;
+    game.app().prefs().SetInt("SawTutorial", 1);
+    game.Open("Studio", 0);
+    game.StepSeconds(7);  // the studio's periodic save
+    ASSERT_TRUE(fs::exists(game.studioFile()));
+    TapPath(game, "Canvas/UI/GenderChooseScreen/Panel/PetCard");
+    TapPath(game, "Canvas/UI/CareEntry/CareButton");
+    ASSERT_EQ(game.app().currentScene(), "Care");
+    for (int frame = 0; frame < 3000 && !game.Loaded(); ++frame) game.app().Step();
+    game.StepSeconds(1);
+    EXPECT_EQ(game.Shown(CareSlot::Mouth), "6");
+    EXPECT_EQ(game.Shown(CareSlot::Eyes), "6");
+    EXPECT_EQ(game.Shown(CareSlot::Brown), "1");
+    EXPECT_EQ(Tamago::Money(game.app()), 1500);
+}
+
+// A baby saved with no face (0 is no picture) by the build that lost it gets the new baby's face
+// back; a face of its own stays.
+TEST(RememberedBaby, ABabySavedWithoutAFaceGetsTheNewBabysFaceBack) {
+    struct Case {
+        int mouth, eyes, brows;
+        const char *shownMouth, *shownEyes, *shownBrows;
+    };
+    for (const Case& c : {Case{0, 0, 0, "6", "6", "1"}, Case{19, 0, 16, "19", "6", "16"}}) {
+        SCOPED_TRACE(c.shownMouth);
+        CareGame game;
+        BabySave lost;
+        lost.tamagoName = "Pip";
+        lost.MouthID = c.mouth;
+        lost.EyesID = c.eyes;
+        lost.BrownID = c.brows;
+        lost.savedAt = game.app().localClock().Now();
+        ASSERT_TRUE(BabySaveStoreOf(game.app()).Write(lost));
+        game.Open();
+        EXPECT_EQ(game.baby().tamagoName, "Pip");
+        EXPECT_EQ(game.Shown(CareSlot::Mouth), c.shownMouth);
+        EXPECT_EQ(game.Shown(CareSlot::Eyes), c.shownEyes);
+        EXPECT_EQ(game.Shown(CareSlot::Brown), c.shownBrows);
+    }
 }
 
 }  // namespace

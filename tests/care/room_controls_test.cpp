@@ -2,10 +2,14 @@
 // no button covers a tool or another button.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "care/care_shared.h"
 #include "care/open_map.h"
+#include "platform/time/local_clock.h"
+#include "platform/ui/pointer_gestures.h"
 #include "support/care_fixture.h"
 #include "support/screen_box.h"
 
@@ -27,7 +31,8 @@ TEST(CareRooms, NoControlCoversAnotherInAnyRoom) {
         "Canvas/UI/MapButton",         "Canvas/UI/ProfileButton",     "Canvas/UI/JobsButton",
         "Canvas/UI/TurnLightsButton",  "Canvas/UI/BackButton",        "Canvas/RoomTools/Soap",
         "Canvas/RoomTools/Shower",     "Canvas/House/BedButton",      "Canvas/House/Wardrobe",
-        "Canvas/House/CraftingButton", "Canvas/House/FreezerButton1", "Canvas/House/FreezerButton2"};
+        "Canvas/House/CraftingButton", "Canvas/House/FreezerButton1", "Canvas/House/FreezerButton2",
+        "Canvas/House/BedRoom/Bed"};
     for (const auto& room : rooms) {
         (map.*room.open)();
         game.StepSeconds(0.5);
@@ -64,6 +69,44 @@ TEST(CareRooms, TheStarLiesWithTheRoomsButtonsUnderTheNightAndTheWindows) {
     EXPECT_GT(order("BackButton"), night);
     for (const char* window : {"Fridge", "CraftUI", "Lojinha", "Map", "Jobs", "JobReward"})
         EXPECT_GT(order(window), star) << window;
+}
+
+TEST(CareRooms, TappingTheBedItselfPutsTheBabyToBed) {
+    CareGame game;
+    game.Open("Care", 10);
+    game.Object("Canvas/House").GetComponent<OpenMap>()->ChangeToBedRoom();
+    game.StepSeconds(0.5);
+    Tap(game.app(), ScreenPointOf(game.app(), game.Object("Canvas/House/BedRoom/Bed")));
+    game.StepSeconds(0.5);
+    EXPECT_TRUE(game.baby().isSleepTime);
+    EXPECT_TRUE(game.app().State<CareFlags>().isOnBed);
+    EXPECT_TRUE(game.Object("Canvas/UI/TurnLightsButton").activeSelf());
+}
+
+// The windows show the sky of the device's clock: the backdrops have the living room by day
+// and the bedroom by night; the picture of the other light covers them at the other time.
+TEST(CareRooms, TheLivingRoomAndBedroomWindowsFollowTheDeviceClock) {
+    CareGame game;
+    game.Open("Care", 10);  // at noon
+    OpenMap& map = *game.Object("Canvas/House").GetComponent<OpenMap>();
+    auto overlay = [&](const char* room) {
+        return game.Object(std::string("Canvas/House/") + room + "/Window").activeInHierarchy();
+    };
+    struct Case {
+        int hours;  // moved on from the last case
+        bool night;
+    };
+    for (const Case& c : {Case{0, false}, Case{6, false}, Case{1, true}, Case{9, true}, Case{3, false}}) {
+        game.AdvanceClock(std::chrono::hours(c.hours));
+        map.ChangeToLivingRoom();
+        game.app().Step();
+        const bool living = overlay("LivingRoom");
+        map.ChangeToBedRoom();
+        game.app().Step();
+        SCOPED_TRACE(FormatIsoLocalTime(game.app().localClock().Now()));
+        EXPECT_EQ(living, c.night) << "the living room's night window";
+        EXPECT_EQ(overlay("BedRoom"), !c.night) << "the bedroom's day window";
+    }
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <utility>
 
-#include "match3/change_to_screen_size.h"
 #include "match3/instantiate_minigame_again.h"
-#include "platform/render/screen.h"
+#include "platform/ui/ui_system.h"
 #include "support/match3_fixture.h"
+#include "support/screen_box.h"
 
 namespace tw::test {
 namespace {
@@ -95,6 +97,49 @@ TEST(Match3Board, EqualPicturesSwapForFreeAndOtherSwapsCostAMoveEvenWithoutALine
     EXPECT_EQ(m.gui().score, 0);
 }
 
+// A swipe from a tile toward a neighbour swaps the two, as two taps do; a wiggle that stays on
+// the tile only selects it, and a swipe off the board's edge swaps nothing.
+TEST(Match3Board, ASwipeTowardANeighbourSwapsTheTwo) {
+    struct Case {
+        const char* what;
+        int x, y;
+        Vec2 cells;
+        int toX, toY;  // the neighbour swapped with; (x, y) itself for none
+    };
+    for (const Case& c : {Case{"right", 3, 3, {1, 0}, 4, 3}, Case{"left", 3, 3, {-0.8f, 0.1f}, 2, 3},
+                          Case{"up", 3, 3, {0.1f, 1}, 3, 4}, Case{"down", 5, 2, {0, -1}, 5, 1},
+                          Case{"a wiggle", 3, 3, {0.2f, 0.1f}, 3, 3}, Case{"off the edge", 0, 6, {-1, 0}, 0, 6}}) {
+        SCOPED_TRACE(c.what);
+        Match3Game m;
+        m.LayOutWithoutLines();
+        const std::string from = m.Picture(c.x, c.y), to = m.Picture(c.toX, c.toY);
+        m.SwipeTile(c.x, c.y, c.cells);
+        m.Settle();
+        EXPECT_EQ(m.Picture(c.x, c.y), to);
+        EXPECT_EQ(m.Picture(c.toX, c.toY), from);
+        const bool swapped = c.toX != c.x || c.toY != c.y;
+        EXPECT_EQ(m.gui().moveCounter, swapped ? 59 : 60);
+        EXPECT_EQ(m.TileAt(c.x, c.y).isSelected, !swapped) << "a press alone selects";
+    }
+}
+
+TEST(Match3Board, TheFirstOpeningShowsAOneLineHowTo) {
+    Match3Game m;
+    const std::string howTo = std::string(Match3Game::kRoot) + "/HowTo";
+    ASSERT_TRUE(m.game.Object(howTo).activeInHierarchy());
+    EXPECT_EQ(m.Label("HowTo/Text"), "Swap two neighbouring tiles to line up three");
+    m.TapOn(std::string(Match3Game::kRoot) + "/CloseButton");
+    m.game.app().StepFrames(2);
+    m.TapOn("Canvas/UI/Match3Button");
+    m.game.app().StepFrames(2);
+    EXPECT_FALSE(m.game.Object(howTo).activeInHierarchy()) << "the second opening";
+    m.game.Restart();
+    m.game.Open("Care", 10);
+    m.TapOn("Canvas/UI/Match3Button");
+    m.game.app().StepFrames(2);
+    EXPECT_FALSE(m.game.Object(howTo).activeInHierarchy()) << "the next start";
+}
+
 // Three equal pictures lined up by a swap from the row above or below; `row` is where the line forms.
 TEST(Match3Board, ALineOfThreeScoresFifteenAndItsPlacesAreRefilled) {
     for (int row : {0, 7}) {
@@ -132,42 +177,37 @@ TEST(Match3Board, AnAcrossAndADownLineThroughOneTileClearTogether) {
     EXPECT_GE(m.gui().score, 25) << "five tiles emptied";
 }
 
-struct ScreenCase {
-    int width, height;
-    std::optional<Vec2> move;
-};
-
-TEST(Match3Board, TheBoardIsNudgedForTheScreensOfTheTable) {
-    const ScreenCase cases[] = {
-        {1080, 2340, Vec2{-70, 90}}, {1080, 1920, std::nullopt},  {720, 1280, std::nullopt},
-        {768, 1024, Vec2{-50, 70}},  {480, 800, Vec2{35, -20}},   {720, 1600, Vec2{-50, 70}},
-        {1080, 2160, Vec2{-35, 50}}, {1440, 2960, Vec2{-20, 65}}, {1440, 3200, Vec2{-64, 90}},
-        {1440, 3201, std::nullopt},  {540, 960, std::nullopt},
-    };
-    for (const ScreenCase& c : cases) {
-        const auto move = BoardMoveForScreen(c.width, c.height);
-        ASSERT_EQ(move.has_value(), c.move.has_value()) << c.width << "x" << c.height;
-        if (move) {
-            EXPECT_EQ(*move, *c.move) << c.width << "x" << c.height;
+// On every phone shape from 3 : 4 to 9 : 21 the whole board is on screen and centred, and its
+// corner tiles take a player's taps.
+TEST(Match3Board, TheWholeBoardIsOnScreenAndCentredOnEveryShape) {
+    const std::pair<int, int> screens[] = {{1536, 2048}, {1080, 1920}, {720, 1280}, {480, 800},
+                                           {1080, 2340}, {1440, 3200}, {1080, 2520}};
+    for (const auto& [width, height] : screens) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        Match3Game m(width, height);
+        RefreshInterfaceLayout(m.game.app());
+        const ScreenBox frame =
+            ScreenBoxOf(m.game.app(), m.game.Object(std::string(Match3Game::kRoot) + "/BoardBackdrop"));
+        EXPECT_GE(frame.left, 0);
+        EXPECT_LE(frame.right, static_cast<float>(width));
+        EXPECT_GE(frame.bottom, 0);
+        EXPECT_LE(frame.top, static_cast<float>(height));
+        EXPECT_NEAR(frame.left, static_cast<float>(width) - frame.right, 2) << "centred";
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{0, 7}, std::pair{7, 0}, std::pair{7, 7}}) {
+            const Vec2 at = ScreenPointOf(m.game.app(), m.TileAt(x, y).object());
+            EXPECT_TRUE(at.x > frame.left && at.x < frame.right && at.y > frame.bottom && at.y < frame.top)
+                << x << "," << y;
+            m.TapTile(x, y);
+            EXPECT_TRUE(m.TileAt(x, y).isSelected) << x << "," << y;
+            m.TapTile(x, y);
+        }
+        // The panels over it fit too.
+        for (const char* piece : {"TopBar", "CloseButton"}) {
+            const ScreenBox box = ScreenBoxOf(m.game.app(), m.game.Object(std::string(Match3Game::kRoot) + "/" + piece));
+            EXPECT_GE(box.left, 0) << piece;
+            EXPECT_LE(box.right, static_cast<float>(width)) << piece;
         }
     }
-    // In the game: the board of a 1080 × 2340 phone sits 70 left and 90 up of a 540 × 960 one's.
-    Match3Game m;
-    const Vec3 plain = m.board().object().transform.localPosition;
-    const Vec3 backdrop = m.game.Object(std::string(Match3Game::kRoot) + "/BoardBackdrop").WorldPosition();
-    const Vec3 firstTile = m.TileAt(0, 0).object().WorldPosition();
-    m.game.app().State<Screen>().SetSize(1080, 2340);
-    m.Root().GetComponent<ChangeToScreenSize>()->MoveForScreen();
-    m.game.app().Step();
-    const Vec3 moved = m.board().object().transform.localPosition;
-    const Vec3 tileMove = m.TileAt(0, 0).object().WorldPosition() - firstTile;
-    const Vec3 backdropMove =
-        m.game.Object(std::string(Match3Game::kRoot) + "/BoardBackdrop").WorldPosition() - backdrop;
-    EXPECT_NEAR(backdropMove.x, tileMove.x, 1e-4) << "the frame and touch area go with the tiles";
-    EXPECT_NEAR(backdropMove.y, tileMove.y, 1e-4);
-    EXPECT_NEAR(moved.x - plain.x, -70, 0.01);
-    EXPECT_NEAR(moved.y - plain.y, 90, 0.01);
-    EXPECT_EQ(moved.z, 0);
 }
 
 }  // namespace

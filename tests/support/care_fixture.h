@@ -65,6 +65,15 @@ public:
         options_.now = now + std::chrono::duration_cast<std::chrono::milliseconds>(later);
         Create();
     }
+    // The game started again on a screen of `width` × `height` pixels.
+    void Resize(int width, int height) {
+        const bool tutorialDone = app_->prefs().HasKey("tutorialDone");
+        Close();
+        options_.screenWidth = width;
+        options_.screenHeight = height;
+        Create();
+        if (tutorialDone) app_->prefs().SetInt("tutorialDone", 1);
+    }
     void AdvanceClock(std::chrono::seconds by) {
         dynamic_cast<VirtualLocalClock&>(app_->localClock())
             .Advance(std::chrono::duration_cast<std::chrono::milliseconds>(by));

@@ -20,6 +20,7 @@ int BabySaveFile(const std::uint8_t* data, std::size_t size);
 int StudioTexts(const std::uint8_t* data, std::size_t size);
 int LanguageTable(const std::uint8_t* data, std::size_t size);
 int PantryTableText(const std::uint8_t* data, std::size_t size);
+int ProgressArchiveFile(const std::uint8_t* data, std::size_t size);
 
 // Stops the run the way libFuzzer reports a crash.
 inline void Check(bool condition) {

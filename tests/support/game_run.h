@@ -36,6 +36,13 @@ public:
         app_.reset();
         Start();
     }
+    // Closes the game, runs `meanwhile` with nothing running, and starts it again.
+    template <class Meanwhile>
+    void RestartAfter(Meanwhile meanwhile) {
+        app_.reset();
+        meanwhile();
+        Start();
+    }
     void Load(const std::string& scene) { ASSERT_TRUE(app_->LoadScene(scene)) << scene; }
     void Frames(int frames) { app_->StepFrames(frames); }
 

@@ -17,7 +17,9 @@ class Match3Game {
 public:
     static constexpr const char* kRoot = "Canvas/Match3(Clone)";
 
-    Match3Game() {
+    // On a screen of `width` × `height` pixels (0: the test default).
+    explicit Match3Game(int width = 0, int height = 0) {
+        if (width > 0) game.Resize(width, height);
         game.Open("Care", 10);
         TapOn("Canvas/UI/Match3Button");
     }
@@ -27,6 +29,12 @@ public:
     void Swap(int x1, int y1, int x2, int y2) {
         TapTile(x1, y1);
         TapTile(x2, y2);
+    }
+    // A finger put on tile (x, y) and slid `cells` tiles' widths across and up.
+    void SwipeTile(int x, int y, Vec2 cells, int steps = 8) {
+        auto at = [&](int tx, int ty) { return ScreenPointOf(game.app(), TileAt(tx, ty).object()); };
+        const float cell = at(1, 0).x - at(0, 0).x;
+        DragGesture(game.app(), at(x, y), cells * cell, steps);
     }
 
     SceneObject& Root() { return game.Object(kRoot); }

@@ -1,7 +1,9 @@
 // The care mode's own pictures beyond the baby and its tools: the kitchen stove, the bed's
 // blanket, the scratch card with its covered fields, and the narrator, a plump birdlet.
 #include <string>
+#include <tuple>
 
+#include "backgrounds.h"
 #include "canvas.h"
 #include "paint.h"
 #include "shapes.h"
@@ -114,6 +116,17 @@ void AddCareScenery(WorkList& list) {
     AddSprite(list, "Care/ScratchCard.png", sheet, 900, 700, ScratchCard);
     AddSprite(list, "Care/ScratchCover.png", sheet, 210, 210, ScratchCover);
     AddSprite(list, "Care/Narrator.png", sheet, 300, 300, Narrator);
+    // The rooms' windows in the light their backdrops lack, laid over the whole backdrop.
+    constexpr double kRoomScale = 0.75;  // as the backdrops
+    const int roomW = static_cast<int>(kBackgroundWidth * kRoomScale);
+    const int roomH = static_cast<int>(kBackgroundHeight * kRoomScale);
+    for (const auto& [address, room, night] :
+         {std::tuple{"Care/LivingRoomNight.png", 1, true}, std::tuple{"Care/BedRoomDay.png", 3, false}}) {
+        AddSprite(list, address, sheet, roomW, roomH, [room, night](cairo_t* cr) {
+            cairo_scale(cr, kRoomScale, kRoomScale);
+            DrawRoomWindow(cr, room, night, kBackgroundWidth, kBackgroundHeight);
+        });
+    }
 }
 
 }  // namespace artgen

@@ -136,11 +136,27 @@ constexpr Aisle kAisles[] = {
     {"Padaria", Hex(0xFFE0C2), "Biscoito", "Pao"},
 };
 
+// The grocer's counter, across the store window: he stands behind it.
+void Counter(cairo_t* cr) {
+    RoundedRect(cr, 4, 26, 952, 80, 10);
+    Paint front = Plain(kAwning, 4);
+    front.pattern = Pattern::Stripes;
+    front.patternInk = Hex(0xFFFFFF);
+    front.patternAlpha = 0.35;
+    front.patternSize = 44;
+    DrawShape(cr, front);
+    RoundedRect(cr, 0, 6, 960, 30, 12);
+    Paint top = Plain(kWood, 4);
+    top.sheen = 0.35;
+    DrawShape(cr, top);
+}
+
 }  // namespace
 
 void AddCareStore(WorkList& list) {
     const std::string sheet = "Care Store";
     AddSprite(list, "Care/StoreFront.png", sheet, 740, 260, StoreFront);
+    AddSprite(list, "Care/StoreCounter.png", sheet, 960, 110, Counter);
     for (const Aisle& aisle : kAisles)
         AddSprite(list, std::string("Care/Aisles/") + aisle.name + ".png", sheet, 160, 160,
                   [&aisle](cairo_t* cr) { AisleIcon(cr, aisle); });

@@ -1,9 +1,11 @@
 // artgen: draws the game's own art and sound pack.
 //
 //   artgen [--jobs N] [--sheets SHEET_DIR] [PACK_DIR]
+//   artgen --icons ICON_DIR
 //
 // PACK_DIR receives the pictures, sounds and index.json; SHEET_DIR receives one
-// contact-sheet PNG per category, plus composed characters.
+// contact-sheet PNG per category, plus composed characters; ICON_DIR the desktop icon
+// in the hicolor theme's sizes.
 #include <sched.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "app_icon.h"
 #include "runner.h"
 #include "work_list.h"
 
@@ -28,13 +31,14 @@ unsigned UsableCores() {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: artgen [--jobs N] [--sheets SHEET_DIR] [PACK_DIR]\n");
+    std::fprintf(stderr, "usage: artgen [--jobs N] [--sheets SHEET_DIR] [PACK_DIR]\n       artgen --icons ICON_DIR\n");
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--icons") return artgen::WriteAppIcons(argv[2]) ? 0 : 1;
     artgen::RunOptions options;
     options.threads = UsableCores();
     for (int i = 1; i < argc; ++i) {

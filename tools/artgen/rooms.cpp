@@ -14,7 +14,24 @@ namespace {
 int FurnitureOf(int kind, int variant) { return 1 + kind + 16 * (variant % 9); }
 int SmallThingOf(int kind, int variant) { return 1 + kind + 16 * (variant % 6); }
 
+// The window of the living room (room 0) and of the bedroom (room 2); the backdrops show the
+// living room by day and the bedroom by night, the other light is a picture of its own.
+void RoomWindow(cairo_t* cr, int room, int variant, const Palette& pal, double w, double h, bool night) {
+    const Sky nightSky{Hex(0x4A4F8A), Hex(0x9C86D6)};
+    if (room == 0)
+        Window(cr, w * 0.56, h * 0.14, w * 0.32, h * 0.2, night ? nightSky : SkyOf(variant), Hex(0xFFFFFF), pal.accent,
+               night);
+    else
+        Window(cr, w * 0.12, h * 0.14, w * 0.3, h * 0.2, night ? nightSky : SkyOf(variant), Hex(0xFFFFFF), pal.accent,
+               false);
+}
+
 }  // namespace
+
+void DrawRoomWindow(cairo_t* cr, int number, bool night, double w, double h) {
+    const int room = (number - 1) % 6;
+    RoomWindow(cr, room, (number - 1) / 6, LookFor("room", number, 1).palette, w, h, night);
+}
 
 void DrawRoom(cairo_t* cr, int number, double w, double h) {
     const int room = (number - 1) % 6;
@@ -29,7 +46,7 @@ void DrawRoom(cairo_t* cr, int number, double w, double h) {
         case 0:  // living room
             Wallpaper(cr, w, floorY, Mix(pal.main, Hex(0xFFF8EE), 0.55), paper, pal.trim, 60);
             WoodFloor(cr, w, floorY, h - floorY, Hex(0xE3B992));
-            Window(cr, w * 0.56, h * 0.14, w * 0.32, h * 0.2, SkyOf(variant), Hex(0xFFFFFF), pal.accent);
+            RoomWindow(cr, room, variant, pal, w, h, false);
             DrawSmallThing(cr, SmallThingOf(7, variant), w * 0.22, h * 0.26, w * 0.2);
             DrawFurniture(cr, FurnitureOf(1, variant), w * 0.32, floorY + h * 0.04, w * 0.5);
             DrawFurniture(cr, FurnitureOf(9, variant), w * 0.85, floorY - h * 0.02, w * 0.32);
@@ -46,7 +63,7 @@ void DrawRoom(cairo_t* cr, int number, double w, double h) {
         case 2:  // bedroom at night light
             Wallpaper(cr, w, floorY, Mix(pal.main, Hex(0xE6DDF7), 0.5), Pattern::Stars, Hex(0xFFF6C8), 64);
             WoodFloor(cr, w, floorY, h - floorY, Hex(0xD7B79A));
-            Window(cr, w * 0.12, h * 0.14, w * 0.3, h * 0.2, {Hex(0x4A4F8A), Hex(0x9C86D6)}, Hex(0xFFFFFF), pal.accent);
+            RoomWindow(cr, room, variant, pal, w, h, true);
             DrawFurniture(cr, FurnitureOf(0, variant), w * 0.62, floorY + h * 0.02, w * 0.56);
             DrawSmallThing(cr, SmallThingOf(9, variant), w * 0.14, floorY - h * 0.03, w * 0.16);
             break;

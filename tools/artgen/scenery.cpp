@@ -1,6 +1,7 @@
 #include "scenery.h"
 
 #include <cmath>
+#include <utility>
 
 #include "paint.h"
 #include "shapes.h"
@@ -115,16 +116,27 @@ void TileFloor(cairo_t* cr, double w, double y, double h, Rgb a, Rgb b) {
         }
 }
 
-void Window(cairo_t* cr, double x, double y, double w, double h, Sky sky, Rgb frame, Rgb curtain) {
+void Window(cairo_t* cr, double x, double y, double w, double h, Sky sky, Rgb frame, Rgb curtain, bool night) {
     RoundedRect(cr, x - 10, y - 10, w + 20, h + 20, 18);
     DrawShape(cr, Plain(frame, 3));
     cairo_save(cr);
     RoundedRect(cr, x, y, w, h, 12);
     cairo_clip(cr);
     VerticalGradient(cr, x, y, w, h, sky.top, sky.bottom);
-    Cloud(cr, x + w * 0.35, y + h * 0.35, w * 0.45, w * 0.2);
-    SetColour(cr, Hex(0xFFFFFF), 0.9);
-    cairo_fill(cr);
+    if (night) {
+        Moon(cr, x + w * 0.3, y + h * 0.28, w * 0.11);
+        SetColour(cr, Hex(0xFFF0A8));
+        cairo_fill(cr);
+        for (const auto& [fx, fy] : {std::pair{0.7, 0.2}, {0.82, 0.62}, {0.22, 0.72}, {0.58, 0.82}}) {
+            Sparkle(cr, x + w * fx, y + h * fy, w * 0.05);
+            SetColour(cr, Hex(0xFFFFFF), 0.9);
+            cairo_fill(cr);
+        }
+    } else {
+        Cloud(cr, x + w * 0.35, y + h * 0.35, w * 0.45, w * 0.2);
+        SetColour(cr, Hex(0xFFFFFF), 0.9);
+        cairo_fill(cr);
+    }
     cairo_restore(cr);
     cairo_move_to(cr, x + w / 2, y);
     cairo_line_to(cr, x + w / 2, y + h);

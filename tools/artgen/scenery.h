@@ -24,7 +24,8 @@ void Sun(cairo_t* cr, double x, double y, double r, Rgb colour);
 void Wallpaper(cairo_t* cr, double w, double h, Rgb base, Pattern pattern, Rgb ink, double size);
 void WoodFloor(cairo_t* cr, double w, double y, double h, Rgb colour);
 void TileFloor(cairo_t* cr, double w, double y, double h, Rgb a, Rgb b);
-void Window(cairo_t* cr, double x, double y, double w, double h, Sky sky, Rgb frame, Rgb curtain);
+// A window with curtains; by night a moon and a few stars instead of the cloud.
+void Window(cairo_t* cr, double x, double y, double w, double h, Sky sky, Rgb frame, Rgb curtain, bool night = false);
 // Soft light falling from above, for stages and underwater.
 void LightBeam(cairo_t* cr, double x, double top, double spread, double h, Rgb colour, double alpha);
 

@@ -1,0 +1,51 @@
+#pragma once
+// "Export progress" and "Import progress" of the settings window. Export writes the whole
+// progress to "Pictures/Twinkleling/Twinkleling-progress-<date>.tar" and says where. Import
+// takes the newest such file in that folder, shows what it holds and, once the player
+// confirms, leaves the game so that the files are replaced while nothing is running (see
+// PendingProgressImport); the game then starts again on the new progress.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "catalogue/progress_archive.h"
+#include "platform/core/runtime.h"
+
+namespace tw {
+
+class Text;
+
+// Handed from the running game to main(): the archive to put in place once the game has shut
+// down and written its last save.
+struct PendingProgressImport {
+    std::optional<ProgressArchive> archive;
+    std::filesystem::path file;
+};
+
+class ProgressTransfer : public ComponentOf<ProgressTransfer> {
+public:
+    static constexpr const char* kTypeName = "ProgressTransfer";
+    static constexpr const char* kFilePrefix = "Twinkleling-progress-";
+
+    static void RegisterOperations(OperationRegistry& r);
+    void Fields(FieldVisitor& f) override;
+
+    void ExportProgress();
+    void ImportProgress();
+    void ConfirmImport();
+
+    Ref<SceneObject> window;         // the message window
+    Ref<Text> message;
+    Ref<SceneObject> choice;    // "Replace" and "Cancel", while an import waits for the player's word
+    Ref<SceneObject> okButton;  // closes a message
+    std::string lastFile;            // the file written or read last
+
+    // "Pictures/Twinkleling": where the export goes and the import looks.
+    std::filesystem::path Folder() const;
+
+private:
+    void Show(const std::string& text, bool askToConfirm);
+    std::optional<ProgressArchive> waiting_;
+};
+
+}  // namespace tw
