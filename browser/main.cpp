@@ -50,6 +50,8 @@ void Frame(void* game) {
     const double dt = g.lastFrame == 0 ? 1.0 / 60 : std::min(now - g.lastFrame, 0.25);
     g.lastFrame = now;
     g.app->Step(dt);
+    // What one frame cost the page, for the loading bar's end and the figures (browser/page.js).
+    EM_ASM({ Module.twinkleFrame && Module.twinkleFrame($0); }, emscripten_get_now() - now * 1000.0);
 }
 
 }  // namespace

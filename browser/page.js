@@ -62,6 +62,13 @@
       progress(0.85);
       window.Module.twinkleProgress(window.Module.TwinklePack.pending.size);
     },
+    // The last few hundred frames' cost in milliseconds (the game's step, not the browser's).
+    frameCosts: [],
+    twinkleFrame: function (ms) {
+      const costs = window.Module.frameCosts;
+      costs.push(ms);
+      if (costs.length > 300) costs.shift();
+    },
     // The cover stays until the first screen's pictures have come.
     twinkleProgress: function (pending) {
       if (!game || interactive) return;

@@ -1,5 +1,5 @@
 # The browser's program: twinkleling.js, .wasm and .data (what the first screen needs: the
-# data tables, the pack's index and skin palette, the Latin fonts). The rest of the pack is
+# data tables, the pack's index and skin palette, the fonts). The rest of the pack is
 # fetched by address as the game asks for it; ./web lays the page out in build/web/.
 if(NOT TWINKLE_WEB_PACK OR NOT EXISTS ${TWINKLE_WEB_PACK}/index.json)
   message(FATAL_ERROR "the browser build needs -DTWINKLE_WEB_PACK=<a pack drawn by a native build>")
@@ -21,6 +21,14 @@ foreach(face Comfortaa-Regular.ttf Comfortaa-Bold.ttf DejaVuSans.ttf DejaVuSans-
     message(FATAL_ERROR "the font ${face} is missing (tools/install-deps installs it)")
   endif()
   list(APPEND web_fonts "SHELL:--preload-file ${found}@${found}")
+endforeach()
+# The Japanese and Korean faces, cut down to the game's own characters (tools/web-font-subset).
+if(NOT TWINKLE_WEB_FONTS)
+  message(FATAL_ERROR "the browser build needs -DTWINKLE_WEB_FONTS=<the folder tools/web-font-subset made>")
+endif()
+foreach(face DroidSansFallbackFull.ttf NanumGothic.ttf NanumGothicBold.ttf)
+  list(APPEND web_fonts "SHELL:--preload-file ${TWINKLE_WEB_FONTS}/${face}@/usr/share/fonts/subset/${face}")
+  set_property(TARGET twinkleling APPEND PROPERTY LINK_DEPENDS ${TWINKLE_WEB_FONTS}/${face})
 endforeach()
 
 target_link_options(twinkleling PRIVATE

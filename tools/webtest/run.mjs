@@ -165,8 +165,48 @@ try {
   };
   const coins = async () => Number(await field('Canvas/UI/CoinPlace/Coins', 'Text', 'text'));
 
+  // A button of a scrolling bar, dragged into view as a player drags the bar (either way).
+  async function bringIntoView(path) {
+    for (let i = 0; i < 8; i++) {
+      const p = await inspect(`point ${path}`);
+      if (p.error || (p.x > 40 && p.x < WIDTH - 40)) return;
+      const [from, to] = p.x >= WIDTH - 40 ? [0.75, 0.35] : [0.25, 0.65];
+      await page.touchscreen.touchStart(WIDTH * from, p.y);
+      await page.touchscreen.touchMove(WIDTH * to, p.y);
+      await page.touchscreen.touchEnd();
+      await settle(700);
+    }
+  }
+
+  // The studio's steady frame, and the page's memory after every doll category has been open.
+  async function figures() {
+    const steady = async () => {
+      await page.evaluate('window.Module.frameCosts.length = 0');
+      await settle(4000);
+      const costs = (await page.evaluate('window.Module.frameCosts.slice()')).sort((a, b) => a - b);
+      const at = (q) => costs[Math.min(costs.length - 1, Math.floor(q * costs.length))].toFixed(2);
+      return `median ${at(0.5)} ms, 95th percentile ${at(0.95)} ms over ${costs.length} frames`;
+    };
+    console.log(`figure: the studio standing still: ${await steady()}`);
+    const categories = await inspect('dump Canvas/UI/BottomPanel/CategoryScroll/Viewport/Content/DollCategories');
+    const names = (Array.isArray(categories) ? categories : [categories]).map((o) => o.path)
+      .filter((p) => p && p.split('/').length === 8);
+    let opened = 0;
+    for (const path of names) {
+      await bringIntoView(path);
+      await tap(path);
+      await settle(2500);
+      opened++;
+    }
+    const heap = await page.evaluate('window.Module.HEAPU8.length');
+    console.log(`figure: wasm memory after opening ${opened} doll categories: ${(heap / 1048576).toFixed(0)} MiB`);
+    console.log(`figure: the studio standing still with a category open: ${await steady()}`);
+  }
+
   check('the studio opens', await toStudio(''));
   await (await page.$('#canvas')).screenshot({ path: join(shots, 'web-studio.png') });
+
+  if (args.figures !== undefined) await figures();
 
   // Coins as a player earns them: the wheel's free spin, then adverts (20 coins each).
   await tap('Canvas/UI/WheelButton');
@@ -189,6 +229,7 @@ try {
   // Buy a piece: the first priced hair the coins pay for.
   const hair = 'Canvas/UI/BottomPanel/CategoryScroll/Viewport/Content/DollCategories/Hair';
   const icon = (k) => `Canvas/UI/BottomPanel/ItemScroll/Viewport/Content/Icons/ItemIcon[${k}]`;
+  await bringIntoView(hair);
   await tap(hair);
   await settle(2500);
   let bought = null;
@@ -215,6 +256,7 @@ try {
   await toStudio(' after a reload');
   check('the coins are still spent after a reload', (await coins()) === after, `coins ${await coins()}, expected ${after}`);
   if (bought !== null) {
+    await bringIntoView(hair);
     await tap(hair);
     await settle(2500);
     check('the bought piece is still unlocked after a reload', !(await active(`${icon(bought)}/Price`)));
