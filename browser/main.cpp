@@ -18,7 +18,7 @@
 #include "platform/storage/json.h"
 #include "platform/ui/pointer_gestures.h"
 
-extern "C" void twinkle_sdl_helpers();  // browser/library.js
+extern "C" void twinkle_js_helpers();  // browser/library.js
 
 namespace {
 
@@ -32,6 +32,14 @@ tw::AppOptions BrowserOptions() {
     options.paths.pictures = "/persist/pictures";
     options.paths.assets = "/assets";
     options.paths.data = "/data";
+    // The browser's language ("pt-BR") as a locale ("pt_BR"): the first start offers it.
+    if (char* language = reinterpret_cast<char*>(EM_ASM_INT({
+            const tag = (navigator.language || "en").replace(/[^A-Za-z0-9-]/g, "").slice(0, 35).replace("-", "_");
+            return stringToNewUTF8(tag);
+        }))) {
+        options.language = language;
+        std::free(language);
+    }
     // The window starts as large as the page shows the game (browser/index.html fills the screen).
     options.screenWidth = EM_ASM_INT({ return Math.max(1, Math.round(Module.canvas.clientWidth)); });
     options.screenHeight = EM_ASM_INT({ return Math.max(1, Math.round(Module.canvas.clientHeight)); });
@@ -101,7 +109,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* twinkle_inspect(void* game, const char* li
 }
 
 int main() {
-    twinkle_sdl_helpers();
+    twinkle_js_helpers();
     // Lives as long as the page: the browser's loop never returns to main's caller.
     auto* game = new BrowserGame;
     game->app = std::make_unique<tw::Application>(BrowserOptions());
