@@ -40,6 +40,23 @@ var TwinkleStorage = {
       if (TwinkleStorage.again) { TwinkleStorage.again = false; TwinkleStorage.flush(); }
     });
   },
+  // "Save to Pictures" writes into the pictures folder; in a browser that is a download too.
+  offered: new Map(),
+  offer: function (path) {
+    if (typeof path !== 'string' || !/^\/persist\/pictures\/.+\.png$/i.test(path)) return;
+    const now = Date.now();
+    if (now - (TwinkleStorage.offered.get(path) || 0) < 2000) return;
+    TwinkleStorage.offered.set(path, now);
+    let bytes;
+    try { bytes = FS.readFile(path); } catch (e) { return; }
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'image/png' }));
+    link.download = path.substring(path.lastIndexOf('/') + 1);
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 10000);
+  },
   watch: function () {
     const wrap = function (name, pathOf) {
       const original = FS[name];
@@ -49,7 +66,7 @@ var TwinkleStorage = {
         return result;
       };
     };
-    wrap('rename', function (from, to) { return to; });
+    wrap('rename', function (from, to) { TwinkleStorage.offer(to); return to; });
     wrap('unlink', function (path) { return path; });
     wrap('rmdir', function (path) { return path; });
     // A file written in place (not renamed) is whole when it is closed.
@@ -58,7 +75,7 @@ var TwinkleStorage = {
       const path = stream && stream.path;
       const written = stream && (stream.flags & 3) !== 0;  // O_WRONLY or O_RDWR
       const result = close.apply(FS, arguments);
-      if (written && TwinkleStorage.under(path)) TwinkleStorage.flush();
+      if (written && TwinkleStorage.under(path)) { TwinkleStorage.flush(); TwinkleStorage.offer(path); }
       return result;
     };
   },
