@@ -109,7 +109,10 @@
   // Hidden or closed: what the game keeps goes to storage at once.
   function saveNow() {
     if (game && window.Module._twinkle_page_hidden) window.Module._twinkle_page_hidden(game);
-    if (window.Module.TwinkleStorage) window.Module.TwinkleStorage.flush();
+    if (window.Module.TwinkleStorage) {
+      window.Module.TwinkleStorage.flush();
+      window.Module.TwinkleStorage.stash();
+    }
   }
   document.addEventListener('visibilitychange', function () { if (document.visibilityState === 'hidden') saveNow(); });
   window.addEventListener('pagehide', saveNow);

@@ -11,6 +11,7 @@ Module['preRun'].push(function () {
     for (const dir of ['/persist/data', '/persist/config', '/persist/pictures']) {
       try { FS.mkdir(dir); } catch (e) { /* kept from last time */ }
     }
+    TwinkleStorage.unstash();
     TwinkleStorage.watch();
     removeRunDependency('twinkle-storage');
   });
@@ -22,12 +23,21 @@ var TwinkleStorage = {
   syncing: false,
   again: false,
   failures: 0,
+  changed: new Set(),  // paths written or deleted since the last flush that went through
   under: function (path) { return typeof path === 'string' && path.startsWith('/persist/'); },
+  touch: function (path) {
+    if (!TwinkleStorage.under(path)) return false;
+    TwinkleStorage.changed.add(path);
+    TwinkleStorage.flush();
+    return true;
+  },
   flush: function () {
     if (TwinkleStorage.syncing) { TwinkleStorage.again = true; return; }
     TwinkleStorage.syncing = true;
+    const covered = Array.from(TwinkleStorage.changed);
     FS.syncfs(false, function (error) {
       TwinkleStorage.syncing = false;
+      if (!error) for (const path of covered) TwinkleStorage.changed.delete(path);
       // A file renamed while a flush was reading it fails that flush; the next one finds it.
       if (error) {
         TwinkleStorage.failures++;
@@ -39,6 +49,46 @@ var TwinkleStorage = {
       }
       if (TwinkleStorage.again) { TwinkleStorage.again = false; TwinkleStorage.flush(); }
     });
+  },
+  // A page being closed or reloaded may be gone before IndexedDB has written: what has not
+  // reached it yet is kept in localStorage at once (synchronous), and put back at the next start.
+  stashKey: 'twinkleling-unflushed',
+  stash: function () {
+    const files = {};
+    for (const path of TwinkleStorage.changed) {
+      if (/\.tmp-/.test(path)) continue;
+      try {
+        const bytes = FS.readFile(path);
+        let text = '';
+        for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        files[path] = btoa(text);
+      } catch (e) {
+        files[path] = null;  // deleted
+      }
+    }
+    try {
+      if (Object.keys(files).length) localStorage.setItem(TwinkleStorage.stashKey, JSON.stringify(files));
+    } catch (e) { /* too large for localStorage, or storage switched off: IndexedDB may still make it */ }
+  },
+  unstash: function () {
+    let files = null;
+    try { files = JSON.parse(localStorage.getItem(TwinkleStorage.stashKey) || 'null'); } catch (e) { files = null; }
+    if (!files) return;
+    for (const path in files) {
+      if (!TwinkleStorage.under(path)) continue;
+      try {
+        if (files[path] === null) { FS.unlink(path); continue; }
+        const text = atob(files[path]);
+        const bytes = new Uint8Array(text.length);
+        for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+        FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+        FS.writeFile(path, bytes);
+      } catch (e) { /* a folder that has gone */ }
+      TwinkleStorage.changed.add(path);  // on to IndexedDB; stashed again if the page goes first
+    }
+    // Gone at once, so an old stash can never come back over later progress.
+    localStorage.removeItem(TwinkleStorage.stashKey);
+    TwinkleStorage.flush();
   },
   // "Save to Pictures" writes into the pictures folder; in a browser that is a download too.
   offered: new Map(),
@@ -62,7 +112,7 @@ var TwinkleStorage = {
       const original = FS[name];
       FS[name] = function () {
         const result = original.apply(FS, arguments);
-        if (TwinkleStorage.under(pathOf.apply(null, arguments))) TwinkleStorage.flush();
+        TwinkleStorage.touch(pathOf.apply(null, arguments));
         return result;
       };
     };
@@ -75,7 +125,7 @@ var TwinkleStorage = {
       const path = stream && stream.path;
       const written = stream && (stream.flags & 3) !== 0;  // O_WRONLY or O_RDWR
       const result = close.apply(FS, arguments);
-      if (written && TwinkleStorage.under(path)) { TwinkleStorage.flush(); TwinkleStorage.offer(path); }
+      if (written && TwinkleStorage.touch(path)) TwinkleStorage.offer(path);
       return result;
     };
   },
