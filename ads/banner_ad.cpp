@@ -59,6 +59,12 @@ void BannerAd::BannerState(bool state) {
     sdk.HideBanner();
 }
 
+// The banner is the phone's own view and outlives the scene: leaving the studio takes it away,
+// or it would cover the start screen's and the care mode's buttons.
+void BannerAd::OnDestroy() {
+    if (auto* sdk = app().FindSystem<SimulatedAdNetwork>()) sdk->HideBanner();
+}
+
 void BannerAd::DestroyBanner() { AdsSdkFor(app()).DestroyBanner(); }
 
 }  // namespace tw

@@ -57,7 +57,10 @@ std::unique_ptr<Application> OpenGame(const AppOptions& options, const std::stri
 
 // The studio of a fresh game, its tutorial already seen.
 inline std::unique_ptr<Application> OpenStudio(const AppOptions& options) {
-    return OpenGame(options, "Studio", [](Preferences& prefs) { prefs.SetInt("SawTutorial", 1); });
+    return OpenGame(options, "Studio", [](Preferences& prefs) {
+        prefs.SetInt("SawTutorial", 1);
+        prefs.SetInt("alreadyRewardUpdate", 1);
+    });
 }
 
 // The care scene of a fresh game, its introduction already seen.

@@ -1,6 +1,6 @@
 #pragma once
-// In the studio: shows its first child while the pet is being dressed (the way to the pet's
-// care mode), hides it while the doll is.
+// In the studio: shows its children while the pet is being dressed (the way to the pet's
+// care mode), hides them while the doll is, and in the save-character mode and the scene editor.
 #include "platform/core/runtime.h"
 
 namespace tw {

@@ -5,6 +5,7 @@
 #include "catalogue/list_text.h"
 #include "catalogue/player_character.h"
 #include "catalogue/save_script.h"
+#include "catalogue/shown_character.h"
 
 namespace tw {
 
@@ -174,6 +175,11 @@ OutfitInfo* OutfitsHandler::FindOutfit(std::string_view type, int id, bool isPet
 DraggableData* OutfitsHandler::FindDrag(std::string_view type, int id) { return FirstWithId(GetDragList(type), id); }
 
 // --- questions -------------------------------------------------------------------------------
+
+bool OutfitsHandler::ShownIsPet() const {
+    const auto* shown = dynamic_cast<const ShownCharacter*>(setOutfit.get());
+    return shown && shown->ShowsPet();
+}
 
 bool OutfitsHandler::IsIdInList(std::string_view type, int id) const {
     return FirstWithId(AskForList(type, ShownIsPet()), id) != nullptr;

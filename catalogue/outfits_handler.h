@@ -49,8 +49,7 @@ public:
     static bool CheckIfIsPet(std::string_view value) { return value == "pet"; }
 
     // --- questions: clothing of the character shown now ------------------------------
-    // The dress-up screen says which character it shows (the doll until it says otherwise).
-    void SetShownCharacter(bool isPet) { shownIsPet_ = isPet; }
+    // The character is the one setOutfit shows (the doll without a screen).
     bool IsIdInList(std::string_view type, int id) const;
     bool CheckIfOutfitIsUnlocked(std::string_view type, int id) const;
 
@@ -93,7 +92,7 @@ public:
     void BuyTheBackground(int id, int price);
 
     // --- state, in order ---------------------------------------------------------------------
-    Ref<Component> setOutfit;  // the dress-up screen (dressup/ sits above the catalogue)
+    Ref<Component> setOutfit;  // the dress-up screen, a ShownCharacter (dressup/ sits above the catalogue)
     Ref<PlayerCharacter> playerCharacter;
     Event<onOutfitUnlockedADEvent> onOutfitUnlockedAD;
     Event<onOutfitBoughtEvent> onOutfitBought;
@@ -115,13 +114,11 @@ public:
     std::vector<BackgroundPrices> backgroundPrices;
 
 private:
-    bool ShownIsPet() const { return shownIsPet_; }
+    bool ShownIsPet() const;
     void AddEntry(const CatalogueEntry& entry);
     void OnGameLoaded(const onGameLoaded& loaded);
     OutfitInfo* FindOutfit(std::string_view type, int id, bool isPet);
     DraggableData* FindDrag(std::string_view type, int id);
-
-    bool shownIsPet_ = false;
 
     FirstOfferIndex<OutfitAD> outfitsAdsIndex_;
     FirstOfferIndex<OutfitPrices> outfitsPricesIndex_;

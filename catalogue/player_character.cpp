@@ -210,18 +210,21 @@ void PlayerCharacter::RatedUs() { app().prefs().SetInt("rateUS", 1); }
 
 // --- per frame ------------------------------------------------------------------------------------
 
+// The device time, the timers and the save game; every 5 seconds of play, and on leaving.
+void PlayerCharacter::Autosave() {
+    UpdateDeviceTime();
+    UpdateTimeToGetGachaRows();
+    if (saveScript) saveScript->SaveGameData();
+    SaveADRowsAmmount();
+    timeLeftToSaveHours = 5;
+}
+
 void PlayerCharacter::Update() {
     if (timeForNextRounds <= 0) {
         if (gachaRounds <= 9) SetGachaRounds(ammountOfRoundsToWinDaily);
         timeForNextRounds = PeriodSeconds();
     }
-    if (timeLeftToSaveHours <= 0) {
-        UpdateDeviceTime();
-        UpdateTimeToGetGachaRows();
-        if (saveScript) saveScript->SaveGameData();
-        SaveADRowsAmmount();
-        timeLeftToSaveHours = 5;
-    }
+    if (timeLeftToSaveHours <= 0) Autosave();
     const auto frameTime = static_cast<float>(app().clock().deltaTime);
     timeForNextRounds -= frameTime * pumpTheSpeed;
     timeLeftToSaveHours -= frameTime;

@@ -59,6 +59,7 @@ public:
     std::optional<std::chrono::seconds> GetTimeSpan() const;
     std::string getStringTime() const;
     void UpdateStatus();
+    void Autosave();
     void RatedUs();
     // Days the catch-up of this start announced; listeners that subscribe after the load ask.
     int DaysPassedAtStart() const { return daysPassedAtStart_; }

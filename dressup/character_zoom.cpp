@@ -56,14 +56,32 @@ void CharacterZoom::Update() {
     if (zoomOut) ZoomOutStep(dt);
 }
 
+// How far the leading body's scale has come between 1 and the zoomed size, 0 to 1.
+float CharacterZoom::ScaleProgress(bool growing) const {
+    const float leading = growing ? std::max(boyBody->transform.localScale.x, girlBody->transform.localScale.x)
+                                  : std::min(boyBody->transform.localScale.x, girlBody->transform.localScale.x);
+    const float span = zoomInSize - 1;
+    if (span <= 0) return 1;
+    return std::clamp(growing ? (leading - 1) / span : (zoomInSize - leading) / span, 0.0f, 1.0f);
+}
+
+// The bodies move at least as far as the leading scale has come, so they are where they are
+// going when the scale arrives; the time alone would leave them short, the more so the faster
+// the scale goes, and each zoom out would leave the idol lower.
+float CharacterZoom::MoveFraction(bool growing) const {
+    return std::max(std::clamp(time, 0.0f, 1.0f), ScaleProgress(growing));
+}
+
 void CharacterZoom::ZoomInStep(float dt) {
     time += dt * 0.7f;
     if (boyBody->transform.localScale.x >= zoomInSize || girlBody->transform.localScale.x >= zoomInSize) {
         zoomIn = false;
+        MoveY(*boyBody, kZoomedY, 1);
+        MoveY(*girlBody, kZoomedY, 1);
         Finish(zoomInSize, true);
         return;
     }
-    const float t = std::clamp(time, 0.0f, 1.0f);
+    const float t = MoveFraction(true);
     MoveY(*boyBody, kZoomedY, t);
     MoveY(*girlBody, kZoomedY, t);
     ScaleToward(*boyBody, 1, velocity, dt);
@@ -74,10 +92,12 @@ void CharacterZoom::ZoomOutStep(float dt) {
     time += dt * 0.7f;
     if (boyBody->transform.localScale.x <= 1 || girlBody->transform.localScale.x <= 1) {
         zoomOut = false;
+        MoveY(*boyBody, kDollY, 1);
+        MoveY(*girlBody, kPetY, 1);
         Finish(1, false);
         return;
     }
-    const float t = std::clamp(time, 0.0f, 1.0f);
+    const float t = MoveFraction(false);
     MoveY(*boyBody, kDollY, t);
     MoveY(*girlBody, kPetY, t);
     ScaleToward(*boyBody, -1, velocity, dt);

@@ -1,6 +1,7 @@
 #pragma once
 // The zoom button: both bodies grow to twice their size and move down into view, or shrink
-// back. A press while a zoom runs does not reverse it.
+// back. A press while a zoom runs does not reverse it; each zoom ends with both bodies exactly
+// at its place, so zooming in and out any number of times leaves them where they started.
 #include "platform/core/runtime.h"
 
 namespace tw {
@@ -31,6 +32,8 @@ private:
     void ZoomInStep(float dt);
     void ZoomOutStep(float dt);
     void Finish(float scale, bool zoomed);
+    float ScaleProgress(bool growing) const;
+    float MoveFraction(bool growing) const;
 };
 
 }  // namespace tw

@@ -16,11 +16,20 @@ void HideBodyStuff::Find() {
     mouthCollider = body ? body->Find(ScenePaths::kMouth) : nullptr;
 }
 
+// The mouth listens only while a dish is carried, so showing gives it back the state it had
+// when hidden rather than switching it on for good.
 void HideBodyStuff::Switch(bool on) {
     Find();
     if (bubbleSpawnBody) bubbleSpawnBody->SetActive(on);
-    if (mouthCollider)
-        if (auto* collider = mouthCollider->GetComponent<Collider2D>()) collider->SetEnabled(on);
+    auto* collider = mouthCollider ? mouthCollider->GetComponent<Collider2D>() : nullptr;
+    if (!collider) return;
+    if (!on) {
+        if (!hidden_) mouthWasOn_ = collider->enabled();
+        collider->SetEnabled(false);
+    } else {
+        collider->SetEnabled(hidden_ ? mouthWasOn_ : true);
+    }
+    hidden_ = !on;
 }
 
 void HideBodyStuff::Hide() { Switch(false); }

@@ -24,6 +24,8 @@ public:
 private:
     void Find();
     void Switch(bool on);
+    bool hidden_ = false;
+    bool mouthWasOn_ = true;
 };
 
 }  // namespace tw

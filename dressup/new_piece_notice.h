@@ -1,7 +1,7 @@
 #pragma once
 // "You got a new piece!" across the top of the screen for a moment after a piece, prop or
 // background is bought or unlocked by an advert. It takes no taps, so it never stands in the
-// way of the next one.
+// way of the next one; after a rewarded video it shows once the video is closed.
 #include "platform/core/runtime.h"
 
 namespace tw {
@@ -23,6 +23,10 @@ public:
     Ref<OutfitsHandler> outfitsHandler;
     Ref<SceneObject> notice;
     float timeLeft = 0;
+    bool waitingForAdvert = false;  // announced while a full-screen advert covers the screen
+
+private:
+    void ShowOnceUncovered();
 };
 
 }  // namespace tw

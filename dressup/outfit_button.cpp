@@ -81,7 +81,26 @@ void OutfitButton::Start() {
     }
 }
 
-void OutfitButton::OnEnable() { ShowBadges(); }
+void OutfitButton::OnEnable() {
+    ShowBadges();
+    wornName_ = std::to_string(id);
+    wornShown_ = false;
+    SetBadge(kWornMark, false);
+    MarkIfWorn();
+}
+
+void OutfitButton::Update() { MarkIfWorn(); }
+
+// Clothing, backgrounds: the piece in its slot is the one marked. A slot shows its piece a
+// moment after the tap, so the mark follows the slot rather than the tap.
+void OutfitButton::MarkIfWorn() {
+    if (isDraggable || type == "comicFrame") return;
+    const Image* slot = pieceImage.get();
+    const bool worn = slot && slot->sprite && slot->sprite->name == wornName_;
+    if (worn == wornShown_) return;
+    wornShown_ = worn;
+    SetBadge(kWornMark, worn);
+}
 
 void OutfitButton::ShowBadges() {
     if (isADReward && !isUnlocked) SetBadge(ScenePaths::kAdBadge, true);
@@ -115,9 +134,20 @@ void OutfitButton::DoTheClick() {
         Place();
         return;
     }
+    Wear();
+}
+
+void OutfitButton::Wear() {
     if (!setOutfit) return;
     setOutfit->LoadImage(id, pieceImage, pathOfSprite);
     ApplyClothingRules();
+}
+
+// A clothing piece or background unlocked from this button goes on; a prop waits for its tap.
+void OutfitButton::WearIfAsked(bool unlockedNow) {
+    if (!wearOnUnlock_ || !unlockedNow || !isUnlocked) return;
+    wearOnUnlock_ = false;
+    if (!isDraggable) Wear();
 }
 
 void OutfitButton::Place() {
@@ -203,6 +233,7 @@ void OutfitButton::OfferUnlock() {
 // --- confirm actions ---------------------------------------------------------------------
 
 void OutfitButton::UnlockTroughAD() {
+    wearOnUnlock_ = true;
     if (unlockOutfitAD) {
         unlockOutfitAD->currentOutfitIDToUnlock = id;
         unlockOutfitAD->currentOutfitType = type;
@@ -212,6 +243,7 @@ void OutfitButton::UnlockTroughAD() {
 }
 
 void OutfitButton::UnlockTroughIntersticialAD() {
+    wearOnUnlock_ = true;
     if (InterstitialAd* interstitial = ADInitializer::SharedInterstitialAd(app())) {
         interstitial->currentOutfitIDToUnlock = id;
         interstitial->currentOutfitType = type;
@@ -224,6 +256,7 @@ void OutfitButton::UnlockTroughIntersticialAD() {
 void OutfitButton::BuyOufit() {
     CloseAnimated(showBuyOutfit_UI);
     if (isUnlocked) return;  // a second press while the window shrinks
+    wearOnUnlock_ = true;
     if (outfitsHandler) outfitsHandler->BuyTheOutfit(id, type, price);
     SetBadge(ScenePaths::kPriceTag, false);
 }
@@ -238,6 +271,7 @@ void OutfitButton::BuyDrag() {
 void OutfitButton::BuyBackground() {
     CloseAnimated(showBuyOutfit_UI);
     if (isUnlocked) return;  // a second press while the window shrinks
+    wearOnUnlock_ = true;
     if (outfitsHandler) outfitsHandler->BuyTheBackground(id, price);
     SetBadge(ScenePaths::kPriceTag, false);
 }
@@ -254,12 +288,16 @@ void OutfitButton::CloseAnimated(const Ref<SceneObject>& window) {
 
 void OutfitButton::OnUnlockedAD(const onOutfitUnlockedADEvent& e) {
     if (e.outfitID != id) return;
-    if (DropADBadge() && outfitsHandler) outfitsHandler->onOutfitUnlockedAD.Unsubscribe(unlockedSubscription_);
+    const bool dropped = DropADBadge();
+    if (dropped && outfitsHandler) outfitsHandler->onOutfitUnlockedAD.Unsubscribe(unlockedSubscription_);
+    WearIfAsked(dropped);
 }
 
 void OutfitButton::OnBought(const onOutfitBoughtEvent& e) {
     if (e.id != id || !e.bought) return;
-    if (DropADBadge() && outfitsHandler) outfitsHandler->onOutfitUnlockedAD.Unsubscribe(unlockedSubscription_);
+    const bool dropped = DropADBadge();
+    if (dropped && outfitsHandler) outfitsHandler->onOutfitUnlockedAD.Unsubscribe(unlockedSubscription_);
+    WearIfAsked(dropped);
 }
 
 bool OutfitButton::DropADBadge() {

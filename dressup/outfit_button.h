@@ -1,6 +1,7 @@
 #pragma once
-// One icon of a category list: its badges ("AD", "NEW", "Price"), and the tap that draws the
-// piece, places a prop, or offers the advert or the purchase that unlocks it.
+// One icon of a category list: its badges ("AD", "NEW", "Price"), the mark of the piece worn
+// ("Worn"), and the tap that draws the piece, places a prop, or offers the advert or the
+// purchase that unlocks it; a piece bought or unlocked from its button is put on at once.
 #include <string>
 
 #include "platform/core/runtime.h"
@@ -18,10 +19,12 @@ struct onOutfitUnlockedADEvent;
 class OutfitButton : public ComponentOf<OutfitButton> {
 public:
     static constexpr const char* kTypeName = "OutfitButton";
+    static constexpr const char* kWornMark = "Worn";
 
     static void RegisterOperations(OperationRegistry& registry);
     void Start() override;
     void OnEnable() override;
+    void Update() override;
     void Fields(FieldVisitor& f) override;
 
     void DoTheClick();
@@ -52,6 +55,9 @@ private:
     void ShowBadges();
     void Place();
     void ApplyClothingRules();
+    void Wear();
+    void WearIfAsked(bool unlockedNow);
+    void MarkIfWorn();
     void OfferUnlock();
     void OnUnlockedAD(const onOutfitUnlockedADEvent& e);
     void OnBought(const onOutfitBoughtEvent& e);
@@ -61,6 +67,9 @@ private:
     void SetBadge(const char* name, bool shown);
 
     Subscription unlockedSubscription_;
+    bool wearOnUnlock_ = false;  // the player asked to unlock this piece: it goes on once it is
+    bool wornShown_ = false;
+    std::string wornName_;  // the slot's sprite name while this piece is worn
 };
 
 }  // namespace tw

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "catalogue/shown_character.h"
 #include "platform/assets/asset_load.h"
 #include "platform/core/runtime.h"
 #include "platform/render/sprite.h"
@@ -28,7 +29,7 @@ struct onCategoryChangeEvent {
     std::string type;  // the category name
 };
 
-class SetOutfit : public ComponentOf<SetOutfit> {
+class SetOutfit : public ComponentOf<SetOutfit>, public ShownCharacter {
 public:
     static constexpr const char* kTypeName = "SetOutfit";
 
@@ -83,6 +84,7 @@ public:
     void MatchListedIconsTo(const Image* slot);
     void SetAsDoll();
     void SetAsPet();
+    bool ShowsPet() const override { return isPet; }
     void EnableInstances();
     void DisableInstances();
 
@@ -116,7 +118,7 @@ public:
     Ref<SceneObject> spawnCopiesPlace;
     Ref<SceneObject> iconsPlace, draggablesIconsPlace;
     Ref<SceneObject> iconTemplate, speechBalloonTemplate, DraggableTemplate, rateUsTag;
-    bool isPet = false;  // the pet is shown; only SetAsDoll/SetAsPet change it (they tell the catalogue)
+    bool isPet = false;  // the pet is shown; the catalogue answers for it (ShowsPet)
     bool isIntantiationTime = false;
     int ammountOfTimesToInstantiate = 150;
     SpritePtr removeItemIcon;
@@ -126,9 +128,7 @@ public:
 private:
     enum class ListingKind { Clothing, Draggable, Background, Frames };
 
-    // Sets isPet and tells the catalogue, whose questions answer for the character shown.
-    void ShowCharacter(bool pet);
-
+    void ScrollCategoryBar(const Ref<SceneObject>& bar);
     Task InstantiateIcons(ListingKind kind, std::string type, Ref<Image> slot);
     void MakeClothingIcons(const std::string& category, Ref<Image> slot);
     void MakeDraggableIcons(const std::string& kind);

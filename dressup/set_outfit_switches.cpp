@@ -1,5 +1,4 @@
 // The screen's switches: doll or pet, and into and out of the scene editor.
-#include "catalogue/outfits_handler.h"
 #include "dressup/set_outfit.h"
 #include "platform/ui/scroll_rect.h"
 
@@ -21,29 +20,29 @@ void Show(SceneObject* object, bool shown) {
 // with the saved-characters screens, until then the bar of the shown kind is always shown.
 void SetOutfit::SetAsDoll() {
     CleanCategory();
-    ShowCharacter(false);
+    isPet = false;
     Show(boyBodyController, true);
     Show(girlBodyController, false);
     Show(boyCategories, true);
     Show(girlCategories, false);
-    if (categoriesRect) categoriesRect->content = boyCategories;
+    ScrollCategoryBar(boyCategories);
     Show(genderChooseScreen, false);
 }
 
 void SetOutfit::SetAsPet() {
     CleanCategory();
-    ShowCharacter(true);
+    isPet = true;
     Show(boyCategories, false);
     Show(girlCategories, true);
     Show(girlBodyController, true);
     Show(boyBodyController, false);
-    if (categoriesRect) categoriesRect->content = girlCategories;
+    ScrollCategoryBar(girlCategories);
     Show(genderChooseScreen, false);
 }
 
-void SetOutfit::ShowCharacter(bool pet) {
-    isPet = pet;
-    if (outfitsHandler) outfitsHandler->SetShownCharacter(pet);
+// The bar on show is the one a finger drags: its last buttons sit past the screen's edge.
+void SetOutfit::ScrollCategoryBar(const Ref<SceneObject>& bar) {
+    if (categoriesRect) categoriesRect->content = bar;
 }
 
 void SetOutfit::EnableInstances() {
@@ -54,6 +53,7 @@ void SetOutfit::EnableInstances() {
     Show(girlCategories, false);
     Show(spawnCopiesPlace, true);
     Show(accessoriesCategories, true);
+    ScrollCategoryBar(accessoriesCategories);
     Show(boyChangeButton, false);
     Show(girlChangeButton, false);
     Show(backgroundPlace, true);
@@ -70,6 +70,7 @@ void SetOutfit::DisableInstances() {
     isIntantiationTime = false;
     Show(isPet ? girlBodyController : boyBodyController, true);
     Show(isPet ? girlCategories : boyCategories, true);
+    ScrollCategoryBar(isPet ? girlCategories : boyCategories);
     Show(spawnCopiesPlace, false);
     Show(accessoriesCategories, false);
     Show(boyChangeButton, true);

@@ -27,6 +27,11 @@ void GachaGiveMoreRowsAD::UserChoseToWatchAd() {
         playerCharacter->CallDailyADRowsChanged(false);
         return;
     }
+    // An advert watched now would pay for a spin the turning wheel cannot take.
+    if (spinTheWheel && spinTheWheel->WheelTurning()) {
+        log().Info("The wheel is turning; no advert for an extra spin now");
+        return;
+    }
     // The extra spin turns once the advert has closed, in front of the player.
     advert_.Show(
         *this,

@@ -9,6 +9,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "rewards/gacha_give_more_rows_ad.h"
+#include "rewards/spin_the_wheel.h"
 
 namespace tw {
 
@@ -56,7 +57,19 @@ std::string RowGacha::CountdownText(float seconds) {
 }
 
 void RowGacha::Update() {
-    if (timeLeft_Text && playerCharacter) timeLeft_Text->text = CountdownText(playerCharacter->timeForNextRounds);
+    if (!playerCharacter) return;
+    // The countdown (its caption rides on it) only while no free spin is waiting.
+    if (Text* countdown = timeLeft_Text.get()) {
+        const bool waiting = playerCharacter->gachaRounds > 0;
+        if (countdown->object().activeSelf() == waiting) countdown->object().SetActive(!waiting);
+        countdown->text = CountdownText(playerCharacter->timeForNextRounds);
+    }
+    // The advert button looks spent when it cannot give a spin; a tap still says why.
+    if (Button* button = rewardButton.get()) {
+        const SpinTheWheel* wheel = gachaGiveMoreRowsAD ? gachaGiveMoreRowsAD->spinTheWheel.get() : nullptr;
+        const bool offered = playerCharacter->ammountOfRoundsToGetAD > 0 && !(wheel && wheel->WheelTurning());
+        button->colors.normalColor = offered ? Color::White() : button->colors.disabledColor;
+    }
 }
 
 void RowGacha::Row() {

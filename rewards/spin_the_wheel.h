@@ -28,6 +28,7 @@ public:
     // `isAdRow`: an advert paid for this spin, so the free spin is kept.
     void SpinWheel(bool isAdRow);
     void CheckForZeroRows();
+    bool WheelTurning() const;
 
     Ref<Button> spinButton;
     Ref<Button> adRow;
@@ -42,7 +43,6 @@ public:
 private:
     void OnSpinStart(bool isAdRow);
     void OnSpinEnd(int amount);
-    bool WheelTurning() const;
 };
 
 }  // namespace tw

@@ -97,12 +97,16 @@ void TaskUiHandler::UpdateText(Text* label, const std::string& text) {
     if (label) label->text = text;
 }
 
+// The labels start as the template's "Reward"; after a language switch they carry the word
+// applied last, which gives way to the new one too.
 void TaskUiHandler::UpdateRewardTexts() {
+    const std::string previous = oldText;
     oldText = SceneText(app(), "rewardTexts");
     for (const auto& ref : rewardTexts) {
         Text* label = ref.get();
         if (label == nullptr || label->text.find(oldText) != std::string::npos) continue;
         label->text = ReplaceAll(label->text, "Reward", oldText);
+        if (previous != "Reward") label->text = ReplaceAll(label->text, previous, oldText);
     }
 }
 

@@ -25,6 +25,8 @@
 #include "scenes/studio_screen.h"
 #include "screenshots/build/screenshot_screens.h"
 #include "screenshots/screen_shot_handler.h"
+#include "shell/build/confirmation_window_build.h"
+#include "shell/build/update_reward_window.h"
 
 namespace tw {
 
@@ -49,7 +51,6 @@ void BuildStudioScene(Application& app) {
     coinLabel.text = "0";
     SceneObject& tutorial = app.CreateObject("TutorialScreen", &ui);
     tutorial.SetActive(false);
-    SceneObject& rewardWindow = app.CreateObject("UpdateRewardWindow", &ui);
 
     // Creation runs in the order the components are added. Everything that listens to the
     // save game's load (catalogue, wallet, daily tasks) and the update check that the wallet's
@@ -78,7 +79,6 @@ void BuildStudioScene(Application& app) {
     saveScript.outfitsHandler = &catalogue;
     saveScript.dailyTasks = &dailyTasks;
     unlockOutfitAD.outfitsHandler = &catalogue;
-    updateReward.rewardWindow = &rewardWindow;
 
     SceneObject& ads = app.CreateObject("Ads");
     ads.AddComponent<ADInitializer>();
@@ -90,9 +90,12 @@ void BuildStudioScene(Application& app) {
     camera.AddComponent<Camera>();
 
     BuildStudioScreen(app);
+    BuildUpdateRewardWindow(ui, updateReward);
     BuildStudioCareButton(app);
     BuildScreenshotScreens(ui, camera, &dailyTasks);
     BuildStudioHideUi(app);
+    BuildConfirmationWindow(ui);
+    BuildStudioBackKey(app);
     dailyTasks.screenShotHandler = camera.GetComponent<ScreenShotHandler>();
 }
 

@@ -23,6 +23,7 @@
 #include "studio/build/studio_build.h"
 #include "studio/save_presets.h"
 #include "studio/save_scene.h"
+#include "studio/studio_back_key.h"
 
 namespace tw {
 
@@ -130,6 +131,18 @@ void BuildStudioHideUi(Application& app) {
         if (!part && !path.empty()) app.log().Warning("Hiding the interface: no Canvas/UI/" + std::string(path));
         hideUi.objectToHide.push_back(part);
     }
+}
+
+void BuildStudioBackKey(Application& app) {
+    SceneObject* handler = app.Find(ScenePaths::kTamagoHandler);
+    if (!handler) return;
+    auto& back = handler->AddComponent<StudioBackKey>();
+    back.savePresets = handler->GetComponent<SavePresets>();
+    back.playerCharacter = handler->GetComponent<PlayerCharacter>();
+    if (SceneObject* hide = app.Find("Canvas/UI/HideUi")) back.hideUi = hide->GetComponent<HideUi>();
+    for (const char* path :
+         {"Canvas/UI/GenderChooseScreen", "Canvas/UI/InputTextScreen", "LoadingCanvas/LoadingScreen"})
+        if (SceneObject* screen = app.Find(path)) back.coveringScreens.push_back(screen);
 }
 
 }  // namespace tw

@@ -12,5 +12,7 @@ class Application;
 void BuildStudioScreen(Application& app);
 // The hide button and what it hides: built last, once every part it hides is there.
 void BuildStudioHideUi(Application& app);
+// The back key (`StudioBackKey` on "TamagoHandler"): built after everything it looks past.
+void BuildStudioBackKey(Application& app);
 
 }  // namespace tw

@@ -22,11 +22,16 @@ public:
         registry.Add("CheckScrollRect", &CheckScrollRectPlace::CheckScrollRect);
     }
     void Fields(FieldVisitor& f) override;
+    void LateUpdate() override;
 
+    // Says so once per gesture: from the finger's press until the list has come to rest.
     void CheckScrollRect();
 
     Ref<ScrollRect> scrollRect;
     Event<ScrollReachedEnd> onScrollReachedEnd;
+
+private:
+    bool saidThisGesture_ = false;
 };
 
 }  // namespace tw

@@ -40,11 +40,17 @@ void ScreenShotHandler::Awake() {
 }
 
 void ScreenShotHandler::TakeScreenshot(int width, int height) {
+    CapturePicture(width, height, [this](const PixelImage& pixels) { WriteCapture(pixels); });
+}
+
+bool ScreenShotHandler::CapturePicture(int width, int height, PictureTaken done) {
     if (!myCamera || width <= 0 || height <= 0) {
         log().Warning("No capture of " + std::to_string(width) + " x " + std::to_string(height) +
                       (myCamera ? " pixels" : ": the capture has no camera"));
-        return;
+        return false;
     }
+    waiting_.push_back(std::move(done));
+    if (takeScreenshotNextFrame) return true;  // one picture serves every ask of the frame
     if (SceneObject* ui = app().Find(ScenePaths::kUiPath); ui && ui->activeSelf()) {
         ui->SetActive(false);
         hiddenInterface_ = ui;
@@ -57,6 +63,7 @@ void ScreenShotHandler::TakeScreenshot(int width, int height) {
     target_ = std::make_shared<RenderTexture>(width, height, kDepthBits);
     myCamera->targetTexture = target_;
     takeScreenshotNextFrame = true;
+    return true;
 }
 
 void ScreenShotHandler::TakeScreenshot_Static(Application& app, int width, int height) {
@@ -69,14 +76,16 @@ void ScreenShotHandler::TakeScreenshot_Static(Application& app, int width, int h
 void ScreenShotHandler::OnPostRender() {
     if (!takeScreenshotNextFrame) return;
     takeScreenshotNextFrame = false;
-    WriteCapture();
-}
-
-void ScreenShotHandler::WriteCapture() {
     const PixelImage pixels = target_ ? std::move(target_->pixels) : PixelImage();
     if (myCamera && myCamera->targetTexture == target_) myCamera->targetTexture = nullptr;
     target_ = nullptr;
     BringInterfaceBack();
+    const std::vector<PictureTaken> waiting = std::move(waiting_);
+    waiting_.clear();
+    for (const PictureTaken& done : waiting) done(pixels);
+}
+
+void ScreenShotHandler::WriteCapture(const PixelImage& pixels) {
     if (pixels.empty()) {
         log().Warning("The camera drew nothing to capture");
         return;

@@ -1,7 +1,9 @@
 #pragma once
 // The in-game capture: the main camera's view without the interface, drawn into an
 // off-screen target of the asked size and written as "ScreenShots/ScreenShot<n>.png".
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/runtime.h"
 #include "platform/render/render_texture.h"
@@ -34,6 +36,10 @@ public:
     // and the pressed button are hidden until it is written.
     void TakeScreenshot(int width, int height);
     static void TakeScreenshot_Static(Application& app, int width, int height);
+    // The same picture for another use (saving to Pictures): `done` gets the pixels, empty
+    // when the camera drew nothing. False when no capture can be made.
+    using PictureTaken = std::function<void(const PixelImage& pixels)>;
+    bool CapturePicture(int width, int height, PictureTaken done);
     void UpdatePPScreenshotNumber();
 
     Ref<Camera> myCamera;
@@ -43,12 +49,13 @@ public:
     Event<ScreenShotTaken> onScreenShotTaken;
 
 private:
-    void WriteCapture();
+    void WriteCapture(const PixelImage& pixels);
     void BringInterfaceBack();
 
     RenderTexturePtr target_;
     Ref<SceneObject> hiddenInterface_;
     Ref<SceneObject> hiddenSelection_;
+    std::vector<PictureTaken> waiting_;
 };
 
 }  // namespace tw

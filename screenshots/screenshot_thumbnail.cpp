@@ -7,6 +7,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/raw_image.h"
 #include "screenshots/share_screen_shot.h"
+#include "shell/confirmation_window.h"
 #include "shell/smooth_damp.h"
 
 namespace tw {
@@ -20,7 +21,12 @@ void ScreenshotThumbnail::Start() {
     if (auto* button = GetComponent<Button>()) button->onClick.AddListener(*this, [this] { ChangeTheImage(); });
     if (SceneObject* remove = object().Find("Delete")) {
         deleteButton = remove->GetComponent<Button>();
-        if (deleteButton) deleteButton->onClick.AddListener(*this, [this] { DeleteImage(); });
+        if (deleteButton)
+            deleteButton->onClick.AddListener(*this, [this] {
+                AskFirst(app(), "deletePicture_TEXT", [self = Ref<ScreenshotThumbnail>(this)] {
+                    if (self) self->DeleteImage();
+                });
+            });
     }
 }
 

@@ -30,9 +30,8 @@ void ShowGallery::OnEnable() {
 
 void ShowGallery::Start() {
     if (checkScrollRectPlace)
-        checkScrollRectPlace->onScrollReachedEnd.Subscribe(*this, [this](Component*, const ScrollReachedEnd&) {
-            if (!isCRRunning) LoadImages();
-        });
+        checkScrollRectPlace->onScrollReachedEnd.Subscribe(*this,
+                                                           [this](Component*, const ScrollReachedEnd&) { LoadImages(); });
 }
 
 // Deleting the last thumbnail leaves the list empty: it says so, as it does for an empty folder.
@@ -48,7 +47,11 @@ void ShowGallery::CleanGallery() {
     for (int i = 0; i < whereToSpawn->childCount(); ++i) app().Destroy(whereToSpawn->child(i));
 }
 
-TaskHandle ShowGallery::LoadImages() { return StartTask(LoadPage()); }
+// One page at a time: a second one running beside it would walk the same files again.
+TaskHandle ShowGallery::LoadImages() {
+    if (isCRRunning) return {};
+    return StartTask(LoadPage());
+}
 
 Task ShowGallery::LoadPage() {
     isCRRunning = true;

@@ -5,10 +5,13 @@
 
 #include "platform/core/application.h"
 #include "platform/prefs/preferences.h"
+#include "platform/render/png_codec.h"
+#include "platform/render/screen.h"
 #include "platform/services/media_scanner.h"
-#include "platform/services/screen_capture.h"
+#include "platform/storage/files.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_event.h"
+#include "screenshots/screen_shot_handler.h"
 #include "screenshots/screenshot_files.h"
 
 namespace tw {
@@ -33,22 +36,51 @@ fs::path TakeScreenShot::StagingFile(int number) const {
     return app().options().paths.persistentData / (fileName + "_" + std::to_string(number) + ".png");
 }
 
-void TakeScreenShot::CreateAndUpdateScreenShot() {
-    // A number is free when neither its staging file nor its picture exists and no capture
-    // still on its way holds it.
+// A number is free when neither its staging file nor its picture exists and no capture still
+// on its way holds it.
+int TakeScreenShot::FreeNumber() const {
     int start = lastScreenShotNumber;
     for (const Pending& p : pending_) start = std::max(start, p.number + 1);
-    const int number = ScreenshotFiles::FirstFreeNumber(start, [&](int n) {
+    return ScreenshotFiles::FirstFreeNumber(start, [&](int n) {
         const std::string name = fileName + "_" + std::to_string(n) + ".png";
         return fs::exists(StagingFile(n)) || fs::exists(DestinationFolder() / name);
     });
+}
+
+void TakeScreenShot::CreateAndUpdateScreenShot() {
+    const int number = FreeNumber();
     lastFileName = fileName + "_" + std::to_string(number) + ".png";
     origin = StagingFile(number).string();
     destination = (DestinationFolder() / lastFileName).string();
-    auto outcome = ScreenCapture::CaptureScreenshot(app(), lastFileName);
+    auto outcome = CaptureScene(StagingFile(number));
     if (!outcome) return;
     pending_.push_back({number, origin, destination, std::move(outcome)});
     SetEnabled(true);
+}
+
+// The picture is the camera's, as the photo is: the character or the scene on its background,
+// without the interface, the advert or the tools of a selected object. It is written to the
+// staging file after the frame is drawn.
+std::shared_ptr<CaptureOutcome> TakeScreenShot::CaptureScene(const fs::path& staging) {
+    ScreenShotHandler* camera = ScreenShotHandler::Instance(app());
+    if (!camera) {
+        log().Warning("There is no camera to take the picture");
+        return nullptr;
+    }
+    auto outcome = std::make_shared<CaptureOutcome>();
+    outcome->path = staging;
+    const Screen& screen = app().State<Screen>();
+    Application& application = app();
+    const bool armed =
+        camera->CapturePicture(screen.width, screen.height, [outcome, &application](const PixelImage& pixels) {
+            outcome->done = true;
+            if (pixels.empty()) return;
+            std::error_code error;
+            fs::create_directories(outcome->path.parent_path(), error);
+            outcome->written = WriteFileAtomic(outcome->path, EncodePng(pixels));
+            if (!outcome->written) application.log().Warning("Cannot write the picture " + outcome->path.string());
+        });
+    return armed ? outcome : nullptr;
 }
 
 void TakeScreenShot::FixedUpdate() {
@@ -77,13 +109,36 @@ bool TakeScreenShot::Finish(Pending& pending) {
 }
 
 void TakeScreenShot::Announce(const Pending& pending) {
-    lastScreenShotNumber = pending.number < std::numeric_limits<int>::max() ? pending.number + 1 : pending.number;
+    if (dailyTasks) InvokePersistentCall({dailyTasks, "DailyTasks.SetScreenshotsTaken", {OpValue(1)}, false}, {});
+    Placed(pending.number, pending.destination);
+}
+
+// The counter moves past a picture once it is in place, and the notice says where it is.
+void TakeScreenShot::Placed(int number, const fs::path& picture) {
+    lastScreenShotNumber = number < std::numeric_limits<int>::max() ? number + 1 : number;
     Preferences& prefs = app().prefs();
     prefs.SetInt(kCounterKey, lastScreenShotNumber);
     prefs.Save();
-    if (dailyTasks) InvokePersistentCall({dailyTasks, "DailyTasks.SetScreenshotsTaken", {OpValue(1)}, false}, {});
-    if (screenShotTakenPath) screenShotTakenPath->text = pending.destination.string();
+    if (screenShotTakenPath) screenShotTakenPath->text = picture.string();
     if (screenShotTakenUI) screenShotTakenUI->SetActive(true);
+}
+
+// A picture kept earlier (a photo of the gallery), copied where and as "Save" puts its own:
+// the next free number, never over another file. Not a new picture, so the daily tasks do not
+// count it again.
+bool TakeScreenShot::SaveFileToPictures(const std::string& path) {
+    const int number = FreeNumber();
+    const fs::path destination = DestinationFolder() / (fileName + "_" + std::to_string(number) + ".png");
+    std::error_code error;
+    fs::create_directories(destination.parent_path(), error);
+    fs::copy_file(path, destination, fs::copy_options::none, error);
+    if (error) {
+        log().Warning("Cannot save " + path + " to " + destination.string() + ": " + error.message());
+        return false;
+    }
+    UpdateGallery(destination.string());
+    Placed(number, destination);
+    return true;
 }
 
 void TakeScreenShot::UpdateGallery(const std::string& path) { MediaScanner::ScanFile(app(), path); }

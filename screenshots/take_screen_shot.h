@@ -1,7 +1,8 @@
 #pragma once
-// The device capture (upper-case "S"): the whole screen, interface included, written by the
-// platform after the frame is drawn and then moved into the player's Pictures folder, under
-// "<folderName>/<fileName>_<n>.png", with a notice that says where it went.
+// The device capture (upper-case "S"): the camera's picture of the character or the scene,
+// without the interface, adverts or selection tools, written after the frame is drawn and then
+// moved into the player's Pictures folder, under "<folderName>/<fileName>_<n>.png", with a
+// notice that says where it went.
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ public:
     // Lists one picture with the phone's gallery (nothing to do on a desktop).
     void UpdateGallery(const std::string& path);
     void ScreenShootTakenUIHide();
+    // Copies a picture into the Pictures folder as a capture would land there; false (with a
+    // warning) when it cannot.
+    bool SaveFileToPictures(const std::string& path);
 
     int lastScreenShotNumber = 0;
     Ref<SceneObject> screenShotTakenUI;
@@ -49,8 +53,11 @@ private:
     };
     std::filesystem::path DestinationFolder() const;
     std::filesystem::path StagingFile(int number) const;
+    std::shared_ptr<CaptureOutcome> CaptureScene(const std::filesystem::path& staging);
     bool Finish(Pending& pending);  // true once the capture needs no more steps
     void Announce(const Pending& pending);
+    void Placed(int number, const std::filesystem::path& picture);
+    int FreeNumber() const;
 
     std::vector<Pending> pending_;
 };

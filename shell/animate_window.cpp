@@ -31,7 +31,7 @@ void AnimateWindow::OpenWindow() {
 
 void AnimateWindow::CloseWindow() {
     if (!closing) {
-        SetScale({1, 1, 0});
+        SetScale(kOpenScale);
         animateOut = true;
     }
     closing = true;
@@ -64,7 +64,7 @@ void AnimateWindow::Update() {
     }
     if (animateIn) {
         if (objectToAnimate && objectToAnimate->transform.localScale.x >= 1) {
-            SetScale({1, 1, 0});
+            SetScale(kOpenScale);
             animateIn = false;
         } else {
             Step(+1);
@@ -93,7 +93,7 @@ void AnimateWindow::Step(float direction) {
     const Vec2 current{scale.x, scale.y};
     const Vec2 next = SmoothDamp(current, current + Vec2{direction, direction}, velocity, speed,
                                  static_cast<float>(app().clock().deltaTime));
-    SetScale({next.x, next.y, 0});
+    SetScale({next.x, next.y, kOpenScale.z});
 }
 
 void AnimateWindow::SetScale(Vec3 scale) {

@@ -30,6 +30,10 @@ public:
     bool closing = false;
     Vec2 velocity{0.5f, 0.5f};
 
+    // An open window keeps its depth: a flat one has no inverse, and what is inside it (a
+    // scroll list, a slider) maps the finger through that inverse.
+    static constexpr Vec3 kOpenScale{1, 1, 1};
+
 private:
     void SetScale(Vec3 scale);
     void Step(float direction);

@@ -162,14 +162,19 @@ Button& MakePillButton(SceneObject& parent, const std::string& name, const std::
     button.targetGraphic = &image;
     AddClickSound(button);
     const float fontSize = std::min(56.0f, size.y * 0.42f);
+    // The caption keeps clear of the round ends: a long word shrinks rather than touch them.
+    const Vec2 inset{std::max(8.0f, size.y * 0.2f), 8};
     // A soft shadow under the caption keeps white letters readable on the pale pills.
-    SceneObject& shadow = UiStretch(object, "Shadow", 8);
+    SceneObject& shadow = UiStretch(object, "Shadow", inset);
     shadow.rect()->anchoredPosition = {0, 0};
-    AddLabel(shadow, caption, fontSize, TextAnchor::MiddleCenter, {0.30f, 0.18f, 0.36f, 0.30f}, FontStyle::Bold);
-    SceneObject& label = UiStretch(object, ScenePaths::kButtonCaption, 8);
+    // One line on a pill: a long caption shrinks to fit instead of breaking in two.
+    AddLabel(shadow, caption, fontSize, TextAnchor::MiddleCenter, {0.30f, 0.18f, 0.36f, 0.30f}, FontStyle::Bold).wrap =
+        false;
+    SceneObject& label = UiStretch(object, ScenePaths::kButtonCaption, inset);
     label.rect()->anchoredPosition = {0, 4};
-    shadow.AddComponent<TextShadow>().source =
-        &AddLabel(label, caption, fontSize, TextAnchor::MiddleCenter, ShellColours::kWhite, FontStyle::Bold);
+    Text& text = AddLabel(label, caption, fontSize, TextAnchor::MiddleCenter, ShellColours::kWhite, FontStyle::Bold);
+    text.wrap = false;
+    shadow.AddComponent<TextShadow>().source = &text;
     return button;
 }
 

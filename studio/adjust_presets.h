@@ -13,8 +13,14 @@ public:
     void Update() override;
     void Fields(FieldVisitor& f) override;
 
+    // Sets the slider to the object's size, on a range around the size it is placed at: a
+    // quarter of it to three times it (wider if the object is already outside).
+    void ShowSizeOf(const SceneObject& object);
+
     Ref<SavePresets> savePresets;
     float currentValue = 0;
+
+    static constexpr float kSmallest = 0.25f, kLargest = 3.0f;  // times the placed size
 };
 
 class AdjustRotationPreset : public ComponentOf<AdjustRotationPreset> {

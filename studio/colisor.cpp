@@ -25,7 +25,7 @@ void Colisor::OnTriggerStay2D(Collider2D& other) {
     auto* drag = other.object().GetComponent<Drag>();
     if (!drag || !drag->isActiveAndEnabled()) return;
     if (objectToBeShown) objectToBeShown->transform.localScale = kOverlapScale;
-    if (!drag->notDraggingAnymore) return;
+    if (!drag->notDraggingAnymore || !drag->LetGoJustNow()) return;
     SceneObject& placed = other.object();
     placed.SetWorldPosition(object().WorldPosition());
     if (SceneObject* handler = app().Find(ScenePaths::kTamagoHandler))

@@ -1,6 +1,7 @@
 #pragma once
-// The scene editor's delete area: an object lifted over it is removed. While one overlaps it
-// the icon grows a little.
+// The scene editor's delete area: an object whose drag is let go over it is removed; one that
+// only comes to lie on it (grown, or passing over) stays. While one overlaps it the icon grows
+// a little.
 #include "platform/core/runtime.h"
 
 namespace tw {
@@ -15,6 +16,8 @@ public:
         f("objectToBeHidden", objectToBeHidden);
         f("objectToBeHidden2", objectToBeHidden2);
     }
+    // A drop that arrives with the finger's lift is felt as the contact begins.
+    void OnTriggerEnter2D(Collider2D& other) override { OnTriggerStay2D(other); }
     void OnTriggerStay2D(Collider2D& other) override;
     void OnTriggerExit2D(Collider2D& other) override;
 

@@ -6,6 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/slider.h"
 #include "shell/ui_objects.h"
+#include "studio/adjust_presets.h"
 #include "studio/colisor.h"
 #include "studio/global_objects.h"
 #include "studio/save_presets.h"
@@ -42,7 +43,8 @@ void Drag::Fields(FieldVisitor& f) {
 
 void Drag::OnPointerDown(PointerEventData&) {
     if (savePresets) savePresets->SetCurrentClickedObject(&object());
-    if (Slider* size = SliderAt(app(), kSizeSlider)) size->SetValue(object().transform.localScale.x);
+    if (Slider* size = SliderAt(app(), kSizeSlider))
+        if (auto* sizer = size->GetComponent<AdjustSizePreset>()) sizer->ShowSizeOf(object());
     if (Slider* rotation = SliderAt(app(), kRotationSlider)) {
         const float angle = NormalisedDegrees(object().transform.localEulerAngles.z);
         rotation->SetValue(angle > 180 ? angle - 360 : angle);
@@ -73,8 +75,11 @@ void Drag::OnDrag(PointerEventData& event) {
 
 void Drag::OnEndDrag(PointerEventData&) {
     notDraggingAnymore = true;
+    letGoAtStep_ = app().clock().fixedStepCount;
     ShowDragging(false);
 }
+
+bool Drag::LetGoJustNow() const { return letGoAtStep_ >= 0 && app().clock().fixedStepCount == letGoAtStep_ + 1; }
 
 void Drag::ShowDragging(bool dragging) {
     app().State<GlobalObjectsShared>().Show(!dragging);

@@ -30,6 +30,11 @@ public:
     void OnDrag(PointerEventData& event) override;
     void OnEndDrag(PointerEventData& event) override;
 
+    // A drag of this object was let go since the last physics step: the delete area, if the
+    // object lies on it, takes it now. Being over the area in any other way (grown with the
+    // Size slider, or passed over) never deletes.
+    bool LetGoJustNow() const;
+
     Ref<SceneObject> rectTransform;
     Ref<SetOutfit> setOutfit;
     Ref<SavePresets> savePresets;
@@ -39,6 +44,8 @@ public:
 private:
     // While an object moves the editor's controls step aside and the delete area shows.
     void ShowDragging(bool dragging);
+
+    long long letGoAtStep_ = -1;  // the physics step count when a drag ended
 };
 
 }  // namespace tw

@@ -1,5 +1,6 @@
 #include "studio/flip_preset.h"
 
+#include "dressup/draggable_info.h"
 #include "studio/save_presets.h"
 #include "studio/studio_objects.h"
 
@@ -8,10 +9,16 @@ namespace tw {
 void FlipPreset::MirrorPreset() {
     SceneObject* selected = savePresets ? savePresets->currentClickedObject.get() : nullptr;
     if (!selected || selected->name().find("Speech") != std::string::npos) return;
-    for (SceneObject* child : selected->children()) {
-        Vec3& angles = child->transform.localEulerAngles;
+    auto turn = [](SceneObject& object) {
+        Vec3& angles = object.transform.localEulerAngles;
         angles.y = NormalisedDegrees(angles.y + 180);
+    };
+    // A prop is its own picture, so it turns itself; the scene keeps that turn with it.
+    if (selected->GetComponent<DraggableInfo>()) {
+        turn(*selected);
+        return;
     }
+    for (SceneObject* child : selected->children()) turn(*child);
 }
 
 void FlipPreset::Fields(FieldVisitor& f) { f("savePresets", savePresets); }

@@ -1,5 +1,6 @@
 #pragma once
-// The mirror button: turns the selected object's parts over about their own upright axis.
+// The mirror button: turns the selected character's parts over about their own upright axis,
+// or a prop as a whole.
 // Balloons are not mirrored (their text would read backwards); they have a flip of their own.
 #include "platform/core/runtime.h"
 

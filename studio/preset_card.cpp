@@ -4,6 +4,7 @@
 #include "dressup/set_outfit.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
+#include "shell/confirmation_window.h"
 #include "shell/play_sound.h"
 #include "studio/preset_information.h"
 #include "studio/save_presets.h"
@@ -65,7 +66,9 @@ void PresetCard::Awake() {
     if (auto* own = GetComponent<Button>()) own->onClick.AddListener(*this, [this] { ChangeBabyBody(); });
     if (exclude)
         exclude->onClick.AddListener(*this, [this] {
-            if (savePresets) savePresets->DeletePreset(presetId);
+            AskFirst(app(), "deleteLook_TEXT", [presets = savePresets, id = presetId] {
+                if (presets) presets->DeletePreset(id);
+            });
         });
     if (updatePreset)
         updatePreset->onClick.AddListener(*this, [this] {

@@ -8,6 +8,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "shell/animate_window.h"
+#include "shell/confirmation_window.h"
 #include "studio/drag.h"
 #include "studio/preset_information.h"
 #include "studio/save_presets.h"
@@ -81,7 +82,12 @@ void SaveScene::ShowScenes() {
         // The list covers the editor: it steps aside to show the scene just reopened.
         if (auto* control = card.GetComponent<Button>())
             control->onClick.AddListener(*this, [this] { CloseSceneList(); });
-        wire(card.Find("Delete"), &SaveScene::DeleteScene);
+        if (auto* control = card.Find("Delete") ? card.Find("Delete")->GetComponent<Button>() : nullptr)
+            control->onClick.AddListener(*this, [this, id] {
+                AskFirst(app(), "deleteScene_TEXT", [self = Ref<SaveScene>(this), id] {
+                    if (self) self->DeleteScene(id);
+                });
+            });
         wire(card.Find("Update"), &SaveScene::UpdateScene);
         SceneObject* objects = card.Find("SpawnCopies");
         if (!objects ||
@@ -145,6 +151,9 @@ bool SaveScene::BuildPicture(const Json& record, SceneObject& objectsParent, Sce
                 if (SceneObject* label = balloon.Find("Text"))
                     if (auto* caption = label->GetComponent<Text>()) caption->text = entry.text;
                 Place(balloon, entry, scale, false);
+                // The stored turn is the picture's as the world sees it. The Turn slider turns
+                // the balloon whole about Z, words and all; the picture's own part is its flip.
+                SetWorldEulerAngles(balloon, {0, 0, entry.rotation.z});
                 if (picture) SetWorldEulerAngles(*picture, entry.rotation);
                 made = &balloon;
                 break;

@@ -1,7 +1,9 @@
 #include "studio/studio_objects.h"
 
 #include <cmath>
+#include <string>
 
+#include "catalogue/clothe_parts.h"
 #include "platform/core/application.h"
 #include "platform/ui/canvas.h"
 
@@ -18,6 +20,12 @@ SceneObject& CopyBody(const SceneObject& body, SceneObject& parent) {
     SceneObject& copy = parent.app().Instantiate(body, &parent);
     copy.SetName(body.name() + "(Clone)");
     for (Canvas* layer : copy.GetComponentsInChildren<Canvas>(true)) layer->overrideSorting = false;
+    // A part put out of the way while dressing (the front hair, the brows) is in every copy.
+    for (const ClotheCategory& category : kClotheCategories) {
+        const std::string inside(category.layer.inside);
+        const std::string name(category.name);
+        if (SceneObject* slot = copy.Find(inside.empty() ? name : inside + "/" + name)) slot->SetActive(true);
+    }
     copy.SetActive(true);
     return copy;
 }

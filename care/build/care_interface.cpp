@@ -13,6 +13,7 @@
 #include "care/tamago_manager.h"
 #include "care/wardrobe.h"
 #include "care/worn_mark.h"
+#include "dressup/hide_body_stuff.h"
 #include "localisation/scene_texts.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
@@ -24,6 +25,7 @@
 #include "shell/build/shell_objects.h"
 #include "shell/pack_image.h"
 #include "shell/shell_ui_kit.h"
+#include "shell/shown_hidden_calls.h"
 
 namespace tw {
 
@@ -219,6 +221,12 @@ void BuildWardrobe(CareParts& parts) {
     Button& done =
         MakePillButton(window, "Close", SceneText(app, "ok_TEXT"), {0, -520}, {300, 110}, "UI/ButtonMint.png");
     done.onClick.AddPersistentCall(wardrobe, "Wardrobe.DisableWardrobe");
+    // While the baby is dressed, it takes no soap and no dishes; however the wardrobe goes
+    // away (its button, bedtime, another room), they come back.
+    auto& bodyStuff = holder.AddComponent<HideBodyStuff>();
+    auto& shownHidden = window.AddComponent<ShownHiddenCalls>();
+    shownHidden.onShown.AddPersistentCall(bodyStuff, "HideBodyStuff.Hide");
+    shownHidden.onHidden.AddPersistentCall(bodyStuff, "HideBodyStuff.Show");
     window.SetActive(false);
 
     for (SceneObject* closet : {map.wardrobe.get(), map.wardrobe2.get()})

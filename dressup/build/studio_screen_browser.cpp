@@ -113,6 +113,11 @@ SceneObject& MakeIconTemplate(Application& app) {
     auto& button = icon.AddComponent<Button>();
     button.targetGraphic = &tile;
     icon.AddComponent<OutfitButton>();
+    // The piece worn: its tile turns mint under the picture.
+    Image& worn = AddImage(UiStretch(icon, OutfitButton::kWornMark),
+                           SlicedPackSprite(app, "UI/PanelMint.png", {Layout::kIconCell, Layout::kIconCell}, 60));
+    worn.raycastTarget = false;
+    worn.object().SetActive(false);
     Image& picture = AddImage(UiStretch(icon, ScenePaths::kItemPicture, 14), nullptr);
     picture.raycastTarget = false;
     picture.preserveAspect = true;

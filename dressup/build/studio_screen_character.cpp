@@ -3,10 +3,13 @@
 #include <string>
 
 #include "catalogue/clothe_parts.h"
+#include "catalogue/outfits_handler.h"
+#include "catalogue/save_script.h"
 #include "catalogue/scene_paths.h"
 #include "dressup/build/studio_screen_parts.h"
 #include "dressup/default_look.h"
 #include "dressup/default_pieces.h"
+#include "dressup/remembered_look.h"
 #include "dressup/set_outfit.h"
 #include "platform/core/application.h"
 #include "platform/ui/canvas.h"
@@ -93,6 +96,10 @@ void BuildStudioCharacter(StudioScreenParts& parts) {
     look.browColor = "8A5A44";
     look.decoration = &room;
     look.decorationNumber = 9;
+    auto& remembered = parts.handler->AddComponent<RememberedLook>();
+    remembered.setOutfit = &setOutfit;
+    remembered.outfitsHandler = parts.handler->GetComponent<OutfitsHandler>();
+    remembered.saveScript = parts.handler->GetComponent<SaveScript>();
 }
 
 }  // namespace tw

@@ -5,6 +5,7 @@
 #include "dressup/build/studio_screen_parts.h"
 #include "dressup/colors.h"
 #include "dressup/html_color.h"
+#include "dressup/panel_toggles.h"
 #include "dressup/set_draggable_color.h"
 #include "dressup/set_outfit.h"
 #include "dressup/skincontroller.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/toggle.h"
 #include "shell/animate_window.h"
 #include "shell/shell_ui_kit.h"
+#include "shell/shown_hidden_calls.h"
 #include "shell/ui_objects.h"
 
 namespace tw {
@@ -98,6 +100,31 @@ Toggle& MakeAllHairToggle(SceneObject& strip) {
     return toggle;
 }
 
+// A tile that shows or hides a part of both characters: the part's category picture, bright
+// while the part shows, faint while it is hidden.
+template <class PanelToggle>
+Toggle& MakePartToggle(SceneObject& grid, const std::string& name, std::string_view category, SetOutfit& setOutfit) {
+    Application& app = grid.app();
+    SceneObject& tile = UiRect(grid, name, {0, 0}, {kHairSwatch, kHairSwatch});
+    const SpritePtr picture = PackSprite(app, "UI/Categories/" + std::string(category) + ".png");
+    Image& faint = AddImage(tile, picture, {1, 1, 1, 0.35f});
+    faint.preserveAspect = true;
+    Image& bright = AddImage(UiStretch(tile, "On"), picture);
+    bright.preserveAspect = true;
+    bright.raycastTarget = false;
+    auto& toggle = tile.AddComponent<Toggle>();
+    toggle.targetGraphic = &faint;
+    toggle.graphic = &bright;
+    for (bool pet : {false, true}) {
+        Image* slot = setOutfit.Slot(category, pet);
+        if (!slot) continue;
+        auto& part = tile.AddComponent<PanelToggle>();
+        part.panel = &slot->object();
+        toggle.onValueChanged.AddDynamicCall(part, std::string(PanelToggle::kTypeName) + ".ChangePanelState");
+    }
+    return toggle;
+}
+
 void BuildHairPanel(StudioScreenParts& parts) {
     SceneObject& windows = UiStretch(*parts.ui, "ColorsWindows");
     auto& colors = windows.AddComponent<Colors>();
@@ -111,6 +138,13 @@ void BuildHairPanel(StudioScreenParts& parts) {
         swatch.onClick.AddPersistentCall(colors, "Colors.SetHairColor");
         AddClickSound(swatch);
     }
+    // After the swatches: the front hair and the brows can be put out of the way while the
+    // colours are chosen; closing the window (another category) shows them again.
+    Toggle& hair = MakePartToggle<ToggleHairFront>(grid, "FrontHairToggle", "Hair", *parts.setOutfit);
+    Toggle& brows = MakePartToggle<ToggleBrowns>(grid, "BrowsToggle", "Eyebrows", *parts.setOutfit);
+    auto& shownHidden = panel.AddComponent<ShownHiddenCalls>();
+    shownHidden.onlyItsOwn = true;  // a photo hides the interface, not the window
+    for (Toggle* toggle : {&hair, &brows}) shownHidden.onHidden.AddPersistentCall(*toggle, "Toggle.SetIsOn", {true});
     parts.setOutfit->colorsWindows = &windows;
 }
 

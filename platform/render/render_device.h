@@ -21,8 +21,8 @@ public:
 
     // Draws `list` into the screen frame, which keeps it until the next draw. Without
     // `waitForPictures`, pictures not yet uploaded at the size they are drawn (being prepared,
-    // or past this frame's upload allowance) are left out and false comes back: the frame
-    // should be drawn again.
+    // or past this frame's upload allowance) are left out, or shown from a copy at another
+    // size, and false comes back: the frame should be drawn again.
     virtual bool DrawFrame(const DrawList& list, bool waitForPictures) = 0;
     // Draws `list` into an off-screen target of the given size and returns its pixels.
     virtual PixelImage DrawOffscreen(const DrawList& list, int width, int height) = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/application.h"
+#include "platform/render/hidden_in_pictures.h"
 #include "platform/render/screen_overlay.h"
 
 namespace tw {
@@ -102,13 +103,14 @@ const std::optional<PixelRect> kNoClip;
 
 class Walker {
 public:
-    Walker(const Projection& projection, ComponentRoles& roles, std::vector<WalkItem>& out)
-        : projection_(projection), roles_(roles), out_(out) {}
+    Walker(const Projection& projection, ComponentRoles& roles, std::vector<WalkItem>& out, bool offscreen)
+        : projection_(projection), roles_(roles), out_(out), offscreen_(offscreen) {}
 
     // The scope and clip come by reference and are copied only where an object changes them.
     void Visit(const SceneObject& object, const Mat4& parentWorld, const Rect* parentRect,
                const std::optional<SortKey>& parentScope, const std::optional<PixelRect>& parentClip) {
         if (!object.activeSelf() || object.destroyRequested()) return;
+        if (offscreen_ && object.GetComponent<HiddenInPictures>()) return;
         // The walk waits on memory more than it computes: the components are fetched side
         // by side rather than one after another.
         for (const auto& c : object.components()) __builtin_prefetch(c.get());
@@ -180,6 +182,7 @@ private:
     const Projection& projection_;
     ComponentRoles& roles_;
     std::vector<WalkItem>& out_;
+    bool offscreen_;
     int sequence_ = 0;
 };
 
@@ -189,7 +192,7 @@ std::vector<WalkItem> WalkScene(Application& app, const Projection& projection, 
     ComponentRoles& roles = app.State<ComponentRoles>();
     std::vector<WalkItem> items;
     items.reserve(roles.lastItemCount_);
-    Walker walker(projection, roles, items);
+    Walker walker(projection, roles, items, offscreen);
     for (SceneObject* root : app.Roots()) {
         if (offscreen && root->GetComponent<ScreenOverlay>()) continue;
         walker.Visit(*root, Mat4::Identity(), nullptr, kNoScope, kNoClip);

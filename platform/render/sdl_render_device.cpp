@@ -255,9 +255,10 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::CopyAt(const TexturePtr& texture, in
     // Another size: in play made once the picture is drawn at it two draws running (a zoom in
     // motion asks for a new size every frame), shown meanwhile from any copy there is, scaled.
     // A draw that waits for pictures shows exactly that size.
-    AskedSize& asked = asked_[texture.get()];
-    const bool steady = asked.owner.lock() == texture && asked.width == w && asked.height == h;
-    asked = {texture, w, h};
+    AskedSize& asked = asked_[key];
+    if (asked.owner.lock() != texture || asked.lastDraw < drawCount_ - 1) asked = {texture, drawCount_, drawCount_};
+    asked.lastDraw = drawCount_;
+    const bool steady = asked.firstDraw < drawCount_;
     Uploaded* other = AnyCopyOf(texture);
     if (!other && !texture->devicePixels() && !texture->pixels().empty()) {
         // A picture made in memory (text): its own copy is cheap, show it scaled at once.
@@ -265,6 +266,7 @@ SdlRenderDevice::Uploaded* SdlRenderDevice::CopyAt(const TexturePtr& texture, in
     }
     if ((steady || !other || waitForPictures_) && !preparing_.count(key)) Prepare(key, texture);
     if (waitForPictures_ && preparing_.count(key)) return Use(TakePrepared(key, texture));
+    if (other && (!steady || preparing_.count(key))) standInWaiting_ = true;
     return other ? Use(other) : nullptr;
 }
 
@@ -300,6 +302,7 @@ bool SdlRenderDevice::KnownOpaque(const TexturePtr& texture) const {
 std::vector<DrawOp> SdlRenderDevice::PlanOps(const DrawList& list, int targetWidth, int targetHeight, bool& complete) {
     const float flipY = static_cast<float>(targetHeight);
     planCopies_.clear();
+    standInWaiting_ = false;
     std::vector<DrawOp> ops;
     ops.reserve(list.quads.size());
     // Where everything lands first, so that nothing hidden is uploaded or prepared.
@@ -488,10 +491,10 @@ bool SdlRenderDevice::DrawFrameNow(const DrawList& list, bool waitForPictures) {
     plan.clearFirst = !coversTarget_ || !complete;
     plan.width = frameWidth_;
     plan.height = frameHeight_;
-    plan.valid = complete;
+    plan.valid = complete && !standInWaiting_;
     lastOps_ = &plan.ops;
     Issue(plan.ops, plan.list.clear, plan.clearFirst, frameHeight_);
-    return complete;
+    return plan.valid;
 }
 
 bool SdlRenderDevice::DrawFrame(const DrawList& list, bool waitForPictures) {
@@ -585,7 +588,9 @@ void SdlRenderDevice::ReleaseUnused() {
         }
     }
     std::erase_if(preparing_, [](const auto& job) { return job.second.owner.expired(); });
-    std::erase_if(asked_, [](const auto& asked) { return asked.second.owner.expired(); });
+    std::erase_if(asked_, [this](const auto& asked) {
+        return asked.second.owner.expired() || asked.second.lastDraw < drawCount_ - 1;
+    });
     std::erase_if(opacity_, [](const auto& known) { return known.second.owner.expired(); });
 }
 

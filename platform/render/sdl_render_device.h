@@ -112,12 +112,13 @@ private:
     bool videoInitialised_ = false;
     std::unordered_map<CopyKey, Uploaded, CopyKeyHash> uploads_;
     std::unordered_map<CopyKey, Preparing, CopyKeyHash> preparing_;
-    // The size each picture was last asked for at other than its own.
+    // The draws running in which each size other than its own was asked for (one picture may
+    // be asked for at two sizes in one draw: a body and its miniature).
     struct AskedSize {
         std::weak_ptr<const Texture> owner;
-        int width = 0, height = 0;
+        long long firstDraw = 0, lastDraw = 0;
     };
-    std::unordered_map<const Texture*, AskedSize> asked_;
+    std::unordered_map<CopyKey, AskedSize, CopyKeyHash> asked_;
     // Whether each uploaded picture is opaque, for plans made once it has let go of its pixels.
     struct KnownOpacity {
         std::weak_ptr<const Texture> owner;
@@ -141,6 +142,9 @@ private:
     };
     FramePlan framePlan_;
     std::vector<Uploaded*> planCopies_;  // the copies the plan being made draws from
+    // The plan being made shows a picture from a copy at another size while the right one
+    // is still to come: it is drawn, but neither kept nor whole, so the next frame asks again.
+    bool standInWaiting_ = false;
     long long copiesEpoch_ = 0;
     bool coversTarget_ = false;  // this draw starts with an opaque picture over the whole target
     long long drawCount_ = 0;

@@ -46,21 +46,21 @@ ShareResult SaveToPictures(Application& app, const std::vector<std::string>& fil
     return all ? ShareResult::Shared : ShareResult::NotShared;
 }
 
-ShareResult OpenFolder(Application& app, const std::vector<std::string>& files) {
+}  // namespace
+
+ShareResult OpenContainingFolder(Application& app, const std::vector<std::string>& files) {
     if (files.empty()) return ShareResult::NotShared;
     const auto folder = std::filesystem::absolute(std::filesystem::path(files.front()).parent_path());
     return UrlOpener::OpenURL(app, "file://" + folder.string()) ? ShareResult::Shared : ShareResult::NotShared;
 }
 
-ShareResult CopyPath(Application& app, const std::vector<std::string>& files) {
+ShareResult CopyFilePath(Application& app, const std::vector<std::string>& files) {
     if (files.empty()) return ShareResult::NotShared;
     const std::string path = std::filesystem::absolute(files.front()).string();
     app.State<ShareSheetRecord>().copiedPaths.push_back(path);
     if (!app.options().headless && SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(path.c_str());
     return ShareResult::Shared;
 }
-
-}  // namespace
 
 std::string ShareResultName(ShareResult result) {
     switch (result) {
@@ -86,6 +86,10 @@ ShareRequest& ShareRequest::SetCallback(Callback callback) {
 
 void ShareRequest::Share() {
     Application& app = *app_;
+    if (const auto& presenter = app.State<ShareSheetPresenter>().present) {
+        presenter(files_, callback_);
+        return;
+    }
     if (SceneObject* open = app.Find("ShareSheet")) app.Destroy(open);
 
     SceneObject& sheet = app.CreateObject("ShareSheet");
@@ -116,7 +120,7 @@ void ShareRequest::Share() {
     panel.AddComponent<Image>().color = {1, 0.97f, 0.99f, 1};
     Label(CreateUiObject(panel, "Title", {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -70}, {0, 100}}), "Share", 56);
     using Action = ShareResult (*)(Application&, const std::vector<std::string>&);
-    const Action actions[] = {SaveToPictures, OpenFolder, CopyPath};
+    const Action actions[] = {SaveToPictures, OpenContainingFolder, CopyFilePath};
     for (int i = 0; i < 3; ++i) {
         SceneObject& row = CreateUiObject(panel, kShareActions[i],
                                           {{0, 1}, {1, 1}, {0.5f, 0.5f}, {0, -200.0f - 130.0f * i}, {-80, 110}});

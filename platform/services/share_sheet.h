@@ -38,4 +38,14 @@ struct ShareSheetRecord {
 // The action buttons' names, in order, under "ShareSheet/Panel".
 inline constexpr const char* kShareActions[] = {"Save to Pictures", "Open folder", "Copy path"};
 
+// The game may draw the sheet itself, in its own look and language: while `present` is set,
+// Share() hands it the files and the callback instead of opening the built-in sheet.
+struct ShareSheetPresenter {
+    std::function<void(const std::vector<std::string>& files, const ShareRequest::Callback& done)> present;
+};
+
+// Two of the sheet's ways, for a presenter to offer.
+ShareResult OpenContainingFolder(Application& app, const std::vector<std::string>& files);
+ShareResult CopyFilePath(Application& app, const std::vector<std::string>& files);
+
 }  // namespace tw

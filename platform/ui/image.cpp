@@ -29,21 +29,25 @@ void Image::Prefetch(int step) const {
     }
 }
 
-void Image::Draw(const DrawContext& context) {
-    Rect r = context.rect;
-    if (r.width <= 0 || r.height <= 0) return;
-    if (preserveAspect && sprite && sprite->width() > 0 && sprite->height() > 0) {
-        const float aspect = sprite->width() / sprite->height();
-        if (r.width / r.height > aspect) {
-            const float w = r.height * aspect;
-            r.x += (r.width - w) / 2;
-            r.width = w;
-        } else {
-            const float h = r.width / aspect;
-            r.y += (r.height - h) / 2;
-            r.height = h;
-        }
+Rect Image::DrawnRect(Rect r) const {
+    if (!preserveAspect || !sprite || sprite->width() <= 0 || sprite->height() <= 0 || r.width <= 0 || r.height <= 0)
+        return r;
+    const float aspect = sprite->width() / sprite->height();
+    if (r.width / r.height > aspect) {
+        const float w = r.height * aspect;
+        r.x += (r.width - w) / 2;
+        r.width = w;
+    } else {
+        const float h = r.width / aspect;
+        r.y += (r.height - h) / 2;
+        r.height = h;
     }
+    return r;
+}
+
+void Image::Draw(const DrawContext& context) {
+    if (context.rect.width <= 0 || context.rect.height <= 0) return;
+    Rect r = DrawnRect(context.rect);
     std::array<Vec2, 4> uvs{Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}, Vec2{0, 0}};
     if (sprite && sprite->texture) uvs = SpriteUvs(*sprite);
     if (type == Type::Filled) {

@@ -24,6 +24,8 @@ public:
     void Prefetch(int step) const override;
     // Sizes the rectangle to the sprite's pixels.
     void SetNativeSize();
+    // The part of `rect` the sprite covers: all of it, or the middle that keeps its aspect.
+    Rect DrawnRect(Rect rect) const;
 };
 
 }  // namespace tw

@@ -83,15 +83,10 @@ float ScrollRect::horizontalNormalizedPosition() const {
 
 void ScrollRect::MoveContent(Vec2 delta) {
     SceneObject* c = content.get();
-    SceneObject* view = View();
-    if (!c || !c->rect() || !view) return;
+    if (!c || !c->rect() || !View()) return;
     delta = {horizontal ? delta.x : 0, vertical ? delta.y : 0};
     if (dragging_) draggedThisFrame_ = draggedThisFrame_ + delta;
-    // The delta is in the viewport's units; the content moves in its parent's.
-    const Mat4 viewToParent = c->parent() ? MatrixIntoAncestor(*c->parent(), *view).Inverse() : view->WorldMatrix();
-    const Vec3 d = viewToParent.TransformVector({delta.x, delta.y, 0});
-    c->rect()->anchoredPosition.x += d.x;
-    c->rect()->anchoredPosition.y += d.y;
+    ShiftContent(delta);
     Clamp();
 }
 
@@ -101,10 +96,15 @@ void ScrollRect::Clamp() {
     const Vec2 fix{horizontal ? ClampOffset(b.view.x, b.view.width, b.content.x, b.content.width, false) : 0,
                    vertical ? ClampOffset(b.view.y, b.view.height, b.content.y, b.content.height, true) : 0};
     if (fix.x == 0 && fix.y == 0) return;
+    ShiftContent(fix);
+}
+
+void ScrollRect::ShiftContent(Vec2 viewDelta) {
     SceneObject* c = content.get();
-    const Mat4 viewToParent =
-        c->parent() ? c->parent()->WorldMatrix().Inverse() * View()->WorldMatrix() : View()->WorldMatrix();
-    const Vec3 d = viewToParent.TransformVector({fix.x, fix.y, 0});
+    SceneObject* view = View();
+    // The delta is in the viewport's units; the content moves in its parent's.
+    const Mat4 viewToParent = c->parent() ? MatrixIntoAncestor(*c->parent(), *view).Inverse() : view->WorldMatrix();
+    const Vec3 d = viewToParent.TransformVector({viewDelta.x, viewDelta.y, 0});
     c->rect()->anchoredPosition.x += d.x;
     c->rect()->anchoredPosition.y += d.y;
 }
@@ -141,13 +141,18 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
 void ScrollRect::OnDrag(PointerEventData& event) {
     SceneObject* view = View();
     if (!view) return;
-    // Screen pixels to viewport units, through the camera.
+    // The finger's movement in pixels, expressed along the view's own x and y axes as the
+    // screen shows them. Only those two axes enter, so a window flattened in depth (or any
+    // transform without an inverse) still scrolls by the finger's distance.
     const Projection projection = Camera::ScreenProjection(app());
-    const float depth = projection.view.TransformPoint(view->WorldPosition()).z;
-    const Mat4 toView = view->WorldMatrix().Inverse();
-    const Vec3 a = toView.TransformPoint(projection.ToWorld(event.position - event.delta, depth));
-    const Vec3 b = toView.TransformPoint(projection.ToWorld(event.position, depth));
-    MoveContent({b.x - a.x, b.y - a.y});
+    const Mat4 world = view->WorldMatrix();
+    const Vec2 origin = projection.ToPixels(world.TransformPoint({0, 0, 0}));
+    const Vec2 ax = projection.ToPixels(world.TransformPoint({1, 0, 0})) - origin;
+    const Vec2 ay = projection.ToPixels(world.TransformPoint({0, 1, 0})) - origin;
+    const float det = ax.x * ay.y - ay.x * ax.y;
+    if (std::fabs(det) < 1e-12f) return;  // shrunk to nothing: nothing to drag
+    const Vec2 d = event.delta;
+    MoveContent({(d.x * ay.y - ay.x * d.y) / det, (ax.x * d.y - d.x * ax.y) / det});
     NotifyIfMoved();
 }
 

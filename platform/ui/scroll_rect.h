@@ -61,6 +61,8 @@ private:
     // Moves the content by `delta` viewport units, kept inside the viewport.
     void MoveContent(Vec2 delta);
     void Clamp();
+    // Moves the content by `viewDelta` viewport units, unclamped.
+    void ShiftContent(Vec2 viewDelta);
     void NotifyIfMoved();
     void Glide(float seconds);
 

@@ -72,9 +72,11 @@ void BuildRowsPanel(SceneObject& panel, RowsPanelParts& parts) {
     BindText(MakeLabel(rows, "RowsCaption", "", {-30, 80}, {330, 60}, 38, TextAnchor::MiddleLeft), "rowsAmmount_Gacha");
     Text& count = MakeLabel(rows, "RowsAmmount", "0", {160, 80}, {90, 80}, 62, TextAnchor::MiddleCenter,
                             ShellColours::kTitle, FontStyle::Bold);
-    BindText(MakeLabel(rows, "TimeCaption", "", {40, -10}, {470, 56}, 36, TextAnchor::MiddleLeft), "timeLeft_Gacha");
     Text& countdown = MakeLabel(rows, "TimeLeft", "00:00:00", {40, -80}, {470, 80}, 60, TextAnchor::MiddleLeft,
                                 ShellColours::kInk, FontStyle::Bold);
+    // On the countdown, so that both go while a free spin waits.
+    BindText(MakeLabel(countdown.object(), "TimeCaption", "", {0, 70}, {470, 56}, 36, TextAnchor::MiddleLeft),
+             "timeLeft_Gacha");
     Button& more = MakeIconButton(rows, "RewardButton", "UI/Icons/Plus.png", {340, 60}, 120);
     Image& badge = AddImage(UiRect(more.object(), "AD", {0, -66}, {84, 54}), PackSprite(app, "UI/BadgeAD.png"));
     badge.raycastTarget = false;

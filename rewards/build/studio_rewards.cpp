@@ -13,6 +13,7 @@
 #include "rewards/daily_tasks.h"
 #include "rewards/spin_the_wheel.h"
 #include "shell/build/shell_objects.h"
+#include "shell/mode_placement.h"
 #include "shell/shell_ui_kit.h"
 #include "shell/ui_objects.h"
 
@@ -25,6 +26,8 @@ constexpr float kTopButtonY = -88;  // level with the coins
 // Beside the coins, leaving room for the hide button before the pictures button.
 constexpr float kTasksButtonX = 430;
 constexpr float kWheelButtonX = 560;
+// In the modes that put the coins, wheel and hide buttons away: beside the pictures button.
+constexpr float kTasksButtonInModesX = 680;
 constexpr float kPanelLift = 50;  // clear of the banner strip
 
 Button& TopBarButton(SceneObject& ui, const std::string& name, const std::string& icon, const char* captionKey, float x,
@@ -56,7 +59,10 @@ void BuildStudioRewards(StudioScreenParts& parts) {
     BindText(WindowTitle(tasks), "tutorialTitle");
     tasks.panel->rect()->anchoredPosition.y = kPanelLift;
     BuildTasksWindow(*tasks.window, *tasks.panel, *dailyTasks);
-    TopBarButton(ui, "TasksButton", "Gift", "tasksButton", kTasksButtonX, *tasks.window);
+    Button& tasksButton = TopBarButton(ui, "TasksButton", "Gift", "tasksButton", kTasksButtonX, *tasks.window);
+    auto& place = tasksButton.object().AddComponent<ModePlacement>();
+    place.dressingX = kTasksButtonX;
+    place.modesX = kTasksButtonInModesX;
 
     PopUpWindow wheel = BuildPopUpWindow(ui, "WheelWindow", WheelWindowLayout::kPanelSize, "");
     BindText(WindowTitle(wheel), "wheelTitle");

@@ -1,6 +1,7 @@
 #include "rewards/build/tasks_window.h"
 
 #include "catalogue/scene_paths.h"
+#include "localisation/bind_text.h"
 #include "localisation/scene_texts.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/application.h"
@@ -99,7 +100,11 @@ void MakeTaskRow(SceneObject& panel, int index, const TaskRow& entry, DailyTasks
     Text& caption = MakeLabel(row, "Caption", SceneText(row.app(), entry.caption), {-150, 28}, {540, 56}, 38,
                               TextAnchor::MiddleLeft, ShellColours::kInk, FontStyle::Bold);
     caption.raycastTarget = false;
-    if (entry.label) handler.*entry.label = &caption;
+    // A caption without a label of the handler's follows the language by itself.
+    if (entry.label)
+        handler.*entry.label = &caption;
+    else
+        BindText(caption, entry.caption);
     if (entry.bar)
         handler.*entry.bar = &MakeProgressBar(row);
     else

@@ -25,6 +25,10 @@ struct ScreenshotLayout {
     static constexpr float kThumbnailSpacing = 24;
     static constexpr int kThumbnailColumns = 3;
     static constexpr Vec2 kNoticePanel{860, 700};
+    static constexpr Vec2 kSharePanel{860, 900};
+    static constexpr Vec2 kShareButton{600, 124};
+    static constexpr float kShareFirstY = 170;
+    static constexpr float kShareButtonStep = 150;
 };
 
 }  // namespace tw

@@ -17,12 +17,15 @@
 #include "screenshots/screen_shot_handler.h"
 #include "screenshots/screenshot_thumbnail.h"
 #include "screenshots/share_screen_shot.h"
+#include "screenshots/share_sheet_window.h"
 #include "screenshots/show_gallery.h"
 #include "screenshots/show_screenshot.h"
 #include "screenshots/take_screen_shot.h"
 #include "screenshots/take_screenshot.h"
+#include "shell/animate_window.h"
 #include "shell/build/shell_objects.h"
 #include "shell/shell_ui_kit.h"
+#include "shell/shown_hidden_calls.h"
 
 namespace tw {
 
@@ -133,6 +136,37 @@ void BuildSavedNotice(SceneObject& ui, TakeScreenShot& capture) {
     capture.screenShotTakenPath = &path;
 }
 
+// The game's own share sheet over the picture windows (and under the "Saved!" notice).
+void BuildShareSheet(SceneObject& ui, TakeScreenShot& capture, SceneObject& holder) {
+    PopUpWindow window = BuildPopUpWindow(ui, "ShareSheet", Layout::kSharePanel, "");
+    BindText(WindowTitle(window), "share_TEXT");
+    auto& sheet = holder.AddComponent<ShareSheetWindow>();
+    sheet.sheet = window.window;
+    sheet.animateWindow = window.animateWindow;
+    sheet.takeScreenShot = &capture;
+    struct Way {
+        const char* name;
+        const char* key;
+        const char* operation;
+        const char* pill;
+    };
+    constexpr Way kWays[] = {
+        {"SaveToPictures", "shareSheet_SavePictures_TEXT", "ShareSheetWindow.SaveToPictures", "UI/ButtonMint.png"},
+        {"OpenFolder", "shareSheet_OpenFolder_TEXT", "ShareSheetWindow.OpenFolder", "UI/ButtonSky.png"},
+        {"CopyPath", "shareSheet_CopyPath_TEXT", "ShareSheetWindow.CopyPath", "UI/ButtonLilac.png"},
+        {"Cancel", "cancel_TEXT", "ShareSheetWindow.Cancel", "UI/Button.png"},
+    };
+    float y = Layout::kShareFirstY;
+    for (const Way& way : kWays) {
+        Button& button = MakePillButton(*window.panel, way.name, "", {0, y}, Layout::kShareButton, way.pill);
+        BindText(PillCaption(button), way.key);
+        button.onClick.AddPersistentCall(sheet, way.operation);
+        y -= Layout::kShareButtonStep;
+    }
+    // Closed by its corner button or the back key: the request ends unshared.
+    window.window->AddComponent<ShownHiddenCalls>().onHidden.AddPersistentCall(sheet, "ShareSheetWindow.Cancel");
+}
+
 }  // namespace
 
 void BuildScreenshotScreens(SceneObject& ui, SceneObject& camera, Component* dailyTasks) {
@@ -163,6 +197,7 @@ void BuildScreenshotScreens(SceneObject& ui, SceneObject& camera, Component* dai
     BuildGallery(ui, *viewer.window, galleryButton);
     // The viewer opens over the gallery.
     viewer.window->SetSiblingIndex(ui.childCount() - 1);
+    BuildShareSheet(ui, capture, picturesPlace);
     BuildSavedNotice(ui, capture);
 }
 

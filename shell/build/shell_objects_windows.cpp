@@ -23,7 +23,7 @@ constexpr float kCornerButton = 150;
 constexpr Vec2 kConfigButtonPosition{-105, -110};
 constexpr Vec2 kRateButtonPosition{-105, -280};
 constexpr Vec2 kConfigMenuSize{880, 1400};
-constexpr Vec2 kLanguageButtonSize{250, 112};
+constexpr Vec2 kLanguageButtonSize{262, 112};
 constexpr float kLanguageRowTop = 160;
 constexpr float kLanguageRowStep = 132;
 constexpr float kLanguageColumnStep = 270;

@@ -1,6 +1,7 @@
 // The saved scenes: the editor's buttons at the top left that open them and save the
 // picture, the window of scene cards, and the card template with its miniature.
 #include "dressup/build/scroll_view.h"
+#include "dressup/empty_list_hint.h"
 #include "localisation/bind_text.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/ui/text.h"
 #include "shell/animate_window.h"
 #include "shell/build/shell_objects.h"
 #include "shell/shell_ui_kit.h"
@@ -99,6 +101,14 @@ void BuildSavedScenes(SavedStudioParts& parts) {
     grid.padding = {(listSize.x - across) / 2, 0, 12, 24};
     list.content->AddComponent<ContentSizeFitter>();
     list.scroll->content = list.content;
+    // Behind the cards: how to make one, while there is none.
+    SceneObject& empty =
+        BindText(MakeLabel(*list.viewport, "Empty", "", {0, 0}, {listSize.x - 120, 300}, 46), "scenesEmpty_TEXT")
+            .object();
+    empty.SetSiblingIndex(0);
+    auto& showEmpty = list.view->AddComponent<EmptyListHint>();
+    showEmpty.list = list.content;
+    showEmpty.hint = &empty;
     scenes.whereToSpawnSceneCards = list.content;
     scenes.sizeOnCard = Saved::kSceneCardScale;
     scenes.sceneCardTemplate = &MakeSceneCardTemplate(app);

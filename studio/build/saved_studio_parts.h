@@ -35,7 +35,7 @@ struct SavedStudioLayout {
     static constexpr float kPlacedDollScale = 0.42f;
     static constexpr float kPlacedPetScale = 0.6f;
     // The miniatures' sizes: the whole character fits its card under the corner buttons.
-    static constexpr float kDollSizeOnCard = 0.22f;
+    static constexpr float kDollSizeOnCard = 0.19f;
     static constexpr float kPetSizeOnCard = 0.34f;
     static constexpr float kMinSize = 0.2f, kMaxSize = 2.5f;
     // The editor's tools along the top, under the top bar (from the top centre).

@@ -7,6 +7,7 @@
 #include "localisation/bind_text.h"
 #include "platform/core/application.h"
 #include "platform/physics2d/collider2d.h"
+#include "platform/render/hidden_in_pictures.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
@@ -21,8 +22,10 @@
 #include "studio/flip_object.h"
 #include "studio/flip_preset.h"
 #include "studio/global_objects.h"
+#include "studio/hide_in_scene_editor.h"
 #include "studio/open_input.h"
 #include "studio/save_presets.h"
+#include "studio/selection_outline.h"
 
 namespace tw {
 
@@ -125,6 +128,12 @@ SceneObject& BuildTools(SavedStudioParts& parts) {
     auto& halves = related.AddComponent<GlobalObjects>();
     halves.firstUiHalfToBeHiddenToAdd = screen.ui->Find("BottomPanel");
     halves.secondUiHalfToBeHiddenToAdd = &tools;
+
+    // The editor shows no dressed character: its skin tones and view switches would do nothing.
+    auto& dressingOnly = related.AddComponent<HideInSceneEditor>();
+    for (const char* path : {"SkinPalette", "ViewButtons/ZoomButton", "ViewButtons/CoatFrontButton",
+                             "ViewButtons/OutfitFrontButton"})
+        if (SceneObject* control = screen.ui->Find(path)) dressingOnly.objects.push_back(control);
     return related;
 }
 
@@ -162,6 +171,9 @@ void PreparePlacedTemplates(SavedStudioParts& parts) {
         if (auto* label = text->GetComponent<Text>()) label->raycastTarget = false;
     SceneObject* edit = balloon->Find("ChangeText");
     SceneObject* flip = balloon->Find("Flip");
+    // Tools, not part of the picture.
+    for (SceneObject* tool : {edit, flip})
+        if (tool) tool->AddComponent<HiddenInPictures>();
     if (edit) {
         auto& input = edit->AddComponent<OpenInput>();
         if (auto* button = edit->GetComponent<Button>()) {
@@ -181,9 +193,36 @@ void PreparePlacedTemplates(SavedStudioParts& parts) {
     }
 }
 
+// The outline round the selected object, under the rest of the interface: a pink line with
+// a white one inside it, so it shows on light and dark pictures alike.
+void BuildSelectionOutline(SavedStudioParts& parts) {
+    StudioScreenParts& screen = *parts.screen;
+    SceneObject& place = UiStretch(*screen.ui, "SelectionOutline");
+    place.SetSiblingIndex(0);
+    SceneObject& frame = UiRect(place, "Frame", {0, 0}, {100, 100});
+    struct Line {
+        Color colour;
+        float inset, width;
+    };
+    for (const Line line : {Line{kFill, 0, 7}, Line{ShellColours::kWhite, 7, 3}}) {
+        const float w = line.width, i = line.inset;
+        // Along each edge of the frame, `inset` in from it: anchors, pivot, position, size.
+        for (const RectPlacement edge : {RectPlacement{{0, 1}, {1, 1}, {0.5f, 1}, {0, -i}, {-2 * i, w}},
+                                         RectPlacement{{0, 0}, {1, 0}, {0.5f, 0}, {0, i}, {-2 * i, w}},
+                                         RectPlacement{{0, 0}, {0, 1}, {0, 0.5f}, {i, 0}, {w, -2 * i}},
+                                         RectPlacement{{1, 0}, {1, 1}, {1, 0.5f}, {-i, 0}, {w, -2 * i}}})
+            AddImage(CreateUiObject(frame, "Line", edge), nullptr, line.colour).raycastTarget = false;
+    }
+    frame.SetActive(false);
+    auto& outline = place.AddComponent<SelectionOutline>();
+    outline.savePresets = parts.savePresets;
+    outline.frame = &frame;
+}
+
 }  // namespace
 
 void BuildSceneEditor(SavedStudioParts& parts) {
+    BuildSelectionOutline(parts);
     BuildEditSceneButton(parts);
     BuildCharacterTabs(parts);
     BuildTools(parts);

@@ -78,6 +78,7 @@ constexpr const char* kNow = "--headless --now \"2027-01-03 10:00:00\"";
 
 // A player's progress: a saved look, an in-game photo, coins, and a visit to the baby.
 const char* kPlay = R"(prefs set SawTutorial int 1
+prefs set alreadyRewardUpdate int 1
 scene Studio
 wait 6
 tap Canvas/UI/GenderChooseScreen/Panel/DollCard

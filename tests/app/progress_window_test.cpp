@@ -19,6 +19,7 @@ namespace fs = std::filesystem;
 
 void OpenStudioAsDoll(GameRun& game) {
     game.app().prefs().SetInt("SawTutorial", 1);
+    game.app().prefs().SetInt("alreadyRewardUpdate", 1);
     game.Load("Studio");
     game.Frames(180);
     game.TapOn("Canvas/UI/GenderChooseScreen/Panel/DollCard");

@@ -80,6 +80,7 @@ TEST(CareBackKey, LeavesForTheStudioWhenEnteredFromIt) {
         SCOPED_TRACE(key ? "back key" : "back button");
         CareGame game;
         game.app().prefs().SetInt("SawTutorial", 1);
+        game.app().prefs().SetInt("alreadyRewardUpdate", 1);
         game.Open("Studio", 0);
         game.StepSeconds(6);
         TapPath(game, "Canvas/UI/GenderChooseScreen/Panel/PetCard");

@@ -19,6 +19,15 @@ void TapPath(CareGame& game, const std::string& path) {
     game.StepSeconds(1);  // a window's closing animation
 }
 
+// The studio past its first-start choice, on the pet.
+void OpenTheStudioOnThePet(CareGame& game) {
+    game.app().prefs().SetInt("SawTutorial", 1);
+    game.app().prefs().SetInt("alreadyRewardUpdate", 1);
+    game.Open("Studio", 0);
+    game.StepSeconds(6);
+    TapPath(game, "Canvas/UI/GenderChooseScreen/Panel/PetCard");
+}
+
 TEST(CareEntry, TheStartScreensBabyButtonOpensTheCareMode) {
     CareGame game;
     game.Open("Play", 0);
@@ -42,6 +51,7 @@ TEST(CareEntry, TheLoadingScreenNamesTheModeThatLoads) {
 TEST(CareEntry, TheStudiosCareButtonShowsInPetModeAndOpensTheCareMode) {
     CareGame game;
     game.app().prefs().SetInt("SawTutorial", 1);
+    game.app().prefs().SetInt("alreadyRewardUpdate", 1);
     game.Open("Studio", 0);
     game.StepSeconds(6);
     EXPECT_FALSE(game.Object("Canvas/UI/CareEntry/CareButton").activeInHierarchy());
@@ -49,6 +59,24 @@ TEST(CareEntry, TheStudiosCareButtonShowsInPetModeAndOpensTheCareMode) {
     ASSERT_TRUE(game.Object("Canvas/UI/CareEntry/CareButton").activeInHierarchy());
     TapPath(game, "Canvas/UI/CareEntry/CareButton");
     EXPECT_EQ(game.app().currentScene(), "Care");
+}
+
+// The other modes of the studio put their own tools where it stands (the editor's Turn slider).
+TEST(CareEntry, TheStudiosCareButtonShowsOnlyOnTheDressingScreen) {
+    CareGame game;
+    OpenTheStudioOnThePet(game);
+    SceneObject& care = game.Object("Canvas/UI/CareEntry/CareButton");
+    struct Mode {
+        const char* open;
+        const char* close;
+    };
+    for (const Mode mode : {Mode{"Canvas/UI/ShowPresetsButton", "Canvas/UI/BottomPanel/PresetWindow/TitleBar/Close"},
+                            Mode{"Canvas/UI/EditScene", "Canvas/UI/EditScene/Close"}}) {
+        TapPath(game, mode.open);
+        EXPECT_FALSE(care.activeInHierarchy()) << mode.open;
+        TapPath(game, mode.close);
+        EXPECT_TRUE(care.activeInHierarchy()) << mode.close;
+    }
 }
 
 // The studio's buttons on show in pet mode, the care button's caption counted with it.
@@ -60,10 +88,7 @@ void CollectButtons(Application& app, SceneObject& object, std::vector<ScreenBox
 
 TEST(CareEntry, TheStudiosCareButtonLiesClearOfTheOtherButtons) {
     CareGame game;
-    game.app().prefs().SetInt("SawTutorial", 1);
-    game.Open("Studio", 0);
-    game.StepSeconds(6);
-    TapPath(game, "Canvas/UI/GenderChooseScreen/Panel/PetCard");
+    OpenTheStudioOnThePet(game);
     SceneObject& care = game.Object("Canvas/UI/CareEntry/CareButton");
     ASSERT_TRUE(care.activeInHierarchy());
     const ScreenBox entry = ScreenBoxOf(game.app(), care)

@@ -102,6 +102,7 @@ TEST(RememberedBaby, AVisitLeavesTheStudioSaveAsItWas) {
 TEST(RememberedBaby, ANewBabyMetAfterTheStudioHasItsFace) {
     CareGame game;
     game.app().prefs().SetInt("SawTutorial", 1);
+    game.app().prefs().SetInt("alreadyRewardUpdate", 1);
     game.Open("Studio", 0);
     game.StepSeconds(7);  // the studio's periodic save
     ASSERT_TRUE(fs::exists(game.studioFile()));

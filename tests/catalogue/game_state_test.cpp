@@ -5,7 +5,9 @@
 #include "catalogue/game_state_handler.h"
 #include "catalogue/give_reward_for_update.h"
 #include "catalogue/tamago_statics.h"
+#include "platform/ui/text.h"
 #include "support/studio_fixture.h"
+#include "support/studio_screen_fixture.h"
 
 namespace tw {
 namespace {
@@ -68,21 +70,31 @@ TEST(GameStateHandler, TheFirstHandlerCreatedStaysTheInstance) {
     EXPECT_EQ(GameStateHandler::instance(studio.app()), first);
 }
 
+// The gift's window opens at every start until "Collect" is tapped; closing it leaves the gift
+// for the next start. It pays the care wallet, never the coins.
 TEST(GiveRewardForUpdate, PaysTheCareWalletOncePerInstallation) {
-    Studio studio;
-    studio.app().Step();
-    SceneObject* window = studio.app().Find("Canvas/UI/UpdateRewardWindow");
-    ASSERT_TRUE(window->activeSelf());
+    constexpr const char* kWindow = "Canvas/UI/UpdateRewardWindow";
+    test::StudioScreen studio;
+    studio.LeaveTheGift();
+    studio.Restart();
+    auto shown = [&] { return studio.Object(kWindow).activeInHierarchy(); };
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(studio.Object(std::string(kWindow) + "/Panel/Amount").GetComponent<Text>()->text, "+1000");
+    studio.TapOn(std::string(kWindow) + "/Panel/Close");
+    studio.Seconds(1);
+    EXPECT_FALSE(shown());
     EXPECT_EQ(studio.app().State<TamagoStatics>().money, 1500);
-    studio.handler().GetComponent<GiveRewardForUpdate>()->GiveTheUpdateReward();
+
+    studio.Restart();
+    ASSERT_TRUE(shown());
+    studio.TapOn(std::string(kWindow) + "/Panel/CollectButton");
     EXPECT_EQ(studio.app().State<TamagoStatics>().money, 2500);
     EXPECT_EQ(studio.app().prefs().GetInt("alreadyRewardUpdate"), 1);
-    EXPECT_FALSE(window->activeSelf());
+    EXPECT_FALSE(shown());
     EXPECT_EQ(studio.wallet().coins, 0);  // not the dress-up coins
 
     studio.Restart();
-    studio.app().Step();
-    EXPECT_FALSE(studio.app().Find("Canvas/UI/UpdateRewardWindow")->activeSelf());
+    EXPECT_FALSE(shown());
 }
 
 }  // namespace

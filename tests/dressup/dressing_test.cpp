@@ -1,4 +1,5 @@
 // Dressing the characters by tapping icons, palette entries and the view buttons.
+#include "dressup/character_zoom.h"
 #include "dressup/html_color.h"
 #include "platform/ui/canvas.h"
 #include "support/studio_screen_fixture.h"
@@ -153,6 +154,31 @@ TEST(Dressing, ZoomEndsOnBothBodies) {
     EXPECT_LT(pet.rect()->anchoredPosition.y, -300);
 }
 
+// Zooming in and out, again and again, leaves both bodies exactly where they stood, and each
+// zoom in ends at the same place.
+TEST(Dressing, ZoomInAndOutReturnsBothBodiesToWhereTheyStarted) {
+    StudioScreen studio;
+    studio.TapOn("Canvas/UI/GenderChooseScreen/Panel/DollCard");
+    SceneObject& doll = studio.Object("Canvas/BodyControllerDoll");
+    SceneObject& pet = studio.Object("Canvas/BodyControllerBabyDoll");
+    const Vec2 dollStart = doll.rect()->anchoredPosition;
+    const Vec2 petStart = pet.rect()->anchoredPosition;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        studio.TapOn("Canvas/UI/ViewButtons/ZoomButton");
+        studio.Seconds(2);
+        EXPECT_FLOAT_EQ(doll.rect()->anchoredPosition.y,
+                        dollStart.y + (CharacterZoom::kZoomedY - CharacterZoom::kDollY));
+        EXPECT_FLOAT_EQ(pet.rect()->anchoredPosition.y, petStart.y + (CharacterZoom::kZoomedY - CharacterZoom::kPetY));
+        studio.TapOn("Canvas/UI/ViewButtons/ZoomButton");
+        studio.Seconds(2);
+        EXPECT_FLOAT_EQ(doll.rect()->anchoredPosition.x, dollStart.x);
+        EXPECT_FLOAT_EQ(doll.rect()->anchoredPosition.y, dollStart.y);
+        EXPECT_FLOAT_EQ(pet.rect()->anchoredPosition.x, petStart.x);
+        EXPECT_FLOAT_EQ(pet.rect()->anchoredPosition.y, petStart.y);
+    }
+}
+
 TEST(Dressing, LayerButtonsBringCoatAndOutfitToTheFrontAndBack) {
     StudioScreen studio;
     studio.TapOn("Canvas/UI/GenderChooseScreen/Panel/DollCard");
@@ -167,6 +193,52 @@ TEST(Dressing, LayerButtonsBringCoatAndOutfitToTheFrontAndBack) {
     EXPECT_EQ(order("Coat"), 6);
     studio.TapOn("Canvas/UI/ViewButtons/OutfitFrontButton");
     EXPECT_EQ(order("Outfit"), 8);
+}
+
+// With the hair colours open, the front hair and the brows of both characters can be put out
+// of the way; whatever takes the colours away brings them back, and saved looks keep them.
+TEST(Dressing, TheFrontHairAndTheBrowsCanBePutOutOfTheWay) {
+    constexpr const char* kList = "Canvas/UI/BottomPanel/PresetWindow/PresetScreen/Scroll/Viewport/Content";
+    StudioScreen studio;
+    studio.TapOn("Canvas/UI/GenderChooseScreen/Panel/DollCard");
+    studio.TapOn("Canvas/UI/ShowPresetsButton");  // one saved look to list later
+    studio.Seconds(1);
+    studio.TapOn(std::string(kList) + "/Button");
+    studio.TapOn("Canvas/UI/BottomPanel/PresetWindow/TitleBar/Close");
+    studio.Seconds(1);
+    studio.OpenCategory("Hair");
+    studio.WaitForList();
+    constexpr const char* kTiles = "Canvas/UI/ColorsWindows/ColorWindow/Swatches/";
+    SceneObject& hair = studio.setOutfit().Slot("Hair", false)->object();
+    SceneObject& brows = studio.setOutfit().Slot("Eyebrows", false)->object();
+    SceneObject& petBrows = studio.setOutfit().Slot("Eyebrows", true)->object();
+    studio.TapOn(std::string(kTiles) + "FrontHairToggle");
+    EXPECT_FALSE(hair.activeSelf());
+    EXPECT_TRUE(brows.activeSelf());
+    studio.TapOn(std::string(kTiles) + "BrowsToggle");
+    EXPECT_FALSE(brows.activeSelf());
+    EXPECT_FALSE(petBrows.activeSelf());
+    studio.TapOn(std::string(kTiles) + "BrowsToggle");
+    EXPECT_TRUE(brows.activeSelf());
+    // A photo shows the character as the player left it.
+    studio.TapOn("Canvas/UI/CaptureButtons/PhotoButton");
+    studio.Seconds(1);
+    EXPECT_FALSE(hair.activeSelf());
+    studio.TapOn("Canvas/UI/ScreenshotPreview/Holder/Close");
+    studio.Seconds(1);
+    // The list made as "My looks" opens shows whole characters.
+    studio.TapOn("Canvas/UI/ShowPresetsButton");
+    studio.Seconds(1);
+    ASSERT_TRUE(studio.Object("Canvas/UI/BottomPanel/PresetWindow").activeInHierarchy());
+    SceneObject* miniature = studio.app().Find(std::string(kList) + "/PresetCardDoll/BodyControllerDoll(Clone)/Hair");
+    ASSERT_NE(miniature, nullptr);
+    EXPECT_TRUE(miniature->activeSelf());
+    studio.TapOn("Canvas/UI/BottomPanel/PresetWindow/TitleBar/Close");
+    studio.Seconds(1);
+    // Another category takes the colours away, and the hair comes back.
+    studio.OpenCategory("Coat");
+    studio.Seconds(1);
+    EXPECT_TRUE(hair.activeSelf());
 }
 
 }  // namespace

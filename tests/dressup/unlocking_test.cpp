@@ -132,18 +132,51 @@ TEST(Unlocking, ANewPieceIsAnnouncedForAMoment) {
         studio.Seconds(1);
         studio.TapOn(std::string(c.byAdvert ? kAdWindow : kBuyWindow) + "/Logic/Yes");
         // Frame by frame through the video (closed once its countdown is over) and a second more.
-        bool shown = false;
+        // The notice never hides under the advert: it shows once the advert is closed.
+        bool shown = false, shownUnderAdvert = false;
         for (int frame = 0; frame < 9 * 30 && !shown; ++frame) {
             studio.Frames(1);
             shown = Shown(studio, kNotice);
+            const SceneObject* advert = studio.app().Find(SimulatedAdNetwork::kOverlayName);
+            if (shown && advert && advert->activeInHierarchy()) shownUnderAdvert = true;
             if (frame == 7 * 30 && studio.app().Find(SimulatedAdNetwork::kOverlayName))
                 studio.TapOn(std::string(SimulatedAdNetwork::kOverlayName) + "/Close");
         }
         EXPECT_EQ(shown, c.announced);
+        EXPECT_FALSE(shownUnderAdvert);
         if (!c.announced) continue;
         EXPECT_EQ(studio.Object(std::string(kNotice) + "/Text").GetComponent<Text>()->text, "You got a new piece!");
         studio.Seconds(2.5);
         EXPECT_FALSE(Shown(studio, kNotice));
+    }
+}
+
+// A piece bought or unlocked by an advert goes on at once, and its icon is the one marked worn.
+TEST(Unlocking, AnUnlockedPieceIsPutOnAndMarkedWorn) {
+    for (const bool byAdvert : {false, true}) {
+        SCOPED_TRACE(byAdvert ? "advert" : "coins");
+        StudioScreen studio(byAdvert ? "always" : "instant");
+        OpenCoats(studio);
+        const int id = byAdvert ? kAdvertCoat : kPricedCoat;
+        EXPECT_TRUE(BadgeShown(studio, 0, "Worn"));  // no coat: the remove icon
+        EXPECT_FALSE(BadgeShown(studio, id, "Worn"));
+        if (byAdvert) {
+            WatchAdvertFor(studio, id);
+        } else {
+            SetCoins(studio, 40);
+            studio.TapIcon(id);
+            studio.Seconds(1);
+            studio.TapOn(std::string(kBuyWindow) + "/Logic/Yes");
+            studio.Seconds(1);
+        }
+        EXPECT_EQ(studio.SlotSprite("Coat"), std::to_string(id));
+        EXPECT_TRUE(BadgeShown(studio, id, "Worn"));
+        EXPECT_FALSE(BadgeShown(studio, 0, "Worn"));
+        // Another piece tapped moves the mark.
+        studio.TapIcon(0);
+        studio.Frames(2);
+        EXPECT_FALSE(BadgeShown(studio, id, "Worn"));
+        EXPECT_TRUE(BadgeShown(studio, 0, "Worn"));
     }
 }
 

@@ -60,13 +60,14 @@ void SwitchInTheSettings(GameRun& run, Languages language) {
 }
 
 // Past the loading screen with the settings open; on the start screen the news stays open under
-// it, in the studio the tutorial, and a speech balloon is placed.
+// it, in the studio the tutorial and the update's gift, and a speech balloon is placed.
 void OpenTheSettings(GameRun& run, const std::string& scene) {
     run.Load(scene);
     run.Frames(200);
     if (scene == "Studio") {
         run.PlaceSpeechBalloon();
         run.Object("Canvas/UI/TutorialWindow").SetActive(false);
+        run.Object("Canvas/UI/UpdateRewardWindow").SetActive(false);
         run.Object("Canvas/UI/GenderChooseScreen").SetActive(false);
     } else {
         run.Object("Canvas/UI/LanguageSelectScreen").SetActive(false);

@@ -155,5 +155,36 @@ TEST(TasksWindow, RewardLabelsCarryTheRewardWordAndAmount) {
     EXPECT_EQ(studio.Get<Text>(std::string(test::kTasksWindow) + "/Panel/Title").text, "Daily tasks");
 }
 
+// Switched in the settings while the game runs, twice: the window's every word follows.
+TEST(TasksWindow, EveryWordFollowsALanguageSwitch) {
+    RewardsStudio studio;
+    studio.OpenTasks();
+    studio.CloseWindow(test::kTasksWindow);
+    struct Case {
+        const char* language;
+        const char* reward;
+        const char* babies;
+        const char* buy2;
+        const char* claim;
+        const char* title;
+    };
+    for (const Case c : {Case{"portuguese", "Prêmio 15", "Salve 2 bebês", "Compre 2 peças", "Resgatar", "Tarefas diárias"},
+                         Case{"japanese", "報酬 15", "ベビーを2人保存", "アイテムを2つ買う", "受け取る", "デイリータスク"}}) {
+        studio.TapOn("Canvas/UI/ConfigButton");
+        studio.Seconds(1);
+        studio.TapOn(std::string("Canvas/UI/ConfigMenu/Panel/Languages/") + c.language);
+        studio.Seconds(1);
+        studio.TapOn("Canvas/UI/ConfigMenu/Panel/DoneButton");
+        studio.Seconds(1);
+        studio.OpenTasks();
+        EXPECT_EQ(studio.Get<Text>(studio.TaskRow("buy2Outfit") + "/Reward").text, c.reward);
+        EXPECT_EQ(studio.Get<Text>(studio.TaskRow("save2Pets") + "/Caption").text, c.babies);
+        EXPECT_EQ(studio.Get<Text>(studio.TaskRow("buy2Outfit") + "/Caption").text, c.buy2);
+        EXPECT_EQ(studio.Get<Text>(studio.TaskRow("buy2Outfit") + "/Claim/Text").text, c.claim);
+        EXPECT_EQ(studio.Get<Text>(std::string(test::kTasksWindow) + "/Panel/Title").text, c.title);
+        studio.CloseWindow(test::kTasksWindow);
+    }
+}
+
 }  // namespace
 }  // namespace tw

@@ -188,6 +188,69 @@ TEST(PrizeWheel, ReopeningTheWindowAsksForOneAdvertPerTap) {
     EXPECT_EQ(studio.wallet().ammountOfRoundsToGetAD, 5) << "one advert, one advert spin";
 }
 
+// With instant adverts the reward would come at once and find the wheel still turning.
+TEST(PrizeWheel, ThePlusTappedWhileTheWheelTurnsKeepsTheDaysAdvertSpin) {
+    RewardsStudio studio("instant");
+    PlayerCharacter& wallet = studio.wallet();
+    studio.OpenWheel();
+    studio.TapOn(studio.WheelPath("SpinButton"));
+    studio.Seconds(0.5);
+    ASSERT_TRUE(studio.wheel().isSpinning());
+    studio.TapOn(studio.WheelPath("RowsPanel/RewardButton"));
+    studio.Seconds(5);
+    EXPECT_FALSE(studio.wheel().isSpinning());
+    EXPECT_EQ(wallet.ammountOfRoundsToGetAD, 1);
+    // Once it has stopped, the same tap gives the extra spin.
+    studio.TapOn(studio.WheelPath("WonScreen/Logic/Ok"));
+    studio.Seconds(0.5);
+    studio.TapOn(studio.WheelPath("RowsPanel/RewardButton"));
+    studio.Seconds(0.5);
+    EXPECT_TRUE(studio.wheel().isSpinning());
+    EXPECT_EQ(wallet.ammountOfRoundsToGetAD, 0);
+}
+
+TEST(RowsPanel, ThePlusLooksSpentWhileItCannotGiveASpin) {
+    RewardsStudio studio("instant");
+    studio.OpenWheel();
+    const std::string plus = studio.WheelPath("RowsPanel/RewardButton");
+    Button& button = studio.Get<Button>(plus);
+    auto tint = [&] { return button.targetGraphic->stateTint; };
+    const Color spent = button.colors.disabledColor;
+    EXPECT_NE(tint(), spent);
+    studio.TapOn(studio.WheelPath("SpinButton"));
+    studio.Seconds(0.5);
+    EXPECT_EQ(tint(), spent) << "while the wheel turns";
+    studio.Seconds(5);
+    EXPECT_NE(tint(), spent);
+    studio.TapOn(studio.WheelPath("WonScreen/Logic/Ok"));
+    studio.Seconds(0.5);
+    studio.TapOn(plus);  // the day's only advert spin
+    studio.Seconds(6);
+    EXPECT_EQ(studio.wallet().ammountOfRoundsToGetAD, 0);
+    EXPECT_EQ(tint(), spent);
+    // Still it answers a tap: the notice says why.
+    studio.TapOn(studio.WheelPath("WonScreen/Logic/Ok"));
+    studio.Seconds(0.5);
+    studio.TapOn(plus);
+    studio.Seconds(0.2);
+    EXPECT_TRUE(studio.Object(studio.WheelPath("SawEnoughAds")).activeSelf());
+}
+
+TEST(RowsPanel, NextFreeSpinShowsOnlyWhileNoFreeSpinWaits) {
+    RewardsStudio studio;
+    studio.OpenWheel();
+    SceneObject& countdown = studio.Object(studio.WheelPath("RowsPanel/TimeLeft"));
+    SceneObject& caption = studio.Object(studio.WheelPath("RowsPanel/TimeLeft/TimeCaption"));
+    EXPECT_EQ(studio.wallet().gachaRounds, 1);
+    EXPECT_FALSE(caption.activeInHierarchy());
+    EXPECT_FALSE(countdown.activeInHierarchy());
+    studio.TapOn(studio.WheelPath("SpinButton"));
+    studio.Seconds(0.2);
+    EXPECT_TRUE(caption.activeInHierarchy());
+    EXPECT_EQ(caption.GetComponent<Text>()->text, "Next free spin in");
+    EXPECT_TRUE(countdown.activeInHierarchy());
+}
+
 TEST(RowsPanel, ShowsTheFreeSpinsAndPlaysTheMachineWhenTheyChange) {
     RewardsStudio studio;
     studio.OpenWheel();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "platform/services/share_sheet.h"
 #include "platform/render/render_system.h"
@@ -87,6 +88,7 @@ TEST(GalleryPages, DeletingRemovesTheFileAtOnceAndShrinksTheThumbnailAway) {
     ASSERT_EQ(studio.Thumbnails().size(), 3u);
     SceneObject& first = studio.Thumbnails()[0]->object();
     studio.TapOn(first.Find("Delete") ? *first.Find("Delete") : first);
+    studio.ConfirmDelete();
     EXPECT_FALSE(std::filesystem::exists(studio.InGame(2)));
     studio.Frames(3);
     EXPECT_LT(first.transform.localScale.x, 1.0f);
@@ -109,6 +111,7 @@ TEST(GalleryPages, DeletingTheLastPictureSaysTheGalleryIsEmpty) {
     EXPECT_FALSE(hint.activeSelf());
     for (int left = 2; left > 0; --left) {
         studio.TapOn(*studio.Thumbnails()[0]->object().Find("Delete"));
+        studio.ConfirmDelete();
         studio.Seconds(1);
         EXPECT_EQ(hint.activeSelf(), left == 1) << left << " pictures before";
     }
@@ -167,10 +170,52 @@ TEST(PhotoPreview, ShowsTheNewPictureAndSharesIt) {
     studio.Seconds(1);
 
     studio.TapOn("Canvas/UI/ScreenshotPreview/Holder/ShareImage");
-    studio.Frames(1);
-    studio.TapOn("ShareSheet/Panel/Copy path");
+    studio.Seconds(1);
+    studio.TapOn("Canvas/UI/ShareSheet/Panel/CopyPath");
     EXPECT_EQ(studio.app().State<ShareSheetRecord>().copiedPaths, std::vector<std::string>{studio.InGame(0).string()});
     EXPECT_TRUE(studio.log().Contains("Share result: Shared, selected app: Copy path"));
+}
+
+// A long pull and a flick each ask again and again as the list meets its end.
+TEST(GalleryPages, OnePullAddsOnePageHoweverOftenItAsks) {
+    Gallery studio;
+    for (int n = 0; n < 45; ++n) studio.PutPicture(n);
+    studio.Open();
+    ASSERT_EQ(studio.Thumbnails().size(), 10u);
+    SceneObject& list = studio.Object("Canvas/UI/Gallery/Panel/List");
+    struct Pull {
+        bool flick;
+        std::size_t shown;
+    };
+    for (const Pull pull : {Pull{false, 20}, Pull{true, 30}, Pull{false, 40}}) {
+        // Each pull starts at the end of the list as it is, so that it meets the end at once.
+        list.GetComponent<ScrollRect>()->SetVerticalNormalizedPosition(0);
+        studio.Frames(2);
+        ASSERT_EQ(studio.Thumbnails().size(), pull.shown - 10) << "the list itself asked for a page";
+        const Vec2 at = ScreenPointOf(studio.app(), list);
+        if (pull.flick)
+            FlickGesture(studio.app(), at, {0, 500}, 6);
+        else
+            DragGesture(studio.app(), at, {0, 600}, 60);  // two seconds: longer than a page takes
+        studio.Seconds(3);
+        ASSERT_EQ(studio.Thumbnails().size(), pull.shown);
+        std::set<std::string> paths;
+        for (ScreenshotThumbnail* thumbnail : studio.Thumbnails()) paths.insert(thumbnail->imagePath);
+        EXPECT_EQ(paths.size(), pull.shown) << "each picture once";
+    }
+}
+
+TEST(GalleryPages, AnAskWhileAPageLoadsIsIgnored) {
+    Gallery studio;
+    for (int n = 0; n < 25; ++n) studio.PutPicture(n);
+    studio.Open();
+    studio.gallery().LoadImages();
+    studio.Seconds(0.5);
+    EXPECT_FALSE(studio.gallery().LoadImages()) << "no second page beside the first";
+    studio.Seconds(1.5);
+    ASSERT_EQ(studio.Thumbnails().size(), 20u);
+    EXPECT_EQ(studio.Thumbnails()[10]->imagePath, studio.InGame(14).string());
+    EXPECT_EQ(studio.Thumbnails()[19]->imagePath, studio.InGame(5).string());
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(AnimateWindowTest, EnablingGrowsFromZeroToFullSize) {
     EXPECT_GT(Scale().x, 0);
     EXPECT_LT(Scale().x, 1);
     EXPECT_GT(FramesUntilStill(), 0);
-    EXPECT_EQ(Scale(), (Vec3{1, 1, 0}));
+    EXPECT_EQ(Scale(), (Vec3{1, 1, 1}));  // open, with a depth that inverts
 }
 
 TEST_F(AnimateWindowTest, CloseButtonShrinksToZeroAndHidesTheWindow) {
@@ -52,7 +52,7 @@ TEST_F(AnimateWindowTest, CloseButtonShrinksToZeroAndHidesTheWindow) {
     FramesUntilStill();
     close->Press();
     EXPECT_TRUE(animate->closing);
-    EXPECT_EQ(Scale(), (Vec3{1, 1, 0}));
+    EXPECT_EQ(Scale(), (Vec3{1, 1, 1}));  // open, with a depth that inverts
     ASSERT_GT(FramesUntilStill(), 0);
     EXPECT_EQ(Scale(), (Vec3{0, 0, 0}));
     EXPECT_FALSE(window->activeSelf());
@@ -61,7 +61,7 @@ TEST_F(AnimateWindowTest, CloseButtonShrinksToZeroAndHidesTheWindow) {
     EXPECT_EQ(Scale(), (Vec3{0, 0, 0})) << "opens again from nothing";
     EXPECT_FALSE(animate->closing);
     FramesUntilStill();
-    EXPECT_EQ(Scale(), (Vec3{1, 1, 0}));
+    EXPECT_EQ(Scale(), (Vec3{1, 1, 1}));  // open, with a depth that inverts
 }
 
 TEST_F(AnimateWindowTest, BackKeyClosesOnceAndIsIgnoredWhileShrinking) {

@@ -190,6 +190,7 @@ TEST(PresetStore, UpdateOverwritesAndDeleteRemovesThroughTheCardButtons) {
     EXPECT_EQ(studio.Presets()[1]["Hair"], 49);
     EXPECT_EQ(studio.Cards().size(), 2u);
     studio.TapOn(*studio.Cards().at(0)->Find("Delete"));
+    studio.ConfirmDelete();
     studio.Frames(2);
     EXPECT_EQ(Ids(studio.Presets()), std::vector<int>({2}));
     EXPECT_EQ(studio.Cards().size(), 1u);

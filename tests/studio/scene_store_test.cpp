@@ -24,6 +24,7 @@ constexpr const char* kBalloonText = "She said \"hi\"; a|b こんにちは";
 struct PlacedLook {
     std::string name;
     Vec3 position, rotation, scale;
+    Vec3 pictureRotation;  // a balloon's picture: its flip on top of the balloon's turn
     std::string tint, text, picture;
 };
 
@@ -34,12 +35,14 @@ std::vector<PlacedLook> LookOf(SavedStudio& studio) {
                         LocalPosition(*object),
                         WorldEulerAngles(*object),
                         object->transform.localScale,
+                        {},
                         "",
                         "",
                         ""};
         if (auto* image = object->GetComponent<Image>()) look.tint = ColorToStoredText(image->color);
         if (SceneObject* label = object->Find("Text")) look.text = label->GetComponent<Text>()->text;
-        if (SceneObject* picture = object->Find("SpeechBalloonImage")) look.rotation = WorldEulerAngles(*picture);
+        if (SceneObject* picture = object->Find("SpeechBalloonImage"))
+            look.pictureRotation = WorldEulerAngles(*picture);
         looks.push_back(look);
     }
     return looks;
@@ -92,10 +95,41 @@ void ComposeScene(SavedStudio& studio) {
     TypeBalloonText(studio, balloon, kBalloonText);
     studio.TapOn(*balloon.Find("Flip"));
     studio.Frames(2);
+    // The balloon turned by the finger on the Turn slider: words and picture together.
+    DragGesture(studio.app(), ScreenPointOf(studio.app(), studio.Object(std::string(kTools) + "/Rotate")), {40, 0});
+    studio.Frames(2);
     studio.TapOn(*placed[0]);
     studio.Frames(2);
     studio.Object(std::string(kTools) + "/Rotate").GetComponent<Slider>()->SetValue(20);
     studio.Frames(2);
+}
+
+// Switched in the settings, as a player would; the hint reads as the language's file says.
+TEST(SceneStore, AnEmptyListOfScenesSaysHowToMakeOne) {
+    SavedStudio studio;
+    SceneObject& hint = studio.Object("Canvas/UI/SavedScenes/Scroll/Viewport/Empty");
+    for (const char* language : {"english", "spanish", "portuguese", "italian", "japanese", "korean"}) {
+        studio.TapOn("Canvas/UI/ConfigButton");
+        studio.Seconds(1);
+        studio.TapOn(std::string("Canvas/UI/ConfigMenu/Panel/Languages/") + language);
+        studio.Seconds(1);
+        studio.TapOn("Canvas/UI/ConfigMenu/Panel/DoneButton");
+        studio.Seconds(1);
+        studio.OpenEditor();
+        studio.OpenSavedScenes();
+        const Json file = ParseJson(ReadFileText(std::filesystem::path(TWINKLE_SOURCE_DIR) / "data" / "localisation" /
+                                                 (std::string(language) + ".json"))
+                                        .value_or(""))
+                              .value_or(Json());
+        EXPECT_TRUE(hint.activeInHierarchy()) << language;
+        EXPECT_EQ(hint.GetComponent<Text>()->text, file.value("scenesEmpty_TEXT", "?")) << language;
+        studio.CloseWindows();
+        studio.TapOn("Canvas/UI/EditScene/Close");
+        studio.Seconds(1);
+    }
+    studio.OpenEditor();
+    studio.SaveTheScene(false);
+    EXPECT_FALSE(hint.activeInHierarchy()) << "a card instead";
 }
 
 TEST(SceneStore, AComposedSceneComesBackAfterARestart) {
@@ -105,6 +139,8 @@ TEST(SceneStore, AComposedSceneComesBackAfterARestart) {
     const std::vector<PlacedLook> before = LookOf(studio);
     ASSERT_EQ(before.size(), 3u);
     EXPECT_EQ(before[2].text, kBalloonText);
+    EXPECT_GT(before[2].rotation.z, 10.0f) << "the balloon is turned";
+    EXPECT_NEAR(before[2].pictureRotation.y, 180.0f, 0.01) << "and its picture flipped";
     EXPECT_NE(before[1].tint, "FFFFFFFF");
     const std::string background = studio.setOutfit().backgroundPlace->GetComponent<Image>()->sprite->name;
     studio.SaveTheScene();
@@ -129,6 +165,7 @@ TEST(SceneStore, AComposedSceneComesBackAfterARestart) {
         EXPECT_EQ(after[i].name, before[i].name);
         ExpectNear(after[i].position, before[i].position, "position");
         ExpectNear(after[i].rotation, before[i].rotation, "rotation");
+        ExpectNear(after[i].pictureRotation, before[i].pictureRotation, "rotation of the picture");
         ExpectNear(after[i].scale, before[i].scale, "scale");
         EXPECT_EQ(after[i].tint, before[i].tint);
         EXPECT_EQ(after[i].text, before[i].text);
@@ -247,6 +284,7 @@ TEST(SceneStore, DeletingASceneRemovesItsCardAndItsNumberIsNotGivenAgain) {
     studio.OpenSavedScenes();
     ASSERT_EQ(studio.SceneCards().size(), 2u);
     studio.TapOn(*studio.SceneCards()[1]->Find("Delete"));
+    studio.ConfirmDelete();
     studio.Frames(2);
     EXPECT_EQ(studio.SceneCards().size(), 1u);
     studio.app().prefs().DeleteKey("HowManyScenes");

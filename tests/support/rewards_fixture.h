@@ -106,6 +106,7 @@ private:
         app_->log().SetConsoleEnabled(false);
         log_ = std::make_unique<LogCapture>(app_->log());
         app_->prefs().SetInt("SawTutorial", 1);
+        app_->prefs().SetInt("alreadyRewardUpdate", 1);
         ASSERT_TRUE(SetUpApplication(*app_));
         ASSERT_TRUE(app_->LoadScene("Studio"));
         Seconds(6);  // the loading screen covers the first seconds

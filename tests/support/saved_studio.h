@@ -2,6 +2,7 @@
 // The real "Studio" with the saved characters and the scene editor, driven by taps: the
 // paths a player's finger takes, and the files and keys the stores keep.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -134,5 +135,70 @@ public:
     }
     std::vector<SceneObject*> SceneCards() { return LiveChildren("Canvas/UI/SavedScenes/Scroll/Viewport/Content"); }
 };
+
+// The ways a player changes the character on screen, from the doll at the start, and which
+// one is shown after.
+struct CharacterChange {
+    const char* way;
+    std::function<void(SavedStudio&)> steps;
+    bool pet;
+};
+
+inline void OpenAndCloseEditorOn(SavedStudio& studio, const std::string& tab) {
+    studio.OpenEditor();
+    studio.TapTab(tab);
+    studio.Frames(2);
+    studio.TapOn("Canvas/UI/EditScene/Close");
+    studio.Frames(2);
+}
+
+inline std::vector<CharacterChange> WaysTheCharacterChanges() {
+    const auto saveALook = [](SavedStudio& s) {
+        s.OpenPresetList();
+        s.SaveCharacter();
+        s.ClosePresetList();
+    };
+    return {
+        {"the doll at the start", [](SavedStudio&) {}, false},
+        {"the Pet button", [](SavedStudio& s) { s.SwitchToPet(); }, true},
+        {"the Pet button, then the Doll button",
+         [](SavedStudio& s) {
+             s.SwitchToPet();
+             s.TapOn("Canvas/UI/GenderButtons/DollButton");
+             s.Frames(2);
+         },
+         false},
+        {"the editor's Babies tab", [](SavedStudio& s) { OpenAndCloseEditorOn(s, "Babies"); }, true},
+        {"the editor's Idols tab after the pet",
+         [](SavedStudio& s) {
+             s.SwitchToPet();
+             OpenAndCloseEditorOn(s, "Idols");
+         },
+         false},
+        {"the editor's Babies then Idols tabs",
+         [](SavedStudio& s) {
+             OpenAndCloseEditorOn(s, "Babies");
+             OpenAndCloseEditorOn(s, "Idols");
+         },
+         false},
+        {"My looks on the pet",
+         [saveALook](SavedStudio& s) {
+             s.SwitchToPet();
+             saveALook(s);
+         },
+         true},
+        {"a saved pet look put back on after the editor's Idols tab",
+         [saveALook](SavedStudio& s) {
+             s.SwitchToPet();
+             saveALook(s);
+             OpenAndCloseEditorOn(s, "Idols");
+             s.SwitchToPet();
+             s.OpenPresetList();
+             s.TapCard(0);
+             s.ClosePresetList();
+         },
+         true},
+    };
+}
 
 }  // namespace tw::test

@@ -39,6 +39,11 @@ public:
     Application& app() { return *app_; }
     LogCapture& log() { return *log_; }
 
+    // The next starts meet the update's gift as a player who never took it.
+    void LeaveTheGift() {
+        giftTaken_ = false;
+        app_->prefs().DeleteKey("alreadyRewardUpdate");
+    }
     // The next start of the game over the same folders and device clock.
     void Restart() {
         const auto now = app_->localClock().Now();
@@ -59,6 +64,11 @@ public:
     void TapOn(SceneObject& object) {
         EXPECT_TRUE(object.activeInHierarchy()) << object.Path() << " is hidden";
         Tap(*app_, ScreenPointOf(*app_, object));
+    }
+    // "Delete" in the question window that a delete button opens.
+    void ConfirmDelete() {
+        Seconds(1);
+        TapOn("Canvas/UI/ConfirmationWindow/Panel/DeleteButton");
     }
     void Seconds(double seconds) {
         app_->StepFrames(static_cast<int>(seconds * GameClock::kDeterministicFrameRate + 0.5));
@@ -129,8 +139,10 @@ private:
         app_ = std::make_unique<Application>(options_);
         app_->log().SetConsoleEnabled(false);
         log_ = std::make_unique<LogCapture>(app_->log());
-        // The tutorial has its own tests; these start where a returning player does.
+        // The tutorial and the update's gift have their own tests; these start where a
+        // returning player does.
         app_->prefs().SetInt("SawTutorial", 1);
+        if (giftTaken_) app_->prefs().SetInt("alreadyRewardUpdate", 1);
         ASSERT_TRUE(SetUpApplication(*app_));
         ASSERT_TRUE(app_->LoadScene("Studio"));
         // The loading screen covers the first seconds.
@@ -142,6 +154,7 @@ private:
     }
 
     testing::TempFolder folder_;
+    bool giftTaken_ = true;
     AppOptions options_;
     std::unique_ptr<Application> app_;
     std::unique_ptr<LogCapture> log_;

@@ -159,14 +159,23 @@ void Place(cairo_t* cr, int place, int variant, Rng& rng, const Palette& pal, do
         case 8: {  // café
             Wallpaper(cr, w, h * 0.7, Mix(pal.main, Hex(0xFFF6E4), 0.5), Pattern::Checks, pal.trim, 80);
             WoodFloor(cr, w, h * 0.7, h * 0.3, Hex(0xC99A76));
+            // A plain ceiling with a wooden rail behind the game's top bar; the lamps hang
+            // from the rail, below it, so no cord runs behind the bar's captions.
+            const double rail = h * 0.115;
+            cairo_rectangle(cr, 0, 0, w, rail);
+            SetColour(cr, Mix(pal.main, Hex(0xFFFBF4), 0.8));
+            cairo_fill(cr);
+            RoundedRect(cr, -10, rail - h * 0.008, w + 20, h * 0.016, 4);
+            DrawShape(cr, Plain(Hex(0xC99A76), 3));
             for (int i = 0; i < 3; ++i) {
-                const double x = w * (0.2 + 0.3 * i);
-                cairo_move_to(cr, x, 0);
-                cairo_line_to(cr, x, h * 0.1);
+                const double x = w * (0.2 + 0.3 * i), top = rail + h * 0.008, shade = rail + h * 0.03;
+                cairo_move_to(cr, x, top);
+                cairo_line_to(cr, x, shade);
                 StrokeLine(cr, Hex(0x6B5A6E), 3);
-                SmoothClosed(cr, {{x - 40, h * 0.14}, {x - 16, h * 0.1}, {x + 16, h * 0.1}, {x + 40, h * 0.14}}, 0.4);
+                SmoothClosed(cr, {{x - 40, shade + h * 0.04}, {x - 16, shade}, {x + 16, shade}, {x + 40, shade + h * 0.04}},
+                             0.4);
                 DrawShape(cr, Plain(pal.accent, 3));
-                LightBeam(cr, x, h * 0.14, 90, h * 0.25, Hex(0xFFF3B0), 0.3);
+                LightBeam(cr, x, shade + h * 0.04, 90, h * 0.25, Hex(0xFFF3B0), 0.3);
             }
             RoundedRect(cr, w * 0.05, h * 0.36, w * 0.9, h * 0.03, 6);
             DrawShape(cr, Plain(Hex(0xC99A76), 3));

@@ -5,6 +5,7 @@
 #include "backgrounds.h"
 #include "look.h"
 #include "paint.h"
+#include "scenery.h"
 #include "shapes.h"
 #include "sprite_jobs.h"
 #include "work_list.h"
@@ -42,6 +43,17 @@ void AlongEdges(double w, double h, double inset, double step, auto&& draw) {
         draw(inset, y);
         draw(w - inset, y);
     }
+}
+
+// What a frame's icon shows through its window: a little sky, so that white and thin
+// borders stand out on the tile. Placed where the contained picture lands (4 pixels of room).
+void FrameBackdrop(cairo_t* cr, int side) {
+    const double h = side - 8.0, w = h * kBackgroundWidth / kBackgroundHeight;
+    const double x = (side - w) / 2, y = 4;
+    VerticalGradient(cr, x, y, w, h, Hex(0x9FD3F5), Hex(0xE4F4FF));
+    cairo_rectangle(cr, x, y + h * 0.72, w, h * 0.28);
+    SetColour(cr, Hex(0xBFE6B0));
+    cairo_fill(cr);
 }
 
 }  // namespace
@@ -161,6 +173,7 @@ void AddFrames(WorkList& list) {
         PictureJob job = NumberedPicture("Assets/Clothes/Frames/", "Assets/Clothes/Frames/Icons/", n, "Frames",
                                          kBackgroundWidth, kBackgroundHeight, IconStyle::Contain);
         job.sheetCell = 180;
+        job.iconBackdrop = FrameBackdrop;
         job.draw = [n](cairo_t* cr) { DrawFrame(cr, n, kBackgroundWidth, kBackgroundHeight); };
         list.pictures.push_back(std::move(job));
     }

@@ -18,8 +18,8 @@ namespace {
 constexpr int kIconSide = 128;
 constexpr int kIconPadding = 10;
 
-Canvas MakeIcon(const Canvas& picture, IconStyle style) {
-    switch (style) {
+Canvas FittedIcon(const Canvas& picture, const PictureJob& job) {
+    switch (job.icon) {
         case IconStyle::Cover:
             return CoverSquare(picture, kIconSide, 18);
         case IconStyle::Contain:
@@ -28,9 +28,20 @@ Canvas MakeIcon(const Canvas& picture, IconStyle style) {
         case IconStyle::None:
             break;
     }
+    if (!job.iconCrop.Empty()) return FitIntoSquare(picture, job.iconCrop, kIconSide, kIconPadding);
     // Small pieces (a beauty mark, freckles) are shown with some room around
     // them rather than blown up into a blur.
     return FitIntoSquare(picture, AtLeast(picture.OpaqueBounds(), 96), kIconSide, kIconPadding);
+}
+
+Canvas MakeIcon(const Canvas& picture, const PictureJob& job) {
+    Canvas icon = FittedIcon(picture, job);
+    if (!job.iconBackdrop) return icon;
+    Canvas backed(kIconSide, kIconSide);
+    job.iconBackdrop(backed.Context(), kIconSide);
+    cairo_set_source_surface(backed.Context(), icon.Surface(), 0, 0);
+    cairo_paint(backed.Context());
+    return backed;
 }
 
 class Results {
@@ -98,7 +109,7 @@ RunReport Run(const WorkList& list, const RunOptions& options) {
             Canvas picture(job.width, job.height);
             job.draw(picture.Context());
             std::optional<Canvas> icon;
-            if (job.icon != IconStyle::None) icon = MakeIcon(picture, job.icon);
+            if (job.icon != IconStyle::None) icon = MakeIcon(picture, job);
             if (writePack && !job.address.empty()) {
                 const auto file = options.packDir / job.address;
                 if (WritePng(picture, file))

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "canvas.h"
+
 namespace artgen {
 
 enum class IconStyle {
@@ -27,6 +29,11 @@ struct PictureJob {
     int sheetCell = 96;        // thumbnail size on the sheet
     bool tintOnSheet = false;  // shown with the game's default hair tint, as it appears in play
     std::function<void(cairo_t*)> draw;
+    // For pieces that vanish on a pale tile (white glasses, soft cheeks, thin frames): what
+    // the icon lies on, drawn in the icon's square of `side` pixels, and for Crop the part of
+    // the picture to show (empty: all that is drawn).
+    std::function<void(cairo_t*, int side)> iconBackdrop;
+    PixelBounds iconCrop;
 };
 
 struct Sound {

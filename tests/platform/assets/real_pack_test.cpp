@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "platform/assets/asset_catalogue.h"
+#include "platform/render/pixel_image.h"
+#include "platform/render/png_codec.h"
 #include "support/temp_app.h"
 
 namespace tw::testing {
@@ -33,6 +35,33 @@ TEST(GeneratedPack, EveryGlassesPictureOfTheDollLoads) {
         EXPECT_EQ(load.result()->name, PictureName(load.key()));
         EXPECT_GT(load.result()->width(), 0);
     }
+}
+
+// Pale or slight pieces (white glasses, soft cheeks, thin comic frames) would vanish on the
+// near-white item tile: their icons lie on something with colour.
+TEST(GeneratedPack, IconsOfPalePiecesStandOutOnTheirTile) {
+    TempFolder folder;
+    AppOptions options = TestOptions(folder.path());
+    if (!std::filesystem::exists(options.paths.assets / "index.json")) {
+        GTEST_SKIP() << "the pack is not generated at " << options.paths.assets;
+    }
+    int checked = 0;
+    for (const char* icons : {"Assets/Clothes/Doll/Icons/Blush", "Assets/Clothes/Doll/Icons/Glasses",
+                              "Assets/Clothes/BabyDoll/Icons/Blush", "Assets/Clothes/BabyDoll/Icons/Glasses",
+                              "Assets/Clothes/Frames/Icons"})
+        for (const auto& entry : std::filesystem::directory_iterator(options.paths.assets / icons)) {
+            const std::optional<PixelImage> icon = LoadPngFile(entry.path());
+            ASSERT_TRUE(icon) << entry.path();
+            int coloured = 0;
+            for (int y = 0; y < icon->height; ++y)
+                for (int x = 0; x < icon->width; ++x) {
+                    const Rgba8 p = icon->At(x, y);
+                    coloured += p.a > 200 && (255 - p.r) + (255 - p.g) + (255 - p.b) >= 40;
+                }
+            EXPECT_GE(coloured, icon->width * icon->height / 3) << entry.path();
+            ++checked;
+        }
+    EXPECT_GT(checked, 40);
 }
 
 }  // namespace

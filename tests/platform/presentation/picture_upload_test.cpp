@@ -89,6 +89,41 @@ TEST(PictureUpload, WithoutWaitingAPictureStillBeingPreparedComesInALaterFrame) 
     EXPECT_EQ(RedRun(device->ReadFrame(), 95), 20);
 }
 
+// Red and blue stripes two pixels wide, 40 × 20, read again from its file when needed.
+TexturePtr Stripes() {
+    PixelImage stripes(40, 20, kRed);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x)
+            if (x / 2 % 2 == 1) stripes.Set(x, y, kBlue);
+    return std::make_shared<Texture>(ToDevicePixels(stripes), "stripes",
+                                     [stripes] { return std::optional<DevicePixels>(ToDevicePixels(stripes)); });
+}
+
+// Whether row `y` from `x` on shows the stripes halved: one red and one blue pixel in turn.
+bool SharpHalfStripes(const PixelImage& frame, int x, int y, int width) {
+    for (int i = 0; i < width; ++i)
+        if (frame.At(x + i, y) != (i % 2 == 0 ? kRed : kBlue)) return false;
+    return true;
+}
+
+// Shown tiny, then at half its size on a screen that stays the same (once alone, once beside
+// a copy at yet another size): the tiny copy stands in, scaled up and blurred, only until the
+// sharp one is made.
+TEST(PictureUpload, AStandInAtAnotherSizeGivesWayToTheRightSizeOnASteadyScreen) {
+    for (const bool besideAnother : {false, true}) {
+        SCOPED_TRACE(besideAnother ? "beside a larger copy" : "alone");
+        auto device = CreateHeadlessDevice(100, 100);
+        const TexturePtr picture = Stripes();
+        ASSERT_TRUE(device->DrawFrame(ListOf(picture, 0, 0, 4, 2), true));
+        DrawList steady = ListOf(picture, 0, 0, 20, 10);
+        if (besideAnother) steady.Add(ListOf(picture, 0, 40, 80, 80).quads[0]);
+        bool whole = false;
+        for (int frame = 0; frame < 200 && !whole; ++frame) whole = device->DrawFrame(steady, false);
+        ASSERT_TRUE(whole);
+        EXPECT_TRUE(SharpHalfStripes(device->ReadFrame(), 0, 95, 20));
+    }
+}
+
 TEST(PictureUpload, UploadsPastTheFrameAllowanceWaitForTheNextFrame) {
     auto device = CreateHeadlessDevice(100, 100);
     device->SetUploadBytesPerFrame(1);
