@@ -57,16 +57,19 @@ add_custom_command(OUTPUT ${DATA_STAMP}
 add_custom_target(twinkle_data ALL DEPENDS ${DATA_STAMP})
 
 # --- the art and sound pack generator ---------------------------------------
-if(EXISTS ${PROJECT_SOURCE_DIR}/tools/artgen/CMakeLists.txt)
+# (The browser build takes the pack a native build drew.)
+if(EXISTS ${PROJECT_SOURCE_DIR}/tools/artgen/CMakeLists.txt AND NOT EMSCRIPTEN)
   add_subdirectory(tools/artgen)
 endif()
 
-# --- the game executable ----------------------------------------------------
-add_executable(twinkleling ${PROJECT_SOURCE_DIR}/app/main.cpp)
-target_link_libraries(twinkleling PRIVATE twinkle_game)
-add_dependencies(twinkleling twinkle_data)
-if(TARGET twinkle_assets)
-  add_dependencies(twinkleling twinkle_assets)
+# --- the game executable (the browser's is in cmake/WebPage.cmake) -----------
+if(NOT EMSCRIPTEN)
+  add_executable(twinkleling ${PROJECT_SOURCE_DIR}/app/main.cpp)
+  target_link_libraries(twinkleling PRIVATE twinkle_game)
+  add_dependencies(twinkleling twinkle_data)
+  if(TARGET twinkle_assets)
+    add_dependencies(twinkleling twinkle_assets)
+  endif()
 endif()
 
 # --- tests: one executable per folder under tests/ ---------------------------

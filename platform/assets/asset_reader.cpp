@@ -4,6 +4,7 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/assets/pack_fetch.h"
 #include "platform/render/png_codec.h"
 #include "platform/storage/files.h"
 
@@ -20,6 +21,7 @@ std::optional<std::string> ReadPackFile(const PackFolder& pack, const std::strin
         problem = shown + ": " + reason;
         return std::nullopt;
     }
+    AwaitPackFile(*path);  // the browser fetches the pack's files as they are asked for
     std::error_code error;
     if (!std::filesystem::is_regular_file(*path, error)) {
         problem = shown + (std::filesystem::exists(*path, error) ? ": not a file" : ": missing");

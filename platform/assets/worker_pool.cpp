@@ -1,3 +1,5 @@
+// The browser's pool is worker_pool_web.cpp.
+#ifndef __EMSCRIPTEN__
 #include "platform/assets/worker_pool.h"
 
 #include <algorithm>
@@ -43,3 +45,4 @@ void WorkerPool::Run() {
 }
 
 }  // namespace tw
+#endif

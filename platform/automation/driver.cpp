@@ -275,7 +275,7 @@ int AutomationDriver::Prefs(const std::vector<std::string>& words, std::string& 
     Preferences& prefs = app_.prefs();
     if (words.size() == 1) {
         Json all = Json::object();
-        for (auto& [key, value] : prefs.Entries()) std::visit([&](auto& v) { all[key] = v; }, value);
+        for (auto& [key, value] : prefs.Entries()) std::visit([&all, &name = key](auto& v) { all[name] = v; }, value);
         out_ << all.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
         return kOk;
     }

@@ -59,13 +59,20 @@ TextureRequest TextureRequestSystem::Start(const std::string& url, int fitWithin
         refused.set_value("Cannot load \"" + url + "\": only file:// addresses are served");
         result = refused.get_future();
     } else {
-        result = std::async(std::launch::async, [path, pixels, fitWithin]() -> std::string {
+        auto decode = [path, pixels, fitWithin]() -> std::string {
             std::string error;
             auto decoded = DecodeForDevice(path, fitWithin, &error);
             if (!decoded) return "Cannot load \"" + path + "\": " + error;
             *pixels = std::move(*decoded);
             return {};
-        });
+        };
+#ifdef __EMSCRIPTEN__
+        std::promise<std::string> now;  // the browser has no threads: decoded here, delivered next frame
+        now.set_value(decode());
+        result = now.get_future();
+#else
+        result = std::async(std::launch::async, std::move(decode));
+#endif
     }
     pending_.push_back({state, std::move(result), pixels, path, fitWithin, app_.clock().frameCount});
     return TextureRequest(state);

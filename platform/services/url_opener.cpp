@@ -57,6 +57,13 @@ bool UrlOpener::OpenURL(Application& app, const std::string& url) {
         app.log().Info("Open URL: " + url);
         return true;
     }
+#ifdef __EMSCRIPTEN__
+    if (!OpenInNewTab(url)) {
+        app.log().Warning("The browser did not open " + url);
+        return false;
+    }
+    return true;
+#endif
     if (!SpawnDetached({"xdg-open", url})) {
         app.log().Warning("Cannot start xdg-open for " + url);
         return false;

@@ -20,5 +20,9 @@ struct UrlOpener {
 
 // Starts `argv` detached from the game (no zombie is left behind); false when it cannot start.
 bool SpawnDetached(const std::vector<std::string>& argv);
+#ifdef __EMSCRIPTEN__
+// The page opens web addresses (http, https, mailto) in a new tab, away from the game.
+bool OpenInNewTab(const std::string& url);
+#endif
 
 }  // namespace tw
