@@ -119,8 +119,8 @@ inline to_chars_result to_chars(char* first, char* last, float value) {
     return tw::compat::ToCharsShortest(first, last, value);
 }
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format format, int precision) {
-    const char* spec = format == chars_format::fixed ? "%.*f" : format == chars_format::scientific ? "%.*e" : "%.*g";
-    return tw::compat::ToChars(first, last, value, spec, precision);
+    const char* conversion = format == chars_format::fixed ? "%.*f" : format == chars_format::scientific ? "%.*e" : "%.*g";
+    return tw::compat::ToChars(first, last, value, conversion, precision);
 }
 }  // namespace std
 #endif
