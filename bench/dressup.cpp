@@ -102,17 +102,35 @@ void Report(benchmark::State& state, const std::string& name, const Spread& s) {
     state.counters[name + "_max_ms"] = s.max;
 }
 
+// A settled studio on the real pack showing the doll, drawn by the software renderer; its
+// device is null (and the benchmark skipped) without one.
+struct SettledDoll {
+    std::unique_ptr<Application> app;
+    SdlRenderDevice* device = nullptr;
+    RenderSystem* render = nullptr;
+    SetOutfit* screen = nullptr;
+};
+SettledDoll SettledDollStudio(const std::string& run, benchmark::State& state) {
+    SettledDoll doll{StartStudio(BuildFolder() / "assets", run)};
+    doll.app->StepFrames(200);
+    doll.device = SoftwareDevice(*doll.app, state);
+    if (!doll.device) return doll;
+    doll.render = FindRenderSystem(*doll.app);
+    doll.screen = &ScreenOf(*doll.app);
+    doll.screen->SetAsDoll();
+    return doll;
+}
+
 // The studio standing still with the doll and a list open, every frame drawn again as the
 // window would (software renderer, 540 × 960), against the bare SDL program making the same
 // calls, frame for frame in the same run.
 void BM_StudioFrameSteady(benchmark::State& state) {
-    auto app = StartStudio(BuildFolder() / "assets", "steady");
-    app->StepFrames(200);
-    SdlRenderDevice* device = SoftwareDevice(*app, state);
-    if (!device) return;
-    RenderSystem* render = FindRenderSystem(*app);
-    SetOutfit& screen = ScreenOf(*app);
-    screen.SetAsDoll();
+    SettledDoll doll = SettledDollStudio("steady", state);
+    if (!doll.device) return;
+    auto& app = doll.app;
+    SdlRenderDevice* device = doll.device;
+    RenderSystem* render = doll.render;
+    SetOutfit& screen = *doll.screen;
     screen.InstantiateCategory("Hair");
     app->StepFrames(200);  // the list revealed, its icons loaded and prepared
     render->SetDrawEveryFrame(true);
@@ -169,13 +187,12 @@ BENCHMARK(BM_StudioFrameSteady)->Unit(benchmark::kMillisecond)->Iterations(5);
 // The studio frame standing still with the doll's hair tinted, against the same frame untinted:
 // the two alternate frame by frame in one game, each against its bare replay.
 void BM_StudioFrameTinted(benchmark::State& state) {
-    auto app = StartStudio(BuildFolder() / "assets", "tinted");
-    app->StepFrames(200);
-    SdlRenderDevice* device = SoftwareDevice(*app, state);
-    if (!device) return;
-    RenderSystem* render = FindRenderSystem(*app);
-    SetOutfit& screen = ScreenOf(*app);
-    screen.SetAsDoll();
+    SettledDoll doll = SettledDollStudio("tinted", state);
+    if (!doll.device) return;
+    auto& app = doll.app;
+    SdlRenderDevice* device = doll.device;
+    RenderSystem* render = doll.render;
+    SetOutfit& screen = *doll.screen;
     app->StepFrames(20);
     render->SetDrawEveryFrame(true);
     auto tint = [&](Color colour) {
