@@ -2,16 +2,16 @@
 
 #include "ads/ad_initializer.h"
 #include "ads/rewarded_ad.h"
-#include "care/build/care_parts.h"
+#include "care/layout/care_parts.h"
 #include "care/profile_book.h"
 #include "catalogue/scene_paths.h"
-#include "match3/build/match3_scene.h"
+#include "match3/layout/match3_scene.h"
 #include "platform/core/application.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_object.h"
-#include "shell/build/shell_objects.h"
+#include "shell/layout/shell_objects.h"
 
 namespace tw {
 

@@ -1,6 +1,6 @@
 #include "scenes/play_scene.h"
 
-#include "care/build/care_parts.h"
+#include "care/layout/care_parts.h"
 #include "catalogue/check_if_is_update.h"
 #include "catalogue/scene_paths.h"
 #include "localisation/first_time_translation.h"
@@ -8,9 +8,9 @@
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_object.h"
-#include "shell/build/first_run_language_screen.h"
-#include "shell/build/play_screen.h"
-#include "shell/build/shell_objects.h"
+#include "shell/layout/first_run_language_screen.h"
+#include "shell/layout/play_screen.h"
+#include "shell/layout/shell_objects.h"
 #include "shell/news_screen_handler.h"
 
 namespace tw {

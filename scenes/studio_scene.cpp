@@ -6,7 +6,7 @@
 #include "ads/interstitial_ad.h"
 #include "ads/rewarded_ad.h"
 #include "ads/unlock_outfit_ad.h"
-#include "care/build/care_parts.h"
+#include "care/layout/care_parts.h"
 #include "catalogue/check_if_is_update.h"
 #include "catalogue/game_state_handler.h"
 #include "catalogue/give_reward_for_update.h"
@@ -23,10 +23,10 @@
 #include "platform/ui/text.h"
 #include "rewards/daily_tasks.h"
 #include "scenes/studio_screen.h"
-#include "screenshots/build/screenshot_screens.h"
+#include "screenshots/layout/screenshot_screens.h"
 #include "screenshots/screen_shot_handler.h"
-#include "shell/build/confirmation_window_build.h"
-#include "shell/build/update_reward_window.h"
+#include "shell/layout/confirmation_window_build.h"
+#include "shell/layout/update_reward_window.h"
 
 namespace tw {
 
