@@ -4,6 +4,7 @@
 
 #include "care/care_shared.h"
 #include "care/tamago.h"
+#include "carestate/care_state.h"
 #include "platform/storage/utf8.h"
 #include "platform/ui/text.h"
 
@@ -98,7 +99,7 @@ void AnimaBabyDialogue::StatsComments() {
     const std::size_t list = static_cast<std::size_t>(number) + (value >= 50   ? BabyDialogueLines::kHigh
                                                                  : value <= 20 ? BabyDialogueLines::kLow
                                                                                : BabyDialogueLines::kNeutral);
-    const TamagoShared& shared = app().State<TamagoShared>();
+    const CareState& shared = CareStateOf(app());
     if (shared.cute)
         PickLine(0, list);
     else if (shared.shy)
@@ -109,7 +110,7 @@ void AnimaBabyDialogue::StatsComments() {
 void AnimaBabyDialogue::HouseComments() {
     if (isExecuting) return;
     message.clear();
-    const TamagoShared& shared = app().State<TamagoShared>();
+    const CareState& shared = CareStateOf(app());
     const std::size_t personality = shared.cute ? 0 : shared.shy ? 1 : shared.funny ? 2 : 3;
     if (personality == 3) return;
     const CareFlags& flags = app().State<CareFlags>();

@@ -6,6 +6,7 @@
 #include "care/care_shared.h"
 #include "care/introduction.h"
 #include "care/tamago.h"
+#include "carestate/care_state.h"
 
 namespace tw {
 
@@ -37,7 +38,7 @@ void BabyChatter::Schedule() {
 }
 
 void BabyChatter::Update() {
-    const TamagoShared& shared = app().State<TamagoShared>();
+    const CareState& shared = CareStateOf(app());
     const bool asleep = dialogue && dialogue->tamago && dialogue->tamago->isSleepTime;
     const bool quiet = (introduction && introduction->isIntroduction) || app().State<CareFlags>().isDressUpTime ||
                        !(shared.cute || shared.shy || shared.funny) || asleep;

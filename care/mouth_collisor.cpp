@@ -5,6 +5,7 @@
 #include "care/consume_food.h"
 #include "care/set_outfit_on_load.h"
 #include "care/tamago.h"
+#include "carestate/care_state.h"
 #include "platform/input/input.h"
 #include "platform/physics2d/collider2d.h"
 
@@ -64,7 +65,7 @@ Task MouthCollisor::Face(int mouth, int eyes, int brows) {
         setOutfitOnLoad->LoadBrownImage(std::to_string(brows), 0);
     }
     co_await WaitRealSeconds(kFaceSeconds);
-    const TamagoShared& shared = app().State<TamagoShared>();
+    const CareState& shared = CareStateOf(app());
     if (setOutfitOnLoad) {
         setOutfitOnLoad->LoadMouthImage(std::to_string(shared.MouthID), 0);
         setOutfitOnLoad->LoadEyesImage(std::to_string(shared.EyesID), 0);

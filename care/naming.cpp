@@ -3,6 +3,7 @@
 #include "care/care_shared.h"
 #include "care/introduction.h"
 #include "care/tamago.h"
+#include "carestate/care_state.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
@@ -79,7 +80,7 @@ void CheckForPersonality::Fields(FieldVisitor& f) {
 }
 
 void CheckForPersonality::OnEnable() {
-    const TamagoShared& shared = app().State<TamagoShared>();
+    const CareState& shared = CareStateOf(app());
     for (auto [toggle, on] : {std::pair{cute.get(), shared.cute}, std::pair{shy.get(), shared.shy},
                               std::pair{funny.get(), shared.funny}})
         if (toggle) toggle->SetIsOnWithoutNotify(on);
@@ -90,7 +91,7 @@ void CheckForPersonality::ShowPersonalityScreen() {
 }
 
 void CheckForPersonality::CheckForToggles() {
-    TamagoShared& shared = app().State<TamagoShared>();
+    CareState& shared = CareStateOf(app());
     if (cute && cute->isOn) {
         shared.cute = true;
         shared.shy = shared.funny = false;

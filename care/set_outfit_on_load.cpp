@@ -1,6 +1,7 @@
 #include "care/set_outfit_on_load.h"
 
 #include "care/care_shared.h"
+#include "carestate/care_state.h"
 #include "dressup/html_color.h"
 #include "platform/assets/asset_catalogue.h"
 #include "platform/ui/image.h"
@@ -89,7 +90,7 @@ void SetOutfitOnLoad::ChangeImageTransparency(Ref<Image> image, SpritePtr sprite
 }
 
 void SetOutfitOnLoad::SetHairColors() {
-    const TamagoShared& shared = app().State<TamagoShared>();
+    const CareState& shared = CareStateOf(app());
     Tint(ImageOf(CareSlot::Brown), shared.BrownColor);
     for (CareSlot slot : {CareSlot::Hair, CareSlot::HairBack, CareSlot::HairDeco})
         Tint(ImageOf(slot), shared.HairColor);

@@ -1,7 +1,7 @@
 #pragma once
 // The baby: its four needs, falling while the game runs and, by the catch-up, for the time it
 // was closed; its faces driven by the needs; the periodic save; dirt spots after a long
-// absence. It sits on the care scene's "TamagoHandler"; its shared state is `TamagoShared`.
+// absence. It sits on the care scene's "TamagoHandler"; its shared state is `CareState`.
 #include <array>
 #include <optional>
 #include <random>

@@ -2,6 +2,7 @@
 
 #include "care/care_shared.h"
 #include "care/set_outfit_on_load.h"
+#include "carestate/care_state.h"
 #include "platform/anim/animator.h"
 #include "platform/ui/image.h"
 
@@ -45,7 +46,7 @@ Task Wardrobe::Close() {
 void Wardrobe::WearPiece(std::string slot, int number) {
     const auto which = CareSlotNamed(slot);
     if (!which || !setOutfitOnLoad) return;
-    auto& clothes = app().State<TamagoShared>().clothes;
+    auto& clothes = CareStateOf(app()).clothes;
     if (number <= 0) {
         clothes.erase(slot);
         if (Image* image = setOutfitOnLoad->ImageOf(*which).get()) {

@@ -2,11 +2,11 @@
 
 #include <system_error>
 
+#include "carestate/care_state.h"
 #include "catalogue/clothe_parts.h"
 #include "catalogue/list_text.h"
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
-#include "catalogue/tamago_statics.h"
 #include "platform/storage/unsaved_progress.h"
 
 namespace tw {
@@ -61,11 +61,11 @@ Task SaveScript::LoadData() {
         ApplySave(*loaded.save);
         log().Info("Loaded the save!");
         if (onGameLoadedEvent.HasListeners()) onGameLoadedEvent.Raise(this, {true});
-        app().State<TamagoStatics>().itsReady = true;
+        CareStateOf(app()).itsReady = true;
     } else {
         if (onGameLoadedEvent.HasListeners()) onGameLoadedEvent.Raise(this, {false});
         shared.hasSaveData = false;
-        app().State<TamagoStatics>().itsReady = true;
+        CareStateOf(app()).itsReady = true;
         log().Warning("Save file does not exists");
     }
     if (playerCharacter) playerCharacter->SetEnabled(true);

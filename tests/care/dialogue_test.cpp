@@ -12,6 +12,7 @@
 #include "care/baby_dialogue_lines.h"
 #include "care/care_shared.h"
 #include "care/open_map.h"
+#include "carestate/care_state.h"
 #include "platform/render/font_library.h"
 #include "platform/storage/files.h"
 #include "platform/storage/utf8.h"
@@ -114,7 +115,7 @@ TEST_F(BabyRemarks, TheRoomPicksItsListAndTheShyBabyInBedOneOfItsFourLines) {
 }
 
 TEST_F(BabyRemarks, WithoutAPersonalityOrARoomNothingIsSaid) {
-    TamagoShared& shared = game.app().State<TamagoShared>();
+    CareState& shared = CareStateOf(game.app());
     shared.cute = shared.shy = shared.funny = false;
     dialogue().StatsComments();
     EXPECT_EQ(dialogue().message, "");

@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "care/care_shared.h"
+#include "carestate/care_state.h"
 #include "catalogue/baby_save_store.h"
 #include "catalogue/give_reward_for_update.h"
-#include "catalogue/tamago_statics.h"
 #include "platform/storage/files.h"
 #include "platform/ui/pointer_gestures.h"
 #include "platform/ui/text.h"
@@ -47,7 +47,7 @@ TEST(RememberedBaby, NameNeedsBirdletsPersonalityAndClothesSurviveARestart) {
     game.Open();
     Tamago& again = game.baby();
     EXPECT_EQ(again.tamagoName, "Pip");
-    EXPECT_TRUE(game.app().State<TamagoShared>().funny);
+    EXPECT_TRUE(CareStateOf(game.app()).funny);
     EXPECT_NEAR(again.hunger, 33 - Tamago::kHungerPerHour, 0.2);
     EXPECT_EQ(Tamago::Money(game.app()), 777);
     EXPECT_EQ(game.Shown(CareSlot::Hat), "2");

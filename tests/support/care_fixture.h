@@ -11,6 +11,7 @@
 #include "care/load_all_resources.h"
 #include "care/set_outfit_on_load.h"
 #include "care/tamago.h"
+#include "carestate/care_state.h"
 #include "platform/core/runtime.h"
 #include "platform/storage/files.h"
 #include "platform/ui/image.h"
@@ -58,7 +59,7 @@ public:
     }
     bool Loaded() {
         const SceneObject* veil = app_->Find("LoadingCanvas/LoadingScreen");
-        return app_->State<CareLibrary>().Ready() && app_->State<TamagoShared>().theGameIsLoaded &&
+        return app_->State<CareLibrary>().Ready() && CareStateOf(*app_).theGameIsLoaded &&
                !(veil && veil->activeInHierarchy());
     }
     // The next start of the game, `later` after this one's device time.
