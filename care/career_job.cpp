@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "care/care_shared.h"
 #include "care/careers.h"
 #include "care/tamago.h"
 #include "carestate/care_state.h"

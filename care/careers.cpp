@@ -1,6 +1,5 @@
 #include "care/careers.h"
 
-#include "care/care_shared.h"
 #include "carestate/care_state.h"
 
 namespace tw {

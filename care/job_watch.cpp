@@ -1,6 +1,5 @@
 #include "care/job_watch.h"
 
-#include "care/care_shared.h"
 #include "care/career_job.h"
 #include "care/tamago.h"
 #include "carestate/care_state.h"

@@ -1,6 +1,5 @@
 #include "care/naming.h"
 
-#include "care/care_shared.h"
 #include "care/introduction.h"
 #include "care/tamago.h"
 #include "carestate/care_state.h"

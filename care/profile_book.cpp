@@ -1,6 +1,5 @@
 #include "care/profile_book.h"
 
-#include "care/care_shared.h"
 #include "care/tamago.h"
 #include "carestate/care_state.h"
 #include "platform/core/application.h"

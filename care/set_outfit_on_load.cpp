@@ -1,6 +1,5 @@
 #include "care/set_outfit_on_load.h"
 
-#include "care/care_shared.h"
 #include "carestate/care_state.h"
 #include "dressup/html_color.h"
 #include "platform/assets/asset_catalogue.h"

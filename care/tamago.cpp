@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "care/care_shared.h"
 #include "care/career_job.h"
 #include "care/inventory.h"
 #include "care/load_all_resources.h"
+#include "care/mouth_collisor.h"
 #include "care/set_outfit_on_load.h"
+#include "care/wardrobe.h"
 #include "carestate/baby_wallet.h"
 #include "carestate/care_state.h"
 #include "catalogue/baby_save_store.h"
@@ -51,6 +52,8 @@ Tamago::Tamago(const Tamago& other)
       bubbleSpawn(other.bubbleSpawn),
       dirty(other.dirty),
       inventory(other.inventory),
+      wardrobe(other.wardrobe),
+      mouth(other.mouth),
       seed(other.seed) {}
 
 void Tamago::Fields(FieldVisitor& f) {
@@ -75,6 +78,8 @@ void Tamago::Fields(FieldVisitor& f) {
     f("bubbleSpawn", bubbleSpawn);
     f("dirty", dirty);
     f("inventory", inventory);
+    f.Hidden(wardrobe);
+    f.Hidden(mouth);
     f("seed", seed);
     // The shared state this component owns.
     f.Computed("isCare", [&] { return CareStateOf(app()).isCare; });
@@ -278,8 +283,8 @@ void Tamago::ShowFace(int mouth, int eyes) {
 }
 
 void Tamago::CheckFaces() {
-    const CareFlags& flags = app().State<CareFlags>();
-    if (!timeRemainingDone || isSleepTime || flags.isDressUpTime || flags.isFoodTime) return;
+    const bool dressing = wardrobe && wardrobe->isDressUpTime, eating = mouth && mouth->isFoodTime;
+    if (!timeRemainingDone || isSleepTime || dressing || eating) return;
     const float lowest = std::min({happy, hunger, energy, hygiene});
     if (lowest <= 10) ShowFace(19, 83);
     if (lowest >= 11 && std::uniform_int_distribution<int>(0, 49)(random_) <= 25) StartTask(Blink());

@@ -14,8 +14,10 @@ namespace tw {
 
 class CareerJob;
 class Inventory;
-class SetOutfitOnLoad;
+class MouthCollisor;
 class SaveScript;
+class SetOutfitOnLoad;
+class Wardrobe;
 
 class Tamago : public ComponentOf<Tamago> {
 public:
@@ -92,6 +94,8 @@ public:
     Ref<SceneObject> bubbleSpawn;
     Ref<SceneObject> dirty;    // the template of one dirt spot
     Ref<Inventory> inventory;  // the fridge, remembered with the baby
+    Ref<Wardrobe> wardrobe;    // open: no need faces
+    Ref<MouthCollisor> mouth;  // a dish at it: no need faces
     unsigned seed = 0;         // 0: a fresh random seed
 
 private:

@@ -1,6 +1,5 @@
 #include "care/wardrobe.h"
 
-#include "care/care_shared.h"
 #include "care/set_outfit_on_load.h"
 #include "carestate/care_state.h"
 #include "platform/anim/animator.h"
@@ -15,7 +14,7 @@ void Wardrobe::Fields(FieldVisitor& f) {
     f("colors1", colors1);
     f("colors2", colors2);
     f("setOutfitOnLoad", setOutfitOnLoad);
-    f.Computed("isDressUpTime", [&] { return app().State<CareFlags>().isDressUpTime; });
+    f("isDressUpTime", isDressUpTime);
 }
 
 void Wardrobe::EnableWardrobe() {
@@ -31,7 +30,7 @@ void Wardrobe::DisableWardrobe() {
 Task Wardrobe::Open() {
     if (Animator* animator = tamago ? tamago->GetComponent<Animator>() : nullptr) animator->SetTrigger("MoveBabyAside");
     if (wardrobe) wardrobe->SetActive(true);
-    app().State<CareFlags>().isDressUpTime = true;
+    isDressUpTime = true;
     co_await WaitSeconds(kMoveSeconds);
 }
 
@@ -39,7 +38,7 @@ Task Wardrobe::Close() {
     for (const Ref<SceneObject>* object : {&wardrobe, &colors1, &colors2})
         if (*object) (*object)->SetActive(false);
     if (Animator* animator = tamago ? tamago->GetComponent<Animator>() : nullptr) animator->SetTrigger("ReturnBaby");
-    app().State<CareFlags>().isDressUpTime = false;
+    isDressUpTime = false;
     co_await WaitSeconds(kMoveSeconds);
 }
 

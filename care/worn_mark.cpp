@@ -1,6 +1,5 @@
 #include "care/worn_mark.h"
 
-#include "care/care_shared.h"
 #include "carestate/care_state.h"
 #include "platform/core/application.h"
 

@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "care/body_motion.h"
 #include "care/layout/care_parts.h"
 #include "care/layout/food_pieces.h"
 #include "care/food_store.h"
@@ -9,6 +10,7 @@
 #include "care/open_map.h"
 #include "care/profile_book.h"
 #include "care/set_outfit_on_load.h"
+#include "care/stroke_baby.h"
 #include "care/tamago.h"
 #include "care/tamago_manager.h"
 #include "care/wardrobe.h"
@@ -155,6 +157,10 @@ void BuildWardrobe(CareParts& parts) {
     SceneObject& holder = UiStretch(*parts.ui, "WardrobeHandler");
     auto& wardrobe = holder.AddComponent<Wardrobe>();
     parts.wardrobe = &wardrobe;
+    // While it is open the baby shows no need faces, holds its breath and takes no strokes.
+    parts.tamago->wardrobe = &wardrobe;
+    parts.breath->wardrobe = &wardrobe;
+    parts.stroke->wardrobe = &wardrobe;
     wardrobe.tamago = parts.body;
     wardrobe.setOutfitOnLoad = parts.renderer;
     wardrobe.bedSleepButton = map.bedButton;

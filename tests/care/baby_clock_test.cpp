@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "care/care_shared.h"
 #include "carestate/care_state.h"
 #include "catalogue/baby_save.h"
 #include "platform/storage/files.h"

@@ -10,7 +10,6 @@
 #include "care/anima_baby_dialogue.h"
 #include "care/baby_chatter.h"
 #include "care/baby_dialogue_lines.h"
-#include "care/care_shared.h"
 #include "care/open_map.h"
 #include "carestate/care_state.h"
 #include "platform/render/font_library.h"
@@ -178,11 +177,11 @@ TEST_F(BabyRemarks, ATapOnTheBabyMakesItTalkAndADragDoesNot) {
 TEST_F(BabyRemarks, TheBabyTalksByItselfNowAndThenButNotWhileDressing) {
     game.baby().SetPersonality("funny");
     auto& chatter = *game.Object("Canvas/BodyController").GetComponent<BabyChatter>();
-    game.app().State<CareFlags>().isDressUpTime = true;
+    game.wardrobe().isDressUpTime = true;
     chatter.timeToNextRemark = 0.5f;
     game.StepSeconds(1);
     EXPECT_FALSE(boxShown());
-    game.app().State<CareFlags>().isDressUpTime = false;
+    game.wardrobe().isDressUpTime = false;
     game.StepSeconds(1);
     EXPECT_TRUE(boxShown());
     EXPECT_GE(chatter.timeToNextRemark, chatter.minSeconds - 1);

@@ -3,7 +3,6 @@
 // was closed.
 #include <gtest/gtest.h>
 
-#include "care/care_shared.h"
 #include "care/careers.h"
 #include "carestate/care_state.h"
 #include "platform/render/screen.h"

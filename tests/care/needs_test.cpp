@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "care/care_shared.h"
 #include "care/naming.h"
 #include "carestate/care_state.h"
 #include "platform/ui/toggle.h"

@@ -2,7 +2,6 @@
 // and on the name tag, a blank one is refused, and the personality can be chosen again.
 #include <gtest/gtest.h>
 
-#include "care/care_shared.h"
 #include "carestate/care_state.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include "care/care_shared.h"
 #include "carestate/care_state.h"
 #include "catalogue/baby_save_store.h"
 #include "catalogue/give_reward_for_update.h"
@@ -36,7 +35,7 @@ TEST(RememberedBaby, NameNeedsBirdletsPersonalityAndClothesSurviveARestart) {
     TapPath(game, "Canvas/UI/MapButton");
     TapPath(game, "Canvas/UI/Map/Panel/BedRoomButton");
     TapPath(game, "Canvas/House/Wardrobe");
-    ASSERT_TRUE(game.app().State<CareFlags>().isDressUpTime);
+    ASSERT_TRUE(game.wardrobe().isDressUpTime);
     TapPath(game, "Canvas/UI/WardrobeUI/Hat/Piece2");
     EXPECT_EQ(game.Shown(CareSlot::Hat), "2");
     TapPath(game, "Canvas/UI/WardrobeUI/Shoes/Piece0");

@@ -7,10 +7,11 @@
 #include <string>
 
 #include "app/application_setup.h"
-#include "care/care_shared.h"
 #include "care/load_all_resources.h"
+#include "care/open_map.h"
 #include "care/set_outfit_on_load.h"
 #include "care/tamago.h"
+#include "care/wardrobe.h"
 #include "carestate/care_state.h"
 #include "platform/core/runtime.h"
 #include "platform/storage/files.h"
@@ -93,6 +94,9 @@ public:
     }
     Tamago& baby() { return *Object("TamagoHandler").GetComponent<Tamago>(); }
     SetOutfitOnLoad& renderer() { return *Object("TamagoHandler").GetComponent<SetOutfitOnLoad>(); }
+    // Where the baby is, as the house's map keeps it.
+    HouseRoom room() { return Object("Canvas/House").GetComponent<OpenMap>()->Room(); }
+    Wardrobe& wardrobe() { return *Object("Canvas/UI/WardrobeHandler").GetComponent<Wardrobe>(); }
     // The number of the picture a slot shows ("" when none).
     std::string Shown(CareSlot slot) {
         Image* image = renderer().ImageOf(slot).get();
