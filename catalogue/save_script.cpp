@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "carestate/care_state.h"
-#include "catalogue/clothe_parts.h"
+#include "catalogue/clothing_categories.h"
 #include "catalogue/list_text.h"
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
@@ -78,11 +78,11 @@ void SaveScript::ApplySave(const Save& save) {
         playerCharacter->SetGachaRounds(save.rollsAmmount);
     }
     if (outfitsHandler) {
-        for (const ClotheCategory& category : kClotheCategories)
-            outfitsHandler->SetList(category.name, ConvertToOutfitInfo(save.*SaveClotheMember(category.name, false)),
+        for (const ClothingCategory& category : kClothingCategories)
+            outfitsHandler->SetList(category.name, ConvertToOutfitInfo(save.*SaveClothingMember(category.name, false)),
                                     false);
-        for (const ClotheCategory& category : kClotheCategories)
-            outfitsHandler->SetList(category.name, ConvertToOutfitInfo(save.*SaveClotheMember(category.name, true)),
+        for (const ClothingCategory& category : kClothingCategories)
+            outfitsHandler->SetList(category.name, ConvertToOutfitInfo(save.*SaveClothingMember(category.name, true)),
                                     true);
         for (const auto kind : kDragLoadOrder)
             outfitsHandler->SetDragList(kind, ConvertToDragData(save.*SaveDragMember(kind)));
@@ -103,10 +103,10 @@ Save SaveScript::BuildSave() const {
     save.rollsADAmmount = 0;
     save.saveId = app().prefs().GetInt("saveId", 0);
     const OutfitsHandler* catalogue = outfitsHandler.get();
-    for (const auto category : kClotheListOrder) {
-        save.*SaveClotheMember(category, false) =
+    for (const auto category : kClothingListOrder) {
+        save.*SaveClothingMember(category, false) =
             CheckIfListIsNull(catalogue ? catalogue->AskForList(category, false) : nullptr);
-        save.*SaveClotheMember(category, true) =
+        save.*SaveClothingMember(category, true) =
             CheckIfListIsNull(catalogue ? catalogue->AskForList(category, true) : nullptr);
     }
     for (const auto kind : kDraggableKindNames)

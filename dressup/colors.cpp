@@ -1,6 +1,6 @@
 #include "dressup/colors.h"
 
-#include "catalogue/clothe_parts.h"
+#include "catalogue/clothing_categories.h"
 #include "catalogue/scene_paths.h"
 #include "dressup/html_color.h"
 #include "dressup/outfit_button.h"
@@ -39,7 +39,7 @@ void Colors::Start() {
 
 void Colors::GetTheCateogry_Event(Component*, const onCategoryChangeEvent& e) {
     currentCategory = e.type;
-    const ClotheCategory* category = FindClotheCategory(e.type);
+    const ClothingCategory* category = FindClothingCategory(e.type);
     if (colorsWindow) colorsWindow->SetActive(category && category->tinted);
 }
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "catalogue/clothe_parts.h"
+#include "catalogue/clothing_categories.h"
 #include "catalogue/outfits_handler.h"
 #include "catalogue/preference_key_names.h"
 #include "catalogue/rate_us_rewards.h"
@@ -184,7 +184,7 @@ void SetOutfit::MakeClothingIcons(const std::string& category, Ref<Image> slot) 
     AssetCatalogue* assets = app().FindSystem<AssetCatalogue>();
     if (!parent) return;
     std::vector<OutfitButton*> icons;
-    const ClotheCategory* row = FindClotheCategory(category);
+    const ClothingCategory* row = FindClothingCategory(category);
     if (row && row->removable)
         if (OutfitButton* remove = MakeRemoveItemIcon(*parent, category, slot)) icons.push_back(remove);
     if (!assets) return;
