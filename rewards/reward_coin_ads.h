@@ -16,7 +16,7 @@ public:
     static void RegisterOperations(OperationRegistry& registry);
     void Fields(FieldVisitor& f) override;
 
-    void SetValueToReward(int ammount) { valueToReward = ammount; }
+    void SetValueToReward(int amount) { valueToReward = amount; }
     void UserChoseToWatchAd();
 
     Ref<PlayerCharacter> playerCharacter;
