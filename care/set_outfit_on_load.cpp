@@ -9,7 +9,7 @@ namespace tw {
 
 namespace {
 
-bool IsFaceSlot(CareSlot slot) { return slot == CareSlot::Mouth || slot == CareSlot::Eyes || slot == CareSlot::Brown; }
+bool IsFaceSlot(CareSlot slot) { return slot == CareSlot::Mouth || slot == CareSlot::Eyes || slot == CareSlot::Brows; }
 
 void Tint(const Ref<Image>& image, const std::string& hex) {
     if (!image || hex.empty()) return;
@@ -90,7 +90,7 @@ void SetOutfitOnLoad::ChangeImageTransparency(Ref<Image> image, SpritePtr sprite
 
 void SetOutfitOnLoad::SetHairColors() {
     const CareState& shared = CareStateOf(app());
-    Tint(ImageOf(CareSlot::Brown), shared.BrownColor);
+    Tint(ImageOf(CareSlot::Brows), shared.BrownColor);
     for (CareSlot slot : {CareSlot::Hair, CareSlot::HairBack, CareSlot::HairDeco})
         Tint(ImageOf(slot), shared.HairColor);
 }

@@ -46,7 +46,7 @@ void TranslationHandler::Start() {
 
 void TranslationHandler::ChangeLanguage(std::string /*type*/) {
     Preferences& prefs = app().prefs();
-    ChangeChoosenLanguage(prefs.HasKey(kWichLanguageKey) ? prefs.GetString(kWichLanguageKey)
+    ChangeChoosenLanguage(prefs.HasKey(kChosenLanguageKey) ? prefs.GetString(kChosenLanguageKey)
                                                          : std::string(LanguageName(Languages::english)));
 }
 
@@ -57,7 +57,7 @@ void TranslationHandler::ChangeChoosenLanguage(std::string name) {
         log().Warning("Not a language: \"" + name + "\"");
         return;
     }
-    app().prefs().SetString(kWichLanguageKey, std::string(LanguageName(*language)));
+    app().prefs().SetString(kChosenLanguageKey, std::string(LanguageName(*language)));
     Flag(*language) = true;
     ChooseGameLocalization();
 }

@@ -8,7 +8,7 @@
 #include "dressup/panel_toggles.h"
 #include "dressup/set_draggable_color.h"
 #include "dressup/set_outfit.h"
-#include "dressup/skincontroller.h"
+#include "dressup/skin_controller.h"
 #include "localisation/bind_text.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"

@@ -66,12 +66,12 @@ TEST_F(CareRoom, ADishReleasedOnTheMouthIsEatenWithAHappyFace) {
     EXPECT_EQ(game.Object("Canvas/UI/CarriedFood").childCount(), 0) << "the dish is gone";
     EXPECT_EQ(game.Shown(CareSlot::Mouth), "37");
     EXPECT_EQ(game.Shown(CareSlot::Eyes), "62");
-    EXPECT_EQ(game.Shown(CareSlot::Brown), "18");
+    EXPECT_EQ(game.Shown(CareSlot::Brows), "18");
     EXPECT_TRUE(mouthCollisor().isFoodTime);
     game.StepSeconds(1.1);
     EXPECT_EQ(game.Shown(CareSlot::Mouth), "6");
     EXPECT_EQ(game.Shown(CareSlot::Eyes), "6");
-    EXPECT_EQ(game.Shown(CareSlot::Brown), "1");
+    EXPECT_EQ(game.Shown(CareSlot::Brows), "1");
     EXPECT_FALSE(mouthCollisor().isFoodTime);
 }
 

@@ -112,7 +112,7 @@ TEST(RememberedBaby, ANewBabyMetAfterTheStudioHasItsFace) {
     game.StepSeconds(1);
     EXPECT_EQ(game.Shown(CareSlot::Mouth), "6");
     EXPECT_EQ(game.Shown(CareSlot::Eyes), "6");
-    EXPECT_EQ(game.Shown(CareSlot::Brown), "1");
+    EXPECT_EQ(game.Shown(CareSlot::Brows), "1");
     EXPECT_EQ(Tamago::Money(game.app()), 1500);
 }
 
@@ -137,7 +137,7 @@ TEST(RememberedBaby, ABabySavedWithoutAFaceGetsTheNewBabysFaceBack) {
         EXPECT_EQ(game.baby().tamagoName, "Pip");
         EXPECT_EQ(game.Shown(CareSlot::Mouth), c.shownMouth);
         EXPECT_EQ(game.Shown(CareSlot::Eyes), c.shownEyes);
-        EXPECT_EQ(game.Shown(CareSlot::Brown), c.shownBrows);
+        EXPECT_EQ(game.Shown(CareSlot::Brows), c.shownBrows);
     }
 }
 

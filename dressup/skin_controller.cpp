@@ -1,4 +1,4 @@
-#include "dressup/skincontroller.h"
+#include "dressup/skin_controller.h"
 
 #include <charconv>
 
