@@ -109,7 +109,8 @@ void AnimaBabyDialogue::HouseComments() {
     const CareState& shared = CareStateOf(app());
     const std::size_t personality = shared.cute ? 0 : shared.shy ? 1 : shared.funny ? 2 : 3;
     if (personality == 3) return;
-    if (const int room = RoomNow(); room >= 0) PickLine(personality, BabyDialogueLines::kRooms + static_cast<std::size_t>(room));
+    if (const int room = RoomNow(); room >= 0)
+        PickLine(personality, BabyDialogueLines::kRooms + static_cast<std::size_t>(room));
 }
 
 Task AnimaBabyDialogue::Talk() {

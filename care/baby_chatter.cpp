@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "care/anima_baby_dialogue.h"
-#include "care/wardrobe.h"
 #include "care/introduction.h"
 #include "care/tamago.h"
+#include "care/wardrobe.h"
 #include "carestate/care_state.h"
 
 namespace tw {

@@ -1,7 +1,6 @@
 #include "care/body_collisor.h"
 
 #include "care/drag_tools.h"
-#include "care/drag_tools.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/application.h"
 #include "platform/physics2d/collider2d.h"

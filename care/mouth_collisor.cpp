@@ -33,7 +33,9 @@ void MouthCollisor::OnTriggerStay2D(Collider2D& other) {
         open_ = true;
         ShowMouth(17);
     }
-    if ((soap && soap->isSoapDragging) || (shower && shower->isChuveiroDragging) || !app().State<Input>().GetMouseButtonUp(0)) return;
+    if ((soap && soap->isSoapDragging) || (shower && shower->isChuveiroDragging) ||
+        !app().State<Input>().GetMouseButtonUp(0))
+        return;
     if (dish->tamago && dish->tamago->hunger >= kFull) {
         if (dialogue) dialogue->Say(fullLine);
         dish->GiveBack();

@@ -44,8 +44,8 @@ void SetTamagoName::Fields(FieldVisitor& f) {
 }
 
 void SetTamagoName::Update() {
-    for (auto [field, button] : {std::pair{nameInput.get(), confirm.get()},
-                                 std::pair{nameInputIntroduction.get(), confirmIntroduction.get()}})
+    for (auto [field, button] :
+         {std::pair{nameInput.get(), confirm.get()}, std::pair{nameInputIntroduction.get(), confirmIntroduction.get()}})
         if (field && button) button->SetInteractable(!TrimmedName(field->text()).empty());
 }
 
@@ -80,8 +80,8 @@ void CheckForPersonality::Fields(FieldVisitor& f) {
 
 void CheckForPersonality::OnEnable() {
     const CareState& shared = CareStateOf(app());
-    for (auto [toggle, on] : {std::pair{cute.get(), shared.cute}, std::pair{shy.get(), shared.shy},
-                              std::pair{funny.get(), shared.funny}})
+    for (auto [toggle, on] :
+         {std::pair{cute.get(), shared.cute}, std::pair{shy.get(), shared.shy}, std::pair{funny.get(), shared.funny}})
         if (toggle) toggle->SetIsOnWithoutNotify(on);
 }
 

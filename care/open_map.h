@@ -41,8 +41,8 @@ public:
 private:
     Task ResetTriggers();
     HouseRoom room_ = HouseRoom::None;  // shown as the five room flags
-    bool startSettled_ = false;  // a baby asleep at the start has been put back in its bed
-    bool inBedView_ = false;     // the bed view is up (`GoToBed`)
+    bool startSettled_ = false;         // a baby asleep at the start has been put back in its bed
+    bool inBedView_ = false;            // the bed view is up (`GoToBed`)
 };
 
 }  // namespace tw

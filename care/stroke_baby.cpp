@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "care/wardrobe.h"
 #include "care/mouth_collisor.h"
 #include "care/tamago.h"
+#include "care/wardrobe.h"
 #include "platform/core/application.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"

@@ -260,8 +260,7 @@ void Tamago::SetIsSleepTime() {
     if (isSleepTime) tiredAtBedtime_ = energy < kRestedEnergy;
     // Asleep, the eyes stay shut (the blink picture); awake, they are its own again.
     if (setOutfitOnLoad)
-        setOutfitOnLoad->LoadEyesImage(std::to_string(isSleepTime ? kClosedEyes : CareStateOf(app()).EyesID),
-                                       0);
+        setOutfitOnLoad->LoadEyesImage(std::to_string(isSleepTime ? kClosedEyes : CareStateOf(app()).EyesID), 0);
 }
 
 void Tamago::SetPersonality(std::string personality) {
@@ -296,8 +295,7 @@ Task Tamago::Blink() {
     if (!setOutfitOnLoad) co_return;
     setOutfitOnLoad->LoadEyesImage(std::to_string(kClosedEyes), 0);
     co_await WaitRealSeconds(1.0);
-    if (setOutfitOnLoad && !isSleepTime)
-        setOutfitOnLoad->LoadEyesImage(std::to_string(CareStateOf(app()).EyesID), 0);
+    if (setOutfitOnLoad && !isSleepTime) setOutfitOnLoad->LoadEyesImage(std::to_string(CareStateOf(app()).EyesID), 0);
 }
 
 Task Tamago::Loading() {
@@ -315,8 +313,7 @@ void Tamago::Update() {
     CareState& shared = CareStateOf(app());
     const float dt = static_cast<float>(app().clock().deltaTime);
     timeRemainingToSave += dt;
-    if (CareStateOf(app()).alreadyLoadedTheGame && shared.theGameIsLoaded &&
-        timeRemainingToSave >= kSaveSeconds) {
+    if (CareStateOf(app()).alreadyLoadedTheGame && shared.theGameIsLoaded && timeRemainingToSave >= kSaveSeconds) {
         SaveGame();
         UpdateDeviceTime();
         timeRemainingToSave = 0;

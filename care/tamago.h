@@ -24,7 +24,7 @@ public:
     static constexpr const char* kTypeName = "Tamago";
     static constexpr float kFaceCheckSeconds = 10;
     static constexpr float kSaveSeconds = 5;
-    static constexpr int kClosedEyes = 22;  // the blink's picture, also the sleeping face
+    static constexpr int kClosedEyes = 22;                            // the blink's picture, also the sleeping face
     static constexpr int kNewMouth = 6, kNewEyes = 6, kNewBrows = 1;  // a new baby's face
     // Put to bed below this, it wakes by itself once its energy is full; from here up it was not
     // tired, and sleeps until woken (else a tap on the bed would end in a blink).

@@ -28,7 +28,7 @@ struct CareState {
     // What the baby wears, slot ("Hat") -> picture; a new baby starts in a tee and bloomers.
     std::map<std::string, int> clothes{{"Body", 1},  {"Hair", 1},  {"Makeup", 1},
                                        {"Pants", 1}, {"Shirt", 1}, {"Shoes", 1}};
-    float libraryProgress = 1;          // 0..1 of the picture library; the loading bar waits for it
+    float libraryProgress = 1;         // 0..1 of the picture library; the loading bar waits for it
     std::string returnScene = "Play";  // the screen the care mode was entered from, where leaving goes
 };
 

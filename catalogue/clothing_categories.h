@@ -51,12 +51,12 @@ struct ClothingLayer {
 
 struct ClothingCategory {
     DollClotheParts part;
-    std::string_view name;            // the DollClotheParts member name
-    int saveOrder;                    // the catalogue's lists and the save file's members (Eyebrows after Eyes)
-    int barOrder;                     // the studio's category bars: face and hair, then clothes, then extras
-    bool tinted;                      // drawn white to take the hair or brow colour
-    bool removable;                   // its list starts with the remove-item icon
-    bool marksNew;                    // has lists of new pieces (the brows never had any)
+    std::string_view name;              // the DollClotheParts member name
+    int saveOrder;                      // the catalogue's lists and the save file's members (Eyebrows after Eyes)
+    int barOrder;                       // the studio's category bars: face and hair, then clothes, then extras
+    bool tinted;                        // drawn white to take the hair or brow colour
+    bool removable;                     // its list starts with the remove-item icon
+    bool marksNew;                      // has lists of new pieces (the brows never had any)
     ClothingPieceNumbers defaultPiece;  // worn after a reset (pants, shirt, shoes, body: also after an outfit)
     ClothingLayer layer;
 };
@@ -154,7 +154,8 @@ static_assert(clothing_categories_detail::NestedAfterTheirParents());
 
 inline constexpr auto kClothingSaveOrder = clothing_categories_detail::SortedBy(clothing_categories_detail::SaveOrder);
 inline constexpr auto kClothingBarOrder = clothing_categories_detail::SortedBy(clothing_categories_detail::BarOrder);
-inline constexpr auto kClothingLayerOrder = clothing_categories_detail::SortedBy(clothing_categories_detail::LayerOrder);
+inline constexpr auto kClothingLayerOrder =
+    clothing_categories_detail::SortedBy(clothing_categories_detail::LayerOrder);
 
 // The row of that exact (case-sensitive) name; null for "NONE" and anything else.
 constexpr const ClothingCategory* FindClothingCategory(std::string_view name) {
@@ -195,17 +196,18 @@ struct ClothingMembers {
 // members' own spellings; check them with FollowsClothingSaveOrder next to each use.
 #define TW_CLOTHING_MEMBER(Owner, category) \
     { #category, "Baby" #category, &Owner::category, &Owner::Baby##category }
-#define TW_CLOTHING_MEMBERS(Owner, Value)                                                                            \
+#define TW_CLOTHING_MEMBERS(Owner, Value)                                                                              \
     std::array<::tw::ClothingMembers<Owner, Value>, ::tw::kClothingCategoryCount> {                                    \
-        {                                                                                                          \
-            TW_CLOTHING_MEMBER(Owner, BackHair), TW_CLOTHING_MEMBER(Owner, Blush), TW_CLOTHING_MEMBER(Owner, Body),      \
-                TW_CLOTHING_MEMBER(Owner, Coat), TW_CLOTHING_MEMBER(Owner, Eyes), TW_CLOTHING_MEMBER(Owner, Eyebrows),   \
+        {                                                                                                              \
+            TW_CLOTHING_MEMBER(Owner, BackHair), TW_CLOTHING_MEMBER(Owner, Blush), TW_CLOTHING_MEMBER(Owner, Body),    \
+                TW_CLOTHING_MEMBER(Owner, Coat), TW_CLOTHING_MEMBER(Owner, Eyes), TW_CLOTHING_MEMBER(Owner, Eyebrows), \
                 TW_CLOTHING_MEMBER(Owner, FaceProp), TW_CLOTHING_MEMBER(Owner, FullOutfit),                            \
-                TW_CLOTHING_MEMBER(Owner, Glasses), TW_CLOTHING_MEMBER(Owner, Hair), TW_CLOTHING_MEMBER(Owner, Head),    \
-                TW_CLOTHING_MEMBER(Owner, Mouth), TW_CLOTHING_MEMBER(Owner, Neck), TW_CLOTHING_MEMBER(Owner, Outfit),    \
-                TW_CLOTHING_MEMBER(Owner, Pants), TW_CLOTHING_MEMBER(Owner, PropHair), TW_CLOTHING_MEMBER(Owner, Shirt), \
-                TW_CLOTHING_MEMBER(Owner, Shoes), TW_CLOTHING_MEMBER(Owner, Socks), TW_CLOTHING_MEMBER(Owner, Tail),     \
-        }                                                                                                          \
+                TW_CLOTHING_MEMBER(Owner, Glasses), TW_CLOTHING_MEMBER(Owner, Hair), TW_CLOTHING_MEMBER(Owner, Head),  \
+                TW_CLOTHING_MEMBER(Owner, Mouth), TW_CLOTHING_MEMBER(Owner, Neck), TW_CLOTHING_MEMBER(Owner, Outfit),  \
+                TW_CLOTHING_MEMBER(Owner, Pants), TW_CLOTHING_MEMBER(Owner, PropHair),                                 \
+                TW_CLOTHING_MEMBER(Owner, Shirt), TW_CLOTHING_MEMBER(Owner, Shoes), TW_CLOTHING_MEMBER(Owner, Socks),  \
+                TW_CLOTHING_MEMBER(Owner, Tail),                                                                       \
+        }                                                                                                              \
     }
 
 // True when the rows' names (`category`, and `petName` as "Baby" + category) follow the save order.

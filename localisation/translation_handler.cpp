@@ -47,7 +47,7 @@ void TranslationHandler::Start() {
 void TranslationHandler::ChangeLanguage(std::string /*type*/) {
     Preferences& prefs = app().prefs();
     ChangeChoosenLanguage(prefs.HasKey(kChosenLanguageKey) ? prefs.GetString(kChosenLanguageKey)
-                                                         : std::string(LanguageName(Languages::english)));
+                                                           : std::string(LanguageName(Languages::english)));
 }
 
 void TranslationHandler::ChangeChoosenLanguage(std::string name) {

@@ -1,7 +1,7 @@
 #include "care/anima_baby_dialogue.h"
 #include "care/baby_chatter.h"
-#include "care/layout/care_parts.h"
 #include "care/introduction.h"
+#include "care/layout/care_parts.h"
 #include "care/mouth_collisor.h"
 #include "care/open_map.h"
 #include "care/tamago.h"

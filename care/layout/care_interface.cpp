@@ -2,10 +2,10 @@
 #include <string>
 
 #include "care/body_motion.h"
-#include "care/layout/care_parts.h"
-#include "care/layout/food_pieces.h"
 #include "care/food_store.h"
 #include "care/introduction.h"
+#include "care/layout/care_parts.h"
+#include "care/layout/food_pieces.h"
 #include "care/naming.h"
 #include "care/open_map.h"
 #include "care/profile_book.h"
@@ -252,8 +252,9 @@ void BuildProfile(CareParts& parts, SetTamagoName& naming) {
     Button& rename = MakePillButton(*window.panel, "RenameButton", SceneText(app, "care_rename_TEXT"), {-210, -330},
                                     {380, 120}, "UI/ButtonLilac.png");
     rename.onClick.AddPersistentCall(naming, "SetTamagoName.ChooseCharacterName");
-    Button& personality = MakePillButton(*window.panel, "PersonalityButton", SceneText(app, "care_personalityTitle_TEXT"),
-                                         {210, -330}, {380, 120}, "UI/ButtonSky.png");
+    Button& personality =
+        MakePillButton(*window.panel, "PersonalityButton", SceneText(app, "care_personalityTitle_TEXT"), {210, -330},
+                       {380, 120}, "UI/ButtonSky.png");
     personality.onClick.AddPersistentCall(*parts.tamago, "Tamago.EnablePersonalityScreen");
     Button& open = MakeIconButton(*parts.ui, "ProfileButton", "UI/Icons/Info.png", {-250, -820}, 140);
     OpenOnClick(open, *window.window);

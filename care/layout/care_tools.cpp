@@ -2,8 +2,8 @@
 
 #include "care/body_collisor.h"
 #include "care/bubbles.h"
-#include "care/layout/care_parts.h"
 #include "care/drag_tools.h"
+#include "care/layout/care_parts.h"
 #include "care/mouth_collisor.h"
 #include "care/open_map.h"
 #include "care/tamago.h"

@@ -4,10 +4,10 @@
 
 #include "catalogue/clothing_categories.h"
 #include "catalogue/scene_paths.h"
-#include "dressup/layout/scroll_view.h"
-#include "dressup/layout/studio_screen_parts.h"
 #include "dressup/draggable_info.h"
 #include "dressup/empty_list_hint.h"
+#include "dressup/layout/scroll_view.h"
+#include "dressup/layout/studio_screen_parts.h"
 #include "dressup/open_category_mark.h"
 #include "dressup/outfit_button.h"
 #include "dressup/select_outfit_category.h"

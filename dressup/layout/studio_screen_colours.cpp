@@ -2,9 +2,9 @@
 // editor's prop-colour strip, and the skin-tone palette.
 #include <array>
 
-#include "dressup/layout/studio_screen_parts.h"
 #include "dressup/colors.h"
 #include "dressup/html_color.h"
+#include "dressup/layout/studio_screen_parts.h"
 #include "dressup/panel_toggles.h"
 #include "dressup/set_draggable_color.h"
 #include "dressup/set_outfit.h"

@@ -68,8 +68,7 @@ TEST(CareNeeds, TheNextStartCatchesUpFromWhenTheBabyWasLeft) {
         game.Restart(c.away);
         game.Open();
         ExpectNeeds(game.baby(), c.happy, c.hunger, c.energy, c.hygiene);
-        EXPECT_NEAR(CareStateOf(game.app()).timePassed, std::max(0.0f, static_cast<float>(c.away.count())),
-                    0.01);
+        EXPECT_NEAR(CareStateOf(game.app()).timePassed, std::max(0.0f, static_cast<float>(c.away.count())), 0.01);
     }
 }
 
