@@ -137,7 +137,7 @@ public:
 
 private:
     friend class Application;
-    friend class TaskScheduler;
+    friend class Component;  // starts and stops its tasks against taskCount_
     friend class ObjectCloner;
 
     template <class T>
