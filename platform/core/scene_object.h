@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/core/lifetime.h"
 #include "platform/core/transform.h"
+#include "platform/events/lifetime.h"
 
 namespace tw {
 

@@ -1,4 +1,4 @@
-#include "platform/render/color_text.h"
+#include "platform/core/color_text.h"
 
 #include <fmt/format.h>
 
