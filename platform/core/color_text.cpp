@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/render/pixel_image.h"
+#include "platform/core/rgba8.h"
 
 namespace tw {
 
