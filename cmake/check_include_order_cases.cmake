@@ -92,6 +92,7 @@ check_case("platform/storage/a.cpp" [[#include "platform/render/b.h"]] fail [[st
 check_case("platform/storage/a.cpp" [[#include "../core/b.h"]] fail [[platform/storage/a.cpp:3: includes "platform/core/b.h": storage does not use core]])
 check_case("platform/audio/a.cpp" [[#include "platform/core/b.h"]] fail [[platform/audio/ has no line in cmake/module-order.txt]])
 check_case("app/a.cpp" [[#include "platform/render/b.h"]] pass "")
+check_case("platform/a.h" [[#include "platform/core/b.h"]] fail [[platform/a.h: platform/ keeps its files in its parts]])
 # Tests and benchmarks.
 check_case("tests/catalogue/a_test.cpp" [[#include "support/studio_fixture.h"]] pass "")
 check_case("tests/catalogue/a_test.cpp" [[#include "dressup/b.h"]] fail [[tests/catalogue/a_test.cpp:3: includes "dressup/b.h": catalogue does not use dressup]])
