@@ -1,4 +1,4 @@
-# The include check against small made-up trees, one file per case.
+# The include check against small made-up trees and graphs: one file or one graph per case.
 #   cmake -DCHECK=<check_include_order.cmake> -DWORK=<scratch folder> -P check_include_order_cases.cmake
 
 cmake_minimum_required(VERSION 3.25)
