@@ -10,8 +10,8 @@
 #include "care/wardrobe.h"
 #include "carestate/baby_wallet.h"
 #include "carestate/care_state.h"
-#include "catalogue/baby_save_store.h"
 #include "catalogue/save_script.h"
+#include "gamefiles/baby_save_store.h"
 
 namespace tw {
 

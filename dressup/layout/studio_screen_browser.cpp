@@ -3,7 +3,6 @@
 #include <array>
 
 #include "catalogue/clothing_categories.h"
-#include "catalogue/scene_paths.h"
 #include "dressup/draggable_info.h"
 #include "dressup/empty_list_hint.h"
 #include "dressup/layout/scroll_view.h"
@@ -12,6 +11,7 @@
 #include "dressup/outfit_button.h"
 #include "dressup/select_outfit_category.h"
 #include "dressup/set_outfit.h"
+#include "gamefiles/scene_paths.h"
 #include "localisation/bind_text.h"
 #include "localisation/scene_texts.h"
 #include "localisation/speech_balloon_text.h"

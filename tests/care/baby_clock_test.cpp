@@ -7,7 +7,7 @@
 #include <string>
 
 #include "carestate/care_state.h"
-#include "catalogue/baby_save.h"
+#include "gamefiles/baby_save.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
 #include "support/care_fixture.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "carestate/care_state.h"
-#include "catalogue/baby_save_store.h"
 #include "catalogue/give_reward_for_update.h"
+#include "gamefiles/baby_save_store.h"
 #include "platform/storage/files.h"
 #include "platform/ui/pointer_gestures.h"
 #include "platform/ui/text.h"

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "carestate/baby_wallet.h"
-#include "catalogue/check_if_is_update.h"
 #include "catalogue/game_state_handler.h"
 #include "catalogue/give_reward_for_update.h"
+#include "gamefiles/check_if_is_update.h"
 #include "platform/ui/text.h"
 #include "support/studio_fixture.h"
 #include "support/studio_screen_fixture.h"
