@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "catalogue/save_folder.h"
 #include "platform/core/application.h"
 #include "platform/storage/damaged_copies.h"
 #include "platform/storage/files.h"
@@ -66,7 +67,7 @@ bool BabySaveStore::Write(const BabySave& save) {
 }
 
 BabySaveStore BabySaveStoreOf(Application& app) {
-    return BabySaveStore(app.options().paths.persistentData / "SaveGame", app.log(), &app.writer());
+    return BabySaveStore(SaveFolder(app), app.log(), &app.writer());
 }
 
 }  // namespace tw

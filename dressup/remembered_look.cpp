@@ -5,6 +5,7 @@
 #include "catalogue/clothe_parts.h"
 #include "catalogue/outfits_handler.h"
 #include "catalogue/rate_us_rewards.h"
+#include "catalogue/save_folder.h"
 #include "catalogue/save_script.h"
 #include "dressup/default_pieces.h"
 #include "dressup/html_color.h"
@@ -67,7 +68,7 @@ Task RememberedLook::PutBackOnceDressed() {
 }
 
 std::filesystem::path RememberedLook::File() const {
-    return app().options().paths.persistentData / "SaveGame" / kFileName;
+    return SaveFolder(app()) / kFileName;
 }
 
 Json RememberedLook::LookOf(bool pet) const {

@@ -82,7 +82,7 @@ constexpr const char* kPartsToHide[] = {
     "SkinPalette",       "ColorsWindows",
     "ShowPresetsButton", "EditScene",
     "ViewButtons",       "CaptureButtons",
-    "BottomPanel",       "ConfigButton",
+    kBottomPanelName,    "ConfigButton",
     "RateUsButton",
 };
 // From the coin display's centre to the top bar's place between the wheel and the pictures.

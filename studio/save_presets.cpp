@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/save_folder.h"
 #include "catalogue/scene_paths.h"
 #include "dressup/html_color.h"
 #include "dressup/set_draggable_color.h"
@@ -101,7 +102,7 @@ bool SavePresets::ShownIsPet() const { return setOutfit && setOutfit->isPet; }
 // --- files and numbers -------------------------------------------------------------------
 
 RecordFile SavePresets::FileOf(bool isPet) const {
-    return RecordFile(app().options().paths.persistentData / "SaveGame" / (isPet ? kPetFile : kDollFile), "presets");
+    return RecordFile(SaveFolder(app()) / (isPet ? kPetFile : kDollFile), "presets");
 }
 
 void SavePresets::UpdateDefinitivePath(bool isPet) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/save_folder.h"
 #include "catalogue/scene_paths.h"
 #include "dressup/set_outfit.h"
 #include "platform/core/application.h"
@@ -60,7 +61,7 @@ void SaveScene::Fields(FieldVisitor& f) {
 }
 
 RecordFile SaveScene::File() const {
-    return RecordFile(app().options().paths.persistentData / "SaveGame" / kFile, "scenes");
+    return RecordFile(SaveFolder(app()) / kFile, "scenes");
 }
 
 void SaveScene::UpdateDefinitivePath() {

@@ -19,7 +19,7 @@ void BuildStartCareButton(SceneObject& ui) {
     Button& baby = MakePillButton(ui, "BabyButton", "", {300, -700}, {300, 180}, "UI/ButtonLemon.png");
     BindText(PillCaption(baby), "button_Baby_TEXT");
     auto& scene = baby.object().AddComponent<PlayButton>();
-    baby.onClick.AddPersistentCall(scene, "PlayButton.ChanToScene", {std::string("Care")});
+    baby.onClick.AddPersistentCall(scene, &PlayButton::ChanToScene, {std::string("Care")});
 }
 
 void BuildStudioCareButton(Application& app) {
@@ -38,7 +38,7 @@ void BuildStudioCareButton(Application& app) {
              "care_goToCare_TEXT");
     AddClickSound(care);
     auto& scene = care.object().AddComponent<PlayButton>();
-    care.onClick.AddPersistentCall(scene, "PlayButton.ChanToScene", {std::string("Care")});
+    care.onClick.AddPersistentCall(scene, &PlayButton::ChanToScene, {std::string("Care")});
     care.object().SetActive(false);
 }
 

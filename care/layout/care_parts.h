@@ -40,6 +40,15 @@ struct CareParts {
     SceneObject* walletPlace = nullptr;  // the birdlets' usual place on the name tag
     SceneObject* wallet = nullptr;       // the birdlets display, which the store borrows
     FoodStore* foodStore = nullptr;
+    SceneObject* blanket = nullptr;  // over the bed, under the corner buttons
+    SceneObject* lights = nullptr;   // the night's darkness, under the minigame's star
+    // The corner buttons, which sit over the blanket and under every window.
+    SceneObject* profileButton = nullptr;
+    SceneObject* mapButton = nullptr;
+    SceneObject* jobsButton = nullptr;
+    // The drawers' close buttons, which the back key presses before it leaves.
+    Button* fridgeClose = nullptr;
+    Button* wardrobeClose = nullptr;
 };
 
 // Layout, in canvas reference units (1080 × 1920, origin at the centre).

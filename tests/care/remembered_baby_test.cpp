@@ -19,10 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void TapPath(CareGame& game, const std::string& path) {
-    Tap(game.app(), ScreenPointOf(game.app(), game.Object(path)));
-    game.StepSeconds(0.7);  // windows and the baby's slide settle
-}
+// What a tap opens, closes or moves settles: windows and the baby's slide.
+constexpr double kSettle = 0.7;
 
 TEST(RememberedBaby, NameNeedsBirdletsPersonalityAndClothesSurviveARestart) {
     CareGame game;
@@ -33,13 +31,13 @@ TEST(RememberedBaby, NameNeedsBirdletsPersonalityAndClothesSurviveARestart) {
     baby.hunger = 33;
     Tamago::SetMoney(game.app(), 777);
     // Dressed by hand: the map to the bedroom, the wardrobe, the second hat.
-    TapPath(game, "Canvas/UI/MapButton");
-    TapPath(game, "Canvas/UI/Map/Panel/BedRoomButton");
-    TapPath(game, "Canvas/House/Wardrobe");
+    game.TapPath("Canvas/UI/MapButton", kSettle);
+    game.TapPath("Canvas/UI/Map/Panel/BedRoomButton", kSettle);
+    game.TapPath("Canvas/House/Wardrobe", kSettle);
     ASSERT_TRUE(game.app().State<CareFlags>().isDressUpTime);
-    TapPath(game, "Canvas/UI/WardrobeUI/Hat/Piece2");
+    game.TapPath("Canvas/UI/WardrobeUI/Hat/Piece2", kSettle);
     EXPECT_EQ(game.Shown(CareSlot::Hat), "2");
-    TapPath(game, "Canvas/UI/WardrobeUI/Shoes/Piece0");
+    game.TapPath("Canvas/UI/WardrobeUI/Shoes/Piece0", kSettle);
     EXPECT_EQ(game.Shown(CareSlot::Shoes), "");
     game.Open("Play");  // leaving the scene keeps the baby
 
@@ -106,8 +104,8 @@ TEST(RememberedBaby, ANewBabyMetAfterTheStudioHasItsFace) {
     game.Open("Studio", 0);
     game.StepSeconds(7);  // the studio's periodic save
     ASSERT_TRUE(fs::exists(game.studioFile()));
-    TapPath(game, "Canvas/UI/GenderChooseScreen/Panel/PetCard");
-    TapPath(game, "Canvas/UI/CareEntry/CareButton");
+    game.TapPath("Canvas/UI/GenderChooseScreen/Panel/PetCard", kSettle);
+    game.TapPath("Canvas/UI/CareEntry/CareButton", kSettle);
     ASSERT_EQ(game.app().currentScene(), "Care");
     for (int frame = 0; frame < 3000 && !game.Loaded(); ++frame) game.app().Step();
     game.StepSeconds(1);
