@@ -66,8 +66,6 @@ bool BabySaveStore::Write(const BabySave& save) {
     return report.written;
 }
 
-BabySaveStore BabySaveStoreOf(Application& app) {
-    return BabySaveStore(SaveFolder(app), app.log(), &app.writer());
-}
+BabySaveStore BabySaveStoreOf(Application& app) { return BabySaveStore(SaveFolder(app), app.log(), &app.writer()); }
 
 }  // namespace tw

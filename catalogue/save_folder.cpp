@@ -4,6 +4,8 @@
 
 namespace tw {
 
-std::filesystem::path SaveFolder(const Application& app) { return app.options().paths.persistentData / kSaveFolderName; }
+std::filesystem::path SaveFolder(const Application& app) {
+    return app.options().paths.persistentData / kSaveFolderName;
+}
 
 }  // namespace tw

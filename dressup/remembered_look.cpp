@@ -67,9 +67,7 @@ Task RememberedLook::PutBackOnceDressed() {
     putBack = true;
 }
 
-std::filesystem::path RememberedLook::File() const {
-    return SaveFolder(app()) / kFileName;
-}
+std::filesystem::path RememberedLook::File() const { return SaveFolder(app()) / kFileName; }
 
 Json RememberedLook::LookOf(bool pet) const {
     Json look = Json::object();

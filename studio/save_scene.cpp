@@ -60,9 +60,7 @@ void SaveScene::Fields(FieldVisitor& f) {
     f("sizeOnCard", sizeOnCard);
 }
 
-RecordFile SaveScene::File() const {
-    return RecordFile(SaveFolder(app()) / kFile, "scenes");
-}
+RecordFile SaveScene::File() const { return RecordFile(SaveFolder(app()) / kFile, "scenes"); }
 
 void SaveScene::UpdateDefinitivePath() {
     definitivePath = File().path().string();

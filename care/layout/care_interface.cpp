@@ -1,11 +1,11 @@
 #include <array>
 #include <string>
 
-#include "care/layout/care_parts.h"
-#include "care/layout/food_pieces.h"
 #include "care/care_slots.h"
 #include "care/food_store.h"
 #include "care/introduction.h"
+#include "care/layout/care_parts.h"
+#include "care/layout/food_pieces.h"
 #include "care/naming.h"
 #include "care/open_map.h"
 #include "care/profile_book.h"
@@ -41,8 +41,7 @@ Slider& NeedBar(SceneObject& bar, const char* name, const char* icon, float x, C
     iconImage.preserveAspect = true;
     iconImage.raycastTarget = false;
     SceneObject& track = UiRect(need, "Bar", {40, 0}, {140, 34});
-    AddImage(track, PanelSprite(app, {140, 34}, 40, 17), {0.85f, 0.8f, 0.9f, 1}).raycastTarget =
-        false;
+    AddImage(track, PanelSprite(app, {140, 34}, 40, 17), {0.85f, 0.8f, 0.9f, 1}).raycastTarget = false;
     SceneObject& fillObject = UiStretch(track, "Fill");
     AddImage(fillObject, PanelSprite(app, {140, 34}, 40, 17), fill).raycastTarget = false;
     auto& slider = track.AddComponent<Slider>();

@@ -27,11 +27,9 @@ Slider& Bar(SceneObject& parent, const char* name, Vec2 position, Vec2 size, Col
     Application& app = parent.app();
     SceneObject& track = UiRect(parent, name, position, size);
     const int ends = static_cast<int>(size.y / 2);
-    AddImage(track, PanelSprite(app, size, 40, static_cast<float>(ends)), kTrack).raycastTarget =
-        false;
+    AddImage(track, PanelSprite(app, size, 40, static_cast<float>(ends)), kTrack).raycastTarget = false;
     SceneObject& fillObject = UiStretch(track, "Fill");
-    AddImage(fillObject, PanelSprite(app, size, 40, static_cast<float>(ends)), fill)
-        .raycastTarget = false;
+    AddImage(fillObject, PanelSprite(app, size, 40, static_cast<float>(ends)), fill).raycastTarget = false;
     auto& slider = track.AddComponent<Slider>();
     slider.fillRect = &fillObject;
     slider.interactable = false;

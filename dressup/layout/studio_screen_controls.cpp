@@ -5,9 +5,9 @@
 #include "catalogue/player_character.h"
 #include "catalogue/save_folder.h"
 #include "catalogue/scene_paths.h"
-#include "dressup/layout/studio_screen_parts.h"
 #include "dressup/change_outfit_order.h"
 #include "dressup/character_zoom.h"
+#include "dressup/layout/studio_screen_parts.h"
 #include "dressup/reset.h"
 #include "dressup/set_outfit.h"
 #include "localisation/bind_text.h"
@@ -27,8 +27,7 @@ using Layout = StudioLayout;
 // A side button with its caption underneath.
 Button& SideButton(SceneObject& column, const std::string& name, const std::string& icon, const char* captionKey,
                    float y, BoundCall click) {
-    Button& button =
-        MakeBoundIconButton(column, name, icon, {0, y}, Layout::kSideButton, std::move(click));
+    Button& button = MakeBoundIconButton(column, name, icon, {0, y}, Layout::kSideButton, std::move(click));
     BindText(MakeLabel(button.object(), "Caption", "", {0, -Layout::kSideButton / 2 - 16}, {190, 34}, 27,
                        TextAnchor::MiddleCenter, ShellColours::kInk, FontStyle::Bold),
              captionKey);
@@ -86,8 +85,10 @@ void BuildViewButtons(StudioScreenParts& parts) {
 
     const float step = Layout::kSideSpacing;
     SideButton(column, "ZoomButton", "Zoom", "button_Zoom_TEXT", 1.5f * step, {zoom, &CharacterZoom::DoZoom});
-    SideButton(column, "CoatFrontButton", "LayerUp", "button_CoatFront_TEXT", 0.5f * step, {order, &ChangeOutfitOrder::ChangerOrder, {1}});
-    SideButton(column, "OutfitFrontButton", "LayerDown", "button_OutfitFront_TEXT", -0.5f * step, {order, &ChangeOutfitOrder::ChangerOrder, {2}});
+    SideButton(column, "CoatFrontButton", "LayerUp", "button_CoatFront_TEXT", 0.5f * step,
+               {order, &ChangeOutfitOrder::ChangerOrder, {1}});
+    SideButton(column, "OutfitFrontButton", "LayerDown", "button_OutfitFront_TEXT", -0.5f * step,
+               {order, &ChangeOutfitOrder::ChangerOrder, {2}});
     parts.uiObjects->resetCharacter =
         &SideButton(column, "ResetButton", "Reset", "button_Reset_TEXT", -1.5f * step, {reset, &Reset::resetAllClothes})
              .object();

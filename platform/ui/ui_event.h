@@ -42,9 +42,8 @@ std::string OperationName(const Component& target, R (T::*operation)(A...)) {
 // arguments (`{wardrobe, &Wardrobe::WearPiece, {slot, n}}`).
 struct BoundCall {
     template <class C, class T, class R, class... A>
-    requires std::derived_from<C, T>
-    BoundCall(C& target, R (T::*operation)(A...), std::vector<OpValue> arguments = {},
-              std::source_location where = std::source_location::current())
+    requires std::derived_from<C, T> BoundCall(C& target, R (T::*operation)(A...), std::vector<OpValue> arguments = {},
+                                               std::source_location where = std::source_location::current())
         : target(target), operation(OperationName(target, operation)), arguments(std::move(arguments)), where(where) {}
 
     Component& target;

@@ -33,7 +33,8 @@ ConfirmationWindow& BuildConfirmationWindow(SceneObject& ui) {
     BindText(PillCaption(no), "cancel_TEXT");
     no.onClick.AddPersistentCall(*window.animateWindow, &AnimateWindow::CloseWindow);
     // However it closes without "Delete", nothing is deleted.
-    window.window->AddComponent<ShownHiddenCalls>().onHidden.AddPersistentCall(confirmation, &ConfirmationWindow::Decline);
+    window.window->AddComponent<ShownHiddenCalls>().onHidden.AddPersistentCall(confirmation,
+                                                                               &ConfirmationWindow::Decline);
     ui.app().State<ConfirmationShared>().window = &confirmation;
     return confirmation;
 }

@@ -112,7 +112,8 @@ void BuildPresetList(SavedStudioParts& parts) {
     UIObjects& objects = *screen.uiObjects;
 
     objects.showPresetsButton = &CaptionedButton(*screen.ui, "ShowPresetsButton", "Save", "button_SavePreset_TEXT",
-                                                 {Saved::kModeButtonX, Saved::kSaveButtonY}, Saved::kModeButton, {presets, &SavePresets::ShowPresetScreen})
+                                                 {Saved::kModeButtonX, Saved::kSaveButtonY}, Saved::kModeButton,
+                                                 {presets, &SavePresets::ShowPresetScreen})
                                      .object();
     objects.showPresetsButton->rect()->anchorMin = objects.showPresetsButton->rect()->anchorMax = {0, 1};
 

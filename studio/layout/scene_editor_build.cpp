@@ -39,10 +39,12 @@ constexpr Color kFill{0.85f, 0.33f, 0.53f, 1};
 void BuildEditSceneButton(SavedStudioParts& parts) {
     StudioScreenParts& screen = *parts.screen;
     Button& button = CaptionedButton(*screen.ui, "EditScene", "Palette", "button_EditScene_TEXT",
-                                     {Saved::kModeButtonX, Saved::kSceneButtonY}, Saved::kModeButton, {*parts.savePresets, &SavePresets::ShowPresetScreenInstantiate});
+                                     {Saved::kModeButtonX, Saved::kSceneButtonY}, Saved::kModeButton,
+                                     {*parts.savePresets, &SavePresets::ShowPresetScreenInstantiate});
     button.object().rect()->anchorMin = button.object().rect()->anchorMax = {0, 1};
     // Shown while the editor is open: the way back to dressing.
-    Button& close = MakeBoundIconButton(button.object(), "Close", "Close", {44, 44}, 56, {*parts.savePresets, &SavePresets::ShowPresetScreenInstantiate});
+    Button& close = MakeBoundIconButton(button.object(), "Close", "Close", {44, 44}, 56,
+                                        {*parts.savePresets, &SavePresets::ShowPresetScreenInstantiate});
     close.object().SetActive(false);
     screen.uiObjects->editScene = &button.object();
     screen.uiObjects->closeEditScene = &close.object();
@@ -62,7 +64,9 @@ void BuildCharacterTabs(SavedStudioParts& parts) {
         const char* character;
     };
     for (const Tab tab : {Tab{"Idols", "Doll", "doll"}, Tab{"Babies", "Pet", "babydoll"}})
-        MakeBoundIconButton(*bar, tab.name, tab.icon, {0, 0}, Layout::kCategoryButton, {*parts.savePresets, &SavePresets::ChangeCharacterToInstantiate, {std::string(tab.character)}});
+        MakeBoundIconButton(
+            *bar, tab.name, tab.icon, {0, 0}, Layout::kCategoryButton,
+            {*parts.savePresets, &SavePresets::ChangeCharacterToInstantiate, {std::string(tab.character)}});
 }
 
 Slider& MakeSlider(SceneObject& tools, const std::string& name, const char* captionKey, float y, float low,
@@ -113,10 +117,13 @@ SceneObject& BuildTools(SavedStudioParts& parts) {
     clear.savePresets = &presets;
     constexpr float kButton = 84, kFirst = 60, kStep = 84;
     MakeBoundIconButton(tools, "LayerUp", "LayerUp", {kFirst, 0}, kButton, {presets, &SavePresets::MoveUpObject});
-    MakeBoundIconButton(tools, "LayerDown", "LayerDown", {kFirst + kStep, 0}, kButton, {presets, &SavePresets::MoveDownObject});
+    MakeBoundIconButton(tools, "LayerDown", "LayerDown", {kFirst + kStep, 0}, kButton,
+                        {presets, &SavePresets::MoveDownObject});
     MakeBoundIconButton(tools, "Mirror", "Flip", {kFirst + 2 * kStep, 0}, kButton, {mirror, &FlipPreset::MirrorPreset});
-    MakeBoundIconButton(tools, "Delete", "Delete", {kFirst + 3 * kStep, 0}, kButton, {presets, &SavePresets::DeleteCurrentObject});
-    MakeBoundIconButton(tools, "Clear", "Reset", {kFirst + 4 * kStep, 0}, kButton, {clear, &ClearPresetScene::ClearScene});
+    MakeBoundIconButton(tools, "Delete", "Delete", {kFirst + 3 * kStep, 0}, kButton,
+                        {presets, &SavePresets::DeleteCurrentObject});
+    MakeBoundIconButton(tools, "Clear", "Reset", {kFirst + 4 * kStep, 0}, kButton,
+                        {clear, &ClearPresetScene::ClearScene});
 
     // While an object moves, the bottom panel and the tools step aside.
     auto& halves = related.AddComponent<GlobalObjects>();

@@ -88,7 +88,8 @@ TEST(GameProcess, AShotOverAFifoIsRefusedAndLeavesIt) {
     const auto fifo = folder.path() / "pipe.png";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     WriteFileAtomic(folder.path() / "shot.txt", "scene Play\nframes 2\nshot " + fifo.string() + "\nquit\n");
-    const GameProcessResult run = RunGame(folder, "--headless --script '" + (folder.path() / "shot.txt").string() + "'");
+    const GameProcessResult run =
+        RunGame(folder, "--headless --script '" + (folder.path() / "shot.txt").string() + "'");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("is a FIFO, not a file the game replaces"), std::string::npos) << run.err;
     struct stat info {};

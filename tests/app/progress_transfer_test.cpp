@@ -48,8 +48,8 @@ std::string FolderArgs(const fs::path& root) {
 GameProcessResult Game(const fs::path& root, const std::string& args, const std::string& script = "") {
     const fs::path scriptFile = root.parent_path() / (root.filename().string() + "-script.txt");
     WriteFileAtomic(scriptFile, script, false);
-    return RunGameBinary(FolderArgs(root) + " " + args + (script.empty() ? "" : " --script '" + scriptFile.string() + "'"),
-                         root, 300);
+    return RunGameBinary(
+        FolderArgs(root) + " " + args + (script.empty() ? "" : " --script '" + scriptFile.string() + "'"), root, 300);
 }
 
 // Every progress file by its name in the archive, with its bytes.

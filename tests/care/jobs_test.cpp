@@ -207,6 +207,7 @@ TEST_F(Careers, AJobThatEndsDuringPlayPaysThenWithTheBadgeOnWorkMeanwhile) {
     const int money = Tamago::Money(game.app());
     StartJob("ActorButton", 0);
     TapPath("Canvas/UI/Jobs/Panel/Close");
+    game.StepSeconds(1);
     TapPath("Canvas/UI/MapButton");
     TapPath("Canvas/UI/Map/Panel/KitchenButton");
     ASSERT_FALSE(game.Object("Canvas/UI/Jobs").activeSelf());

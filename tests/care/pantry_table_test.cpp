@@ -30,7 +30,7 @@ TEST(PantryTable, TheShippedTableIsWhole) {
     ASSERT_TRUE(table) << problem;
     EXPECT_EQ(table->FridgeItems().size(), 62u);
     // The store's aisles in their order, with how many goods each sells.
-    const std::pair<const char*, std::size_t> aisles[] = {{"Bebidas", 5},     {"Carnes", 4},     {"Hortifruti", 12},
+    const std::pair<const char*, std::size_t> aisles[] = {{"Bebidas", 5},    {"Carnes", 4},     {"Hortifruti", 12},
                                                           {"Laticinios", 5}, {"Mercearia", 10}, {"Padaria", 2}};
     ASSERT_EQ(PantryTable::kAisles.size(), std::size(aisles));
     for (std::size_t a = 0; a < std::size(aisles); ++a) {

@@ -46,7 +46,7 @@ TEST(RememberedBaby, NameNeedsBirdletsPersonalityAndClothesSurviveARestart) {
     Tamago& again = game.baby();
     EXPECT_EQ(again.tamagoName, "Pip");
     EXPECT_TRUE(game.app().State<TamagoShared>().funny);
-    EXPECT_NEAR(again.hunger, 33 - Tamago::kHungerPerHour, 0.2);
+    EXPECT_NEAR(again.hunger, 33 - 4.5, 0.2);  // an hour's hunger
     EXPECT_EQ(Tamago::Money(game.app()), 777);
     EXPECT_EQ(game.Shown(CareSlot::Hat), "2");
     EXPECT_EQ(game.Shown(CareSlot::Shoes), "");
@@ -62,7 +62,7 @@ TEST(RememberedBaby, TheUpdateRewardLandsInTheRememberedWallet) {
     game.Object("TamagoHandler").GetComponent<GiveRewardForUpdate>()->GiveTheUpdateReward();
     game.Restart();
     game.Open();
-    EXPECT_EQ(Tamago::Money(game.app()), 200 + GiveRewardForUpdate::kReward);
+    EXPECT_EQ(Tamago::Money(game.app()), 200 + 1000);  // the one-time update reward
 }
 
 TEST(RememberedBaby, ADamagedFileIsKeptAsideAndANewBabyStarts) {
@@ -89,7 +89,7 @@ TEST(RememberedBaby, AVisitLeavesTheStudioSaveAsItWas) {
     const auto before = ReadFileText(game.studioFile());
     ASSERT_TRUE(before);
     game.Open();
-    game.StepSeconds(Tamago::kSaveSeconds * 2 + 1);  // the periodic save runs twice
+    game.StepSeconds(11);  // the periodic save, every 5 seconds, runs twice
     ASSERT_TRUE(fs::exists(game.babyFile()));
     game.Open("Play");
     EXPECT_EQ(ReadFileText(game.studioFile()), before);
