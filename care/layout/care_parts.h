@@ -20,6 +20,7 @@ class SetTamagoName;
 class Inventory;
 class FoodStore;
 class CheckForPersonality;
+struct StudioScreenParts;
 
 struct CareParts {
     SceneObject* handler = nullptr;  // "TamagoHandler"
@@ -88,7 +89,7 @@ void BuildCareRecipeBook(CareParts& parts);  // the stove's recipe book
 void BuildCareStore(CareParts& parts);       // the grocery store's window
 
 // The studio's button to the care mode, shown while the pet is being dressed.
-void BuildStudioCareButton(Application& app);
+void BuildStudioCareButton(const StudioScreenParts& screen);
 // The start screen's "Baby" button.
 void BuildStartCareButton(SceneObject& ui);
 

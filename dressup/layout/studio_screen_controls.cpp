@@ -59,6 +59,7 @@ void BuildCoinDisplay(StudioScreenParts& parts) {
         }
     }
     parts.uiObjects->moneyPlace = &place;
+    parts.coinPlace = &place;
 }
 
 void BuildCharacterSwitch(StudioScreenParts& parts) {
@@ -69,6 +70,7 @@ void BuildCharacterSwitch(StudioScreenParts& parts) {
     setOutfit.girlChangeButton =
         &SideButton(column, "PetButton", "Pet", "button_Pet_TEXT", -76, {setOutfit, &SetOutfit::SetAsPet}).object();
     setOutfit.genderButtonsPlace = &column;
+    parts.genderButtons = &column;
 }
 
 void BuildViewButtons(StudioScreenParts& parts) {

@@ -22,7 +22,9 @@ struct StudioScreenParts {
     SceneObject* handler = nullptr;  // "TamagoHandler"
     SetOutfit* setOutfit = nullptr;
     UIObjects* uiObjects = nullptr;
-    SceneObject* bottomPanel = nullptr;  // the category bars over the item grid
+    SceneObject* bottomPanel = nullptr;    // the category bars over the item grid
+    SceneObject* genderButtons = nullptr;  // the doll/pet switch
+    SceneObject* coinPlace = nullptr;      // the coin display's backdrop
 };
 
 // The bottom panel's name under "Canvas/UI".
