@@ -6,9 +6,9 @@
 #include "catalogue/list_text.h"
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
-#include "catalogue/save_folder.h"
 #include "catalogue/tamago_statics.h"
-#include "platform/storage/unsaved_progress.h"
+#include "gamefiles/save_folder.h"
+#include "platform/core/unsaved_progress.h"
 
 namespace tw {
 

@@ -9,8 +9,8 @@
 
 #include "catalogue/catalogue_records.h"
 #include "catalogue/save_file_store.h"
-#include "catalogue/save_folder.h"
 #include "catalogue/save_record.h"
+#include "gamefiles/save_folder.h"
 #include "platform/core/runtime.h"
 
 namespace tw {

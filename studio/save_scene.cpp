@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "catalogue/save_folder.h"
-#include "catalogue/scene_paths.h"
 #include "dressup/set_outfit.h"
+#include "gamefiles/save_folder.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/core/application.h"
 #include "platform/ui/image.h"
 #include "shell/play_sound.h"

@@ -1,10 +1,10 @@
-#include "catalogue/baby_save_store.h"
+#include "gamefiles/baby_save_store.h"
 
 #include <string>
 #include <system_error>
 #include <vector>
 
-#include "catalogue/save_folder.h"
+#include "gamefiles/save_folder.h"
 #include "platform/core/application.h"
 #include "platform/storage/damaged_copies.h"
 #include "platform/storage/files.h"

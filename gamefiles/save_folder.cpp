@@ -1,4 +1,4 @@
-#include "catalogue/save_folder.h"
+#include "gamefiles/save_folder.h"
 
 #include "platform/core/application.h"
 
