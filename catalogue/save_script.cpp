@@ -7,6 +7,7 @@
 #include "catalogue/list_text.h"
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
+#include "gamefiles/save_folder.h"
 #include "platform/core/unsaved_progress.h"
 
 namespace tw {
@@ -25,7 +26,7 @@ void SaveScript::RegisterOperations(OperationRegistry& registry) {
 }
 
 void SaveScript::Awake() {
-    tempPath = app().options().paths.persistentData / "SaveGame";
+    tempPath = SaveFolder(app());
     tempSavePath = tempPath / tempSaveName;
     std::error_code error;
     std::filesystem::create_directories(tempPath, error);

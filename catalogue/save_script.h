@@ -10,6 +10,7 @@
 #include "catalogue/catalogue_records.h"
 #include "catalogue/save_file_store.h"
 #include "catalogue/save_record.h"
+#include "gamefiles/save_folder.h"
 #include "platform/core/runtime.h"
 
 namespace tw {
@@ -67,7 +68,7 @@ public:
     std::filesystem::path path;
     std::filesystem::path tempSavePath;
     std::filesystem::path tempPath;
-    std::string saveName = "savegame.save";
+    std::string saveName = kSaveFileName;
     std::string tempSaveName = "temp.save";
     bool executeOnce = false;
     Event<onGameLoaded> onGameLoadedEvent;

@@ -9,6 +9,7 @@
 #include "dressup/default_pieces.h"
 #include "dressup/html_color.h"
 #include "dressup/set_outfit.h"
+#include "gamefiles/save_folder.h"
 #include "platform/core/application.h"
 #include "platform/prefs/preferences.h"
 #include "platform/render/sprite.h"
@@ -66,9 +67,7 @@ Task RememberedLook::PutBackOnceDressed() {
     putBack = true;
 }
 
-std::filesystem::path RememberedLook::File() const {
-    return app().options().paths.persistentData / "SaveGame" / kFileName;
-}
+std::filesystem::path RememberedLook::File() const { return SaveFolder(app()) / kFileName; }
 
 Json RememberedLook::LookOf(bool pet) const {
     Json look = Json::object();

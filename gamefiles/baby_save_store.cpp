@@ -4,6 +4,7 @@
 #include <system_error>
 #include <vector>
 
+#include "gamefiles/save_folder.h"
 #include "platform/core/application.h"
 #include "platform/storage/damaged_copies.h"
 #include "platform/storage/files.h"
@@ -65,8 +66,6 @@ bool BabySaveStore::Write(const BabySave& save) {
     return report.written;
 }
 
-BabySaveStore BabySaveStoreOf(Application& app) {
-    return BabySaveStore(app.options().paths.persistentData / "SaveGame", app.log(), &app.writer());
-}
+BabySaveStore BabySaveStoreOf(Application& app) { return BabySaveStore(SaveFolder(app), app.log(), &app.writer()); }
 
 }  // namespace tw

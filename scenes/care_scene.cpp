@@ -36,16 +36,13 @@ void BuildCareScene(Application& app) {
     SceneObject& ads = app.CreateObject("Ads");
     ads.AddComponent<ADInitializer>();
     ads.AddComponent<RewardedAd>();
-    BuildMatch3(canvas, *parts.ui, *shell.eventHandler);
+    Button& star = BuildMatch3(canvas, *parts.ui, *shell.eventHandler);
     // The minigame's star sits with the room's buttons: under the night's darkness, the fridge
     // and every window.
-    SceneObject* star = parts.ui->Find("Match3Button");
-    SceneObject* lights = parts.ui->Find("Lights");
-    if (star && lights) star->SetSiblingIndex(lights->siblingIndex());
+    star.object().SetSiblingIndex(parts.lights->siblingIndex());
     // The back key closes the fridge or the wardrobe before it leaves; the minigame has its own.
     auto& leave = *parts.handler->GetComponent<ChangeScene>();
-    for (const char* close : {"Fridge/Close", "WardrobeUI/Close"})
-        if (SceneObject* button = parts.ui->Find(close)) leave.drawerCloses.emplace_back(button->GetComponent<Button>());
+    for (Button* close : {parts.fridgeClose, parts.wardrobeClose}) leave.drawerCloses.emplace_back(close);
     leave.minigamePlace = &canvas;
     BuildCareIntroduction(parts);
     BuildCareDialogue(parts);

@@ -89,11 +89,11 @@ void BuildStudioScene(Application& app) {
     SceneObject& camera = app.CreateObject(ScenePaths::kCamera);
     camera.AddComponent<Camera>();
 
-    BuildStudioScreen(app);
+    const StudioScreenParts screen = BuildStudioScreen(app);
     BuildUpdateRewardWindow(ui, updateReward);
-    BuildStudioCareButton(app);
+    BuildStudioCareButton(screen);
     BuildScreenshotScreens(ui, camera, &dailyTasks);
-    BuildStudioHideUi(app);
+    BuildStudioHideUi(screen);
     BuildConfirmationWindow(ui);
     BuildStudioBackKey(app);
     dailyTasks.screenShotHandler = camera.GetComponent<ScreenShotHandler>();

@@ -82,7 +82,7 @@ constexpr const char* kPartsToHide[] = {
     "SkinPalette",       "ColorsWindows",
     "ShowPresetsButton", "EditScene",
     "ViewButtons",       "CaptureButtons",
-    "BottomPanel",       "ConfigButton",
+    kBottomPanelName,    "ConfigButton",
     "RateUsButton",
 };
 // From the coin display's centre to the top bar's place between the wheel and the pictures.
@@ -90,7 +90,7 @@ constexpr Vec2 kHideButtonOffset{485, 2};
 
 }  // namespace
 
-void BuildStudioScreen(Application& app) {
+StudioScreenParts BuildStudioScreen(Application& app) {
     StudioScreenParts parts;
     parts.app = &app;
     parts.canvas = app.Find(ScenePaths::kCanvas);
@@ -99,7 +99,8 @@ void BuildStudioScreen(Application& app) {
     parts.setOutfit = parts.handler ? parts.handler->GetComponent<SetOutfit>() : nullptr;
     if (!parts.canvas || !parts.ui || !parts.setOutfit) {
         app.log().Error("The Studio has no Canvas/UI or TamagoHandler to build the dress-up screen in");
-        return;
+        parts.setOutfit = nullptr;
+        return parts;
     }
     PutInterfaceOnTop(*parts.ui);
     const EventHandlerObjects events = BuildEventHandler(app, kStudioMusic);
@@ -114,17 +115,18 @@ void BuildStudioScreen(Application& app) {
     BuildStudioRewards(parts);
     const SavedStudioObjects saved = BuildSavedCharactersAndScenes(parts);
     WireSavedStudio(parts, saved, BuildShellObjects(parts, events));
+    return parts;
 }
 
-void BuildStudioHideUi(Application& app) {
-    SceneObject* ui = app.Find(ScenePaths::kUiPath);
-    SceneObject* coins = ui ? ui->Find("CoinPlace") : nullptr;
-    SceneObject* events = app.Find(ScenePaths::kEventHandler);
-    UIObjects* objects = events ? events->GetComponent<UIObjects>() : nullptr;
-    if (!coins || !objects) {
-        app.log().Error("The Studio has no coin display or interface registry for the hide button");
+void BuildStudioHideUi(const StudioScreenParts& screen) {
+    SceneObject* ui = screen.ui;
+    SceneObject* coins = screen.coinPlace;
+    UIObjects* objects = screen.uiObjects;
+    if (!ui || !coins || !objects) {
+        if (screen.app) screen.app->log().Error("The Studio has no coin display or interface registry for the hide button");
         return;
     }
+    Application& app = *screen.app;
     HideUi& hideUi = BuildHideUiControls(*ui, *coins, kHideButtonOffset, *objects);
     for (const std::string_view path : kPartsToHide) {
         SceneObject* part = path.empty() ? nullptr : ui->Find(std::string(path));

@@ -81,6 +81,10 @@ SpritePtr PackSprite(Application& app, std::string_view address) {
     return sprite;
 }
 
+SpritePtr PanelSprite(Application& app, Vec2 size, int border, float borderUnits) {
+    return SlicedPackSprite(app, kPanelSprite, size, border, borderUnits);
+}
+
 SpritePtr SlicedPackSprite(Application& app, std::string_view address, Vec2 size, int border, float borderUnits) {
     if (borderUnits <= 0) borderUnits = static_cast<float>(border);
     const int width = std::max(1, static_cast<int>(std::lround(size.x * kPixelsPerUnit)));

@@ -30,6 +30,10 @@ SpritePtr PackSprite(Application& app, std::string_view address);
 // The pack's sprite nine-sliced to `size` (reference units): `border` source pixels at each
 // edge are not stretched but drawn `borderUnits` reference units wide (0: as many as pixels).
 SpritePtr SlicedPackSprite(Application& app, std::string_view address, Vec2 size, int border, float borderUnits = 0);
+// The pack's white panel, behind windows, bars and cards.
+inline constexpr const char* kPanelSprite = "UI/Panel.png";
+// The panel nine-sliced to `size`, as SlicedPackSprite slices it.
+SpritePtr PanelSprite(Application& app, Vec2 size, int border, float borderUnits = 0);
 // A pill of the pack ("UI/Button.png") whose round ends stay round at any size.
 SpritePtr PillSprite(Application& app, std::string_view address, Vec2 size);
 

@@ -5,6 +5,7 @@
 #include "dressup/html_color.h"
 #include "dressup/set_draggable_color.h"
 #include "dressup/set_outfit.h"
+#include "gamefiles/save_folder.h"
 #include "gamefiles/scene_paths.h"
 #include "platform/core/application.h"
 #include "platform/ui/image.h"
@@ -101,7 +102,7 @@ bool SavePresets::ShownIsPet() const { return setOutfit && setOutfit->isPet; }
 // --- files and numbers -------------------------------------------------------------------
 
 RecordFile SavePresets::FileOf(bool isPet) const {
-    return RecordFile(app().options().paths.persistentData / "SaveGame" / (isPet ? kPetFile : kDollFile), "presets");
+    return RecordFile(SaveFolder(app()) / (isPet ? kPetFile : kDollFile), "presets");
 }
 
 void SavePresets::UpdateDefinitivePath(bool isPet) {

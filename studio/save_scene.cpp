@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dressup/set_outfit.h"
+#include "gamefiles/save_folder.h"
 #include "gamefiles/scene_paths.h"
 #include "platform/core/application.h"
 #include "platform/ui/image.h"
@@ -59,9 +60,7 @@ void SaveScene::Fields(FieldVisitor& f) {
     f("sizeOnCard", sizeOnCard);
 }
 
-RecordFile SaveScene::File() const {
-    return RecordFile(app().options().paths.persistentData / "SaveGame" / kFile, "scenes");
-}
+RecordFile SaveScene::File() const { return RecordFile(SaveFolder(app()) / kFile, "scenes"); }
 
 void SaveScene::UpdateDefinitivePath() {
     definitivePath = File().path().string();

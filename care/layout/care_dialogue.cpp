@@ -42,7 +42,7 @@ void BuildCareDialogue(CareParts& parts) {
     // the pictures, below the body that is dragged, so that a drag is no tap.
     SceneObject* pictures = parts.body->Find("Parts");
     auto& tap = (pictures ? *pictures : *parts.body).AddComponent<Button>();
-    tap.onClick.AddPersistentCall(dialogue, "AnimaBabyDialogue.ShowMessage");
+    tap.onClick.AddPersistentCall(dialogue, &AnimaBabyDialogue::ShowMessage);
     auto& chatter = parts.body->AddComponent<BabyChatter>();
     chatter.dialogue = &dialogue;
     chatter.introduction = parts.introduction;

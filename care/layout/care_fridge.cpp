@@ -36,7 +36,7 @@ SceneObject& FridgeTile(CareParts& parts, SceneObject& carriedLayer, std::size_t
     const Vec2 size = FoodLayout::kFridgeTile;
     SceneObject& tile = app.CreateTemplate(ShortName(kPantryItems[index].field));
     tile.AddRect().sizeDelta = size;
-    AddImage(tile, SlicedPackSprite(app, "UI/Panel.png", size, 40), {1, 1, 1, 0.9f});
+    AddImage(tile, PanelSprite(app, size, 40), {1, 1, 1, 0.9f});
     auto& item = tile.AddComponent<FridgeItem>();
     item.inventory = parts.inventory;
     item.item = std::string(kPantryItems[index].field);
@@ -78,7 +78,8 @@ void BuildCareFridge(CareParts& parts) {
     MakeLabel(drawer, "Hint", SceneText(app, "care_fridgeHint_TEXT"), {90, size.y / 2 - 62}, {560, 70}, 32,
               TextAnchor::MiddleLeft);
     Button& close = MakeIconButton(drawer, "Close", "UI/Icons/Close.png", {size.x / 2 - 60, size.y / 2 - 60}, 110);
-    close.onClick.AddPersistentCall(inventory, "Inventory.CloseFridge");
+    close.onClick.AddPersistentCall(inventory, &Inventory::CloseFridge);
+    parts.fridgeClose = &close;
     HideOnClick(close, drawer);
 
     const Vec2 listSize{size.x - 50, FoodLayout::kFridgeRows * FoodLayout::kFridgeTile.y + 40};
@@ -120,7 +121,7 @@ void BuildCareFridge(CareParts& parts) {
         Button* button = door ? door->GetComponent<Button>() : nullptr;
         if (!button) continue;
         OpenOnClick(*button, drawer);
-        button->onClick.AddPersistentCall(inventory, "Inventory.InstatiateItemsInInventory");
+        button->onClick.AddPersistentCall(inventory, &Inventory::InstatiateItemsInInventory);
     }
 }
 

@@ -74,7 +74,7 @@ void BuildCareHouse(CareParts& parts) {
     Daylight(bedRoom, "Care/BedRoomDay.png", false);
     // The bed drawn in the backdrop, beside the baby standing before it, puts it to bed.
     Button& bedItself = Thing(bedRoom, "Bed", {315, -455}, {200, 270}, "");
-    bedItself.onClick.AddPersistentCall(map, "OpenMap.GoToBed");
+    bedItself.onClick.AddPersistentCall(map, &OpenMap::GoToBed);
     SceneObject& kitchen = Room(house, "Kitchen", 4, false);
     map.kitchen = &kitchen;
 
@@ -85,7 +85,7 @@ void BuildCareHouse(CareParts& parts) {
                                        {300, 100}, "UI/ButtonLilac.png");
     map.wardrobe2 = &closetTag.object();
     Button& bed = MakeIconButton(house, "BedButton", "UI/Icons/Bed.png", {330, -60}, 150);
-    bed.onClick.AddPersistentCall(map, "OpenMap.GoToBed");
+    bed.onClick.AddPersistentCall(map, &OpenMap::GoToBed);
     map.bedButton = &bed.object();
     for (SceneObject* object : {&closet.object(), &closetTag.object(), &bed.object()}) object->SetActive(false);
 

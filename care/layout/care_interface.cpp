@@ -2,6 +2,7 @@
 #include <string>
 
 #include "care/body_motion.h"
+#include "care/care_slots.h"
 #include "care/food_store.h"
 #include "care/introduction.h"
 #include "care/layout/care_parts.h"
@@ -42,10 +43,9 @@ Slider& NeedBar(SceneObject& bar, const char* name, const char* icon, float x, C
     iconImage.preserveAspect = true;
     iconImage.raycastTarget = false;
     SceneObject& track = UiRect(need, "Bar", {40, 0}, {140, 34});
-    AddImage(track, SlicedPackSprite(app, "UI/Panel.png", {140, 34}, 40, 17), {0.85f, 0.8f, 0.9f, 1}).raycastTarget =
-        false;
+    AddImage(track, PanelSprite(app, {140, 34}, 40, 17), {0.85f, 0.8f, 0.9f, 1}).raycastTarget = false;
     SceneObject& fillObject = UiStretch(track, "Fill");
-    AddImage(fillObject, SlicedPackSprite(app, "UI/Panel.png", {140, 34}, 40, 17), fill).raycastTarget = false;
+    AddImage(fillObject, PanelSprite(app, {140, 34}, 40, 17), fill).raycastTarget = false;
     auto& slider = track.AddComponent<Slider>();
     slider.minValue = 0;
     slider.maxValue = 100;
@@ -57,14 +57,14 @@ Slider& NeedBar(SceneObject& bar, const char* name, const char* icon, float x, C
 void BuildStatusBar(CareParts& parts, TamagoManager& manager) {
     Application& app = parts.ui->app();
     SceneObject& bar = UiRect(*parts.ui, "StatusBar", {60, CareLayout::kTopBarY}, {940, 110}, {0.5f, 1});
-    AddImage(bar, SlicedPackSprite(app, "UI/Panel.png", {940, 110}, 40), kBarBack);
+    AddImage(bar, PanelSprite(app, {940, 110}, 40), kBarBack);
     manager.happy = &NeedBar(bar, "Happy", "UI/Needs/Happiness.png", -345, {1, 0.62f, 0.75f, 1});
     manager.hunger = &NeedBar(bar, "Hunger", "UI/Needs/Hunger.png", -115, {1, 0.75f, 0.45f, 1});
     manager.energy = &NeedBar(bar, "Energy", "UI/Needs/Energy.png", 115, {1, 0.87f, 0.4f, 1});
     manager.hygiene = &NeedBar(bar, "Hygiene", "UI/Needs/Hygiene.png", 345, {0.5f, 0.8f, 1, 1});
 
     SceneObject& tag = UiRect(*parts.ui, "NameTag", {60, CareLayout::kTopBarY - 110}, {940, 90}, {0.5f, 1});
-    AddImage(tag, SlicedPackSprite(app, "UI/Panel.png", {940, 90}, 40), kBarBack);
+    AddImage(tag, PanelSprite(app, {940, 90}, 40), kBarBack);
     manager.nameText = &MakeLabel(tag, "Name", "", {-150, 0}, {560, 80}, 50, TextAnchor::MiddleLeft,
                                   ShellColours::kTitle, FontStyle::Bold);
     // The wallet sits in a place of its own: the store borrows it while open.
@@ -86,14 +86,14 @@ void BuildMap(CareParts& parts) {
         const char* name;
         const char* caption;
         int backdrop;
-        const char* operation;
+        void (OpenMap::*operation)();
         Vec2 at;
     };
     for (const Door& door : std::array<Door, 4>{
-             {{"LivingRoomButton", "care_livingRoom_TEXT", 1, "OpenMap.ChangeToLivingRoom", {-200, 330}},
-              {"BathRoomButton", "care_bathRoom_TEXT", 2, "OpenMap.ChangeToBathRoom", {200, 330}},
-              {"BedRoomButton", "care_bedRoom_TEXT", 3, "OpenMap.ChangeToBedRoom", {-200, -120}},
-              {"KitchenButton", "care_kitchen_TEXT", 4, "OpenMap.ChangeToKitchen", {200, -120}}}}) {
+             {{"LivingRoomButton", "care_livingRoom_TEXT", 1, &OpenMap::ChangeToLivingRoom, {-200, 330}},
+              {"BathRoomButton", "care_bathRoom_TEXT", 2, &OpenMap::ChangeToBathRoom, {200, 330}},
+              {"BedRoomButton", "care_bedRoom_TEXT", 3, &OpenMap::ChangeToBedRoom, {-200, -120}},
+              {"KitchenButton", "care_kitchen_TEXT", 4, &OpenMap::ChangeToKitchen, {200, -120}}}}) {
         SceneObject& room = UiRect(*window.panel, door.name, door.at, {340, 420});
         AddImage(room, SlicedPackSprite(app, "UI/PanelLilac.png", {340, 420}, 40));
         SceneObject& picture = UiRect(room, "Picture", {0, 35}, {290, 300});
@@ -117,12 +117,13 @@ void BuildMap(CareParts& parts) {
     auto& toStore = shop.AddComponent<Button>();
     AddClickSound(toStore);
     if (parts.foodStore) {
-        toStore.onClick.AddPersistentCall(*parts.foodStore, "FoodStore.OpenMarket");
-        toStore.onClick.AddPersistentCall(*parts.foodStore, "FoodStore.InstantiatePadaria");
+        toStore.onClick.AddPersistentCall(*parts.foodStore, &FoodStore::OpenMarket);
+        toStore.onClick.AddPersistentCall(*parts.foodStore, &FoodStore::InstantiatePadaria);
     }
     HideOnClick(toStore, *window.window);
     Button& open = MakeIconButton(*parts.ui, "MapButton", "UI/Icons/Map.png", {-420, -820}, 170);
-    open.onClick.AddPersistentCall(map, "OpenMap.OpenMaps");
+    open.onClick.AddPersistentCall(map, &OpenMap::OpenMaps);
+    parts.mapButton = &open.object();
 }
 
 void BuildBedView(CareParts& parts) {
@@ -139,15 +140,17 @@ void BuildBedView(CareParts& parts) {
     SceneObject& blanket = UiRect(*parts.ui, "Blanket", {0, -620}, {760, 440});
     AddImage(blanket, PackSprite(app, "Care/Blanket.png")).raycastTarget = false;
     map.blanket = &blanket;
+    parts.blanket = &blanket;
     SceneObject& lights = UiStretch(*parts.ui, "Lights");
     AddImage(lights, nullptr, {0.04f, 0.04f, 0.16f, 0.62f}).raycastTarget = false;
     map.lights = &lights;
+    parts.lights = &lights;
     Button& switchLights = MakeIconButton(*parts.ui, "TurnLightsButton", "UI/Icons/Sleep.png", {420, -820}, 170);
-    switchLights.onClick.AddPersistentCall(map, "OpenMap.SwitchLights");
+    switchLights.onClick.AddPersistentCall(map, &OpenMap::SwitchLights);
     map.turnLightsButton = &switchLights.object();
     Button& wake = MakePillButton(switchLights.object(), "WakeUpButton", SceneText(app, "care_wakeUp_TEXT"), {-420, 0},
                                   {320, 120}, "UI/ButtonSky.png");
-    wake.onClick.AddPersistentCall(map, "OpenMap.LeaveBed");
+    wake.onClick.AddPersistentCall(map, &OpenMap::LeaveBed);
     for (SceneObject* object : {&zoom, &blanket, &lights, &switchLights.object()}) object->SetActive(false);
 }
 
@@ -167,7 +170,7 @@ void BuildWardrobe(CareParts& parts) {
 
     constexpr Vec2 kSize{520, 1180};
     SceneObject& window = UiRect(*parts.ui, "WardrobeUI", {250, -160}, kSize);
-    AddImage(window, SlicedPackSprite(app, "UI/Panel.png", kSize, 60));
+    AddImage(window, PanelSprite(app, kSize, 60));
     MakeLabel(window, "Title", SceneText(app, "care_wardrobe_TEXT"), {0, 520}, {440, 90}, 56, TextAnchor::MiddleCenter,
               ShellColours::kTitle, FontStyle::Bold);
     wardrobe.wardrobe = &window;
@@ -176,25 +179,25 @@ void BuildWardrobe(CareParts& parts) {
     // baby's canvas, so its cell shows it enlarged round where that slot sits on the body
     // (`focus`: from the canvas's middle, in canvas heights, up positive), clipped to the cell.
     struct Row {
-        const char* slot;
-        const char* folder;
+        CareSlot slot;
         float zoom, focus;
     };
     constexpr Vec2 kCell{112, 140};
     float y = 390;
-    for (const Row& row : std::array<Row, 6>{{{"Hat", "HatAdressables/", 2.2f, 0.3f},
-                                              {"Hair", "HairAdressables/", 1.7f, 0.2f},
-                                              {"Outfit", "OutfitAdressables/", 1.5f, -0.12f},
-                                              {"Shirt", "ShirtAdressables/", 2.0f, -0.08f},
-                                              {"Pants", "PantsAdressables/", 2.2f, -0.22f},
-                                              {"Shoes", "ShoesAdressables/", 2.8f, -0.36f}}}) {
-        SceneObject& line = UiRect(window, row.slot, {0, y}, {480, 150});
+    for (const Row& row : std::array<Row, 6>{{{CareSlot::Hat, 2.2f, 0.3f},
+                                              {CareSlot::Hair, 1.7f, 0.2f},
+                                              {CareSlot::Outfit, 1.5f, -0.12f},
+                                              {CareSlot::Shirt, 2.0f, -0.08f},
+                                              {CareSlot::Pants, 2.2f, -0.22f},
+                                              {CareSlot::Shoes, 2.8f, -0.36f}}}) {
+        const std::string slot(CareSlotName(row.slot));
+        SceneObject& line = UiRect(window, slot, {0, y}, {480, 150});
         for (int n = 0; n <= 3; ++n) {
             SceneObject& cell = UiRect(line, "Piece" + std::to_string(n), {-180.0f + 120 * n, 0}, kCell);
             AddImage(cell, SlicedPackSprite(app, "UI/PanelSky.png", kCell, 40));
             auto& button = cell.AddComponent<Button>();
             AddClickSound(button);
-            button.onClick.AddPersistentCall(wardrobe, "Wardrobe.WearPiece", {std::string(row.slot), n});
+            button.onClick.AddPersistentCall(wardrobe, &Wardrobe::WearPiece, {slot, n});
             if (n == 0) {
                 SceneObject& picture = UiStretch(cell, "Picture", 4);
                 AddImage(picture, PackSprite(app, "UI/RemoveItem.png")).preserveAspect = true;
@@ -206,8 +209,7 @@ void BuildWardrobe(CareParts& parts) {
                 SceneObject& picture = UiRect(window, "Picture", {0, -row.focus * height}, {height * 2 / 3, height});
                 AddImage(picture, nullptr).preserveAspect = true;
                 picture.GetComponent<Image>()->raycastTarget = false;
-                picture.AddComponent<PackImage>().address =
-                    std::string("Assets/Clothes/") + row.folder + std::to_string(n) + ".png";
+                picture.AddComponent<PackImage>().address = CareSlotAddress(row.slot, std::to_string(n)).value_or("");
             }
             // What the baby wears: a lemon frame round the cell and a tick in its corner.
             SceneObject& worn = UiStretch(cell, "Worn", -6);
@@ -218,7 +220,7 @@ void BuildWardrobe(CareParts& parts) {
                                    PackSprite(app, "UI/Icons/Check.png"));
             tick.raycastTarget = false;
             auto& mark = cell.AddComponent<WornMark>();
-            mark.slot = row.slot;
+            mark.slot = slot;
             mark.number = n;
             mark.mark = &worn;
         }
@@ -226,18 +228,19 @@ void BuildWardrobe(CareParts& parts) {
     }
     Button& done =
         MakePillButton(window, "Close", SceneText(app, "ok_TEXT"), {0, -520}, {300, 110}, "UI/ButtonMint.png");
-    done.onClick.AddPersistentCall(wardrobe, "Wardrobe.DisableWardrobe");
+    done.onClick.AddPersistentCall(wardrobe, &Wardrobe::DisableWardrobe);
+    parts.wardrobeClose = &done;
     // While the baby is dressed, it takes no soap and no dishes; however the wardrobe goes
     // away (its button, bedtime, another room), they come back.
     auto& bodyStuff = holder.AddComponent<HideBodyStuff>();
     auto& shownHidden = window.AddComponent<ShownHiddenCalls>();
-    shownHidden.onShown.AddPersistentCall(bodyStuff, "HideBodyStuff.Hide");
-    shownHidden.onHidden.AddPersistentCall(bodyStuff, "HideBodyStuff.Show");
+    shownHidden.onShown.AddPersistentCall(bodyStuff, &HideBodyStuff::Hide);
+    shownHidden.onHidden.AddPersistentCall(bodyStuff, &HideBodyStuff::Show);
     window.SetActive(false);
 
     for (SceneObject* closet : {map.wardrobe.get(), map.wardrobe2.get()})
         if (auto* button = closet ? closet->GetComponent<Button>() : nullptr)
-            button->onClick.AddPersistentCall(wardrobe, "Wardrobe.EnableWardrobe");
+            button->onClick.AddPersistentCall(wardrobe, &Wardrobe::EnableWardrobe);
 }
 
 void BuildProfile(CareParts& parts, SetTamagoName& naming) {
@@ -251,13 +254,13 @@ void BuildProfile(CareParts& parts, SetTamagoName& naming) {
     book.descriptionUI = &MakeLabel(*window.panel, "Description", "", {0, -40}, {760, 300}, 42);
     Button& rename = MakePillButton(*window.panel, "RenameButton", SceneText(app, "care_rename_TEXT"), {-210, -330},
                                     {380, 120}, "UI/ButtonLilac.png");
-    rename.onClick.AddPersistentCall(naming, "SetTamagoName.ChooseCharacterName");
-    Button& personality =
-        MakePillButton(*window.panel, "PersonalityButton", SceneText(app, "care_personalityTitle_TEXT"), {210, -330},
-                       {380, 120}, "UI/ButtonSky.png");
-    personality.onClick.AddPersistentCall(*parts.tamago, "Tamago.EnablePersonalityScreen");
+    rename.onClick.AddPersistentCall(naming, &SetTamagoName::ChooseCharacterName);
+    Button& personality = MakePillButton(*window.panel, "PersonalityButton", SceneText(app, "care_personalityTitle_TEXT"),
+                                         {210, -330}, {380, 120}, "UI/ButtonSky.png");
+    personality.onClick.AddPersistentCall(*parts.tamago, &Tamago::EnablePersonalityScreen);
     Button& open = MakeIconButton(*parts.ui, "ProfileButton", "UI/Icons/Info.png", {-250, -820}, 140);
     OpenOnClick(open, *window.window);
+    parts.profileButton = &open.object();
 }
 
 // The personality chosen again, from the profile card; over the card, which shows the new one.
@@ -284,7 +287,7 @@ void BuildRename(CareParts& parts, SetTamagoName& naming) {
     naming.nameInput = &field;
     Button& ok = MakePillButton(*window.panel, "OkButton", SceneText(app, "ok_TEXT"), {0, -190}, {320, 120},
                                 "UI/ButtonMint.png");
-    ok.onClick.AddPersistentCall(naming, "SetTamagoName.SetCharacterName");
+    ok.onClick.AddPersistentCall(naming, &SetTamagoName::SetCharacterName);
     naming.confirm = &ok;
 }
 
@@ -299,7 +302,7 @@ void BuildCareInterface(CareParts& parts) {
     BuildWardrobe(parts);
     Button& back = MakeIconButton(*parts.ui, "BackButton", "UI/Icons/Back.png", {-470, 865}, CareLayout::kCornerButton);
     auto& change = back.object().AddComponent<ChangeScene>();
-    back.onClick.AddPersistentCall(change, "ChangeScene.LeaveCareMode");
+    back.onClick.AddPersistentCall(change, &ChangeScene::LeaveCareMode);
     SceneObject& holder = UiStretch(*parts.ui, "NameHandler");
     auto& naming = holder.AddComponent<SetTamagoName>();
     parts.naming = &naming;
@@ -315,11 +318,9 @@ void BuildCareInterface(CareParts& parts) {
     BuildCareJobs(parts);
     // The map, profile and jobs buttons sit over the bed's blanket and under the dark room and every
     // window, which must cover them while open.
-    if (SceneObject* blanket = parts.ui->Find("Blanket")) {
-        const int underWindows = blanket->siblingIndex() + 1;
-        for (const char* name : {"ProfileButton", "MapButton", "JobsButton"})
-            if (SceneObject* button = parts.ui->Find(name)) button->SetSiblingIndex(underWindows);
-    }
+    const int underWindows = parts.blanket->siblingIndex() + 1;
+    for (SceneObject* button : {parts.profileButton, parts.mapButton, parts.jobsButton})
+        if (button) button->SetSiblingIndex(underWindows);
 }
 
 }  // namespace tw

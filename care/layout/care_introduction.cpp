@@ -42,7 +42,7 @@ SceneObject& Sound(SceneObject& parent, const char* name, const char* clip) {
 }
 
 SceneObject& Panel(SceneObject& parent, const std::string& name, Vec2 at, Vec2 size,
-                   const char* sprite = "UI/Panel.png") {
+                   const char* sprite = kPanelSprite) {
     SceneObject& panel = UiRect(parent, name, at, size);
     AddImage(panel, SlicedPackSprite(parent.app(), sprite, size, 60));
     return panel;
@@ -165,7 +165,7 @@ void BuildChooseName(SceneObject& screen, Introduction& intro, SetTamagoName& na
     naming.nameInputIntroduction = &field;
     Button& ok =
         MakePillButton(panel, "OkButton", SceneText(app, "ok_TEXT"), {0, -200}, {340, 130}, "UI/ButtonMint.png");
-    ok.onClick.AddPersistentCall(naming, "SetTamagoName.SetCharacterName");
+    ok.onClick.AddPersistentCall(naming, &SetTamagoName::SetCharacterName);
     naming.confirmIntroduction = &ok;
 }
 
@@ -214,7 +214,7 @@ void BuildPersonalityChoices(SceneObject& panel, CheckForPersonality& chooser) {
     }
     Button& ok =
         MakePillButton(panel, "OkButton", SceneText(app, "ok_TEXT"), {0, -320}, {340, 130}, "UI/ButtonMint.png");
-    ok.onClick.AddPersistentCall(chooser, "CheckForPersonality.CheckForToggles");
+    ok.onClick.AddPersistentCall(chooser, &CheckForPersonality::CheckForToggles);
 }
 
 void BuildCareIntroduction(CareParts& parts) {
@@ -224,7 +224,7 @@ void BuildCareIntroduction(CareParts& parts) {
     intro.mainScreen = &Hidden(screen);
     AddImage(screen, nullptr, {0, 0, 0, 0});
     auto& button = screen.AddComponent<Button>();
-    button.onClick.AddPersistentCall(intro, "Introduction.DoTheIntro");
+    button.onClick.AddPersistentCall(intro, &Introduction::DoTheIntro);
 
     SceneObject& backdrop = UiStretch(screen, "BackgroundObjects");
     AddImage(backdrop, nullptr, ShellColours::kDim).raycastTarget = false;

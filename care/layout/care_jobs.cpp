@@ -27,11 +27,9 @@ Slider& Bar(SceneObject& parent, const char* name, Vec2 position, Vec2 size, Col
     Application& app = parent.app();
     SceneObject& track = UiRect(parent, name, position, size);
     const int ends = static_cast<int>(size.y / 2);
-    AddImage(track, SlicedPackSprite(app, "UI/Panel.png", size, 40, static_cast<float>(ends)), kTrack).raycastTarget =
-        false;
+    AddImage(track, PanelSprite(app, size, 40, static_cast<float>(ends)), kTrack).raycastTarget = false;
     SceneObject& fillObject = UiStretch(track, "Fill");
-    AddImage(fillObject, SlicedPackSprite(app, "UI/Panel.png", size, 40, static_cast<float>(ends)), fill)
-        .raycastTarget = false;
+    AddImage(fillObject, PanelSprite(app, size, 40, static_cast<float>(ends)), fill).raycastTarget = false;
     auto& slider = track.AddComponent<Slider>();
     slider.fillRect = &fillObject;
     slider.interactable = false;
@@ -116,7 +114,7 @@ SceneObject& BuildRewardWindow(SceneObject& ui) {
               FontStyle::Bold);
     Button& collect = MakePillButton(*window.panel, "CollectButton", SceneText(app, "care_collect_TEXT"), {0, -200},
                                      {360, 120}, "UI/ButtonMint.png");
-    collect.onClick.AddPersistentCall(*window.animateWindow, "AnimateWindow.CloseWindow");
+    collect.onClick.AddPersistentCall(*window.animateWindow, &AnimateWindow::CloseWindow);
     return *window.window;
 }
 
@@ -151,7 +149,7 @@ void BuildCareJobs(CareParts& parts) {
         else
             career = &button.object().AddComponent<SingerJob>();
         PillCaption(button).text = career->jobName;
-        button.onClick.AddPersistentCall(*career, std::string(career->TypeName()) + ".InstantiteTheJob");
+        button.onClick.AddPersistentCall(*career, &CareerJob::InstantiteTheJob);
         career->backPanel = window.window;
         career->jobPanel = panel.panel;
         career->jobPanelInside = panel.inside;
@@ -177,6 +175,7 @@ void BuildCareJobs(CareParts& parts) {
     Button& open = MakeIconButton(*parts.ui, "JobsButton", "UI/Icons/Job.png", CareLayout::kJobsButton,
                                   CareLayout::kJobsButtonSize);
     OpenOnClick(open, *window.window);
+    parts.jobsButton = &open.object();
     // A badge on the button's corner while the baby is at work; the pay comes when time is up.
     constexpr float kBadge = 64;
     const float corner = CareLayout::kJobsButtonSize / 2 - 14;

@@ -25,6 +25,7 @@ class StrokeBaby;
 class MouthCollisor;
 class BodyCollisor;
 class Bubbles;
+struct StudioScreenParts;
 
 struct CareParts {
     SceneObject* handler = nullptr;  // "TamagoHandler"
@@ -52,6 +53,15 @@ struct CareParts {
     SceneObject* walletPlace = nullptr;  // the birdlets' usual place on the name tag
     SceneObject* wallet = nullptr;       // the birdlets display, which the store borrows
     FoodStore* foodStore = nullptr;
+    SceneObject* blanket = nullptr;  // over the bed, under the corner buttons
+    SceneObject* lights = nullptr;   // the night's darkness, under the minigame's star
+    // The corner buttons, which sit over the blanket and under every window.
+    SceneObject* profileButton = nullptr;
+    SceneObject* mapButton = nullptr;
+    SceneObject* jobsButton = nullptr;
+    // The drawers' close buttons, which the back key presses before it leaves.
+    Button* fridgeClose = nullptr;
+    Button* wardrobeClose = nullptr;
 };
 
 // Layout, in canvas reference units (1080 × 1920, origin at the centre).
@@ -91,7 +101,7 @@ void BuildCareRecipeBook(CareParts& parts);  // the stove's recipe book
 void BuildCareStore(CareParts& parts);       // the grocery store's window
 
 // The studio's button to the care mode, shown while the pet is being dressed.
-void BuildStudioCareButton(Application& app);
+void BuildStudioCareButton(const StudioScreenParts& screen);
 // The start screen's "Baby" button.
 void BuildStartCareButton(SceneObject& ui);
 

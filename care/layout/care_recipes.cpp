@@ -51,7 +51,7 @@ void RecipeCardAt(SceneObject& page, CareParts& parts, CraftRecipes& cooker, con
     const PantryTable& table = PantryTableFor(app);
     const Vec2 size = FoodLayout::kRecipeCard;
     SceneObject& card = UiRect(page, std::string(recipe.operation), at, size);
-    AddImage(card, SlicedPackSprite(app, "UI/Panel.png", size, 40), {1, 1, 1, 0.92f});
+    AddImage(card, PanelSprite(app, size, 40), {1, 1, 1, 0.92f});
     const std::size_t dish = *PantryIndexOfKey(recipe.dish);
     const PantryGoods* goods = table.empty() ? nullptr : &table.items[dish];
     if (goods) {
@@ -110,7 +110,7 @@ void BuildCareRecipeBook(CareParts& parts) {
         turn.pageToShow = pages[p];
         turn.pageToHide = pages[(p + 1) % kPages];
         turn.pageToHide2 = pages[(p + 2) % kPages];
-        tab.onClick.AddPersistentCall(turn, "ChangeCraftPages.ChangePages");
+        tab.onClick.AddPersistentCall(turn, &ChangeCraftPages::ChangePages);
         if (p > 0) pages[p]->SetActive(false);
     }
 

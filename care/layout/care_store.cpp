@@ -27,16 +27,16 @@ namespace {
 // The aisles in the order of their tabs, with their operation and caption.
 struct AisleTab {
     std::string_view name;
-    const char* operation;
+    void (FoodStore::*operation)();
     const char* caption;
 };
 constexpr std::array<AisleTab, 6> kAisleTabs{{
-    {"Padaria", "FoodStore.InstantiatePadaria", "care_aislePadaria_TEXT"},
-    {"Bebidas", "FoodStore.InstantiateBebidas", "care_aisleBebidas_TEXT"},
-    {"Carnes", "FoodStore.InstantiateCarnes", "care_aisleCarnes_TEXT"},
-    {"Hortifruti", "FoodStore.InstantiateHortifruti", "care_aisleHortifruti_TEXT"},
-    {"Laticinios", "FoodStore.InstantiateLaticinios", "care_aisleLaticinios_TEXT"},
-    {"Mercearia", "FoodStore.InstantiateMercearia", "care_aisleMercearia_TEXT"},
+    {"Padaria", &FoodStore::InstantiatePadaria, "care_aislePadaria_TEXT"},
+    {"Bebidas", &FoodStore::InstantiateBebidas, "care_aisleBebidas_TEXT"},
+    {"Carnes", &FoodStore::InstantiateCarnes, "care_aisleCarnes_TEXT"},
+    {"Hortifruti", &FoodStore::InstantiateHortifruti, "care_aisleHortifruti_TEXT"},
+    {"Laticinios", &FoodStore::InstantiateLaticinios, "care_aisleLaticinios_TEXT"},
+    {"Mercearia", &FoodStore::InstantiateMercearia, "care_aisleMercearia_TEXT"},
 }};
 
 std::vector<Ref<SceneObject>>& AisleList(FoodStore& store, std::string_view name) {
@@ -55,7 +55,7 @@ SceneObject& GoodsCard(CareParts& parts, FoodStore& store, std::size_t index, co
     std::string name(kPantryItems[index].field);
     SceneObject& card = app.CreateTemplate(name.substr(0, name.size() - 7));
     card.AddRect().sizeDelta = size;
-    Image& back = AddImage(card, SlicedPackSprite(app, "UI/Panel.png", size, 40));
+    Image& back = AddImage(card, PanelSprite(app, size, 40));
     auto& button = card.AddComponent<Button>();
     button.targetGraphic = &back;
     auto& good = card.AddComponent<GroceryGood>();
@@ -63,7 +63,7 @@ SceneObject& GoodsCard(CareParts& parts, FoodStore& store, std::size_t index, co
     good.inventory = parts.inventory;
     good.item = std::string(kPantryItems[index].field);
     good.price = goods.price;
-    button.onClick.AddPersistentCall(good, "GroceryGood.Buy");
+    button.onClick.AddPersistentCall(good, &GroceryGood::Buy);
 
     FoodPicture(card, "Picture", goods, {0, 58}, {180, 180});
     AmountBadge(card, *parts.inventory, index, nullptr, {size.x / 2 - 40, size.y / 2 - 40});
@@ -108,7 +108,7 @@ AnimateText& Grocer(SceneObject& panel) {
 
     auto& tap = grocer.AddComponent<Button>();
     tap.targetGraphic = &face;
-    tap.onClick.AddPersistentCall(speech, "AnimateText.MustacheText");
+    tap.onClick.AddPersistentCall(speech, &AnimateText::MustacheText);
     return speech;
 }
 
@@ -128,7 +128,7 @@ void BuildCareStore(CareParts& parts) {
     AudioSource& till = AddPackSound(*window.window, "Sounds/Till.wav");
     store.audioSource = &till;
     store.BuySettings = &Grocer(panel).object();
-    window.closeButton->onClick.AddPersistentCall(store, "FoodStore.CloseMarket");
+    window.closeButton->onClick.AddPersistentCall(store, &FoodStore::CloseMarket);
 
     for (std::size_t i = 0; i < kAisleTabs.size(); ++i) {
         const AisleTab& aisle = kAisleTabs[i];

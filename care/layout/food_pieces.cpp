@@ -43,7 +43,7 @@ void HideOnClick(Button& button, SceneObject& object) {
     auto& hider = button.object().AddComponent<LockedScreen>();
     hider.objectToHide = &object;
     hider.active = true;
-    button.onClick.AddPersistentCall(hider, "LockedScreen.ShowAllUi");
+    button.onClick.AddPersistentCall(hider, &LockedScreen::ShowAllUi);
 }
 
 }  // namespace tw

@@ -74,7 +74,7 @@ void MakeClothingBar(SceneObject& bar, bool pet) {
         Button& button = MakeCategoryButton(bar, category.name);
         auto& select = button.object().AddComponent<SelectOutfitCategory>();
         (pet ? select.babyParts : select.dollClotheParts) = category.part;
-        button.onClick.AddPersistentCall(select, "SelectOutfitCategory.CallCategory");
+        button.onClick.AddPersistentCall(select, &SelectOutfitCategory::CallCategory);
     }
 }
 
@@ -87,11 +87,11 @@ void MakeAccessoriesBar(SceneObject& bar, SetOutfit& setOutfit) {
         Button& button = MakeCategoryButton(bar, kDraggableKindNames[i]);
         auto& select = button.object().AddComponent<SelectOutfitCategory>();
         select.draggableTypes = kinds[i];
-        button.onClick.AddPersistentCall(select, "SelectOutfitCategory.CallCategory");
+        button.onClick.AddPersistentCall(select, &SelectOutfitCategory::CallCategory);
     }
     for (const char* listing : {"Background", "Frames"}) {
         Button& button = MakeCategoryButton(bar, listing);
-        button.onClick.AddPersistentCall(setOutfit, "SetOutfit.InstantiateCategory", {std::string(listing)});
+        button.onClick.AddPersistentCall(setOutfit, &SetOutfit::InstantiateCategory, {std::string(listing)});
     }
 }
 
@@ -109,7 +109,7 @@ SceneObject& MakeIconTemplate(Application& app) {
     SceneObject& icon = app.CreateTemplate("ItemIcon");
     icon.AddRect().sizeDelta = {Layout::kIconCell, Layout::kIconCell};
     icon.SetActive(false);
-    Image& tile = AddImage(icon, SlicedPackSprite(app, "UI/Panel.png", {Layout::kIconCell, Layout::kIconCell}, 60));
+    Image& tile = AddImage(icon, PanelSprite(app, {Layout::kIconCell, Layout::kIconCell}, 60));
     auto& button = icon.AddComponent<Button>();
     button.targetGraphic = &tile;
     icon.AddComponent<OutfitButton>();
@@ -181,9 +181,10 @@ void BuildStudioBrowser(StudioScreenParts& parts) {
     SetOutfit& setOutfit = *parts.setOutfit;
 
     SceneObject& panel =
-        UiRect(*parts.ui, "BottomPanel", {0, Layout::kPanelBottom}, {1060, Layout::kPanelHeight}, {0.5f, 0});
+        UiRect(*parts.ui, kBottomPanelName, {0, Layout::kPanelBottom}, {1060, Layout::kPanelHeight}, {0.5f, 0});
+    parts.bottomPanel = &panel;
     panel.rect()->pivot = {0.5f, 0};
-    AddImage(panel, SlicedPackSprite(app, "UI/Panel.png", {1060, Layout::kPanelHeight}, 60));
+    AddImage(panel, PanelSprite(app, {1060, Layout::kPanelHeight}, 60));
 
     ScrollView categories =
         MakeScrollView(panel, "CategoryScroll", {0, -12}, {Layout::kPanelInner, Layout::kCategoryHeight}, true);

@@ -85,7 +85,7 @@ Toggle& MakeAllHairToggle(SceneObject& strip) {
     // A tick box, so it does not pass for one more colour.
     const Vec2 size{76, 76};
     SceneObject& toggleObject = UiRect(strip, "AllHair", {0, -62}, size, {0.5f, 1});
-    Image& box = AddImage(toggleObject, SlicedPackSprite(app, "UI/Panel.png", size, 40));
+    Image& box = AddImage(toggleObject, PanelSprite(app, size, 40));
     SceneObject& check = UiStretch(toggleObject, "Checkmark", 8);
     Image& mark = AddImage(check, PackSprite(app, "UI/Icons/Check.png"));
     mark.raycastTarget = false;
@@ -120,7 +120,7 @@ Toggle& MakePartToggle(SceneObject& grid, const std::string& name, std::string_v
         if (!slot) continue;
         auto& part = tile.AddComponent<PanelToggle>();
         part.panel = &slot->object();
-        toggle.onValueChanged.AddDynamicCall(part, std::string(PanelToggle::kTypeName) + ".ChangePanelState");
+        toggle.onValueChanged.AddDynamicCall(part, &PanelToggle::ChangePanelState);
     }
     return toggle;
 }
@@ -135,7 +135,7 @@ void BuildHairPanel(StudioScreenParts& parts) {
     SceneObject& grid = MakeSwatchGrid(panel, {0, -150}, {kHairPanelSize.x, 264}, 3, kHairSwatch, 8);
     for (const char* colour : kHairColours) {
         Button& swatch = MakeSwatch(grid, colour, kHairSwatch);
-        swatch.onClick.AddPersistentCall(colors, "Colors.SetHairColor");
+        swatch.onClick.AddPersistentCall(colors, &Colors::SetHairColor);
         AddClickSound(swatch);
     }
     // After the swatches: the front hair and the brows can be put out of the way while the
@@ -144,7 +144,7 @@ void BuildHairPanel(StudioScreenParts& parts) {
     Toggle& brows = MakePartToggle<ToggleBrowns>(grid, "BrowsToggle", "Eyebrows", *parts.setOutfit);
     auto& shownHidden = panel.AddComponent<ShownHiddenCalls>();
     shownHidden.onlyItsOwn = true;  // a photo hides the interface, not the window
-    for (Toggle* toggle : {&hair, &brows}) shownHidden.onHidden.AddPersistentCall(*toggle, "Toggle.SetIsOn", {true});
+    for (Toggle* toggle : {&hair, &brows}) shownHidden.onHidden.AddPersistentCall(*toggle, &Toggle::SetIsOn, {true});
     parts.setOutfit->colorsWindows = &windows;
 }
 

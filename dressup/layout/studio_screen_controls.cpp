@@ -8,6 +8,7 @@
 #include "dressup/layout/studio_screen_parts.h"
 #include "dressup/reset.h"
 #include "dressup/set_outfit.h"
+#include "gamefiles/save_folder.h"
 #include "gamefiles/scene_paths.h"
 #include "localisation/bind_text.h"
 #include "platform/core/application.h"
@@ -25,9 +26,8 @@ using Layout = StudioLayout;
 
 // A side button with its caption underneath.
 Button& SideButton(SceneObject& column, const std::string& name, const std::string& icon, const char* captionKey,
-                   float y, Component& target, const std::string& operation, std::vector<OpValue> arguments = {}) {
-    Button& button =
-        MakeBoundIconButton(column, name, icon, {0, y}, Layout::kSideButton, target, operation, std::move(arguments));
+                   float y, BoundCall click) {
+    Button& button = MakeBoundIconButton(column, name, icon, {0, y}, Layout::kSideButton, std::move(click));
     BindText(MakeLabel(button.object(), "Caption", "", {0, -Layout::kSideButton / 2 - 16}, {190, 34}, 27,
                        TextAnchor::MiddleCenter, ShellColours::kInk, FontStyle::Bold),
              captionKey);
@@ -38,7 +38,7 @@ void BuildCoinDisplay(StudioScreenParts& parts) {
     Application& app = *parts.app;
     const Vec2 size{330, 104};
     SceneObject& place = UiRect(*parts.ui, "CoinPlace", {40 + size.x / 2, -90}, size, {0, 1});
-    AddImage(place, SlicedPackSprite(app, "UI/Panel.png", size, 60));
+    AddImage(place, PanelSprite(app, size, 60));
     Image& coin = AddImage(UiRect(place, "CoinIcon", {58, 0}, {84, 84}, {0, 0.5f}), PackSprite(app, "UI/Coin.png"));
     coin.raycastTarget = false;
     coin.preserveAspect = true;
@@ -59,16 +59,18 @@ void BuildCoinDisplay(StudioScreenParts& parts) {
         }
     }
     parts.uiObjects->moneyPlace = &place;
+    parts.coinPlace = &place;
 }
 
 void BuildCharacterSwitch(StudioScreenParts& parts) {
     SetOutfit& setOutfit = *parts.setOutfit;
     SceneObject& column = UiRect(*parts.ui, "GenderButtons", {100, -290}, {170, 310}, {0, 1});
     setOutfit.boyChangeButton =
-        &SideButton(column, "DollButton", "Doll", "button_Doll_TEXT", 80, setOutfit, "SetOutfit.SetAsDoll").object();
+        &SideButton(column, "DollButton", "Doll", "button_Doll_TEXT", 80, {setOutfit, &SetOutfit::SetAsDoll}).object();
     setOutfit.girlChangeButton =
-        &SideButton(column, "PetButton", "Pet", "button_Pet_TEXT", -76, setOutfit, "SetOutfit.SetAsPet").object();
+        &SideButton(column, "PetButton", "Pet", "button_Pet_TEXT", -76, {setOutfit, &SetOutfit::SetAsPet}).object();
     setOutfit.genderButtonsPlace = &column;
+    parts.genderButtons = &column;
 }
 
 void BuildViewButtons(StudioScreenParts& parts) {
@@ -84,25 +86,25 @@ void BuildViewButtons(StudioScreenParts& parts) {
     reset.setOutfit = &setOutfit;
 
     const float step = Layout::kSideSpacing;
-    SideButton(column, "ZoomButton", "Zoom", "button_Zoom_TEXT", 1.5f * step, zoom, "CharacterZoom.DoZoom");
-    SideButton(column, "CoatFrontButton", "LayerUp", "button_CoatFront_TEXT", 0.5f * step, order,
-               "ChangeOutfitOrder.ChangerOrder", {1});
-    SideButton(column, "OutfitFrontButton", "LayerDown", "button_OutfitFront_TEXT", -0.5f * step, order,
-               "ChangeOutfitOrder.ChangerOrder", {2});
+    SideButton(column, "ZoomButton", "Zoom", "button_Zoom_TEXT", 1.5f * step, {zoom, &CharacterZoom::DoZoom});
+    SideButton(column, "CoatFrontButton", "LayerUp", "button_CoatFront_TEXT", 0.5f * step,
+               {order, &ChangeOutfitOrder::ChangerOrder, {1}});
+    SideButton(column, "OutfitFrontButton", "LayerDown", "button_OutfitFront_TEXT", -0.5f * step,
+               {order, &ChangeOutfitOrder::ChangerOrder, {2}});
     parts.uiObjects->resetCharacter =
-        &SideButton(column, "ResetButton", "Reset", "button_Reset_TEXT", -1.5f * step, reset, "Reset.resetAllClothes")
+        &SideButton(column, "ResetButton", "Reset", "button_Reset_TEXT", -1.5f * step, {reset, &Reset::resetAllClothes})
              .object();
 }
 
 Button& ChoiceCard(SceneObject& panel, const std::string& name, const std::string& icon, const char* captionKey,
-                   float x, SetOutfit& setOutfit, const std::string& operation) {
+                   float x, BoundCall click) {
     Application& app = panel.app();
     const Vec2 size{330, 460};
     SceneObject& card = UiRect(panel, name, {x, -40}, size);
     Image& image = AddImage(card, SlicedPackSprite(app, "UI/PanelSky.png", size, 60));
     auto& button = card.AddComponent<Button>();
     button.targetGraphic = &image;
-    button.onClick.AddPersistentCall(setOutfit, operation);
+    button.onClick.AddPersistentCall(std::move(click));
     AddClickSound(button);
     Image& picture =
         AddImage(UiRect(card, "Picture", {0, 50}, {240, 240}), PackSprite(app, "UI/Icons/" + icon + ".png"));
@@ -122,13 +124,13 @@ void BuildChoiceScreen(StudioScreenParts& parts) {
     AddImage(screen, nullptr, ShellColours::kDim);
     const Vec2 size{860, 820};
     SceneObject& panel = UiRect(screen, "Panel", {0, 60}, size);
-    AddImage(panel, SlicedPackSprite(app, "UI/Panel.png", size, 60));
+    AddImage(panel, PanelSprite(app, size, 60));
     BindText(MakeLabel(panel, "Title", "", {0, 320}, {780, 90}, 60, TextAnchor::MiddleCenter, ShellColours::kTitle,
                        FontStyle::Bold),
              "chooseCharacter_Title_TEXT");
-    ChoiceCard(panel, "DollCard", "Doll", "button_Doll_TEXT", -190, setOutfit, "SetOutfit.SetAsDoll");
-    ChoiceCard(panel, "PetCard", "Pet", "button_Pet_TEXT", 190, setOutfit, "SetOutfit.SetAsPet");
-    const auto saveFile = app.options().paths.persistentData / "SaveGame" / "savegame.save";
+    ChoiceCard(panel, "DollCard", "Doll", "button_Doll_TEXT", -190, {setOutfit, &SetOutfit::SetAsDoll});
+    ChoiceCard(panel, "PetCard", "Pet", "button_Pet_TEXT", 190, {setOutfit, &SetOutfit::SetAsPet});
+    const auto saveFile = SaveFolder(app) / kSaveFileName;
     std::error_code error;
     screen.SetActive(!std::filesystem::exists(saveFile, error));
     setOutfit.genderChooseScreen = &screen;
@@ -137,10 +139,9 @@ void BuildChoiceScreen(StudioScreenParts& parts) {
 }  // namespace
 
 Button& MakeBoundIconButton(SceneObject& parent, const std::string& name, const std::string& icon, Vec2 position,
-                            float diameter, Component& target, const std::string& operation,
-                            std::vector<OpValue> arguments) {
+                            float diameter, BoundCall click) {
     Button& button = MakeIconButton(parent, name, "UI/Icons/" + icon + ".png", position, diameter);
-    button.onClick.AddPersistentCall(target, operation, std::move(arguments));
+    button.onClick.AddPersistentCall(std::move(click));
     return button;
 }
 

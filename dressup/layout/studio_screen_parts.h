@@ -2,10 +2,9 @@
 // The pieces of the Studio's dress-up screen, built one area at a time and wired together
 // by BuildStudioScreen. Positions are in the 1080 × 1920 reference canvas.
 #include <string>
-#include <vector>
 
 #include "platform/core/math.h"
-#include "platform/core/operations.h"
+#include "platform/ui/ui_event.h"
 
 namespace tw {
 
@@ -23,7 +22,13 @@ struct StudioScreenParts {
     SceneObject* handler = nullptr;  // "TamagoHandler"
     SetOutfit* setOutfit = nullptr;
     UIObjects* uiObjects = nullptr;
+    SceneObject* bottomPanel = nullptr;    // the category bars over the item grid
+    SceneObject* genderButtons = nullptr;  // the doll/pet switch
+    SceneObject* coinPlace = nullptr;      // the coin display's backdrop
 };
+
+// The bottom panel's name under "Canvas/UI".
+inline constexpr const char* kBottomPanelName = "BottomPanel";
 
 // Layout of the screen: the top bar, the two side columns, the colour strip and the bottom
 // panel with the category bar over the item grid; the banner strip sits below it.
@@ -56,9 +61,8 @@ void BuildStudioControls(StudioScreenParts& parts);
 // The advert, buy and not-enough-coins windows.
 void BuildStudioWindows(StudioScreenParts& parts);
 
-// A round glyph button ("UI/Icons/" + icon) whose click runs "Type.Operation" on `target`.
+// A round glyph button ("UI/Icons/" + icon) whose click runs `click`.
 Button& MakeBoundIconButton(SceneObject& parent, const std::string& name, const std::string& icon, Vec2 position,
-                            float diameter, Component& target, const std::string& operation,
-                            std::vector<OpValue> arguments = {});
+                            float diameter, BoundCall click);
 
 }  // namespace tw

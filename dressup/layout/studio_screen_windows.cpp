@@ -45,7 +45,7 @@ Button& CloseButton(SceneObject& parent, const std::string& name, const char* ca
                     const PopUpWindow& window, std::string_view pill) {
     Button& button = MakePillButton(parent, name, "", position, {300, 110}, pill);
     BindText(PillCaption(button), captionKey);
-    if (window.animateWindow) button.onClick.AddPersistentCall(*window.animateWindow, "AnimateWindow.CloseWindow");
+    if (window.animateWindow) button.onClick.AddPersistentCall(*window.animateWindow, &AnimateWindow::CloseWindow);
     return button;
 }
 
@@ -61,7 +61,7 @@ void AddChoice(const PopUpWindow& window, const char* yesKey, const char* noKey)
     confirm.onClick.RemoveAllListeners();
     if (SceneObject* click = app.Find(ScenePaths::kClickSoundPath))
         if (auto* sound = click->GetComponent<AudioSource>())
-            confirm.onClick.AddPersistentCall(*sound, "AudioSource.Play");
+            confirm.onClick.AddPersistentCall(*sound, &AudioSource::Play);
     CloseButton(logic, "No", noKey, {-170, 0}, window, "UI/ButtonGrey.png");
 }
 
@@ -70,7 +70,7 @@ void BuildNewPieceNotice(StudioScreenParts& parts) {
     Application& app = *parts.app;
     const Vec2 size{720, 120};
     SceneObject& panel = UiRect(*parts.ui, "NewPieceNotice", {0, -330}, size, {0.5f, 1});
-    AddImage(panel, SlicedPackSprite(app, "UI/Panel.png", size, 60)).raycastTarget = false;
+    AddImage(panel, PanelSprite(app, size, 60)).raycastTarget = false;
     BindText(MakeLabel(panel, "Text", "", {0, 0}, {size.x - 60, size.y - 30}, 44, TextAnchor::MiddleCenter,
                        ShellColours::kTitle, FontStyle::Bold),
              "newPartGot_TEXT")

@@ -47,7 +47,7 @@ SceneObject& MakeTileTemplate(Application& app) {
 GUIManager& BuildHud(SceneObject& root, Application& app) {
     auto& gui = root.AddComponent<GUIManager>();
     SceneObject& bar = UiRect(root, "TopBar", {0, 720}, {900, 150});
-    AddImage(bar, SlicedPackSprite(app, "UI/Panel.png", {900, 150}, 40), {1, 1, 1, 0.85f}).raycastTarget = false;
+    AddImage(bar, PanelSprite(app, {900, 150}, 40), {1, 1, 1, 0.85f}).raycastTarget = false;
     MakeLabel(bar, "ScoreCaption", SceneText(app, "match3_score_TEXT"), {-300, 30}, {300, 60}, 40);
     gui.scoreTxt = &MakeLabel(bar, "Score", "0", {-300, -30}, {300, 70}, 60, TextAnchor::MiddleCenter,
                               ShellColours::kTitle, FontStyle::Bold);
@@ -69,7 +69,7 @@ GUIManager& BuildHud(SceneObject& root, Application& app) {
 
 void BuildGameOverPanel(SceneObject& root, Application& app, GUIManager& gui, InstantiateMinigame& closer) {
     SceneObject& panel = UiRect(root, "GameOverPanel", {0, L::kBoardCentreY}, L::kPanelSize);
-    AddImage(panel, SlicedPackSprite(app, "UI/Panel.png", L::kPanelSize, 60));
+    AddImage(panel, PanelSprite(app, L::kPanelSize, 60));
     MakeLabel(panel, "Title", SceneText(app, "match3_gameOver_TEXT"), {0, 390}, {760, 110}, 72,
               TextAnchor::MiddleCenter, ShellColours::kTitle, FontStyle::Bold);
     MakeLabel(panel, "ScoreCaption", SceneText(app, "match3_yourScore_TEXT"), {0, 270}, {760, 70}, 44);
@@ -80,14 +80,14 @@ void BuildGameOverPanel(SceneObject& root, Application& app, GUIManager& gui, In
                                        ShellColours::kInk, FontStyle::Bold);
     Button& twice = MakePillButton(panel, "DoubleRewardButton", SceneText(app, "match3_doubleReward_TEXT"), {0, -130},
                                    L::kPanelButton, "UI/ButtonSky.png");
-    twice.onClick.AddPersistentCall(gui, "GUIManager.DoubleReward");
+    twice.onClick.AddPersistentCall(gui, &GUIManager::DoubleReward);
     gui.doubleRewardButton = &twice.object();
     Button& again = MakePillButton(panel, "PlayAgainButton", SceneText(app, "match3_playAgain_TEXT"), {0, -270},
                                    L::kPanelButton, "UI/ButtonMint.png");
-    again.onClick.AddPersistentCall(closer, "InstantiateMinigame.PlayAgain");
+    again.onClick.AddPersistentCall(closer, &InstantiateMinigame::PlayAgain);
     Button& close = MakePillButton(panel, "CloseButton", SceneText(app, "match3_close_TEXT"), {0, -400},
                                    L::kPanelButton, "UI/ButtonLilac.png");
-    close.onClick.AddPersistentCall(closer, "InstantiateMinigame.DecideToDestroy");
+    close.onClick.AddPersistentCall(closer, &InstantiateMinigame::DecideToDestroy);
     gui.gameOverPanel = &panel;
     panel.SetActive(false);
 }
@@ -127,7 +127,7 @@ SceneObject& BuildTemplate(Application& app, SceneObject& eventHandler) {
     GUIManager& gui = BuildHud(root, app);
     gui.tilesBoard = &board;
     Button& back = MakeIconButton(root, "CloseButton", "UI/Icons/Back.png", {-470, 865}, 130);
-    back.onClick.AddPersistentCall(closer, "InstantiateMinigame.DecideToDestroy");
+    back.onClick.AddPersistentCall(closer, &InstantiateMinigame::DecideToDestroy);
     BuildGameOverPanel(root, app, gui, closer);
 
     SceneObject& sounds = app.CreateObject("SFX", &root);
@@ -147,7 +147,7 @@ SceneObject& BuildTemplate(Application& app, SceneObject& eventHandler) {
 
 }  // namespace
 
-void BuildMatch3(SceneObject& canvas, SceneObject& ui, SceneObject& eventHandler) {
+Button& BuildMatch3(SceneObject& canvas, SceneObject& ui, SceneObject& eventHandler) {
     Application& app = canvas.app();
     SceneObject& miniGame = BuildTemplate(app, eventHandler);
     auto& again = canvas.AddComponent<InstantiateMinigameAgain>();
@@ -159,7 +159,8 @@ void BuildMatch3(SceneObject& canvas, SceneObject& ui, SceneObject& eventHandler
     opener.miniGame = &miniGame;
     opener.placeToInstantiate = &canvas;
     opener.audioSource = &eventHandler;
-    open.onClick.AddPersistentCall(opener, "InstantiateMinigame.DecideToInstantiate");
+    open.onClick.AddPersistentCall(opener, &InstantiateMinigame::DecideToInstantiate);
+    return open;
 }
 
 }  // namespace tw

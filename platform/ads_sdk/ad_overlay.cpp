@@ -70,7 +70,7 @@ SceneObject& BuildAdOverlay(Application& app, const char* name) {
     auto& overlay = root.AddComponent<AdOverlay>();
     overlay.countdown = &countdownText;
     overlay.closeButton = &close;
-    button.onClick.AddPersistentCall(overlay, "AdOverlay.Close");
+    button.onClick.AddPersistentCall(overlay, &AdOverlay::Close);
     overlay.Update();
     return root;
 }

@@ -104,6 +104,33 @@ std::optional<std::vector<OpValue>> OperationRegistry::ParseArgs(const Operation
     return values;
 }
 
+bool OperationRegistry::BelongsTo(const Operation& op, const Component& target) {
+    if (op.accepts) return op.accepts(target);
+    const std::string_view name = op.name;
+    return name.substr(0, name.find('.')) == target.TypeName();
+}
+
+bool OperationRegistry::ArgsFit(const Operation& op, const std::vector<OpValue>& args, std::string* error) {
+    if (args.size() != op.args.size()) {
+        if (error) *error = op.name + ": wrong number of arguments";
+        return false;
+    }
+    for (std::size_t i = 0; i < args.size(); ++i)
+        if (!Matches(op.args[i], args[i])) {
+            if (error) *error = op.name + ": argument " + std::to_string(i + 1) + " has the wrong type";
+            return false;
+        }
+    return true;
+}
+
+bool OperationRegistry::ArgsFit(const Operation& op, const std::vector<OpArgType>& types, std::string* error) {
+    if (types != op.args) {
+        if (error) *error = op.name + " does not take the event's values";
+        return false;
+    }
+    return true;
+}
+
 bool OperationRegistry::Invoke(Component& target, std::string_view fullName, const std::vector<OpValue>& args,
                                std::string* error, OpValue* result) const {
     const Operation* op = Find(fullName);
@@ -111,15 +138,7 @@ bool OperationRegistry::Invoke(Component& target, std::string_view fullName, con
         if (error) *error = "unknown operation " + std::string(fullName);
         return false;
     }
-    if (args.size() != op->args.size()) {
-        if (error) *error = op->name + ": wrong number of arguments";
-        return false;
-    }
-    for (std::size_t i = 0; i < args.size(); ++i)
-        if (!Matches(op->args[i], args[i])) {
-            if (error) *error = op->name + ": argument " + std::to_string(i + 1) + " has the wrong type";
-            return false;
-        }
+    if (!ArgsFit(*op, args, error)) return false;
     OpValue answer = op->invoke(target, args);
     if (result) *result = std::move(answer);
     return true;

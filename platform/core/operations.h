@@ -1,6 +1,7 @@
 #pragma once
 // Operations that buttons, scenes and the driver can call by name: "Component.Operation",
 // with typed arguments (none, int, float, bool, string).
+#include <any>
 #include <functional>
 #include <map>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <variant>
 #include <vector>
 
@@ -26,6 +28,9 @@ public:
         std::string name;  // "Type.Operation"
         std::vector<OpArgType> args;
         Invoker invoke;
+        // Whether a component is of the operation's type; null for an operation made of a table
+        // row, which belongs to the type named before the dot.
+        bool (*accepts)(const Component&) = nullptr;
     };
 
     // Starts registering a type's operations; false when the type was registered before.
@@ -41,7 +46,24 @@ public:
             if (!self || values.size() != sizeof...(A)) return OpValue{};
             return CallWith<T, R, A...>(self, fn, values, std::index_sequence_for<A...>{});
         };
+        op.accepts = [](const Component& target) { return dynamic_cast<const T*>(&target) != nullptr; };
+        members_.emplace(std::type_index(typeid(fn)), Member{fn, currentType_, op.name});
         operations_[op.name] = std::move(op);
+    }
+
+    // The registered name of a member function ("Wardrobe.WearPiece"), as the scene binds a
+    // button to it; empty when no type registered it. A member registered by several types
+    // (a base class's) answers the one registered as `typeName` first.
+    template <class T, class R, class... A>
+    std::string NameOf(std::string_view typeName, R (T::*fn)(A...)) const {
+        std::string found;
+        auto [first, last] = members_.equal_range(std::type_index(typeid(fn)));
+        for (auto it = first; it != last; ++it) {
+            if (*std::any_cast<R (T::*)(A...)>(&it->second.function) != fn) continue;
+            if (it->second.typeName == typeName) return it->second.name;
+            if (found.empty()) found = it->second.name;
+        }
+        return found;
     }
 
     // Adds an operation of the type begun last made of a table row rather than a member
@@ -60,7 +82,18 @@ public:
     bool Invoke(Component& target, std::string_view fullName, const std::vector<OpValue>& args,
                 std::string* error = nullptr, OpValue* result = nullptr) const;
 
-private:
+    // Whether `target` is of the type the operation belongs to.
+    static bool BelongsTo(const Operation& op, const Component& target);
+    // Whether `args` fit the operation; false (with a reason) when they do not.
+    static bool ArgsFit(const Operation& op, const std::vector<OpValue>& args, std::string* error);
+    static bool ArgsFit(const Operation& op, const std::vector<OpArgType>& types, std::string* error);
+
+    // Bindings the scene made that name no operation of their target, with where they were
+    // made; kept so that a test can build every scene and name each one.
+    void NoteBindingFault(std::string fault) { bindingFaults_.push_back(std::move(fault)); }
+    const std::vector<std::string>& bindingFaults() const { return bindingFaults_; }
+
+    // The argument type of a C++ parameter type.
     template <class A>
     static constexpr OpArgType ArgTypeOf() {
         using D = std::remove_cvref_t<A>;
@@ -75,6 +108,8 @@ private:
             return OpArgType::String;
         }
     }
+
+private:
     template <class A>
     static std::remove_cvref_t<A> ValueAs(const OpValue& v) {
         using D = std::remove_cvref_t<A>;
@@ -107,9 +142,18 @@ private:
         }
     }
 
+    // A registered member function, kept to find its name again.
+    struct Member {
+        std::any function;
+        std::string typeName;
+        std::string name;
+    };
+
     std::string currentType_;
     std::set<std::string, std::less<>> types_;
     std::map<std::string, Operation, std::less<>> operations_;
+    std::multimap<std::type_index, Member> members_;
+    std::vector<std::string> bindingFaults_;
 };
 
 }  // namespace tw

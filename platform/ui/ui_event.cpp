@@ -4,6 +4,34 @@
 
 namespace tw {
 
+const OperationRegistry& OperationsOf(const Component& target) { return target.app().operations(); }
+
+std::string_view TypeNameOf(const Component& target) { return target.TypeName(); }
+
+bool CheckPersistentCall(const PersistentCall& call, const std::vector<OpArgType>& eventTypes,
+                         const std::source_location& where) {
+    Component* target = call.target.get();
+    if (!target) return false;
+    OperationRegistry& operations = target->app().operations();
+    const OperationRegistry::Operation* op = operations.Find(call.operation);
+    std::string reason;
+    if (call.operation.empty())
+        reason = "a member of " + std::string(target->TypeName()) + " that is no registered operation";
+    else if (!op)
+        reason = "unknown operation " + call.operation;
+    else if (!OperationRegistry::BelongsTo(*op, *target))
+        reason = call.operation + " is not an operation of " + std::string(target->TypeName());
+    else if (call.passEventValue)
+        OperationRegistry::ArgsFit(*op, eventTypes, &reason);
+    else
+        OperationRegistry::ArgsFit(*op, call.arguments, &reason);
+    if (reason.empty()) return true;
+    std::string fault = std::string(where.file_name()) + ":" + std::to_string(where.line()) + ": " + reason;
+    target->log().Warning("Button binding does not resolve: " + fault);
+    operations.NoteBindingFault(std::move(fault));
+    return false;
+}
+
 bool InvokePersistentCall(const PersistentCall& call, const std::vector<OpValue>& eventValue) {
     Component* target = call.target.get();
     if (!target || target->destroyRequested()) return false;

@@ -5,8 +5,10 @@
 // run time belong to an owner and end with its life, so a listener never runs on a destroyed
 // object; they are not cloned.
 #include <algorithm>
+#include <concepts>
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +29,35 @@ struct PersistentCall {
     bool passEventValue = false;     // instead: the event's own value (a slider's value)
 };
 
+// The registered name of `operation` for the target's type; empty when none registered it.
+const OperationRegistry& OperationsOf(const Component& target);
+std::string_view TypeNameOf(const Component& target);
+template <class T, class R, class... A>
+std::string OperationName(const Component& target, R (T::*operation)(A...)) {
+    return OperationsOf(target).NameOf(TypeNameOf(target), operation);
+}
+
+// A control's action as a builder names it, for helpers that make a control and bind it: a
+// target and one of the member functions its type registers as an operation, with fixed
+// arguments (`{wardrobe, &Wardrobe::WearPiece, {slot, n}}`).
+struct BoundCall {
+    template <class C, class T, class R, class... A>
+    requires std::derived_from<C, T> BoundCall(C& target, R (T::*operation)(A...), std::vector<OpValue> arguments = {},
+                                               std::source_location where = std::source_location::current())
+        : target(target), operation(OperationName(target, operation)), arguments(std::move(arguments)), where(where) {}
+
+    Component& target;
+    std::string operation;
+    std::vector<OpValue> arguments;
+    std::source_location where;
+};
+
+// Checks a binding as the scene makes it: its operation is known, belongs to the target's type
+// and takes the fixed arguments, or for a dynamic call the event's values (`eventTypes`). A
+// binding that does not resolve is logged and noted in the operation registry with `where`.
+bool CheckPersistentCall(const PersistentCall& call, const std::vector<OpArgType>& eventTypes,
+                         const std::source_location& where);
+
 // Runs a persistent call; false (with a log line) when the target is gone or the call fails.
 bool InvokePersistentCall(const PersistentCall& call, const std::vector<OpValue>& eventValue);
 Json DescribePersistentCall(const PersistentCall& call);
@@ -45,11 +76,34 @@ public:
     }
 
     // --- scene wiring ------------------------------------------------------------------
-    void AddPersistentCall(Component& target, std::string operation, std::vector<OpValue> arguments = {}) {
-        persistent_.push_back({Ref<Component>(&target), std::move(operation), std::move(arguments), false});
+    // Binds to a member function that the target's type registers as an operation
+    // (`&Wardrobe::WearPiece`). The binding keeps the operation's name ("Wardrobe.WearPiece"),
+    // which dump shows and the press looks up; it is checked now, as the scene is built.
+    template <class C, class T, class R, class... A>
+    requires std::derived_from<C, T>
+    void AddPersistentCall(C& target, R (T::*operation)(A...), std::vector<OpValue> arguments = {},
+                           std::source_location where = std::source_location::current()) {
+        Bind({Ref<Component>(&target), OperationName(target, operation), std::move(arguments), false}, where);
     }
-    void AddDynamicCall(Component& target, std::string operation) {
-        persistent_.push_back({Ref<Component>(&target), std::move(operation), {}, true});
+    void AddPersistentCall(BoundCall call) {
+        Bind({Ref<Component>(&call.target), std::move(call.operation), std::move(call.arguments), false}, call.where);
+    }
+    // Binds by name, for an operation made of a table row rather than a member of its own
+    // ("CraftRecipes.CraftMiojo").
+    void AddPersistentCall(Component& target, std::string operation, std::vector<OpValue> arguments = {},
+                           std::source_location where = std::source_location::current()) {
+        Bind({Ref<Component>(&target), std::move(operation), std::move(arguments), false}, where);
+    }
+    // The same, called with the event's own values (a toggle's state) instead of fixed ones.
+    template <class C, class T, class R, class... A>
+    requires std::derived_from<C, T>
+    void AddDynamicCall(C& target, R (T::*operation)(A...),
+                        std::source_location where = std::source_location::current()) {
+        Bind({Ref<Component>(&target), OperationName(target, operation), {}, true}, where);
+    }
+    void AddDynamicCall(Component& target, std::string operation,
+                        std::source_location where = std::source_location::current()) {
+        Bind({Ref<Component>(&target), std::move(operation), {}, true}, where);
     }
     const std::vector<PersistentCall>& persistentCalls() const { return persistent_; }
     void RemovePersistentCalls() { persistent_.clear(); }
@@ -95,6 +149,17 @@ public:
     }
 
 private:
+    void Bind(PersistentCall call, const std::source_location& where) {
+        if constexpr (sizeof...(Args) == 0) {
+            CheckPersistentCall(call, {}, where);
+        } else if (call.passEventValue) {
+            CheckPersistentCall(call, {OperationRegistry::ArgTypeOf<Args>()...}, where);
+        } else {
+            CheckPersistentCall(call, {}, where);
+        }
+        persistent_.push_back(std::move(call));
+    }
+
     struct Entry {
         int id;
         std::shared_ptr<LifeToken> owner;

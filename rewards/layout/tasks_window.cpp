@@ -76,7 +76,7 @@ Button& MakeClaimButton(SceneObject& row, DailyTasksNames task, DailyTasks& dail
     auto& claim = button.object().AddComponent<ClaimTaskReward>();
     claim.tasksNames = task;
     claim.dailyTasks = &dailyTasks;
-    button.onClick.AddPersistentCall(claim, "ClaimTaskReward.ClaimReward");
+    button.onClick.AddPersistentCall(claim, &ClaimTaskReward::ClaimReward);
     // A tick over the inert button tells a claimed task from one still open.
     SceneObject& mark = UiRect(button.object(), "Claimed", {-150, 0}, {72, 72});
     Image& tick = AddImage(mark, PackSprite(row.app(), "UI/Icons/Check.png"));

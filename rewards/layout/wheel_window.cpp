@@ -68,7 +68,7 @@ SceneObject& MakeNotice(SceneObject& panel, const std::string& name, std::string
     AddImage(notice, nullptr, ShellColours::kDim);
     const Vec2 size{780, 560};
     SceneObject& logic = UiRect(notice, ScenePaths::kNoticePanel, {0, 120}, size);
-    AddImage(logic, SlicedPackSprite(app, "UI/Panel.png", size, 60));
+    AddImage(logic, PanelSprite(app, size, 60));
     SceneObject& gotten = UiRect(logic, ScenePaths::kNoticeMessage, {0, 40}, {700, 300});
     AddPicture(gotten, "Picture", picture, {0, 80}, {130, 130});
     Text& message = MakeLabel(gotten, "Text", "", {0, -70}, {700, 150}, 44, TextAnchor::MiddleCenter,
@@ -77,7 +77,7 @@ SceneObject& MakeNotice(SceneObject& panel, const std::string& name, std::string
     auto& hide = notice.AddComponent<HideThis>();
     Button& ok = MakePillButton(logic, "Ok", "", {0, -190}, {300, 110}, "UI/ButtonMint.png");
     BindText(PillCaption(ok), okKey);
-    ok.onClick.AddPersistentCall(hide, "HideThis.HideNow");
+    ok.onClick.AddPersistentCall(hide, &HideThis::HideNow);
     notice.SetActive(false);
     return notice;
 }
@@ -94,8 +94,8 @@ Button& MakeCoinsForAdvert(SceneObject& panel, PlayerCharacter& playerCharacter)
     AddPicture(button.object(), "Coin", "UI/Coin.png", {70, 0}, {80, 80});
     auto& offer = button.object().AddComponent<RewardCoinADs>();
     offer.playerCharacter = &playerCharacter;
-    button.onClick.AddPersistentCall(offer, "RewardCoinADs.SetValueToReward", {Layout::kCoinsForAdvert});
-    button.onClick.AddPersistentCall(offer, "RewardCoinADs.UserChoseToWatchAd");
+    button.onClick.AddPersistentCall(offer, &RewardCoinADs::SetValueToReward, {Layout::kCoinsForAdvert});
+    button.onClick.AddPersistentCall(offer, &RewardCoinADs::UserChoseToWatchAd);
     return button;
 }
 

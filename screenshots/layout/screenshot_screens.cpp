@@ -65,7 +65,7 @@ PopUpWindow BuildPictureWindow(SceneObject& ui, const std::string& name, std::st
     Button& share = MakePillButton(holder, "ShareImage", "", {0, Layout::kShareY}, {420, 124}, "UI/ButtonSky.png");
     BindText(PillCaption(share), "share_TEXT");
     auto& sharer = share.object().AddComponent<ShareScreenShot>();
-    share.onClick.AddPersistentCall(sharer, "ShareScreenShot.ShareTheImage");
+    share.onClick.AddPersistentCall(sharer, &ShareScreenShot::ShareTheImage);
     return window;
 }
 
@@ -110,7 +110,7 @@ void BuildGallery(SceneObject& ui, SceneObject& viewer, Button& openButton) {
     scroll.viewport = &viewport;
     auto& watcher = list.AddComponent<CheckScrollRectPlace>();
     watcher.scrollRect = &scroll;
-    scroll.onValueChanged.AddPersistentCall(watcher, "CheckScrollRectPlace.CheckScrollRect");
+    scroll.onValueChanged.AddPersistentCall(watcher, &CheckScrollRectPlace::CheckScrollRect);
     Text& empty = BindText(MakeLabel(*window.panel, "Empty", "", {0, 0}, {760, 200}, 48), "galleryEmpty_TEXT");
     empty.object().SetActive(false);
 
@@ -131,7 +131,7 @@ void BuildSavedNotice(SceneObject& ui, TakeScreenShot& capture) {
         MakeLabel(panel, "Path", "", {0, -40}, {740, 130}, 32, TextAnchor::MiddleCenter, {0.55f, 0.47f, 0.60f, 1});
     Button& ok = MakePillButton(panel, "OkButton", "", {0, -220}, {360, 124}, "UI/ButtonMint.png");
     BindText(PillCaption(ok), "ok_TEXT");
-    ok.onClick.AddPersistentCall(capture, "TakeScreenShot.ScreenShootTakenUIHide");
+    ok.onClick.AddPersistentCall(capture, &TakeScreenShot::ScreenShootTakenUIHide);
     capture.screenShotTakenUI = notice.window;
     capture.screenShotTakenPath = &path;
 }
@@ -147,14 +147,14 @@ void BuildShareSheet(SceneObject& ui, TakeScreenShot& capture, SceneObject& hold
     struct Way {
         const char* name;
         const char* key;
-        const char* operation;
+        void (ShareSheetWindow::*operation)();
         const char* pill;
     };
     constexpr Way kWays[] = {
-        {"SaveToPictures", "shareSheet_SavePictures_TEXT", "ShareSheetWindow.SaveToPictures", "UI/ButtonMint.png"},
-        {"OpenFolder", "shareSheet_OpenFolder_TEXT", "ShareSheetWindow.OpenFolder", "UI/ButtonSky.png"},
-        {"CopyPath", "shareSheet_CopyPath_TEXT", "ShareSheetWindow.CopyPath", "UI/ButtonLilac.png"},
-        {"Cancel", "cancel_TEXT", "ShareSheetWindow.Cancel", "UI/Button.png"},
+        {"SaveToPictures", "shareSheet_SavePictures_TEXT", &ShareSheetWindow::SaveToPictures, "UI/ButtonMint.png"},
+        {"OpenFolder", "shareSheet_OpenFolder_TEXT", &ShareSheetWindow::OpenFolder, "UI/ButtonSky.png"},
+        {"CopyPath", "shareSheet_CopyPath_TEXT", &ShareSheetWindow::CopyPath, "UI/ButtonLilac.png"},
+        {"Cancel", "cancel_TEXT", &ShareSheetWindow::Cancel, "UI/Button.png"},
     };
     float y = Layout::kShareFirstY;
     for (const Way& way : kWays) {
@@ -164,7 +164,7 @@ void BuildShareSheet(SceneObject& ui, TakeScreenShot& capture, SceneObject& hold
         y -= Layout::kShareButtonStep;
     }
     // Closed by its corner button or the back key: the request ends unshared.
-    window.window->AddComponent<ShownHiddenCalls>().onHidden.AddPersistentCall(sheet, "ShareSheetWindow.Cancel");
+    window.window->AddComponent<ShownHiddenCalls>().onHidden.AddPersistentCall(sheet, &ShareSheetWindow::Cancel);
 }
 
 }  // namespace
@@ -175,7 +175,7 @@ void BuildScreenshotScreens(SceneObject& ui, SceneObject& camera, Component* dai
     SceneObject& column = UiRect(ui, "CaptureButtons", Layout::kColumnPosition, Layout::kColumnSize, {1, 1});
     auto& photo = column.AddComponent<TakeScreenshot>();
     CaptionedButton(column, "PhotoButton", "Camera", "button_Screenshot_TEXT", {0, Layout::kSideSpacing / 2})
-        .onClick.AddPersistentCall(photo, "TakeScreenshot.DoIt");
+        .onClick.AddPersistentCall(photo, &TakeScreenshot::DoIt);
     Button& galleryButton =
         CaptionedButton(column, "GalleryButton", "Gallery", "button_Gallery_TEXT", {0, -Layout::kSideSpacing / 2});
     PlaceBelowWindows(column);
@@ -185,7 +185,7 @@ void BuildScreenshotScreens(SceneObject& ui, SceneObject& camera, Component* dai
     auto& capture = picturesPlace.AddComponent<TakeScreenShot>();
     capture.dailyTasks = dailyTasks;
     CaptionedButton(picturesPlace, "PicturesButton", "Download", "savePictures_TEXT", {0, 0})
-        .onClick.AddPersistentCall(capture, "TakeScreenShot.takeSceenShot");
+        .onClick.AddPersistentCall(capture, &TakeScreenShot::takeSceenShot);
     PlaceBelowWindows(picturesPlace);
 
     // The preview listens from the button column, which is on whenever the studio is: its

@@ -28,13 +28,13 @@ ConfirmationWindow& BuildConfirmationWindow(SceneObject& ui) {
     confirmation.question = &question;
     Button& yes = MakePillButton(*window.panel, "DeleteButton", "", {-190, -150}, kButton);
     BindText(PillCaption(yes), "button_Delete_TEXT");
-    yes.onClick.AddPersistentCall(confirmation, "ConfirmationWindow.Confirm");
+    yes.onClick.AddPersistentCall(confirmation, &ConfirmationWindow::Confirm);
     Button& no = MakePillButton(*window.panel, "CancelButton", "", {190, -150}, kButton, "UI/ButtonSky.png");
     BindText(PillCaption(no), "cancel_TEXT");
-    no.onClick.AddPersistentCall(*window.animateWindow, "AnimateWindow.CloseWindow");
+    no.onClick.AddPersistentCall(*window.animateWindow, &AnimateWindow::CloseWindow);
     // However it closes without "Delete", nothing is deleted.
     window.window->AddComponent<ShownHiddenCalls>().onHidden.AddPersistentCall(confirmation,
-                                                                               "ConfirmationWindow.Decline");
+                                                                               &ConfirmationWindow::Decline);
     ui.app().State<ConfirmationShared>().window = &confirmation;
     return confirmation;
 }

@@ -21,9 +21,9 @@ constexpr float kFirstRowY = 280;
 constexpr float kRowStep = 180;
 
 // The operation of each language's button, in the enumeration's order.
-constexpr const char* kSetOperations[] = {
-    "FirstTimeTranslation.SetEnglish", "FirstTimeTranslation.SetPortuguese", "FirstTimeTranslation.SetSpanish",
-    "FirstTimeTranslation.SetItalian", "FirstTimeTranslation.SetJapanese",   "FirstTimeTranslation.SetKorean",
+constexpr void (FirstTimeTranslation::*kSetOperations[])() = {
+    &FirstTimeTranslation::SetEnglish, &FirstTimeTranslation::SetPortuguese, &FirstTimeTranslation::SetSpanish,
+    &FirstTimeTranslation::SetItalian, &FirstTimeTranslation::SetJapanese,   &FirstTimeTranslation::SetKorean,
 };
 constexpr const char* kPills[] = {"UI/Button.png", "UI/ButtonSky.png", "UI/ButtonLilac.png"};
 
@@ -57,7 +57,7 @@ FirstTimeTranslation& BuildFirstRunLanguageScreen(SceneObject& ui) {
     Button& ok = MakePillButton(panel, "OkButton", "", {0, -300}, {480, 150}, "UI/ButtonMint.png");
     screen.okButton = &ok;
     screen.okText = &PillCaption(ok);
-    ok.onClick.AddPersistentCall(*window.animateWindow, "AnimateWindow.CloseWindow");
+    ok.onClick.AddPersistentCall(*window.animateWindow, &AnimateWindow::CloseWindow);
 
     if (TranslationHandler* handler = FindTranslationHandler(app)) {
         handler->firstTimeTranslation = &screen;

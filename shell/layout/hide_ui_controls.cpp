@@ -32,7 +32,7 @@ HideUi& BuildHideUiControls(SceneObject& ui, SceneObject& coinPlace, Vec2 topBar
     auto& hideUi = holder.AddComponent<HideUi>();
 
     Button& hide = EyeButton(coinPlace, "HideUiButton", "EyeOff", "button_HideUi_TEXT", topBarOffset);
-    hide.onClick.AddPersistentCall(hideUi, "HideUi.HideAllUi");
+    hide.onClick.AddPersistentCall(hideUi, &HideUi::HideAllUi);
     objects.hideUIButton = &hide.object();
 
     // Where the hide button was, over everything else; `HideUi` binds it when it starts.

@@ -91,7 +91,7 @@ void BuildStartButtons(SceneObject& ui) {
     Application& app = ui.app();
     constexpr Vec2 kHint{720, 86};
     SceneObject& hint = UiRect(ui, "TouchTheButton", {0, -560}, kHint);
-    AddImage(hint, SlicedPackSprite(app, "UI/Panel.png", kHint, 40), {1, 1, 1, 0.9f});
+    AddImage(hint, PanelSprite(app, kHint, 40), {1, 1, 1, 0.9f});
     // Inset, so that a long sentence keeps clear of the pill's rounded ends.
     BindText(AddLabel(UiStretch(hint, "touchTheButton_TEXT", Vec2{28, 0}), "", 44), "touchTheButton_TEXT");
 
@@ -99,14 +99,14 @@ void BuildStartButtons(SceneObject& ui) {
     Button& studio = MakePillButton(ui, "StudioButton", "", {-150, -700}, {560, 180}, "UI/ButtonMint.png");
     BindText(PillCaption(studio), "button_Play_TEXT");
     auto& scene = studio.object().AddComponent<PlayButton>();
-    studio.onClick.AddPersistentCall(scene, "PlayButton.ChanToScene", {std::string("Studio")});
+    studio.onClick.AddPersistentCall(scene, &PlayButton::ChanToScene, {std::string("Studio")});
 
     Button& team = MakePillButton(ui, "OurTeamButton", "", {-235, -860}, {430, 116}, "UI/ButtonLilac.png");
     BindCaption(team, "ourTeam_TEXT");
     Button& privacy = MakePillButton(ui, "PrivacyButton", "", {235, -860}, {430, 116}, "UI/ButtonSky.png");
     BindCaption(privacy, "privacyPolicie_TEXT");
     auto& policy = privacy.object().AddComponent<PrivacyPolicy>();
-    privacy.onClick.AddPersistentCall(policy, "PrivacyPolicy.ShowPrivacy");
+    privacy.onClick.AddPersistentCall(policy, &PrivacyPolicy::ShowPrivacy);
 }
 
 }  // namespace
@@ -145,7 +145,7 @@ void BuildTeamScreen(SceneObject& ui) {
     Button& follow = MakePillButton(panel, "FollowUsButton", "", {0, -430}, {480, 130}, "UI/Button.png");
     BindCaption(follow, "ourTeamSreen_FollowUS_TEXT");
     auto& social = follow.object().AddComponent<SocialMedia>();
-    follow.onClick.AddPersistentCall(social, "SocialMedia.OpenWebsite", {std::string(ShellSettings::kStudioWebsite)});
+    follow.onClick.AddPersistentCall(social, &SocialMedia::OpenWebsite, {std::string(ShellSettings::kStudioWebsite)});
 
     Button* team = nullptr;
     if (SceneObject* button = ui.Find("OurTeamButton")) team = button->GetComponent<Button>();
@@ -163,11 +163,11 @@ NewsScreenHandler& BuildNewsScreen(SceneObject& ui) {
 
     Button& ok = MakePillButton(panel, "OkButton", "", {0, -390}, {420, 130}, "UI/ButtonMint.png");
     BindText(PillCaption(ok), "ok_TEXT");
-    ok.onClick.AddPersistentCall(*window.animateWindow, "AnimateWindow.CloseWindow");
+    ok.onClick.AddPersistentCall(*window.animateWindow, &AnimateWindow::CloseWindow);
 
     SceneObject& row = UiRect(panel, "DontShowAgainRow", {0, -210}, {700, 110});
     SceneObject& box = UiRect(row, "DontShowAgain", {-290, 0}, {100, 100});
-    Image& boxImage = AddImage(box, SlicedPackSprite(app, "UI/Panel.png", {100, 100}, 56, 26));
+    Image& boxImage = AddImage(box, PanelSprite(app, {100, 100}, 56, 26));
     SceneObject& check = UiStretch(box, "Checkmark", -6);
     Image& checkImage = AddImage(check, PackSprite(app, "UI/Icons/Check.png"));
     checkImage.raycastTarget = false;
@@ -184,8 +184,8 @@ NewsScreenHandler& BuildNewsScreen(SceneObject& ui) {
     auto& handler = holder.AddComponent<NewsScreenHandler>();
     handler.newsScreen = window.window;
     handler.dontShowAgain_Toggle = &toggle;
-    ok.onClick.AddPersistentCall(handler, "NewsScreenHandler.SetDontShowAgain");
-    window.closeButton->onClick.AddPersistentCall(handler, "NewsScreenHandler.SetDontShowAgain");
+    ok.onClick.AddPersistentCall(handler, &NewsScreenHandler::SetDontShowAgain);
+    window.closeButton->onClick.AddPersistentCall(handler, &NewsScreenHandler::SetDontShowAgain);
     return handler;
 }
 

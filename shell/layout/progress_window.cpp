@@ -28,13 +28,13 @@ void BuildProgressTransfer(SceneObject& ui, SceneObject& configPanel) {
     // A message has one button; a question two.
     Button& ok = MakePillButton(panel, "OkButton", "", {0, -320}, {340, 120}, "UI/ButtonMint.png");
     BindText(PillCaption(ok), "okProgress_TEXT");
-    ok.onClick.AddPersistentCall(*window.animateWindow, "AnimateWindow.CloseWindow");
+    ok.onClick.AddPersistentCall(*window.animateWindow, &AnimateWindow::CloseWindow);
     SceneObject& choice = UiRect(panel, "Choice", {0, -320}, {760, 120});
     Button& confirm = MakePillButton(choice, "ConfirmButton", "", {-190, 0}, {340, 120}, "UI/Button.png");
     BindText(PillCaption(confirm), "replace_TEXT");
     Button& cancel = MakePillButton(choice, "CancelButton", "", {190, 0}, {340, 120}, "UI/ButtonLilac.png");
     BindText(PillCaption(cancel), "cancelProgress_TEXT");
-    cancel.onClick.AddPersistentCall(*window.animateWindow, "AnimateWindow.CloseWindow");
+    cancel.onClick.AddPersistentCall(*window.animateWindow, &AnimateWindow::CloseWindow);
     choice.SetActive(false);
 
     SceneObject& holder = app.CreateObject("ProgressTransfer", &ui);
@@ -44,16 +44,16 @@ void BuildProgressTransfer(SceneObject& ui, SceneObject& configPanel) {
     transfer.message = &message;
     transfer.choice = &choice;
     transfer.okButton = &ok.object();
-    confirm.onClick.AddPersistentCall(transfer, "ProgressTransfer.ConfirmImport");
+    confirm.onClick.AddPersistentCall(transfer, &ProgressTransfer::ConfirmImport);
 
     Button& exportButton = MakePillButton(configPanel, "ExportButton", "", {-205, kProgressButtonsY},
                                           kProgressButtonSize, "UI/ButtonLilac.png");
     BindText(PillCaption(exportButton), "exportProgress_ConfigurationMenu");
-    exportButton.onClick.AddPersistentCall(transfer, "ProgressTransfer.ExportProgress");
+    exportButton.onClick.AddPersistentCall(transfer, &ProgressTransfer::ExportProgress);
     Button& importButton = MakePillButton(configPanel, "ImportButton", "", {205, kProgressButtonsY},
                                           kProgressButtonSize, "UI/ButtonLilac.png");
     BindText(PillCaption(importButton), "importProgress_ConfigurationMenu");
-    importButton.onClick.AddPersistentCall(transfer, "ProgressTransfer.ImportProgress");
+    importButton.onClick.AddPersistentCall(transfer, &ProgressTransfer::ImportProgress);
 }
 
 }  // namespace tw

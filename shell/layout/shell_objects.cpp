@@ -75,7 +75,7 @@ PopUpWindow BuildPopUpWindow(SceneObject& parent, const std::string& name, Vec2 
     out.window = &UiStretch(parent, name);
     AddImage(*out.window, nullptr, ShellColours::kDim);  // also stops taps on what is behind
     out.panel = &UiRect(*out.window, "Panel", {0, 0}, panelSize);
-    AddImage(*out.panel, SlicedPackSprite(app, "UI/Panel.png", panelSize, kPanelBorder));
+    AddImage(*out.panel, PanelSprite(app, panelSize, kPanelBorder));
     Text& titleLabel = MakeLabel(*out.panel, "Title", title, {0, panelSize.y / 2 - 110}, {panelSize.x - 240, 120}, 66,
                                  TextAnchor::MiddleCenter, ShellColours::kTitle, FontStyle::Bold);
     out.title = &titleLabel.object();
@@ -107,7 +107,7 @@ void PlaceBelowWindows(SceneObject& object) {
 void OpenOnClick(Button& button, SceneObject& window) {
     auto& opener = button.object().AddComponent<LockedScreen>();
     opener.objectToHide = &window;
-    button.onClick.AddPersistentCall(opener, "LockedScreen.ShowAllUi");
+    button.onClick.AddPersistentCall(opener, &LockedScreen::ShowAllUi);
 }
 
 LoadingAnimation& BuildLoadingScreen(Application& app, SaveScript* saveScript, const char* subtitleKey) {

@@ -93,7 +93,7 @@ TutorialWindow& BuildTutorialWindow(SceneObject& ui) {
     Button& play =
         MakePillButton(*tutorial.tutorialScreens.back(), "StartButton", "", {0, -390}, {520, 140}, "UI/ButtonMint.png");
     BindText(PillCaption(play), "tutorialText_Start_PAGE4");
-    play.onClick.AddPersistentCall(*window.animateWindow, "AnimateWindow.CloseWindow");
+    play.onClick.AddPersistentCall(*window.animateWindow, &AnimateWindow::CloseWindow);
     return tutorial;
 }
 

@@ -35,7 +35,7 @@ void BuildSoundSwitch(SceneObject& parent, MuteGameSound& muteGameSound) {
     SceneObject& on = UiStretch(button.object(), "SoundOn");
     AddImage(on, PackSprite(app, "UI/Icons/SoundOn.png")).raycastTarget = false;
     on.SetActive(!StoredSoundMuted(app));
-    button.onClick.AddPersistentCall(muteGameSound, "MuteGameSound.MuteSound");
+    button.onClick.AddPersistentCall(muteGameSound, &MuteGameSound::MuteSound);
     BindText(MakeLabel(parent, "SoundLabel", "", {110, 440}, {480, 100}, 50, TextAnchor::MiddleLeft),
              "soundTitle_ConfigurationMenu");
 }
@@ -58,7 +58,7 @@ void BuildLanguageButtons(SceneObject& panel) {
         AddImage(mark, PackSprite(panel.app(), "UI/Icons/Check.png")).raycastTarget = false;
         mark.SetActive(false);
         select.selectedMark = &mark;
-        button.onClick.AddPersistentCall(select, "LanguageButtonSelect.ChangeDaLanguage");
+        button.onClick.AddPersistentCall(select, &LanguageButtonSelect::ChangeDaLanguage);
     }
 }
 
@@ -83,10 +83,10 @@ ConfigMenuObjects BuildConfigMenu(SceneObject& ui, MuteGameSound& muteGameSound,
     Button& privacy = MakePillButton(panel, "PrivacyButton", "", {0, -230}, {680, 130}, "UI/ButtonSky.png");
     BindText(PillCaption(privacy), "privacyPolicie_ConfigurationMenu");
     auto& policy = privacy.object().AddComponent<PrivacyPolicy>();
-    privacy.onClick.AddPersistentCall(policy, "PrivacyPolicy.ShowPrivacy");
+    privacy.onClick.AddPersistentCall(policy, &PrivacyPolicy::ShowPrivacy);
     Button& done = MakePillButton(panel, "DoneButton", "", {0, -525}, {460, 120}, "UI/ButtonMint.png");
     BindText(PillCaption(done), "done_ConfigurationMenu");
-    done.onClick.AddPersistentCall(*out.menu.animateWindow, "AnimateWindow.CloseWindow");
+    done.onClick.AddPersistentCall(*out.menu.animateWindow, &AnimateWindow::CloseWindow);
     // The word and the number apart, so that a language change keeps the number.
     constexpr Color kFaint{0.55f, 0.47f, 0.60f, 1};
     // The word ends and the number starts either side of a small gap, so neither covers the other.
@@ -117,10 +117,10 @@ RateUs& BuildRateUsWindow(SceneObject& ui, PlayerCharacter* playerCharacter, UIO
 
     Button& rate = MakePillButton(panel, "RateButton", "", {0, -330}, {520, 140}, "UI/Button.png");
     BindText(PillCaption(rate), "rateUS_yes_TEXT");
-    rate.onClick.AddPersistentCall(*window.animateWindow, "AnimateWindow.CloseWindow");
+    rate.onClick.AddPersistentCall(*window.animateWindow, &AnimateWindow::CloseWindow);
     Button& later = MakePillButton(panel, "LaterButton", "", {0, -480}, {440, 110}, "UI/ButtonLilac.png");
     BindText(PillCaption(later), "rateUS_no_TEXT");
-    later.onClick.AddPersistentCall(*window.animateWindow, "AnimateWindow.CloseWindow");
+    later.onClick.AddPersistentCall(*window.animateWindow, &AnimateWindow::CloseWindow);
 
     SceneObject& holder = app.CreateObject("RateUs", &ui);
     holder.AddRect();
@@ -129,7 +129,7 @@ RateUs& BuildRateUsWindow(SceneObject& ui, PlayerCharacter* playerCharacter, UIO
     rateUs.rateUs_UI = window.window;
     rateUs.goRate = &rate;
 
-    open.onClick.AddPersistentCall(rateUs, "RateUs.GetRateUSWindow");
+    open.onClick.AddPersistentCall(rateUs, &RateUs::GetRateUSWindow);
     return rateUs;
 }
 

@@ -32,7 +32,7 @@ SceneObject& BuildUpdateRewardWindow(SceneObject& ui, GiveRewardForUpdate& rewar
     BindText(MakeLabel(panel, "Text", "", {0, -200}, {740, 160}, 42), "updateReward_TEXT");
     Button& collect = MakePillButton(panel, "CollectButton", "", {0, -400}, {420, 130}, "UI/ButtonMint.png");
     BindText(PillCaption(collect), "updateReward_Button_TEXT");
-    collect.onClick.AddPersistentCall(reward, "GiveRewardForUpdate.GiveTheUpdateReward");
+    collect.onClick.AddPersistentCall(reward, &GiveRewardForUpdate::GiveTheUpdateReward);
     reward.rewardWindow = window.window;
     // Under the tutorial, when there is one.
     for (int i = 0; i < ui.childCount(); ++i)

@@ -19,7 +19,7 @@ void BuildInputTextScreen(SavedStudioParts& parts) {
     AddImage(inputScreen, nullptr, ShellColours::kDim);
     const Vec2 panelSize{920, 600};
     SceneObject& panel = UiRect(inputScreen, "Panel", {0, 120}, panelSize);
-    AddImage(panel, SlicedPackSprite(app, "UI/Panel.png", panelSize, 60));
+    AddImage(panel, PanelSprite(app, panelSize, 60));
     BindText(MakeLabel(panel, "Title", "", {0, 190}, {800, 100}, 60, TextAnchor::MiddleCenter, ShellColours::kTitle,
                        FontStyle::Bold),
              "inputText_Title_TEXT");

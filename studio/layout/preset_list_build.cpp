@@ -32,11 +32,11 @@ SceneObject& BuildTitleBar(SceneObject& window, SavePresets& presets) {
     Application& app = window.app();
     const Vec2 size{Layout::kPanelInner, Layout::kCategoryHeight};
     SceneObject& bar = UiRect(window, "TitleBar", {0, -12 - size.y / 2}, size, {0.5f, 1});
-    AddImage(bar, SlicedPackSprite(app, "UI/Panel.png", size, 60));
+    AddImage(bar, PanelSprite(app, size, 60));
     BindText(MakeLabel(bar, "Title", "", {0, 0}, {700, 100}, 56, TextAnchor::MiddleCenter, ShellColours::kTitle,
                        FontStyle::Bold),
              "presetWindow_Title_TEXT");
-    MakeBoundIconButton(bar, "Close", "Close", {size.x / 2 - 80, 0}, 100, presets, "SavePresets.ShowPresetScreen");
+    MakeBoundIconButton(bar, "Close", "Close", {size.x / 2 - 80, 0}, 100, {presets, &SavePresets::ShowPresetScreen});
     return bar;
 }
 
@@ -48,7 +48,7 @@ SceneObject& BuildSaveTile(SceneObject& content, SavePresets& presets) {
     Image& backdrop = AddImage(tile, SlicedPackSprite(app, "UI/PanelSky.png", size, 60, 36));
     auto& button = tile.AddComponent<Button>();
     button.targetGraphic = &backdrop;
-    button.onClick.AddPersistentCall(presets, "SavePresets.AddPreset");
+    button.onClick.AddPersistentCall(presets, &SavePresets::AddPreset);
     AddClickSound(button);
     Image& plus = AddImage(UiRect(tile, "Icon", {0, 40}, {110, 110}), PackSprite(app, "UI/Icons/Plus.png"));
     plus.raycastTarget = false;
@@ -113,13 +113,13 @@ void BuildPresetList(SavedStudioParts& parts) {
 
     objects.showPresetsButton = &CaptionedButton(*screen.ui, "ShowPresetsButton", "Save", "button_SavePreset_TEXT",
                                                  {Saved::kModeButtonX, Saved::kSaveButtonY}, Saved::kModeButton,
-                                                 presets, "SavePresets.ShowPresetScreen")
+                                                 {presets, &SavePresets::ShowPresetScreen})
                                      .object();
     objects.showPresetsButton->rect()->anchorMin = objects.showPresetsButton->rect()->anchorMax = {0, 1};
 
     // Over the whole bottom panel: in the save-character mode the title takes the category
     // bar's place; in the scene editor only the list shows, under the editor's tabs.
-    SceneObject* panel = screen.ui->Find("BottomPanel");
+    SceneObject* panel = screen.bottomPanel;
     SceneObject& window = UiStretch(panel ? *panel : *screen.ui, "PresetWindow");
     window.SetActive(false);
     objects.presetWindow = &window;
@@ -128,7 +128,7 @@ void BuildPresetList(SavedStudioParts& parts) {
     const Vec2 listSize{Layout::kPanelInner, Layout::kGridHeight};
     SceneObject& listPlace =
         UiRect(window, "PresetScreen", {0, -(12 + Layout::kCategoryHeight + 10) - listSize.y / 2}, listSize, {0.5f, 1});
-    AddImage(listPlace, SlicedPackSprite(app, "UI/Panel.png", listSize, 60));
+    AddImage(listPlace, PanelSprite(app, listSize, 60));
     listPlace.SetActive(false);
     presets.presetScreen = &listPlace;
     ScrollView list = MakeScrollView(listPlace, "Scroll", {0, 0}, listSize, true);

@@ -61,10 +61,10 @@ SceneObject& MakeSceneCardTemplate(Application& app) {
 void BuildSceneButtons(SavedStudioParts& parts, SceneObject& column, SceneObject& window) {
     StudioScreenParts& screen = *parts.screen;
     Button& show = CaptionedButton(column, "ShowScenesButton", "Gallery", "button_ShowScenes_TEXT", {0, 86},
-                                   Saved::kModeButton, *parts.saveScene, "SaveScene.ShowScenes");
+                                   Saved::kModeButton, {*parts.saveScene, &SaveScene::ShowScenes});
     OpenOnClick(show, window);
     Button& save = CaptionedButton(column, "SaveSceneButton", "Heart", "button_SaveScene_TEXT", {0, -74},
-                                   Saved::kModeButton, *parts.saveScene, "SaveScene.AddScene");
+                                   Saved::kModeButton, {*parts.saveScene, &SaveScene::AddScene});
     OpenOnClick(save, window);
     column.SetActive(false);
     screen.uiObjects->showSavedScenes = &column;

@@ -62,9 +62,8 @@ void BuildInputTextScreen(SavedStudioParts& parts);
 // The buttons "SceneButtons", the window "SavedScenes" and the scene card template.
 void BuildSavedScenes(SavedStudioParts& parts);
 
-// A round glyph button with a caption underneath, bound to "Type.Operation" on `target`.
+// A round glyph button with a caption underneath whose click runs `click`.
 Button& CaptionedButton(SceneObject& parent, const std::string& name, const std::string& icon, const char* captionKey,
-                        Vec2 position, float diameter, Component& target, const std::string& operation,
-                        std::vector<OpValue> arguments = {});
+                        Vec2 position, float diameter, BoundCall click);
 
 }  // namespace tw

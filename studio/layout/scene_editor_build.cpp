@@ -40,11 +40,11 @@ void BuildEditSceneButton(SavedStudioParts& parts) {
     StudioScreenParts& screen = *parts.screen;
     Button& button = CaptionedButton(*screen.ui, "EditScene", "Palette", "button_EditScene_TEXT",
                                      {Saved::kModeButtonX, Saved::kSceneButtonY}, Saved::kModeButton,
-                                     *parts.savePresets, "SavePresets.ShowPresetScreenInstantiate");
+                                     {*parts.savePresets, &SavePresets::ShowPresetScreenInstantiate});
     button.object().rect()->anchorMin = button.object().rect()->anchorMax = {0, 1};
     // Shown while the editor is open: the way back to dressing.
-    Button& close = MakeBoundIconButton(button.object(), "Close", "Close", {44, 44}, 56, *parts.savePresets,
-                                        "SavePresets.ShowPresetScreenInstantiate");
+    Button& close = MakeBoundIconButton(button.object(), "Close", "Close", {44, 44}, 56,
+                                        {*parts.savePresets, &SavePresets::ShowPresetScreenInstantiate});
     close.object().SetActive(false);
     screen.uiObjects->editScene = &button.object();
     screen.uiObjects->closeEditScene = &close.object();
@@ -57,15 +57,16 @@ void BuildCharacterTabs(SavedStudioParts& parts) {
     if (!bar) return;
     for (SceneObject* tab : bar->children())
         if (auto* button = tab->GetComponent<Button>())
-            button->onClick.AddPersistentCall(*parts.savePresets, "SavePresets.HidePresetScreen");
+            button->onClick.AddPersistentCall(*parts.savePresets, &SavePresets::HidePresetScreen);
     struct Tab {
         const char* name;
         const char* icon;
         const char* character;
     };
     for (const Tab tab : {Tab{"Idols", "Doll", "doll"}, Tab{"Babies", "Pet", "babydoll"}})
-        MakeBoundIconButton(*bar, tab.name, tab.icon, {0, 0}, Layout::kCategoryButton, *parts.savePresets,
-                            "SavePresets.ChangeCharacterToInstantiate", {std::string(tab.character)});
+        MakeBoundIconButton(
+            *bar, tab.name, tab.icon, {0, 0}, Layout::kCategoryButton,
+            {*parts.savePresets, &SavePresets::ChangeCharacterToInstantiate, {std::string(tab.character)}});
 }
 
 Slider& MakeSlider(SceneObject& tools, const std::string& name, const char* captionKey, float y, float low,
@@ -96,7 +97,7 @@ SceneObject& BuildTools(SavedStudioParts& parts) {
     SceneObject& related = UiStretch(*screen.ui, "PresetsRelated");
     const Vec2 size{Saved::kToolsWidth, Saved::kToolsHeight};
     SceneObject& tools = UiRect(related, "PositionPresets", {Saved::kToolsX, Saved::kToolsY}, size, {0.5f, 1});
-    AddImage(tools, SlicedPackSprite(app, "UI/Panel.png", size, 60));
+    AddImage(tools, PanelSprite(app, size, 60));
     tools.SetActive(false);
     presets.presetAdjustments_UI = &tools;
 
@@ -107,7 +108,7 @@ SceneObject& BuildTools(SavedStudioParts& parts) {
     Slider& rotate = MakeSlider(tools, "Rotate", "presetRotate_TEXT", -40, -180, 180);
     auto& turner = rotate.object().AddComponent<AdjustRotationPreset>();
     turner.savePresets = &presets;
-    rotate.onValueChanged.AddPersistentCall(turner, "AdjustRotationPreset.ChangeTheRotation");
+    rotate.onValueChanged.AddPersistentCall(turner, &AdjustRotationPreset::ChangeTheRotation);
 
     auto& mirror = tools.AddComponent<FlipPreset>();
     mirror.savePresets = &presets;
@@ -115,18 +116,18 @@ SceneObject& BuildTools(SavedStudioParts& parts) {
     clear.setOutfit = screen.setOutfit;
     clear.savePresets = &presets;
     constexpr float kButton = 84, kFirst = 60, kStep = 84;
-    MakeBoundIconButton(tools, "LayerUp", "LayerUp", {kFirst, 0}, kButton, presets, "SavePresets.MoveUpObject");
-    MakeBoundIconButton(tools, "LayerDown", "LayerDown", {kFirst + kStep, 0}, kButton, presets,
-                        "SavePresets.MoveDownObject");
-    MakeBoundIconButton(tools, "Mirror", "Flip", {kFirst + 2 * kStep, 0}, kButton, mirror, "FlipPreset.MirrorPreset");
-    MakeBoundIconButton(tools, "Delete", "Delete", {kFirst + 3 * kStep, 0}, kButton, presets,
-                        "SavePresets.DeleteCurrentObject");
-    MakeBoundIconButton(tools, "Clear", "Reset", {kFirst + 4 * kStep, 0}, kButton, clear,
-                        "ClearPresetScene.ClearScene");
+    MakeBoundIconButton(tools, "LayerUp", "LayerUp", {kFirst, 0}, kButton, {presets, &SavePresets::MoveUpObject});
+    MakeBoundIconButton(tools, "LayerDown", "LayerDown", {kFirst + kStep, 0}, kButton,
+                        {presets, &SavePresets::MoveDownObject});
+    MakeBoundIconButton(tools, "Mirror", "Flip", {kFirst + 2 * kStep, 0}, kButton, {mirror, &FlipPreset::MirrorPreset});
+    MakeBoundIconButton(tools, "Delete", "Delete", {kFirst + 3 * kStep, 0}, kButton,
+                        {presets, &SavePresets::DeleteCurrentObject});
+    MakeBoundIconButton(tools, "Clear", "Reset", {kFirst + 4 * kStep, 0}, kButton,
+                        {clear, &ClearPresetScene::ClearScene});
 
     // While an object moves, the bottom panel and the tools step aside.
     auto& halves = related.AddComponent<GlobalObjects>();
-    halves.firstUiHalfToBeHiddenToAdd = screen.ui->Find("BottomPanel");
+    halves.firstUiHalfToBeHiddenToAdd = screen.bottomPanel;
     halves.secondUiHalfToBeHiddenToAdd = &tools;
 
     // The editor shows no dressed character: its skin tones and view switches would do nothing.
@@ -178,7 +179,7 @@ void PreparePlacedTemplates(SavedStudioParts& parts) {
         auto& input = edit->AddComponent<OpenInput>();
         if (auto* button = edit->GetComponent<Button>()) {
             AddClickSound(*button);
-            button->onClick.AddPersistentCall(input, "OpenInput.EnableInputscreen");
+            button->onClick.AddPersistentCall(input, &OpenInput::EnableInputscreen);
         }
         edit->SetActive(false);
     }
@@ -187,7 +188,7 @@ void PreparePlacedTemplates(SavedStudioParts& parts) {
         turn.wichObject = balloon->Find(ScenePaths::kSpeechBalloonImage);
         if (auto* button = flip->GetComponent<Button>()) {
             AddClickSound(*button);
-            button->onClick.AddPersistentCall(turn, "FlipObject.FlipVertically");
+            button->onClick.AddPersistentCall(turn, &FlipObject::FlipVertically);
         }
         flip->SetActive(false);
     }

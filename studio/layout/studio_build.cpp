@@ -17,10 +17,8 @@
 namespace tw {
 
 Button& CaptionedButton(SceneObject& parent, const std::string& name, const std::string& icon, const char* captionKey,
-                        Vec2 position, float diameter, Component& target, const std::string& operation,
-                        std::vector<OpValue> arguments) {
-    Button& button =
-        MakeBoundIconButton(parent, name, icon, position, diameter, target, operation, std::move(arguments));
+                        Vec2 position, float diameter, BoundCall click) {
+    Button& button = MakeBoundIconButton(parent, name, icon, position, diameter, std::move(click));
     BindText(MakeLabel(button.object(), "Caption", "", {0, -diameter / 2 - 18}, {220, 36}, 28, TextAnchor::MiddleCenter,
                        ShellColours::kInk, FontStyle::Bold),
              captionKey);

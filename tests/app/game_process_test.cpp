@@ -11,30 +11,17 @@
 
 #include "platform/storage/files.h"
 #include "platform/storage/folder_lock.h"
+#include "support/game_process.h"
 #include "support/temp_app.h"
 
 namespace tw::testing {
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string err;
-};
-
-std::filesystem::path Binary() {
-    const char* build = std::getenv("TWINKLE_BUILD_DIR");
-    return std::filesystem::path(build ? build : ".") / "twinkleling";
-}
-
-// Runs the game with `args` (already quoted for the shell) and no display.
-Outcome RunGame(const TempFolder& folder, const std::string& args) {
-    const auto errFile = folder.path() / "stderr.txt";
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60 '" +
-                                Binary().string() + "' --data-dir '" + (folder.path() / "data").string() +
-                                "' --config-dir '" + (folder.path() / "config").string() + "' " + args +
-                                " </dev/null >/dev/null 2>'" + errFile.string() + "'";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFileText(errFile).value_or("")};
+// Runs the game on the folder's data and config folders with `args` (already quoted for the shell).
+GameProcessResult RunGame(const TempFolder& folder, const std::string& args) {
+    return RunGameBinary("--data-dir '" + (folder.path() / "data").string() + "' --config-dir '" +
+                             (folder.path() / "config").string() + "' " + args,
+                         folder.path() / "game", 60);
 }
 
 TEST(GameProcess, RefusesWhatItCannotRun) {
@@ -54,7 +41,7 @@ TEST(GameProcess, RefusesWhatItCannotRun) {
         {"--headless --script '" + (folder.path() / "ok.txt").string() + "'", 0, ""},
     };
     for (const auto& c : cases) {
-        const Outcome run = RunGame(folder, c.args);
+        const GameProcessResult run = RunGame(folder, c.args);
         EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.err;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << "\n" << run.err;
     }
@@ -68,7 +55,7 @@ TEST(GameProcess, ASecondGameOnTheSameDataFolderIsRefused) {
         FolderLock::Refused refused;
         const auto first = FolderLock::Take(folder.path() / "data", &refused);
         ASSERT_TRUE(first && first->held());
-        const Outcome second = RunGame(folder, script);
+        const GameProcessResult second = RunGame(folder, script);
         EXPECT_EQ(second.status, 1);
         EXPECT_NE(second.err.find("already running on the data folder"), std::string::npos) << second.err;
     }
@@ -84,7 +71,7 @@ TEST(GameProcess, ASecondGameOnTheSameConfigFolderIsRefused) {
         FolderLock::Refused refused;
         const auto first = FolderLock::Take(folder.path() / "config", &refused, "config folder");
         ASSERT_TRUE(first && first->held());
-        const Outcome second = RunGame(folder, script);
+        const GameProcessResult second = RunGame(folder, script);
         EXPECT_EQ(second.status, 1);
         EXPECT_NE(second.err.find("already running on the config folder"), std::string::npos) << second.err;
         EXPECT_NE(second.err.find("--config-dir"), std::string::npos) << second.err;
@@ -101,7 +88,8 @@ TEST(GameProcess, AShotOverAFifoIsRefusedAndLeavesIt) {
     const auto fifo = folder.path() / "pipe.png";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
     WriteFileAtomic(folder.path() / "shot.txt", "scene Play\nframes 2\nshot " + fifo.string() + "\nquit\n");
-    const Outcome run = RunGame(folder, "--headless --script '" + (folder.path() / "shot.txt").string() + "'");
+    const GameProcessResult run =
+        RunGame(folder, "--headless --script '" + (folder.path() / "shot.txt").string() + "'");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("is a FIFO, not a file the game replaces"), std::string::npos) << run.err;
     struct stat info {};

@@ -20,6 +20,7 @@
 #include "gamefiles/progress_archive.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
+#include "support/game_process.h"
 #include "support/temp_app.h"
 
 extern char** environ;
@@ -28,11 +29,6 @@ namespace tw::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path Binary() {
-    const char* build = std::getenv("TWINKLE_BUILD_DIR");
-    return fs::path(build ? build : ".") / "twinkleling";
-}
 
 Paths FoldersIn(const fs::path& root) {
     Paths paths;
@@ -48,22 +44,12 @@ std::string FolderArgs(const fs::path& root) {
            p.pictures.string() + "'";
 }
 
-struct GameRunResult {
-    int status = -1;
-    std::string out, err;
-};
-
-GameRunResult Game(const fs::path& root, const std::string& args, const std::string& script = "") {
+// The game on the folders in `root`, with `args` and, when given, a script.
+GameProcessResult Game(const fs::path& root, const std::string& args, const std::string& script = "") {
     const fs::path scriptFile = root.parent_path() / (root.filename().string() + "-script.txt");
-    const fs::path outFile = root.parent_path() / (root.filename().string() + "-out.txt");
-    const fs::path errFile = root.parent_path() / (root.filename().string() + "-err.txt");
     WriteFileAtomic(scriptFile, script, false);
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY timeout 300 '" + Binary().string() + "' " +
-                                FolderArgs(root) + " " + args + (script.empty() ? "" : " --script '" + scriptFile.string() + "'") +
-                                " </dev/null >'" + outFile.string() + "' 2>'" + errFile.string() + "'";
-    const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFileText(outFile).value_or(""),
-            ReadFileText(errFile).value_or("")};
+    return RunGameBinary(
+        FolderArgs(root) + " " + args + (script.empty() ? "" : " --script '" + scriptFile.string() + "'"), root, 300);
 }
 
 // Every progress file by its name in the archive, with its bytes.
@@ -110,9 +96,9 @@ std::string ShotScript(const fs::path& file) {
 class ProgressTransfer : public ::testing::Test {
 protected:
     void SetUp() override {
-        const GameRunResult play = Game(from(), kNow, kPlay);
+        const GameProcessResult play = Game(from(), kNow, kPlay);
         ASSERT_EQ(play.status, 0) << play.err;
-        const GameRunResult exported = Game(from(), "--export '" + archive().string() + "'");
+        const GameProcessResult exported = Game(from(), "--export '" + archive().string() + "'");
         ASSERT_EQ(exported.status, 0) << exported.err;
         ASSERT_NE(exported.out.find("1 look"), std::string::npos) << exported.out;
         ASSERT_NE(exported.out.find("1 picture"), std::string::npos) << exported.out;
@@ -127,7 +113,7 @@ protected:
 
 TEST_F(ProgressTransfer, AnEmptyFolderGetsTheSameGame) {
     const auto exported = Progress(from());
-    const GameRunResult imported = Game(to(), "--import '" + archive().string() + "'");
+    const GameProcessResult imported = Game(to(), "--import '" + archive().string() + "'");
     ASSERT_EQ(imported.status, 0) << imported.err;
     EXPECT_EQ(Progress(to()), exported);
     EXPECT_TRUE(exported.count("data/SaveGame/baby.save"));
@@ -145,7 +131,7 @@ TEST_F(ProgressTransfer, AnEmptyFolderGetsTheSameGame) {
 TEST_F(ProgressTransfer, TodaysProgressIsKeptAsABackup) {
     ASSERT_EQ(Game(to(), kNow, "scene Studio\nwait 6\nquit\n").status, 0);
     const auto before = Progress(to());
-    const GameRunResult imported = Game(to(), "--import '" + archive().string() + "'");
+    const GameProcessResult imported = Game(to(), "--import '" + archive().string() + "'");
     ASSERT_EQ(imported.status, 0) << imported.err;
     const auto backups = fs::directory_iterator(to() / "data" / kProgressBackupFolder);
     const fs::path backup = backups->path();
@@ -206,7 +192,7 @@ TEST_F(ProgressTransfer, AFileThatIsNotSoundChangesNothing) {
     for (const auto& c : cases) {
         const fs::path file = folder_.path() / "hostile.tar";
         ASSERT_TRUE(WriteFileAtomic(file, c.bytes, false));
-        const GameRunResult imported = Game(to(), "--import '" + file.string() + "'");
+        const GameProcessResult imported = Game(to(), "--import '" + file.string() + "'");
         EXPECT_EQ(imported.status, 1) << c.what;
         EXPECT_NE(imported.err.find(c.message), std::string::npos) << c.what << ": " << imported.err;
         EXPECT_NE(imported.err.find("nothing was changed"), std::string::npos) << c.what << ": " << imported.err;
@@ -214,7 +200,7 @@ TEST_F(ProgressTransfer, AFileThatIsNotSoundChangesNothing) {
         EXPECT_FALSE(fs::exists(to() / "data" / kProgressBackupFolder)) << c.what;
     }
     for (const std::string& path : {(folder_.path() / "missing.tar").string(), std::string("/dev/null")}) {
-        const GameRunResult imported = Game(to(), "--import '" + path + "'");
+        const GameProcessResult imported = Game(to(), "--import '" + path + "'");
         EXPECT_EQ(imported.status, 1) << path;
         EXPECT_EQ(Progress(to()), before) << path;
     }
@@ -227,7 +213,7 @@ TEST_F(ProgressTransfer, AKilledImportLeavesOneWholeProgress) {
     const fs::path pristine = folder_.path() / "pristine";
     fs::copy(to(), pristine, fs::copy_options::recursive);
 
-    const std::string binary = Binary().string();
+    const std::string binary = GameBinary().string();
     const Paths target = FoldersIn(to());
     std::vector<std::string> args{binary,   "--data-dir", target.persistentData.string(), "--config-dir",
                                   target.config.string(), "--import", archive().string()};

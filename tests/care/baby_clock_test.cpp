@@ -60,7 +60,7 @@ TEST(BabyClock, AClockSetBackCountsAsNoTimeAwayAndMovesTheSavedTimeToNow) {
     // An hour later on the set-back clock counts as an hour, not as nothing for ten days.
     game.Restart(hours(1));
     game.Open();
-    EXPECT_NEAR(game.baby().hunger, 80 - Tamago::kHungerPerHour, 0.2);
+    EXPECT_NEAR(game.baby().hunger, 80 - 4.5, 0.2);
     EXPECT_NEAR(CareStateOf(game.app()).jobTime, 3600, 30);
 }
 
@@ -72,7 +72,7 @@ TEST(BabyClock, AClockPast2049ReadsItsOwnYears) {
     EXPECT_NE(ReadFileText(game.babyFile()).value_or("").find("-2071,"), std::string::npos);
     game.Restart(hours(1));
     game.Open();
-    EXPECT_NEAR(game.baby().hunger, 80 - Tamago::kHungerPerHour, 0.2);
+    EXPECT_NEAR(game.baby().hunger, 80 - 4.5, 0.2);
     EXPECT_NEAR(CareStateOf(game.app()).timePassed, 1, 0.01);
 }
 
@@ -88,7 +88,7 @@ TEST(BabyClock, AnOlderFileWithTwoDigitYearsStillReads) {
     ASSERT_TRUE(WriteFileAtomic(game.babyFile(), text));
     game.Restart(hours(2));
     game.Open();
-    EXPECT_NEAR(game.baby().hunger, 80 - 2 * Tamago::kHungerPerHour, 0.2);
+    EXPECT_NEAR(game.baby().hunger, 80 - 2 * 4.5, 0.2);
     EXPECT_FALSE(AnyDamagedCopy(game));
 }
 

@@ -11,10 +11,8 @@
 namespace tw::test {
 namespace {
 
-void TapPath(CareGame& game, const std::string& path) {
-    Tap(game.app(), ScreenPointOf(game.app(), game.Object(path)));
-    game.StepSeconds(1);  // a window's opening or closing, the baby's slide
-}
+// What a tap opens, closes or moves settles: a window's opening or closing, the baby's slide.
+constexpr double kSettle = 1;
 
 void Back(CareGame& game) {
     PressBack(game.app());
@@ -50,7 +48,7 @@ TEST(CareBackKey, ClosesTheTopWindowThenLeavesFromTheBareRoom) {
         SCOPED_TRACE(c.name);
         CareGame game;
         game.Open();
-        for (const char* tap : c.taps) TapPath(game, tap);
+        for (const char* tap : c.taps) game.TapPath(tap, kSettle);
         for (const char* window : c.windows) ASSERT_TRUE(Open(game, window)) << window;
         for (auto window = c.windows.rbegin(); window != c.windows.rend(); ++window) {
             Back(game);
@@ -68,8 +66,8 @@ TEST(CareBackKey, ClosesTheTopWindowThenLeavesFromTheBareRoom) {
 TEST(CareBackKey, TheStoreClosedByTheKeyGivesTheWalletBack) {
     CareGame game;
     game.Open();
-    TapPath(game, "Canvas/UI/MapButton");
-    TapPath(game, "Canvas/UI/Map/Panel/StoreButton");
+    game.TapPath("Canvas/UI/MapButton", kSettle);
+    game.TapPath("Canvas/UI/Map/Panel/StoreButton", kSettle);
     ASSERT_EQ(game.app().Find("Canvas/UI/NameTag/WalletPlace/Wallet"), nullptr) << "the store borrows it";
     Back(game);
     EXPECT_NE(game.app().Find("Canvas/UI/NameTag/WalletPlace/Wallet"), nullptr);
@@ -83,14 +81,14 @@ TEST(CareBackKey, LeavesForTheStudioWhenEnteredFromIt) {
         game.app().prefs().SetInt("alreadyRewardUpdate", 1);
         game.Open("Studio", 0);
         game.StepSeconds(6);
-        TapPath(game, "Canvas/UI/GenderChooseScreen/Panel/PetCard");
-        TapPath(game, "Canvas/UI/CareEntry/CareButton");
+        game.TapPath("Canvas/UI/GenderChooseScreen/Panel/PetCard", kSettle);
+        game.TapPath("Canvas/UI/CareEntry/CareButton", kSettle);
         ASSERT_EQ(game.app().currentScene(), "Care");
         for (int frame = 0; frame < 3000 && !game.Loaded(); ++frame) game.app().Step();
         if (key)
             Back(game);
         else
-            TapPath(game, "Canvas/UI/BackButton");
+            game.TapPath("Canvas/UI/BackButton", kSettle);
         EXPECT_EQ(game.app().currentScene(), "Studio");
     }
 }
@@ -98,7 +96,7 @@ TEST(CareBackKey, LeavesForTheStudioWhenEnteredFromIt) {
 TEST(CareBackKey, TheMinigameKeepsItsOwnBackKey) {
     CareGame game;
     game.Open();
-    TapPath(game, "Canvas/UI/Match3Button");
+    game.TapPath("Canvas/UI/Match3Button", kSettle);
     ASSERT_NE(game.app().Find("Canvas/Match3(Clone)"), nullptr);
     Back(game);
     game.StepSeconds(2);  // its fade to black

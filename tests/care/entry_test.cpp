@@ -14,10 +14,8 @@
 namespace tw::test {
 namespace {
 
-void TapPath(CareGame& game, const std::string& path) {
-    Tap(game.app(), ScreenPointOf(game.app(), game.Object(path)));
-    game.StepSeconds(1);  // a window's closing animation
-}
+// What a tap opens, closes or moves settles: a window's closing animation.
+constexpr double kSettle = 1;
 
 // The studio past its first-start choice, on the pet.
 void OpenTheStudioOnThePet(CareGame& game) {
@@ -25,16 +23,16 @@ void OpenTheStudioOnThePet(CareGame& game) {
     game.app().prefs().SetInt("alreadyRewardUpdate", 1);
     game.Open("Studio", 0);
     game.StepSeconds(6);
-    TapPath(game, "Canvas/UI/GenderChooseScreen/Panel/PetCard");
+    game.TapPath("Canvas/UI/GenderChooseScreen/Panel/PetCard", kSettle);
 }
 
 TEST(CareEntry, TheStartScreensBabyButtonOpensTheCareMode) {
     CareGame game;
     game.Open("Play", 0);
     game.StepSeconds(6);  // the loading screen, then the first start's language and news
-    TapPath(game, "Canvas/UI/LanguageSelectScreen/Panel/OkButton");
-    TapPath(game, "Canvas/UI/NewsScreen/Panel/OkButton");
-    TapPath(game, "Canvas/UI/BabyButton");
+    game.TapPath("Canvas/UI/LanguageSelectScreen/Panel/OkButton", kSettle);
+    game.TapPath("Canvas/UI/NewsScreen/Panel/OkButton", kSettle);
+    game.TapPath("Canvas/UI/BabyButton", kSettle);
     EXPECT_EQ(game.app().currentScene(), "Care");
     EXPECT_NE(game.app().Find("TamagoHandler"), nullptr);
 }
@@ -55,9 +53,9 @@ TEST(CareEntry, TheStudiosCareButtonShowsInPetModeAndOpensTheCareMode) {
     game.Open("Studio", 0);
     game.StepSeconds(6);
     EXPECT_FALSE(game.Object("Canvas/UI/CareEntry/CareButton").activeInHierarchy());
-    TapPath(game, "Canvas/UI/GenderChooseScreen/Panel/PetCard");
+    game.TapPath("Canvas/UI/GenderChooseScreen/Panel/PetCard", kSettle);
     ASSERT_TRUE(game.Object("Canvas/UI/CareEntry/CareButton").activeInHierarchy());
-    TapPath(game, "Canvas/UI/CareEntry/CareButton");
+    game.TapPath("Canvas/UI/CareEntry/CareButton", kSettle);
     EXPECT_EQ(game.app().currentScene(), "Care");
 }
 
@@ -72,9 +70,9 @@ TEST(CareEntry, TheStudiosCareButtonShowsOnlyOnTheDressingScreen) {
     };
     for (const Mode mode : {Mode{"Canvas/UI/ShowPresetsButton", "Canvas/UI/BottomPanel/PresetWindow/TitleBar/Close"},
                             Mode{"Canvas/UI/EditScene", "Canvas/UI/EditScene/Close"}}) {
-        TapPath(game, mode.open);
+        game.TapPath(mode.open, kSettle);
         EXPECT_FALSE(care.activeInHierarchy()) << mode.open;
-        TapPath(game, mode.close);
+        game.TapPath(mode.close, kSettle);
         EXPECT_TRUE(care.activeInHierarchy()) << mode.close;
     }
 }

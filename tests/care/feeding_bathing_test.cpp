@@ -319,10 +319,7 @@ namespace tw::test {
 namespace {
 
 TEST_F(CareRoom, PutToBedWithTheLightsOffTheBabyGainsEnergyUntilWokenUp) {
-    auto tap = [&](const std::string& path) {
-        Tap(game.app(), ScreenPointOf(game.app(), game.Object(path)));
-        game.StepSeconds(0.7);
-    };
+    auto tap = [&](const std::string& path) { game.TapPath(path, 0.7); };
     tap("Canvas/UI/MapButton");
     tap("Canvas/UI/Map/Panel/BedRoomButton");
     ASSERT_EQ(game.room(), HouseRoom::BedRoom);

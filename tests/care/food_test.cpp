@@ -45,10 +45,7 @@ protected:
     Inventory& inventory() { return *game.Object("TamagoHandler").GetComponent<Inventory>(); }
     int& Amount(const char* field) { return *inventory().AmountOfField(field); }
     OpenMap& map() { return *game.Object("Canvas/House").GetComponent<OpenMap>(); }
-    void TapPath(const std::string& path, double settle = 0.5) {
-        Tap(app(), ScreenPointOf(app(), game.Object(path)));
-        game.StepSeconds(settle);
-    }
+    void TapPath(const std::string& path, double settle = 0.5) { game.TapPath(path, settle); }
     void DragOnto(const std::string& object, const std::string& target) {
         const Vec2 from = ScreenPointOf(app(), game.Object(object));
         const Vec2 to = ScreenPointOf(app(), game.Object(target));

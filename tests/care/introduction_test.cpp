@@ -64,7 +64,7 @@ TEST_F(CareIntroduction, EachTapScratchesTheFieldTappedAndTheThirdTypesTheFirstL
     EXPECT_TRUE(game.Object("Canvas/UI/Introduction/DialogueScreen").activeSelf());
     EXPECT_FALSE(intro().canNextDialogue) << "line 0 is being typed";
     FinishTyping();
-    EXPECT_EQ(Typed(), Introduction::kDialogue[0]);
+    EXPECT_EQ(Typed(), "Incredible! Your scratch card was awarded!");
 }
 
 TEST_F(CareIntroduction, TheNameWindowWaitsForItsButtonAndTheNameMovesToLineSix) {
@@ -82,7 +82,7 @@ TEST_F(CareIntroduction, TheNameWindowWaitsForItsButtonAndTheNameMovesToLineSix)
     EXPECT_EQ(game.baby().tamagoName, "Pip");
     EXPECT_FALSE(game.Object("Canvas/UI/Introduction/ChooseName").activeSelf());
     FinishTyping();
-    EXPECT_EQ(Typed(), Introduction::kDialogue[6]);
+    EXPECT_EQ(Typed(), "Wow! That's the best name ever!");
 }
 
 // The narrator never praises an empty name: with nothing but spaces typed the confirm stays off

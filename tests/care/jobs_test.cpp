@@ -22,10 +22,7 @@ constexpr const char* kPanel = "Canvas/UI/Jobs/Panel/JobPanel/";
 class Careers : public ::testing::Test {
 protected:
     void SetUp() override { game.Open(); }
-    void TapPath(const std::string& path) {
-        Tap(game.app(), ScreenPointOf(game.app(), game.Object(path)));
-        game.StepSeconds(0.5);
-    }
+    void TapPath(const std::string& path) { game.TapPath(path, 0.5); }
     CareerJob& career(const std::string& tab) { return *game.Object(kTabs + tab).GetComponent<CareerJob>(); }
     Button& Tab(const std::string& tab) { return *game.Object(kTabs + tab).GetComponent<Button>(); }
     std::string Label(const std::string& path) { return game.Object(kPanel + path).GetComponent<Text>()->text; }
@@ -210,6 +207,7 @@ TEST_F(Careers, AJobThatEndsDuringPlayPaysThenWithTheBadgeOnWorkMeanwhile) {
     const int money = Tamago::Money(game.app());
     StartJob("ActorButton", 0);
     TapPath("Canvas/UI/Jobs/Panel/Close");
+    game.StepSeconds(1);
     TapPath("Canvas/UI/MapButton");
     TapPath("Canvas/UI/Map/Panel/KitchenButton");
     ASSERT_FALSE(game.Object("Canvas/UI/Jobs").activeSelf());

@@ -91,7 +91,7 @@ TEST(CareNeeds, ANeedAtTenShowsTheSadFaceAndBetweenTenAndElevenNoFace) {
             EXPECT_EQ(game.Shown(CareSlot::Eyes), "83");
         }
         EXPECT_FALSE(baby.timeRemainingDone);
-        EXPECT_NEAR(baby.timeRemaining, Tamago::kFaceCheckSeconds, 0.2);
+        EXPECT_NEAR(baby.timeRemaining, 10, 0.2);  // the faces are checked every 10 seconds
     }
 }
 

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "care/inventory.h"
 #include "care/pantry_table.h"
@@ -25,9 +28,15 @@ TEST(PantryTable, TheShippedTableIsWhole) {
     std::string problem;
     const auto table = PantryTable::Parse(Shipped(), &problem);
     ASSERT_TRUE(table) << problem;
-    EXPECT_EQ(table->FridgeItems().size(), PantryTable::kFridgeItems);
-    for (std::size_t a = 0; a < PantryTable::kAisles.size(); ++a)
-        EXPECT_EQ(table->aisleGoods[a].size(), PantryTable::kAisles[a].size) << PantryTable::kAisles[a].name;
+    EXPECT_EQ(table->FridgeItems().size(), 62u);
+    // The store's aisles in their order, with how many goods each sells.
+    const std::pair<const char*, std::size_t> aisles[] = {{"Bebidas", 5},    {"Carnes", 4},     {"Hortifruti", 12},
+                                                          {"Laticinios", 5}, {"Mercearia", 10}, {"Padaria", 2}};
+    ASSERT_EQ(PantryTable::kAisles.size(), std::size(aisles));
+    for (std::size_t a = 0; a < std::size(aisles); ++a) {
+        EXPECT_EQ(PantryTable::kAisles[a].name, std::string_view(aisles[a].first));
+        EXPECT_EQ(table->aisleGoods[a].size(), aisles[a].second) << aisles[a].first;
+    }
 }
 
 TEST(PantryTable, ADamagedTableIsRefusedWithWhatIsWrong) {
@@ -60,7 +69,7 @@ TEST(PantryTable, WithoutATableTheCareSceneOpensWithAnEmptyPantry) {
     testing::TempFolder folder;
     const fs::path tables = folder.path() / "tables";
     fs::copy(testing::TestOptions(folder.path()).paths.data, tables, fs::copy_options::recursive);
-    fs::remove(tables / PantryTable::kFile);
+    fs::remove(tables / "pantry.json");
     CareGame game(true, tables);
     game.Open();
     EXPECT_TRUE(game.log().Contains(LogLevel::Error, "Pantry table missing"));

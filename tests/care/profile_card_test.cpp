@@ -21,10 +21,7 @@ protected:
         game.baby().SetPersonality("shy");
         TapPath("Canvas/UI/ProfileButton");
     }
-    void TapPath(const std::string& path) {
-        Tap(game.app(), ScreenPointOf(game.app(), game.Object(path)));
-        game.StepSeconds(1);  // a window's opening or closing
-    }
+    void TapPath(const std::string& path) { game.TapPath(path, 1); }  // a window's opening or closing
     void Backspaces(int count) {
         for (int i = 0; i < count; ++i) {
             InputEvent press;

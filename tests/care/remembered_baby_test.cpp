@@ -18,10 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void TapPath(CareGame& game, const std::string& path) {
-    Tap(game.app(), ScreenPointOf(game.app(), game.Object(path)));
-    game.StepSeconds(0.7);  // windows and the baby's slide settle
-}
+// What a tap opens, closes or moves settles: windows and the baby's slide.
+constexpr double kSettle = 0.7;
 
 TEST(RememberedBaby, NameNeedsBirdletsPersonalityAndClothesSurviveARestart) {
     CareGame game;
@@ -32,13 +30,13 @@ TEST(RememberedBaby, NameNeedsBirdletsPersonalityAndClothesSurviveARestart) {
     baby.hunger = 33;
     Tamago::SetMoney(game.app(), 777);
     // Dressed by hand: the map to the bedroom, the wardrobe, the second hat.
-    TapPath(game, "Canvas/UI/MapButton");
-    TapPath(game, "Canvas/UI/Map/Panel/BedRoomButton");
-    TapPath(game, "Canvas/House/Wardrobe");
+    game.TapPath("Canvas/UI/MapButton", kSettle);
+    game.TapPath("Canvas/UI/Map/Panel/BedRoomButton", kSettle);
+    game.TapPath("Canvas/House/Wardrobe", kSettle);
     ASSERT_TRUE(game.wardrobe().isDressUpTime);
-    TapPath(game, "Canvas/UI/WardrobeUI/Hat/Piece2");
+    game.TapPath("Canvas/UI/WardrobeUI/Hat/Piece2", kSettle);
     EXPECT_EQ(game.Shown(CareSlot::Hat), "2");
-    TapPath(game, "Canvas/UI/WardrobeUI/Shoes/Piece0");
+    game.TapPath("Canvas/UI/WardrobeUI/Shoes/Piece0", kSettle);
     EXPECT_EQ(game.Shown(CareSlot::Shoes), "");
     game.Open("Play");  // leaving the scene keeps the baby
 
@@ -47,7 +45,7 @@ TEST(RememberedBaby, NameNeedsBirdletsPersonalityAndClothesSurviveARestart) {
     Tamago& again = game.baby();
     EXPECT_EQ(again.tamagoName, "Pip");
     EXPECT_TRUE(CareStateOf(game.app()).funny);
-    EXPECT_NEAR(again.hunger, 33 - Tamago::kHungerPerHour, 0.2);
+    EXPECT_NEAR(again.hunger, 33 - 4.5, 0.2);  // an hour's hunger
     EXPECT_EQ(Tamago::Money(game.app()), 777);
     EXPECT_EQ(game.Shown(CareSlot::Hat), "2");
     EXPECT_EQ(game.Shown(CareSlot::Shoes), "");
@@ -63,7 +61,7 @@ TEST(RememberedBaby, TheUpdateRewardLandsInTheRememberedWallet) {
     game.Object("TamagoHandler").GetComponent<GiveRewardForUpdate>()->GiveTheUpdateReward();
     game.Restart();
     game.Open();
-    EXPECT_EQ(Tamago::Money(game.app()), 200 + GiveRewardForUpdate::kReward);
+    EXPECT_EQ(Tamago::Money(game.app()), 200 + 1000);  // the one-time update reward
 }
 
 TEST(RememberedBaby, ADamagedFileIsKeptAsideAndANewBabyStarts) {
@@ -90,7 +88,7 @@ TEST(RememberedBaby, AVisitLeavesTheStudioSaveAsItWas) {
     const auto before = ReadFileText(game.studioFile());
     ASSERT_TRUE(before);
     game.Open();
-    game.StepSeconds(Tamago::kSaveSeconds * 2 + 1);  // the periodic save runs twice
+    game.StepSeconds(11);  // the periodic save, every 5 seconds, runs twice
     ASSERT_TRUE(fs::exists(game.babyFile()));
     game.Open("Play");
     EXPECT_EQ(ReadFileText(game.studioFile()), before);
@@ -105,8 +103,8 @@ TEST(RememberedBaby, ANewBabyMetAfterTheStudioHasItsFace) {
     game.Open("Studio", 0);
     game.StepSeconds(7);  // the studio's periodic save
     ASSERT_TRUE(fs::exists(game.studioFile()));
-    TapPath(game, "Canvas/UI/GenderChooseScreen/Panel/PetCard");
-    TapPath(game, "Canvas/UI/CareEntry/CareButton");
+    game.TapPath("Canvas/UI/GenderChooseScreen/Panel/PetCard", kSettle);
+    game.TapPath("Canvas/UI/CareEntry/CareButton", kSettle);
     ASSERT_EQ(game.app().currentScene(), "Care");
     for (int frame = 0; frame < 3000 && !game.Loaded(); ++frame) game.app().Step();
     game.StepSeconds(1);

@@ -12,10 +12,7 @@ namespace {
 class Sleep : public ::testing::Test {
 protected:
     void SetUp() override { game.Open(); }
-    void TapPath(const std::string& path) {
-        Tap(game.app(), ScreenPointOf(game.app(), game.Object(path)));
-        game.StepSeconds(0.7);  // windows and the baby's slide settle
-    }
+    void TapPath(const std::string& path) { game.TapPath(path, 0.7); }  // windows and the baby's slide settle
     // To the bedroom by the map, into bed, the lights off.
     void PutToBed(float energy) {
         TapPath("Canvas/UI/MapButton");

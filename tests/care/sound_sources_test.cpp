@@ -16,10 +16,8 @@
 namespace tw::test {
 namespace {
 
-void TapPath(CareGame& game, const std::string& path) {
-    Tap(game.app(), ScreenPointOf(game.app(), game.Object(path)));
-    game.StepSeconds(1);  // a window's opening or closing
-}
+// What a tap opens, closes or moves settles: a window's opening or closing.
+constexpr double kSettle = 1;
 
 std::vector<AudioSource*> AllSources(Application& app) { return app.FindObjectsOfType<AudioSource>(true); }
 
@@ -54,11 +52,11 @@ TEST(EverySoundSource, MutedOnTheStartScreenTheCareModeIsSilentEverywhere) {
         CareGame game(!introduction);
         game.Open("Play", 0);
         game.StepSeconds(6);  // the loading screen, then the first start's language and news
-        TapPath(game, "Canvas/UI/LanguageSelectScreen/Panel/OkButton");
-        TapPath(game, "Canvas/UI/NewsScreen/Panel/OkButton");
-        TapPath(game, "Canvas/UI/ConfigButton");
-        TapPath(game, "Canvas/UI/ConfigMenu/Panel/SoundButton");
-        TapPath(game, "Canvas/UI/ConfigMenu/Panel/DoneButton");
+        game.TapPath("Canvas/UI/LanguageSelectScreen/Panel/OkButton", kSettle);
+        game.TapPath("Canvas/UI/NewsScreen/Panel/OkButton", kSettle);
+        game.TapPath("Canvas/UI/ConfigButton", kSettle);
+        game.TapPath("Canvas/UI/ConfigMenu/Panel/SoundButton", kSettle);
+        game.TapPath("Canvas/UI/ConfigMenu/Panel/DoneButton", kSettle);
         ASSERT_EQ(game.app().prefs().GetInt("isSoundMute"), 1);
 
         game.Open("Care");
@@ -67,16 +65,16 @@ TEST(EverySoundSource, MutedOnTheStartScreenTheCareModeIsSilentEverywhere) {
             ASSERT_TRUE(game.Object("Canvas/UI/Introduction/TextBip").activeInHierarchy());
             continue;
         }
-        TapPath(game, "Canvas/UI/MapButton");
-        TapPath(game, "Canvas/UI/Map/Panel/StoreButton");
+        game.TapPath("Canvas/UI/MapButton", kSettle);
+        game.TapPath("Canvas/UI/Map/Panel/StoreButton", kSettle);
         ASSERT_TRUE(game.Object("Canvas/UI/Lojinha").activeInHierarchy());
         ExpectShownSourcesMuted(game, true, "the store");
         // Sound on again (the care mode has no switch of its own): everything on show follows.
         game.Object("EventHandler/Sounds").GetComponent<MuteGameSound>()->MuteSound();
         ExpectShownSourcesMuted(game, false, "the store, sound on");
         game.Object("EventHandler/Sounds").GetComponent<MuteGameSound>()->MuteSound();
-        TapPath(game, "Canvas/UI/Lojinha/Panel/Close");
-        TapPath(game, "Canvas/UI/Match3Button");
+        game.TapPath("Canvas/UI/Lojinha/Panel/Close", kSettle);
+        game.TapPath("Canvas/UI/Match3Button", kSettle);
         ASSERT_NE(game.app().Find("Canvas/Match3(Clone)"), nullptr);
         ExpectShownSourcesMuted(game, true, "the minigame");
     }

@@ -9,10 +9,8 @@
 namespace tw::test {
 namespace {
 
-void TapPath(CareGame& game, const std::string& path) {
-    Tap(game.app(), ScreenPointOf(game.app(), game.Object(path)));
-    game.StepSeconds(1.2);  // windows and the baby's slide settle
-}
+// What a tap opens, closes or moves settles: windows and the baby's slide.
+constexpr double kSettle = 1.2;
 
 // The soap foams on the bubble spawner; the mouth listens only while a dish is carried.
 bool SoapFoams(CareGame& game) { return game.Object("Canvas/BodyController/BubbleSpawn").activeSelf(); }
@@ -30,15 +28,15 @@ TEST(CareWardrobeBody, TheBodyTakesNothingWhileTheBabyIsDressed) {
         SCOPED_TRACE(c.how);
         CareGame game;
         game.Open();
-        TapPath(game, "Canvas/UI/MapButton");
-        TapPath(game, "Canvas/UI/Map/Panel/BedRoomButton");
+        game.TapPath("Canvas/UI/MapButton", kSettle);
+        game.TapPath("Canvas/UI/Map/Panel/BedRoomButton", kSettle);
         ASSERT_TRUE(SoapFoams(game));
         const bool mouthBefore = MouthListens(game);
-        TapPath(game, "Canvas/House/Wardrobe");
+        game.TapPath("Canvas/House/Wardrobe", kSettle);
         ASSERT_TRUE(game.wardrobe().isDressUpTime);
         EXPECT_FALSE(SoapFoams(game));
         EXPECT_FALSE(MouthListens(game));
-        for (const char* tap : c.taps) TapPath(game, tap);
+        for (const char* tap : c.taps) game.TapPath(tap, kSettle);
         EXPECT_FALSE(game.Object("Canvas/UI/WardrobeUI").activeInHierarchy());
         EXPECT_TRUE(SoapFoams(game));
         EXPECT_EQ(MouthListens(game), mouthBefore);

@@ -21,10 +21,7 @@ protected:
         game.StepSeconds(0.5);
         TapPath("Canvas/House/Wardrobe");
     }
-    void TapPath(const std::string& path) {
-        Tap(game.app(), ScreenPointOf(game.app(), game.Object(path)));
-        game.StepSeconds(0.5);
-    }
+    void TapPath(const std::string& path) { game.TapPath(path, 0.5); }
     // Which of a row's four cells are marked worn, "1" for each.
     std::string Marked(const std::string& row) {
         std::string marks;

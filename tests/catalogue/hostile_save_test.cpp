@@ -208,7 +208,7 @@ TEST(HostileSave, YearsClosedAreCaughtUpInOneStep) {
     prefs.SetFloat("timeForNextRound", 3600);
     prefs.SetFloat("timeLeftToResetADRows", 3600);
     studio.Load();
-    EXPECT_EQ(studio.probe().daysPassed, PlayerCharacter::kMaxDaysAnnounced);
+    EXPECT_EQ(studio.probe().daysPassed, 7);  // a week's days at the most
     EXPECT_GT(studio.wallet().timeForNextRounds, 0.0f);
     EXPECT_LE(studio.wallet().timeForNextRounds, 86400.0f);
     EXPECT_EQ(studio.wallet().gachaRounds, 1);

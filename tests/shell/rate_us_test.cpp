@@ -117,7 +117,7 @@ TEST_F(RateUsTest, RateButtonOpensTheStorePageAndRemembersIt) {
     rateUs->goRate->Press();
     EXPECT_EQ(app->prefs().GetInt("rateUS"), 1);
     ASSERT_EQ(app->State<UrlOpener>().opened.size(), 1u);
-    EXPECT_EQ(app->State<UrlOpener>().opened[0], ShellSettings::kStoreLink);
+    EXPECT_EQ(app->State<UrlOpener>().opened[0], "https://play.google.com/store/apps/details?id=com.twinkleling.dressup");
 }
 
 }  // namespace

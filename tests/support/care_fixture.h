@@ -16,6 +16,7 @@
 #include "platform/core/runtime.h"
 #include "platform/storage/files.h"
 #include "platform/ui/image.h"
+#include "support/tap_object.h"
 #include "support/temp_app.h"
 
 namespace tw::test {
@@ -91,6 +92,12 @@ public:
         SceneObject* object = app_->Find(path);
         if (!object) throw std::runtime_error("no object " + path);
         return *object;
+    }
+    // A player's tap on the object at `path`, then `settleSeconds` of play for what it opens,
+    // closes or moves (a window, the baby's slide).
+    void TapPath(const std::string& path, double settleSeconds) {
+        testing::TapObject(*app_, Object(path));
+        StepSeconds(settleSeconds);
     }
     Tamago& baby() { return *Object("TamagoHandler").GetComponent<Tamago>(); }
     SetOutfitOnLoad& renderer() { return *Object("TamagoHandler").GetComponent<SetOutfitOnLoad>(); }

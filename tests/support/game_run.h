@@ -14,6 +14,7 @@
 #include "platform/core/runtime.h"
 #include "platform/ui/pointer_gestures.h"
 #include "platform/ui/text.h"
+#include "support/tap_object.h"
 #include "support/temp_app.h"
 
 namespace tw::testing {
@@ -59,11 +60,7 @@ public:
         if (!label) ADD_FAILURE() << "no label at " << path;
         return label ? label->text : std::string();
     }
-    void TapOn(const std::string& path) {
-        SceneObject& object = Object(path);
-        EXPECT_TRUE(object.activeInHierarchy()) << path << " is hidden";
-        Tap(*app_, ScreenPointOf(*app_, object));
-    }
+    void TapOn(const std::string& path) { testing::TapObject(*app_, Object(path)); }
     // In the studio: a speech balloon placed on the scene editor's layer, which is shown.
     void PlaceSpeechBalloon() {
         SceneObject& balloon = *Object("TamagoHandler").GetComponent<SetOutfit>()->speechBalloonTemplate;

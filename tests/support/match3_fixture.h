@@ -10,6 +10,7 @@
 #include "platform/ui/pointer_gestures.h"
 #include "platform/ui/text.h"
 #include "support/care_fixture.h"
+#include "support/tap_object.h"
 
 namespace tw::test {
 
@@ -24,7 +25,7 @@ public:
         TapOn("Canvas/UI/Match3Button");
     }
 
-    void TapOn(const std::string& path) { Tap(game.app(), ScreenPointOf(game.app(), game.Object(path))); }
+    void TapOn(const std::string& path) { testing::TapObject(game.app(), game.Object(path)); }
     void TapTile(int x, int y) { TapOn(board().tiles[static_cast<std::size_t>(x * board().ySize + y)]->Path()); }
     void Swap(int x1, int y1, int x2, int y2) {
         TapTile(x1, y1);

@@ -17,6 +17,7 @@
 #include "platform/wheel/prize_wheel.h"
 #include "rewards/daily_tasks.h"
 #include "rewards/spin_the_wheel.h"
+#include "support/tap_object.h"
 #include "support/temp_app.h"
 
 namespace tw::test {
@@ -56,11 +57,7 @@ public:
         if (!component) ADD_FAILURE() << "no " << T::kTypeName << " on " << path;
         return *component;
     }
-    void TapOn(const std::string& path) {
-        SceneObject& object = Object(path);
-        EXPECT_TRUE(object.activeInHierarchy()) << path << " is hidden";
-        Tap(*app_, ScreenPointOf(*app_, object));
-    }
+    void TapOn(const std::string& path) { testing::TapObject(*app_, Object(path)); }
     void Seconds(double seconds) { app_->StepFrames(static_cast<int>(seconds * 30.0 + 0.5)); }
 
     PlayerCharacter& wallet() { return Get<PlayerCharacter>("TamagoHandler"); }

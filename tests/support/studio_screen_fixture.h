@@ -18,6 +18,7 @@
 #include "platform/core/runtime.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_gestures.h"
+#include "support/tap_object.h"
 #include "support/temp_app.h"
 
 namespace tw::test {
@@ -63,10 +64,7 @@ public:
     // A tap at the centre of the object, through the real input routing; fails when the
     // object is not active (a player could not see it).
     void TapOn(const std::string& path) { TapOn(Object(path)); }
-    void TapOn(SceneObject& object) {
-        EXPECT_TRUE(object.activeInHierarchy()) << object.Path() << " is hidden";
-        Tap(*app_, ScreenPointOf(*app_, object));
-    }
+    void TapOn(SceneObject& object) { testing::TapObject(*app_, object); }
     // "Delete" in the question window that a delete button opens.
     void ConfirmDelete() {
         Seconds(1);
