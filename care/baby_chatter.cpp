@@ -9,21 +9,10 @@
 
 namespace tw {
 
-BabyChatter::BabyChatter(const BabyChatter& other)
-    : ComponentOf<BabyChatter>(other),
-      dialogue(other.dialogue),
-      introduction(other.introduction),
-      minSeconds(other.minSeconds),
-      maxSeconds(other.maxSeconds),
-      seed(other.seed) {}
 
 void BabyChatter::Fields(FieldVisitor& f) {
-    f("dialogue", dialogue);
-    f("introduction", introduction);
-    f("minSeconds", minSeconds);
-    f("maxSeconds", maxSeconds);
-    f("timeToNextRemark", timeToNextRemark);
-    f("seed", seed);
+    TW_FIELDS(f, dialogue, introduction, minSeconds, maxSeconds, timeToNextRemark, seed);
+    f.Hidden(random_);
 }
 
 void BabyChatter::Awake() {

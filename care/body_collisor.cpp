@@ -9,10 +9,7 @@
 namespace tw {
 
 void BodyCollisor::Fields(FieldVisitor& f) {
-    f("bubbles", bubbles);
-    f("sparkle", sparkle);
-    f("fixedUpdateCount", fixedUpdateCount);
-    f("totalBubbles", totalBubbles);
+    TW_FIELDS(f, bubbles, sparkle, fixedUpdateCount, totalBubbles);
 }
 
 void BodyCollisor::OnTriggerStay2D(Collider2D& other) {

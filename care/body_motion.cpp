@@ -29,14 +29,7 @@ void BreathAnim::Start() {
 }
 
 void BreathAnim::Fields(FieldVisitor& f) {
-    f("body", body);
-    f("parts", parts);
-    f("timeElapsed", timeElapsed);
-    f("lerpDuration", lerpDuration);
-    f("startValue", startValue);
-    f("endValue", endValue);
-    f("valueToLerp", valueToLerp);
-    f("breatheWhileIdle", breatheWhileIdle);
+    TW_FIELDS(f, body, parts, timeElapsed, lerpDuration, startValue, endValue, valueToLerp, breatheWhileIdle);
 }
 
 void BreathAnim::Breath() {

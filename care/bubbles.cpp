@@ -26,9 +26,7 @@ void Bubbles::Start() {
 }
 
 void Bubbles::Fields(FieldVisitor& f) {
-    f("tamago", tamago);
-    f("bubbleSpawn", bubbleSpawn);
-    f("countsAsBubble", countsAsBubble);
+    TW_FIELDS(f, tamago, bubbleSpawn, countsAsBubble);
 }
 
 void Bubbles::OnTriggerEnter2D(Collider2D&) {

@@ -31,7 +31,7 @@ void DragSoap::OnEndDrag(PointerEventData&) {
 void DragSoap::OnDisable() { app().State<CareFlags>().isSoapDragging = false; }
 
 void DragChuveiro::Fields(FieldVisitor& f) {
-    f("fixedUpdateCount", fixedUpdateCount);
+    TW_FIELDS(f, fixedUpdateCount);
     f("home", place.home);
     f.Computed("isChuveiroDragging", [&] { return app().State<CareFlags>().isChuveiroDragging; });
 }

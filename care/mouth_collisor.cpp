@@ -11,10 +11,9 @@
 namespace tw {
 
 void MouthCollisor::Fields(FieldVisitor& f) {
-    f("setOutfitOnLoad", setOutfitOnLoad);
-    f("dialogue", dialogue);
-    f("fullLine", fullLine);
+    TW_FIELDS(f, setOutfitOnLoad, dialogue, fullLine);
     f.Computed("isFoodTime", [&] { return app().State<CareFlags>().isFoodTime; });
+    f.Hidden(open_, ate_);
 }
 
 void MouthCollisor::ShowMouth(int mouth) {

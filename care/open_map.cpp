@@ -58,13 +58,14 @@ void OpenMap::Fields(FieldVisitor& f) {
                                                                           {"freezerButton2", &freezerButton2},
                                                                           {"plate", &plate}})
         f(name, *ref);
-    f("tamago", tamago);
+    TW_FIELDS(f, tamago);
     const CareFlags& flags = app().State<CareFlags>();
     f.Computed("isLivingRoom", flags.isLivingRoom);
     f.Computed("isBathRoom", flags.isBathRoom);
     f.Computed("isBedRoom", flags.isBedRoom);
     f.Computed("isKitchen", flags.isKitchen);
     f.Computed("isOnBed", flags.isOnBed);
+    f.Hidden(startSettled_, inBedView_);
 }
 
 void OpenMap::Start() {

@@ -14,10 +14,7 @@
 namespace tw {
 
 void StrokeBaby::Fields(FieldVisitor& f) {
-    f("tamago", tamago);
-    f("face", face);
-    f("hit", hit);
-    f("stroked", stroked);
+    TW_FIELDS(f, tamago, face, hit, stroked);
 }
 
 void StrokeBaby::OnBeginDrag(PointerEventData&) { stroked = 0; }

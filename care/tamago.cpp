@@ -31,51 +31,11 @@ void Tamago::RegisterOperations(OperationRegistry& r) {
     r.Add("SetHygiene", &Tamago::SetHygiene);
 }
 
-// A copy is a new baby object of the scene: it reads nothing and saves nothing of its own.
-Tamago::Tamago(const Tamago& other)
-    : ComponentOf<Tamago>(other),
-      saveId(other.saveId),
-      happy(other.happy),
-      hunger(other.hunger),
-      energy(other.energy),
-      hygiene(other.hygiene),
-      tamagoName(other.tamagoName),
-      isSleepTime(other.isSleepTime),
-      decaySpeed(other.decaySpeed),
-      setOutfitOnLoad(other.setOutfitOnLoad),
-      actorJob(other.actorJob),
-      singerJob(other.singerJob),
-      modelJob(other.modelJob),
-      saveScript(other.saveScript),
-      personalityScreen(other.personalityScreen),
-      bubbleSpawn(other.bubbleSpawn),
-      dirty(other.dirty),
-      inventory(other.inventory),
-      seed(other.seed) {}
-
 void Tamago::Fields(FieldVisitor& f) {
     TamagoShared& shared = app().State<TamagoShared>();
-    f("saveId", saveId);
-    f("happy", happy);
-    f("hunger", hunger);
-    f("energy", energy);
-    f("hygiene", hygiene);
-    f("tamagoName", tamagoName);
-    f("isSleepTime", isSleepTime);
-    f("decaySpeed", decaySpeed);
-    f("timeRemaining", timeRemaining);
-    f("timeRemainingDone", timeRemainingDone);
-    f("timeRemainingToSave", timeRemainingToSave);
-    f("setOutfitOnLoad", setOutfitOnLoad);
-    f("actorJob", actorJob);
-    f("singerJob", singerJob);
-    f("modelJob", modelJob);
-    f("saveScript", saveScript);
-    f("personalityScreen", personalityScreen);
-    f("bubbleSpawn", bubbleSpawn);
-    f("dirty", dirty);
-    f("inventory", inventory);
-    f("seed", seed);
+    TW_FIELDS(f, saveId, happy, hunger, energy, hygiene, tamagoName, isSleepTime, decaySpeed, timeRemaining,
+              timeRemainingDone, timeRemainingToSave, setOutfitOnLoad, actorJob, singerJob, modelJob, saveScript,
+              personalityScreen, bubbleSpawn, dirty, inventory, seed);
     // The shared state this component owns.
     f.Computed("isCare", [&] { return app().State<CareModeFlags>().isCare; });
     f.Computed("theGameIsLoaded", shared.theGameIsLoaded);
@@ -103,6 +63,7 @@ void Tamago::Fields(FieldVisitor& f) {
     f.Computed("cute", shared.cute);
     f.Computed("shy", shared.shy);
     f.Computed("funny", shared.funny);
+    f.Hidden(record_, lastCatchUp_, loading_, caughtUp_, tiredAtBedtime_, random_);
 }
 
 std::array<CareerJob*, 3> Tamago::Careers() const { return {actorJob.get(), singerJob.get(), modelJob.get()}; }

@@ -7,10 +7,11 @@
 namespace tw {
 
 void Image::Fields(FieldVisitor& f) {
-    f("sprite", sprite);
+    TW_FIELDS(f, sprite);
     Graphic::Fields(f);
-    f("preserveAspect", preserveAspect);
-    if (type == Type::Filled) f("fillAmount", fillAmount);
+    TW_FIELDS(f, preserveAspect);
+    if (type == Type::Filled) TW_FIELDS(f, fillAmount);
+    TW_FIELDS(f, fillMethod);
 }
 
 void Image::SetNativeSize() {
