@@ -9,7 +9,6 @@
 
 namespace tw {
 
-
 void BabyChatter::Fields(FieldVisitor& f) {
     TW_FIELDS(f, dialogue, introduction, minSeconds, maxSeconds, timeToNextRemark, seed);
     f.Hidden(random_);

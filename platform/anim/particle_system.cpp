@@ -9,7 +9,6 @@
 
 namespace tw {
 
-
 void ParticleSystem::Fields(FieldVisitor& f) {
     f("isPlaying", playing_);
     f.Computed("particleCount", particleCount());

@@ -5,7 +5,6 @@
 
 namespace tw {
 
-
 void AudioSource::Fields(FieldVisitor& f) {
     TW_FIELDS(f, clip, volume, loop);
     f("mute", mute_);

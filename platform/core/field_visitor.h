@@ -34,7 +34,10 @@
 
 // Each member shown under its own name: `TW_FIELDS(f, saveId, happy);` is
 // `f("saveId", saveId); f("happy", happy);`, in that order.
-#define TW_FIELDS(visitor, ...) __VA_OPT__(TW_FIELDS_SCAN_(TW_FIELDS_EACH_(visitor, __VA_ARGS__)))
+#define TW_FIELDS(visitor, ...)                                             \
+    do {                                                                    \
+        __VA_OPT__(TW_FIELDS_SCAN_(TW_FIELDS_EACH_(visitor, __VA_ARGS__));) \
+    } while (false)
 #define TW_FIELDS_EACH_(visitor, member, ...) \
     visitor(#member, member) __VA_OPT__(; TW_FIELDS_AGAIN_ TW_FIELDS_PARENS_(visitor, __VA_ARGS__))
 #define TW_FIELDS_AGAIN_() TW_FIELDS_EACH_
@@ -162,9 +165,9 @@ public:
 
     template <class V>
     void operator()(std::string_view name, V& field) {
-        if constexpr (IsFresh<V>::value)
-            (*this)(name, static_cast<typename IsFresh<V>::Value&>(field));
-        else if constexpr (IsRef<V>::value)
+        if constexpr (IsFresh<V>::value) {  // shown, never remapped: a copy's is a new value
+            if (inspecting()) Value(name, ShownFresh(static_cast<typename IsFresh<V>::Value&>(field)));
+        } else if constexpr (IsRef<V>::value)
             RefField(name, RefSlot(field), true);
         else if constexpr (IsRefVector<V>::value)
             RefList(name, RefListSlot(field), true);
@@ -187,7 +190,8 @@ public:
     }
 
     // Members never shown: keys, caches, handles, what the object works with. Refs among them
-    // are still remapped on clone; other values are only named, so that the list is whole.
+    // are still remapped on clone (a Fresh one starts null in the copy); other values are only
+    // named, so that the list is whole.
     template <class... V>
     void Hidden(V&... fields) {
         (HiddenOne(fields), ...);
@@ -206,13 +210,27 @@ private:
     template <class V>
     void HiddenOne(V& field) {
         if constexpr (IsFresh<V>::value)
-            HiddenOne(static_cast<typename IsFresh<V>::Value&>(field));
+            return;  // a copy's is a new value: there is nothing to remap
         else if constexpr (IsRef<V>::value)
             RefField({}, RefSlot(field), false);
         else if constexpr (IsRefVector<V>::value)
             RefList({}, RefListSlot(field), false);
         else if constexpr (RefHolding<V>)
             HolderRefs([&field](RefVisitor& v) { field.VisitRefs(v); });
+    }
+
+    template <class V>
+    static Json ShownFresh(V& value) {
+        if constexpr (IsRef<V>::value)
+            return InspectRef(value);
+        else if constexpr (IsRefVector<V>::value) {
+            Json list = Json::array();
+            for (const auto& ref : value) list.push_back(InspectRef(ref));
+            return list;
+        } else if constexpr (RefHolding<V>)
+            return value.Describe();
+        else
+            return ToJson(value);
     }
 
     template <class V>

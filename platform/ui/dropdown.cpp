@@ -16,7 +16,6 @@ constexpr int kListSortingOrder = 30000;
 
 }  // namespace
 
-
 void Dropdown::Fields(FieldVisitor& f) {
     Selectable::Fields(f);
     f("value", value_);

@@ -10,8 +10,10 @@ void Image::Fields(FieldVisitor& f) {
     TW_FIELDS(f, sprite);
     Graphic::Fields(f);
     TW_FIELDS(f, preserveAspect);
-    if (type == Type::Filled) TW_FIELDS(f, fillAmount);
-    TW_FIELDS(f, fillMethod);
+    if (type == Type::Filled) {
+        f("fillAmount", fillAmount);
+        f("fillMethod", fillMethod);
+    }
 }
 
 void Image::SetNativeSize() {

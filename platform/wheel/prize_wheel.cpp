@@ -39,7 +39,6 @@ PixelImage WheelDisc(int segments, int size) {
 
 }  // namespace
 
-
 void PrizeWheel::Fields(FieldVisitor& f) {
     f.Computed("segments", [&] {
         Json list = Json::array();
