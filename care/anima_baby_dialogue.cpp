@@ -114,7 +114,7 @@ Task AnimaBabyDialogue::Talk() {
     if (isExecuting) co_return;
     if (DialogueBox) DialogueBox->SetActive(true);
     if (!toSay_.empty()) {
-        message = std::exchange(toSay_, {});
+        message = std::exchange<std::string>(toSay_, {});  // through the string: a Fresh copy is empty
     } else if ((number = Draw(2)) == 0) {
         StatsComments();
     } else {
