@@ -28,8 +28,8 @@
 #include <vector>
 
 #include "platform/core/fresh.h"
-#include "platform/core/lifetime.h"
 #include "platform/core/ref.h"
+#include "platform/events/lifetime.h"
 #include "platform/storage/json.h"
 
 // Each member shown under its own name: `TW_FIELDS(f, saveId, happy);` is

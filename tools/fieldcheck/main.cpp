@@ -1,5 +1,6 @@
-// fieldcheck ROOT: fails when a component of the game folders (cmake/module-order.txt) has a
-// data member its field list neither shows nor hides.
+// fieldcheck ROOT: fails when a component of the game folders (the first word of each line of
+// cmake/module-order.txt; platform/ with its parts) has a data member its field list neither
+// shows nor hides.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -22,8 +23,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<fieldcheck::SourceFile> files;
-    for (std::string folder; std::getline(order, folder);) {
-        if (folder.empty() || folder[0] == '#' || !fs::is_directory(root / folder)) continue;
+    for (std::string line; std::getline(order, line);) {
+        // "care: platform ..." (or a bare folder name): the folder is the first word.
+        const std::string folder = line.substr(0, line.find_first_of(": \t"));
+        if (folder.empty() || folder[0] == '#' || folder.find('/') != std::string::npos ||
+            !fs::is_directory(root / folder))
+            continue;
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
             const auto ext = entry.path().extension();
             if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
