@@ -27,9 +27,7 @@ void ADInitializer::Awake() {
 
 void ADInitializer::Fields(FieldVisitor& f) {
     f.Computed("adsKey", adsKey.empty() ? "" : "(set)");  // the key stays out of dumps and logs
-    f("interstitialAd", interstitialAd);
-    f("rewardedAd", rewardedAd);
-    f("bannerAd", bannerAd);
+    TW_FIELDS(f, interstitialAd, rewardedAd, bannerAd);
 }
 
 RewardedAd* ADInitializer::SharedRewardedAd(Application& app) {

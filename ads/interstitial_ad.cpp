@@ -25,10 +25,7 @@ void InterstitialAd::Start() {
 }
 
 void InterstitialAd::Fields(FieldVisitor& f) {
-    f("outfitsHandler", outfitsHandler);
-    f("currentOutfitIDToUnlock", currentOutfitIDToUnlock);
-    f("currentOutfitType", currentOutfitType);
-    f("isDraggable", isDraggable);
+    TW_FIELDS(f, outfitsHandler, currentOutfitIDToUnlock, currentOutfitType, isDraggable);
 }
 
 void InterstitialAd::ShowAd() { AdsSdkFor(app()).ShowInterstitial(); }

@@ -15,7 +15,10 @@ public:
     static void RegisterOperations(OperationRegistry& registry);
     void Awake() override;
     void Start() override;
-    void Fields(FieldVisitor& f) override { f("available", available); }
+    void Fields(FieldVisitor& f) override {
+        TW_FIELDS(f, available);
+        f.Hidden(onRewarded);
+    }
 
     void ShowAd();
     void LoadAd();

@@ -14,9 +14,7 @@ void UnlockOutfitAD::RegisterOperations(OperationRegistry& registry) {
 }
 
 void UnlockOutfitAD::Fields(FieldVisitor& f) {
-    f("outfitsHandler", outfitsHandler);
-    f("currentOutfitIDToUnlock", currentOutfitIDToUnlock);
-    f("currentOutfitType", currentOutfitType);
+    TW_FIELDS(f, outfitsHandler, currentOutfitIDToUnlock, currentOutfitType);
 }
 
 void UnlockOutfitAD::UserChoseToWatchAd() {

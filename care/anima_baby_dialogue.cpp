@@ -17,27 +17,15 @@ void AnimaBabyDialogue::RegisterOperations(OperationRegistry& r) {
 }
 
 // A copy talks on its own: it starts quiet, with a random generator of its own.
-AnimaBabyDialogue::AnimaBabyDialogue(const AnimaBabyDialogue& other)
-    : ComponentOf<AnimaBabyDialogue>(other),
-      tamago(other.tamago),
-      DialogueBox(other.DialogueBox),
-      map(other.map),
-      letterPause(other.letterPause),
-      phrases(other.phrases),
-      seed(other.seed) {}
 
 void AnimaBabyDialogue::Fields(FieldVisitor& f) {
-    f("tamago", tamago);
-    f("DialogueBox", DialogueBox);
+    TW_FIELDS(f, tamago, DialogueBox, letterPause, isExecuting, message, number);
     f.Hidden(map);
-    f("letterPause", letterPause);
-    f("isExecuting", isExecuting);
-    f("message", message);
-    f("number", number);
     for (std::size_t personality = 0; personality < BabyDialogueLines::kPersonalities; ++personality)
         for (std::size_t list = 0; list < BabyDialogueLines::kListsEach; ++list)
             f(BabyDialogueLines::ListName(personality, list), phrases[personality][list]);
-    f("seed", seed);
+    TW_FIELDS(f, seed);
+    f.Hidden(label_, random_, room_, toSay_);
 }
 
 void AnimaBabyDialogue::Awake() {
@@ -117,7 +105,7 @@ Task AnimaBabyDialogue::Talk() {
     if (isExecuting) co_return;
     if (DialogueBox) DialogueBox->SetActive(true);
     if (!toSay_.empty()) {
-        message = std::exchange(toSay_, {});
+        message = std::exchange<std::string>(toSay_, {});  // through the string: a Fresh copy is empty
     } else if ((number = Draw(2)) == 0) {
         StatsComments();
     } else {

@@ -20,8 +20,6 @@ public:
     static constexpr const char* kTypeName = "AnimaBabyDialogue";
     static constexpr double kOnShowSeconds = 1.5;
     static void RegisterOperations(OperationRegistry& r);
-    AnimaBabyDialogue() = default;
-    AnimaBabyDialogue(const AnimaBabyDialogue& other);
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -39,9 +37,9 @@ public:
     Ref<SceneObject> DialogueBox;
     Ref<OpenMap> map;  // the room the remarks are about
     float letterPause = 0.1f;
-    bool isExecuting = false;
-    std::string message;
-    int number = 0;
+    Fresh<bool> isExecuting;
+    Fresh<std::string> message;
+    Fresh<int> number;
     BabyDialogueLines::Lists phrases;  // by personality (cute, shy, funny), then by list
     unsigned seed = 0;                 // 0: a fresh random seed
 
@@ -53,10 +51,10 @@ private:
 
     int RoomNow() const;
 
-    Ref<Text> label_;
-    std::mt19937 random_;
-    int room_ = -1;      // where the remark was made
-    std::string toSay_;  // a line asked for, said instead of a remark
+    Fresh<Ref<Text>> label_;
+    Fresh<std::mt19937> random_;
+    Fresh<int, -1> room_;       // where the remark was made
+    Fresh<std::string> toSay_;  // a line asked for, said instead of a remark
 };
 
 }  // namespace tw

@@ -13,28 +13,11 @@ void AnimateText::RegisterOperations(OperationRegistry& r) {
 }
 
 // A copy starts quiet with a random generator of its own.
-AnimateText::AnimateText(const AnimateText& other)
-    : ComponentOf<AnimateText>(other),
-      happyPicture(other.happyPicture),
-      letterPause(other.letterPause),
-      typeSound1(other.typeSound1),
-      WelcomePhrases(other.WelcomePhrases),
-      BuyPhrases(other.BuyPhrases),
-      NotEnoughMoneyPhrases(other.NotEnoughMoneyPhrases),
-      MustachePhrase(other.MustachePhrase),
-      seed(other.seed) {}
 
 void AnimateText::Fields(FieldVisitor& f) {
-    f("happyPicture", happyPicture);
-    f("letterPause", letterPause);
-    f("typeSound1", typeSound1);
-    f("isExecuting", isExecuting);
-    f("WelcomePhrases", WelcomePhrases);
-    f("BuyPhrases", BuyPhrases);
-    f("NotEnoughMoneyPhrases", NotEnoughMoneyPhrases);
-    f("MustachePhrase", MustachePhrase);
-    f("message", message);
-    f("seed", seed);
+    TW_FIELDS(f, happyPicture, letterPause, typeSound1, isExecuting, WelcomePhrases, BuyPhrases, NotEnoughMoneyPhrases,
+              MustachePhrase, message, seed);
+    f.Hidden(label_, random_);
 }
 
 void AnimateText::Awake() { random_.seed(seed ? seed : std::random_device{}()); }

@@ -19,8 +19,6 @@ public:
     static constexpr float kStartPause = 0.2f, kQuickPause = 0.02f;
     static constexpr double kHappySeconds = 1;
     static void RegisterOperations(OperationRegistry& r);
-    AnimateText() = default;
-    AnimateText(const AnimateText& other);
     void Awake() override;
     void Start() override;
     void OnDisable() override;
@@ -33,14 +31,14 @@ public:
     Ref<SceneObject> happyPicture;  // the grocer's delighted face, over his usual one
     float letterPause = kStartPause;
     Ref<AudioSource> typeSound1;
-    bool isExecuting = false;
+    Fresh<bool> isExecuting;
     std::vector<std::string> WelcomePhrases{"Welcome! Welcome!", "Nice to see you!", "Welcome to my grocery store!"};
     std::vector<std::string> BuyPhrases{"Thank You!", "Ho Ho Ho, nice choice!", "We have a extra one of those."};
     std::vector<std::string> NotEnoughMoneyPhrases{"I'm sorry, you dont have enought birdlets.", "Sorry, no birdlets.",
                                                    "Come back with more birdlets."};
     std::string MustachePhrase =
         "What? What do you mean, my mustache is fake? I'm not a famous idol *coff* Just buy something!";
-    std::string message;
+    Fresh<std::string> message;
     unsigned seed = 0;  // 0: a fresh random seed
 
 private:
@@ -50,8 +48,8 @@ private:
     Task TypeText();
     Task ShowHappy();
 
-    Ref<Text> label_;
-    std::mt19937 random_;
+    Fresh<Ref<Text>> label_;
+    Fresh<std::mt19937> random_;
 };
 
 }  // namespace tw

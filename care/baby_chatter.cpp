@@ -10,23 +10,9 @@
 
 namespace tw {
 
-BabyChatter::BabyChatter(const BabyChatter& other)
-    : ComponentOf<BabyChatter>(other),
-      dialogue(other.dialogue),
-      introduction(other.introduction),
-      wardrobe(other.wardrobe),
-      minSeconds(other.minSeconds),
-      maxSeconds(other.maxSeconds),
-      seed(other.seed) {}
-
 void BabyChatter::Fields(FieldVisitor& f) {
-    f("dialogue", dialogue);
-    f("introduction", introduction);
-    f.Hidden(wardrobe);
-    f("minSeconds", minSeconds);
-    f("maxSeconds", maxSeconds);
-    f("timeToNextRemark", timeToNextRemark);
-    f("seed", seed);
+    TW_FIELDS(f, dialogue, introduction, minSeconds, maxSeconds, timeToNextRemark, seed);
+    f.Hidden(wardrobe, random_);
 }
 
 void BabyChatter::Awake() {

@@ -15,8 +15,6 @@ class Wardrobe;
 class BabyChatter : public ComponentOf<BabyChatter> {
 public:
     static constexpr const char* kTypeName = "BabyChatter";
-    BabyChatter() = default;
-    BabyChatter(const BabyChatter& other);
     void Awake() override;
     void Update() override;
     void Fields(FieldVisitor& f) override;
@@ -25,12 +23,12 @@ public:
     Ref<Introduction> introduction;
     Ref<Wardrobe> wardrobe;  // open: the baby keeps quiet
     float minSeconds = 25, maxSeconds = 50;
-    float timeToNextRemark = 0;
+    Fresh<float> timeToNextRemark;
     unsigned seed = 0;  // 0: a fresh random seed
 
 private:
     void Schedule();
-    std::mt19937 random_;
+    Fresh<std::mt19937> random_;
 };
 
 }  // namespace tw

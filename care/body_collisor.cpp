@@ -8,11 +8,8 @@
 namespace tw {
 
 void BodyCollisor::Fields(FieldVisitor& f) {
-    f("bubbles", bubbles);
+    TW_FIELDS(f, bubbles, sparkle, fixedUpdateCount, totalBubbles);
     f.Hidden(soap);
-    f("sparkle", sparkle);
-    f("fixedUpdateCount", fixedUpdateCount);
-    f("totalBubbles", totalBubbles);
 }
 
 void BodyCollisor::OnTriggerStay2D(Collider2D& other) {

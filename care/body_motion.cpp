@@ -29,15 +29,8 @@ void BreathAnim::Start() {
 }
 
 void BreathAnim::Fields(FieldVisitor& f) {
-    f("body", body);
-    f("parts", parts);
+    TW_FIELDS(f, body, parts, timeElapsed, lerpDuration, startValue, endValue, valueToLerp, breatheWhileIdle);
     f.Hidden(wardrobe);
-    f("timeElapsed", timeElapsed);
-    f("lerpDuration", lerpDuration);
-    f("startValue", startValue);
-    f("endValue", endValue);
-    f("valueToLerp", valueToLerp);
-    f("breatheWhileIdle", breatheWhileIdle);
 }
 
 void BreathAnim::Breath() {

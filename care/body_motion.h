@@ -15,7 +15,7 @@ public:
     static constexpr const char* kTypeName = "DragBaby";
     static constexpr float kLimitX = 0.4f;
     static constexpr float kDepth = 15;
-    void Fields(FieldVisitor& f) override { f("enableDrag", enableDrag); }
+    void Fields(FieldVisitor& f) override { TW_FIELDS(f, enableDrag); }
     void OnBeginDrag(PointerEventData&) override {}
     void OnDrag(PointerEventData& event) override;
 

@@ -26,10 +26,8 @@ void Bubbles::Start() {
 }
 
 void Bubbles::Fields(FieldVisitor& f) {
-    f("tamago", tamago);
-    f("bubbleSpawn", bubbleSpawn);
+    TW_FIELDS(f, tamago, bubbleSpawn, countsAsBubble);
     f.Hidden(shower);
-    f("countsAsBubble", countsAsBubble);
 }
 
 void Bubbles::OnTriggerEnter2D(Collider2D&) {

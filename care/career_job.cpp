@@ -55,27 +55,10 @@ void CareerJob::TakeCareer(const Career& career) {
 }
 
 void CareerJob::Fields(FieldVisitor& f) {
-    f("level", level);
-    f("totalXp", totalXp);
-    f("nextLevelXP", nextLevelXP);
-    f("levelNames", levelNames);
-    f("jobName", jobName);
-    f("jobDescription", jobDescription);
-    f("rewardXp", rewardXp);
-    f("rewardMoney", rewardMoney);
-    f("moneyToReward", moneyToReward);
-    f("backPanel", backPanel);
-    f("jobPanel", jobPanel);
-    f("jobPanelInside", jobPanelInside);
-    f("jobRewardWindow", jobRewardWindow);
-    f("remainingTimeWindow", remainingTimeWindow);
-    f("rewardAmmount", rewardAmmount);
-    f("xpForNextLevel", xpForNextLevel);
-    f("otherJobButton1", otherJobButton1);
-    f("otherJobButton2", otherJobButton2);
-    f("jobBackground", jobBackground);
-    f("jobDescriptionGui", jobDescriptionGui);
-    f("jobImageGui", jobImageGui);
+    TW_FIELDS(f, level, totalXp, nextLevelXP, levelNames, jobName, jobDescription, rewardXp, rewardMoney, moneyToReward,
+              backPanel, jobPanel, jobPanelInside, jobRewardWindow, remainingTimeWindow, rewardAmmount, xpForNextLevel,
+              otherJobButton1, otherJobButton2, jobBackground, jobDescriptionGui, jobImageGui);
+    f.Hidden(confirm_);
 }
 
 std::size_t CareerJob::LevelIndex() const { return static_cast<std::size_t>(std::clamp(level, 1, kLevels) - 1); }

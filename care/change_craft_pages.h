@@ -10,10 +10,7 @@ public:
     static constexpr const char* kTypeName = "ChangeCraftPages";
     static void RegisterOperations(OperationRegistry& r) { r.Add("ChangePages", &ChangeCraftPages::ChangePages); }
     void Fields(FieldVisitor& f) override {
-        f("pageToHide", pageToHide);
-        f("pageToHide2", pageToHide2);
-        f("pageToShow", pageToShow);
-        f("mark", mark);
+        TW_FIELDS(f, pageToHide, pageToHide2, pageToShow, mark);
     }
     void Update() override {
         if (mark) mark->SetActive(pageToShow && pageToShow->activeSelf());

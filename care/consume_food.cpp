@@ -16,13 +16,8 @@ void SwitchMouth(const Ref<SceneObject>& mouth, bool on) {
 }  // namespace
 
 void ConsumeFood::Fields(FieldVisitor& f) {
-    f("tamago", tamago);
-    f("hungryAmmount", hungryAmmount);
-    f("happyAmmount", happyAmmount);
-    f("energyAmmount", energyAmmount);
-    f("mouthCollider", mouthCollider);
-    f("inventory", inventory);
-    f("item", item);
+    TW_FIELDS(f, tamago, hungryAmmount, happyAmmount, energyAmmount, mouthCollider, inventory, item);
+    f.Hidden(eaten_);
 }
 
 void ConsumeFood::OnBeginDrag(PointerEventData&) { SwitchMouth(mouthCollider, true); }

@@ -21,8 +21,7 @@ void CraftRecipes::RegisterOperations(OperationRegistry& r) {
 }
 
 void CraftRecipes::Fields(FieldVisitor& f) {
-    f("inventory", inventory);
-    f("particle", particle);
+    TW_FIELDS(f, inventory, particle);
 }
 
 bool CraftRecipes::ItemCheckAmmount(std::string key) {

@@ -30,7 +30,7 @@ void DragSoap::OnEndDrag(PointerEventData&) {
 void DragSoap::OnDisable() { isSoapDragging = false; }
 
 void DragChuveiro::Fields(FieldVisitor& f) {
-    f("fixedUpdateCount", fixedUpdateCount);
+    TW_FIELDS(f, fixedUpdateCount);
     f("home", place.home);
     f("isChuveiroDragging", isChuveiroDragging);
 }

@@ -21,19 +21,8 @@ void FoodStore::RegisterOperations(OperationRegistry& r) {
 }
 
 void FoodStore::Fields(FieldVisitor& f) {
-    f("lojinha", lojinha);
-    f("moneyPlace", moneyPlace);
-    f("normalPlace", normalPlace);
-    f("itemsPlace", itemsPlace);
-    f("Bebidas", Bebidas);
-    f("Carnes", Carnes);
-    f("Hortifruti", Hortifruti);
-    f("Laticinios", Laticinios);
-    f("Mercearia", Mercearia);
-    f("Padaria", Padaria);
-    f("audioSource", audioSource);
-    f("BuySettings", BuySettings);
-    f("aisleMarks", aisleMarks);
+    TW_FIELDS(f, lojinha, moneyPlace, normalPlace, itemsPlace, Bebidas, Carnes, Hortifruti, Laticinios, Mercearia,
+              Padaria, audioSource, BuySettings, aisleMarks);
 }
 
 void FoodStore::MoveWallet(SceneObject* parent, Vec3 at) {

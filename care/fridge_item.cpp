@@ -21,10 +21,7 @@ ScrollRect* ListOf(SceneObject& object) {
 }  // namespace
 
 void FridgeItem::Fields(FieldVisitor& f) {
-    f("inventory", inventory);
-    f("item", item);
-    f("dish", dish);
-    f("dragLayer", dragLayer);
+    TW_FIELDS(f, inventory, item, dish, dragLayer);
 }
 
 void FridgeItem::OnInitializePotentialDrag(PointerEventData& event) {

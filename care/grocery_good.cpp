@@ -7,10 +7,7 @@
 namespace tw {
 
 void GroceryGood::Fields(FieldVisitor& f) {
-    f("store", store);
-    f("inventory", inventory);
-    f("item", item);
-    f("price", price);
+    TW_FIELDS(f, store, inventory, item, price);
 }
 
 bool GroceryGood::Buy() {

@@ -54,32 +54,11 @@ const std::array<const char*, 18> Introduction::kDialogue = {
 Introduction::Introduction() : dialogue(kDialogue.begin(), kDialogue.end()) {}
 
 void Introduction::Fields(FieldVisitor& f) {
-    f("isIntroduction", isIntroduction);
-    f("introStage", introStage);
-    f("canNextDialogue", canNextDialogue);
-    f("letterPause", letterPause);
-    f("dialogue", dialogue);
-    f("mainScreen", mainScreen);
-    f("coinScreen", coinScreen);
-    f("backgroundObjects", backgroundObjects);
-    f("coins", coins);
-    f("scratchedCoins", scratchedCoins);
-    f("plimParticle", plimParticle);
-    f("scratchSound", scratchSound);
-    f("winSound", winSound);
-    f("textBip", textBip);
-    f("congratulations", congratulations);
-    f("dialogueScreen", dialogueScreen);
-    f("chooseName", chooseName);
-    f("choosePersonality", choosePersonality);
-    f("tutorialScreen", tutorialScreen);
-    f("tutorialKitchen", tutorialKitchen);
-    f("tutorialBathroom", tutorialBathroom);
-    f("tutorialMoney", tutorialMoney);
-    f("tutorialBedroom", tutorialBedroom);
-    f("tutorialWardrobe", tutorialWardrobe);
-    f("tamago", tamago);
-    f("dialogueUI", dialogueUI);
+    TW_FIELDS(f, isIntroduction, introStage, canNextDialogue, letterPause, dialogue, mainScreen, coinScreen,
+              backgroundObjects, coins, scratchedCoins, plimParticle, scratchSound, winSound, textBip, congratulations,
+              dialogueScreen, chooseName, choosePersonality, tutorialScreen, tutorialKitchen, tutorialBathroom,
+              tutorialMoney, tutorialBedroom, tutorialWardrobe, tamago, dialogueUI);
+    f.Hidden(tappedField_);
 }
 
 void Introduction::Start() {

@@ -15,9 +15,7 @@ void ClearListedChildren(SceneObject& place) {
 
 void Inventory::Fields(FieldVisitor& f) {
     for (std::size_t i = 0; i < amounts.size(); ++i) f(kPantryItems[i].field, amounts[i]);
-    f("itemsPlace", itemsPlace);
-    f("mouthCollider", mouthCollider);
-    f("items", items);
+    TW_FIELDS(f, itemsPlace, mouthCollider, items);
 }
 
 void Inventory::InstatiateItemsInInventory() {

@@ -8,8 +8,7 @@
 namespace tw {
 
 void JobWatch::Fields(FieldVisitor& f) {
-    f("tamago", tamago);
-    f("badge", badge);
+    TW_FIELDS(f, tamago, badge);
 }
 
 void JobWatch::Update() {

@@ -12,12 +12,8 @@
 namespace tw {
 
 void MouthCollisor::Fields(FieldVisitor& f) {
-    f("setOutfitOnLoad", setOutfitOnLoad);
-    f("dialogue", dialogue);
-    f("fullLine", fullLine);
-    f.Hidden(soap);
-    f.Hidden(shower);
-    f("isFoodTime", isFoodTime);
+    TW_FIELDS(f, setOutfitOnLoad, dialogue, fullLine, isFoodTime);
+    f.Hidden(soap, shower, open_, ate_);
 }
 
 void MouthCollisor::ShowMouth(int mouth) {

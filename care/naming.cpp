@@ -33,14 +33,8 @@ std::string TrimmedName(const std::string& typed) {
 }
 
 void SetTamagoName::Fields(FieldVisitor& f) {
-    f("tamago", tamago);
-    f("nameInput", nameInput);
-    f("nameInputIntroduction", nameInputIntroduction);
-    f("UIToClose", UIToClose);
-    f("giveNameUI", giveNameUI);
-    f("introduction", introduction);
-    f("confirm", confirm);
-    f("confirmIntroduction", confirmIntroduction);
+    TW_FIELDS(f, tamago, nameInput, nameInputIntroduction, UIToClose, giveNameUI, introduction, confirm,
+              confirmIntroduction);
 }
 
 void SetTamagoName::Update() {
@@ -71,11 +65,7 @@ void SetTamagoName::SetCharacterName() {
 }
 
 void CheckForPersonality::Fields(FieldVisitor& f) {
-    f("cute", cute);
-    f("shy", shy);
-    f("funny", funny);
-    f("introduction", introduction);
-    f("hideThisUi", hideThisUi);
+    TW_FIELDS(f, cute, shy, funny, introduction, hideThisUi);
 }
 
 void CheckForPersonality::OnEnable() {

@@ -57,12 +57,13 @@ void OpenMap::Fields(FieldVisitor& f) {
                                                                           {"freezerButton2", &freezerButton2},
                                                                           {"plate", &plate}})
         f(name, *ref);
-    f("tamago", tamago);
+    TW_FIELDS(f, tamago);
     f.Computed("isLivingRoom", room_ == HouseRoom::LivingRoom);
     f.Computed("isBathRoom", room_ == HouseRoom::BathRoom);
     f.Computed("isBedRoom", room_ == HouseRoom::BedRoom);
     f.Computed("isKitchen", room_ == HouseRoom::Kitchen);
     f.Computed("isOnBed", room_ == HouseRoom::OnBed);
+    f.Hidden(startSettled_, inBedView_);
 }
 
 void OpenMap::Start() { room_ = HouseRoom::LivingRoom; }

@@ -7,11 +7,9 @@
 namespace tw {
 
 void PantryAmountLabel::Fields(FieldVisitor& f) {
-    f("inventory", inventory);
-    f("item", item);
-    f("label", label);
-    f("picture", picture);
+    TW_FIELDS(f, inventory, item, label, picture);
     f.Computed("amount", [&] { return Amount(); });
+    f.Hidden(shown_);
 }
 
 int PantryAmountLabel::Amount() const {

@@ -22,11 +22,7 @@ const std::array<const char*, 3> ProfileBook::kDescriptions = {
 ProfileBook::ProfileBook() : description{kDescriptions[0], kDescriptions[1], kDescriptions[2]} {}
 
 void ProfileBook::Fields(FieldVisitor& f) {
-    f("tamago", tamago);
-    f("nameUItext", nameUItext);
-    f("personalityUItext", personalityUItext);
-    f("descriptionUI", descriptionUI);
-    f("description", description);
+    TW_FIELDS(f, tamago, nameUItext, personalityUItext, descriptionUI, description);
 }
 
 void ProfileBook::OnEnable() { Refresh(); }
@@ -64,10 +60,7 @@ void ChangeScene::ChangeToScene(std::string scene) {
 }
 
 void ChangeScene::Fields(FieldVisitor& f) {
-    f("objectsToDisable", objectsToDisable);
-    f("backKey", backKey);
-    f("drawerCloses", drawerCloses);
-    f("minigamePlace", minigamePlace);
+    TW_FIELDS(f, objectsToDisable, backKey, drawerCloses, minigamePlace);
     f.Computed("returnScene", [&] { return CareStateOf(app()).returnScene; });
 }
 

@@ -7,9 +7,7 @@
 namespace tw {
 
 void RecipeCard::Fields(FieldVisitor& f) {
-    f("inventory", inventory);
-    f("operation", operation);
-    f("cookButton", cookButton);
+    TW_FIELDS(f, inventory, operation, cookButton);
     f.Computed("canCook", [&] { return CanCook(); });
 }
 

@@ -7,8 +7,7 @@
 namespace tw {
 
 void RoomDaylight::Fields(FieldVisitor& f) {
-    f("window", window);
-    f("showsAtNight", showsAtNight);
+    TW_FIELDS(f, window, showsAtNight);
     f.Computed("isNight", [&] { return IsNight(app()); });
 }
 

@@ -11,8 +11,7 @@ class ScratchField : public ComponentOf<ScratchField>, public IPointerDownHandle
 public:
     static constexpr const char* kTypeName = "ScratchField";
     void Fields(FieldVisitor& f) override {
-        f("introduction", introduction);
-        f("field", field);
+        TW_FIELDS(f, introduction, field);
     }
     void OnPointerDown(PointerEventData&) override {}  // takes the press, so the click is its own
     void OnPointerClick(PointerEventData& event) override;

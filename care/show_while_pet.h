@@ -11,7 +11,7 @@ class ShowWhilePet : public ComponentOf<ShowWhilePet> {
 public:
     static constexpr const char* kTypeName = "ShowWhilePet";
     void Update() override;
-    void Fields(FieldVisitor& f) override { f("setOutfit", setOutfit); }
+    void Fields(FieldVisitor& f) override { TW_FIELDS(f, setOutfit); }
 
     Ref<SetOutfit> setOutfit;
 };

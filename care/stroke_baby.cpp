@@ -14,11 +14,8 @@
 namespace tw {
 
 void StrokeBaby::Fields(FieldVisitor& f) {
-    f("tamago", tamago);
-    f("face", face);
-    f("hit", hit);
+    TW_FIELDS(f, tamago, face, hit, stroked);
     f.Hidden(wardrobe);
-    f("stroked", stroked);
 }
 
 void StrokeBaby::OnBeginDrag(PointerEventData&) { stroked = 0; }

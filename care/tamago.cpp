@@ -32,55 +32,13 @@ void Tamago::RegisterOperations(OperationRegistry& r) {
     r.Add("SetHygiene", &Tamago::SetHygiene);
 }
 
-// A copy is a new baby object of the scene: it reads nothing and saves nothing of its own.
-Tamago::Tamago(const Tamago& other)
-    : ComponentOf<Tamago>(other),
-      saveId(other.saveId),
-      happy(other.happy),
-      hunger(other.hunger),
-      energy(other.energy),
-      hygiene(other.hygiene),
-      tamagoName(other.tamagoName),
-      isSleepTime(other.isSleepTime),
-      decaySpeed(other.decaySpeed),
-      setOutfitOnLoad(other.setOutfitOnLoad),
-      actorJob(other.actorJob),
-      singerJob(other.singerJob),
-      modelJob(other.modelJob),
-      saveScript(other.saveScript),
-      personalityScreen(other.personalityScreen),
-      bubbleSpawn(other.bubbleSpawn),
-      dirty(other.dirty),
-      inventory(other.inventory),
-      wardrobe(other.wardrobe),
-      mouth(other.mouth),
-      seed(other.seed) {}
-
 void Tamago::Fields(FieldVisitor& f) {
     CareState& shared = CareStateOf(app());
-    f("saveId", saveId);
-    f("happy", happy);
-    f("hunger", hunger);
-    f("energy", energy);
-    f("hygiene", hygiene);
-    f("tamagoName", tamagoName);
-    f("isSleepTime", isSleepTime);
-    f("decaySpeed", decaySpeed);
-    f("timeRemaining", timeRemaining);
-    f("timeRemainingDone", timeRemainingDone);
-    f("timeRemainingToSave", timeRemainingToSave);
-    f("setOutfitOnLoad", setOutfitOnLoad);
-    f("actorJob", actorJob);
-    f("singerJob", singerJob);
-    f("modelJob", modelJob);
-    f("saveScript", saveScript);
-    f("personalityScreen", personalityScreen);
-    f("bubbleSpawn", bubbleSpawn);
-    f("dirty", dirty);
-    f("inventory", inventory);
-    f.Hidden(wardrobe);
-    f.Hidden(mouth);
-    f("seed", seed);
+    TW_FIELDS(f, saveId, happy, hunger, energy, hygiene, tamagoName, isSleepTime, decaySpeed, timeRemaining,
+              timeRemainingDone, timeRemainingToSave, setOutfitOnLoad, actorJob, singerJob, modelJob, saveScript,
+              personalityScreen, bubbleSpawn, dirty, inventory);
+    f.Hidden(wardrobe, mouth);
+    TW_FIELDS(f, seed);
     // The shared state this component owns.
     f.Computed("isCare", [&] { return CareStateOf(app()).isCare; });
     f.Computed("theGameIsLoaded", shared.theGameIsLoaded);
@@ -108,6 +66,7 @@ void Tamago::Fields(FieldVisitor& f) {
     f.Computed("cute", shared.cute);
     f.Computed("shy", shared.shy);
     f.Computed("funny", shared.funny);
+    f.Hidden(record_, lastCatchUp_, loading_, caughtUp_, tiredAtBedtime_, random_);
 }
 
 std::array<CareerJob*, 3> Tamago::Careers() const { return {actorJob.get(), singerJob.get(), modelJob.get()}; }

@@ -36,8 +36,6 @@ public:
     static constexpr float kHappyPerHour = 3.6f, kHungerPerHour = 4.5f, kEnergyPerHour = 4, kHygienePerHour = 4;
 
     static void RegisterOperations(OperationRegistry& r);
-    Tamago() = default;
-    Tamago(const Tamago& other);
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
@@ -81,9 +79,9 @@ public:
     std::string tamagoName;
     bool isSleepTime = false;
     float decaySpeed = 1;
-    float timeRemaining = kFaceCheckSeconds;
-    bool timeRemainingDone = false;
-    float timeRemainingToSave = 0;
+    Fresh<float, kFaceCheckSeconds> timeRemaining;
+    Fresh<bool> timeRemainingDone;
+    Fresh<float> timeRemainingToSave;
 
     Ref<SetOutfitOnLoad> setOutfitOnLoad;
     Ref<CareerJob> actorJob, singerJob, modelJob;  // the careers, when the scene has them
@@ -109,12 +107,13 @@ private:
     std::chrono::seconds SpanFrom(LocalTime then);
     LocalTime NowWholeSeconds();
 
-    std::optional<BabySave> record_;        // read at creation; applied by the first catch-up
-    std::optional<LocalTime> lastCatchUp_;  // later catch-ups in this scene run from here
-    bool loading_ = false;                  // the first catch-up waits for the library
-    bool caughtUp_ = false;                 // this baby's state is the real one, worth saving
-    bool tiredAtBedtime_ = true;            // below `kRestedEnergy` when put to bed
-    std::mt19937 random_;
+    // A copy is a new baby object of the scene: it reads nothing and saves nothing of its own.
+    Fresh<std::optional<BabySave>> record_;        // read at creation; applied by the first catch-up
+    Fresh<std::optional<LocalTime>> lastCatchUp_;  // later catch-ups in this scene run from here
+    Fresh<bool> loading_;                          // the first catch-up waits for the library
+    Fresh<bool> caughtUp_;                         // this baby's state is the real one, worth saving
+    Fresh<bool, true> tiredAtBedtime_;             // below `kRestedEnergy` when put to bed
+    Fresh<std::mt19937> random_;
 };
 
 }  // namespace tw

@@ -7,13 +7,7 @@
 namespace tw {
 
 void TamagoManager::Fields(FieldVisitor& f) {
-    f("moneyText", moneyText);
-    f("nameText", nameText);
-    f("happy", happy);
-    f("hunger", hunger);
-    f("hygiene", hygiene);
-    f("energy", energy);
-    f("tamago", tamago);
+    TW_FIELDS(f, moneyText, nameText, happy, hunger, hygiene, energy, tamago);
 }
 
 void TamagoManager::Update() {

@@ -8,13 +8,7 @@
 namespace tw {
 
 void Wardrobe::Fields(FieldVisitor& f) {
-    f("tamago", tamago);
-    f("wardrobe", wardrobe);
-    f("bedSleepButton", bedSleepButton);
-    f("colors1", colors1);
-    f("colors2", colors2);
-    f("setOutfitOnLoad", setOutfitOnLoad);
-    f("isDressUpTime", isDressUpTime);
+    TW_FIELDS(f, tamago, wardrobe, bedSleepButton, colors1, colors2, setOutfitOnLoad, isDressUpTime);
 }
 
 void Wardrobe::EnableWardrobe() {

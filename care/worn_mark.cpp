@@ -6,9 +6,7 @@
 namespace tw {
 
 void WornMark::Fields(FieldVisitor& f) {
-    f("slot", slot);
-    f("number", number);
-    f("mark", mark);
+    TW_FIELDS(f, slot, number, mark);
 }
 
 void WornMark::Update() {

@@ -13,7 +13,10 @@ void GameStateHandler::Awake() {
 
 void GameStateHandler::Start() { state = GameState::Dressing; }
 
-void GameStateHandler::Fields(FieldVisitor& f) { f("state", state); }
+void GameStateHandler::Fields(FieldVisitor& f) {
+    TW_FIELDS(f, state);
+    f.Hidden(onGameStateChanged);
+}
 
 void GameStateHandler::SetState(GameState newState) {
     switch (newState) {

@@ -11,7 +11,7 @@ public:
 
     static void RegisterOperations(OperationRegistry& registry);
     void Start() override;
-    void Fields(FieldVisitor& f) override { f("rewardWindow", rewardWindow); }
+    void Fields(FieldVisitor& f) override { TW_FIELDS(f, rewardWindow); }
     void GiveTheUpdateReward();
 
     Ref<SceneObject> rewardWindow;

@@ -130,8 +130,7 @@ void OutfitsHandler::Awake() {
 void OutfitsHandler::OnGameLoaded(const onGameLoaded&) { GameUpdateItems(); }
 
 void OutfitsHandler::Fields(FieldVisitor& f) {
-    f("setOutfit", setOutfit);
-    f("playerCharacter", playerCharacter);
+    TW_FIELDS(f, setOutfit, playerCharacter);
     for (int i = 0; i < kClothingCategoryCount; ++i)
         f.Computed(kClothingListOrder[i], [&] { return WriteListText(&(this->*kDollLists[i])); });
     for (int i = 0; i < kClothingCategoryCount; ++i)
@@ -145,6 +144,7 @@ void OutfitsHandler::Fields(FieldVisitor& f) {
     f.Computed("backgroundDatas", [&] { return WriteListText(&backgroundDatas); });
     f.Computed("backgroundAds", [&] { return OfferTexts(backgroundAds); });
     f.Computed("backgroundPrices", [&] { return OfferTexts(backgroundPrices); });
+    f.Hidden(onOutfitUnlockedAD, onOutfitBought, outfitsAdsIndex_, outfitsPricesIndex_, dragsAdsIndex_, dragsPricesIndex_);
 }
 
 // --- lists ---------------------------------------------------------------------------------

@@ -47,19 +47,10 @@ void PlayerCharacter::RegisterOperations(OperationRegistry& registry) {
 }
 
 void PlayerCharacter::Fields(FieldVisitor& f) {
-    f("saveScript", saveScript);
-    f("gachaRounds", gachaRounds);
-    f("timeForNextRounds", timeForNextRounds);
-    f("coins", coins);
-    f("ammountOfRoundsToWinDaily", ammountOfRoundsToWinDaily);
-    f("ammountOfRoundsToGetAD", ammountOfRoundsToGetAD);
-    f("timeLeftToSaveHours", timeLeftToSaveHours);
-    f("pumpTheSpeed", pumpTheSpeed);
-    f("ammountOfHoursToGetRounds", ammountOfHoursToGetRounds);
-    f("tutorialScreen", tutorialScreen);
-    f("timeLeftToResetADRows", timeLeftToResetADRows);
-    f("ammountADRows", ammountADRows);
-    f("moneyText", moneyText);
+    TW_FIELDS(f, saveScript, gachaRounds, timeForNextRounds, coins, ammountOfRoundsToWinDaily, ammountOfRoundsToGetAD,
+              timeLeftToSaveHours, pumpTheSpeed, ammountOfHoursToGetRounds, tutorialScreen, timeLeftToResetADRows,
+              ammountADRows, moneyText);
+    f.Hidden(onRowsChangedEvent, onDayPassedEvent, onDailyADRowAmmountChangedEvent, daysPassedAtStart_);
 }
 
 void PlayerCharacter::Awake() {

@@ -37,16 +37,10 @@ void SaveScript::Awake() {
 }
 
 void SaveScript::Fields(FieldVisitor& f) {
-    f("playerCharacter", playerCharacter);
-    f("outfitsHandler", outfitsHandler);
-    f("dailyTasks", dailyTasks);
-    f("path", path);
-    f("tempSavePath", tempSavePath);
-    f("tempPath", tempPath);
-    f("saveName", saveName);
-    f("tempSaveName", tempSaveName);
+    TW_FIELDS(f, playerCharacter, outfitsHandler, dailyTasks, path, tempSavePath, tempPath, saveName, tempSaveName);
     f.Computed("hasSaveData", [&] { return hasSaveData(app()); });
-    f("executeOnce", executeOnce);
+    TW_FIELDS(f, executeOnce);
+    f.Hidden(onGameLoadedEvent, onGameSavedEvent, store_);
 }
 
 void SaveScript::SaveGameData() { StartTask(SaveData()); }

@@ -125,6 +125,9 @@ if(TWINKLE_TESTS)
     COMMAND ${CMAKE_COMMAND} -DCHECK=${PROJECT_SOURCE_DIR}/cmake/check_include_order.cmake
       -DWORK=${CMAKE_BINARY_DIR}/include_order_cases -P ${PROJECT_SOURCE_DIR}/cmake/check_include_order_cases.cmake)
 
+  # Every member of a component is in its field list (tools/fieldcheck), with the check's own cases.
+  add_subdirectory(tools/fieldcheck)
+
   # A short seeded monkey over the three scenes, on the game binary itself (tools/monkey).
   find_package(Python3 COMPONENTS Interpreter)
   if(Python3_FOUND)

@@ -7,9 +7,7 @@
 namespace tw {
 
 void ChangeOutfitOrder::Fields(FieldVisitor& f) {
-    f("setOutfit", setOutfit);
-    f("coatFront", coatFront);
-    f("outfitFront", outfitFront);
+    TW_FIELDS(f, setOutfit, coatFront, outfitFront);
 }
 
 void ChangeOutfitOrder::ChangerOrder(int id) {

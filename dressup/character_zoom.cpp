@@ -34,14 +34,7 @@ void ScaleToward(SceneObject& body, float change, Vec2& velocity, float dt) {
 }  // namespace
 
 void CharacterZoom::Fields(FieldVisitor& f) {
-    f("isZoomed", isZoomed);
-    f("boyBody", boyBody);
-    f("girlBody", girlBody);
-    f("zoomIn", zoomIn);
-    f("zoomOut", zoomOut);
-    f("zoomInSize", zoomInSize);
-    f("velocity", velocity);
-    f("time", time);
+    TW_FIELDS(f, isZoomed, boyBody, girlBody, zoomIn, zoomOut, zoomInSize, velocity, time);
 }
 
 void CharacterZoom::DoZoom() {

@@ -12,13 +12,7 @@
 namespace tw {
 
 void Colors::Fields(FieldVisitor& f) {
-    f("setOutfit", setOutfit);
-    f("sprite", sprite);
-    f("enableAllHair", enableAllHair);
-    f("colorsWindow", colorsWindow);
-    f("currentCategory", currentCategory);
-    f("dollHair", dollHair);
-    f("babyDollHair", babyDollHair);
+    TW_FIELDS(f, setOutfit, sprite, enableAllHair, colorsWindow, currentCategory, dollHair, babyDollHair);
 }
 
 void Colors::OnEnable() {

@@ -8,11 +8,7 @@
 namespace tw {
 
 void DefaultLook::Fields(FieldVisitor& f) {
-    f("setOutfit", setOutfit);
-    f("hairColor", hairColor);
-    f("browColor", browColor);
-    f("decoration", decoration);
-    f("decorationNumber", decorationNumber);
+    TW_FIELDS(f, setOutfit, hairColor, browColor, decoration, decorationNumber);
 }
 
 void DefaultLook::Awake() {

@@ -10,7 +10,7 @@ namespace tw {
 class DraggableInfo : public ComponentOf<DraggableInfo> {
 public:
     static constexpr const char* kTypeName = "DraggableInfo";
-    void Fields(FieldVisitor& f) override { f("type", type); }
+    void Fields(FieldVisitor& f) override { TW_FIELDS(f, type); }
 
     std::string type;
 };

@@ -16,8 +16,7 @@ public:
         if (hint->activeSelf() != empty) hint->SetActive(empty);
     }
     void Fields(FieldVisitor& f) override {
-        f("list", list);
-        f("hint", hint);
+        TW_FIELDS(f, list, hint);
     }
     Ref<SceneObject> list;
     Ref<SceneObject> hint;

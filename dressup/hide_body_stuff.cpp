@@ -6,8 +6,8 @@
 namespace tw {
 
 void HideBodyStuff::Fields(FieldVisitor& f) {
-    f("bubbleSpawnBody", bubbleSpawnBody);
-    f("mouthCollider", mouthCollider);
+    TW_FIELDS(f, bubbleSpawnBody, mouthCollider);
+    f.Hidden(hidden_, mouthWasOn_);
 }
 
 void HideBodyStuff::Find() {

@@ -36,10 +36,7 @@ void NewPieceNotice::Update() {
 }
 
 void NewPieceNotice::Fields(FieldVisitor& f) {
-    f("outfitsHandler", outfitsHandler);
-    f("notice", notice);
-    f("timeLeft", timeLeft);
-    f("waitingForAdvert", waitingForAdvert);
+    TW_FIELDS(f, outfitsHandler, notice, timeLeft, waitingForAdvert);
 }
 
 }  // namespace tw

@@ -11,7 +11,7 @@ void OpenCategoryMark::Start() {
 }
 
 void OpenCategoryMark::Fields(FieldVisitor& f) {
-    f("setOutfit", setOutfit);
+    TW_FIELDS(f, setOutfit);
     f.Computed("bars", bars.size());  // shown as a count
     f.Hidden(bars);
 }

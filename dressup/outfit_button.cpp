@@ -50,23 +50,10 @@ void OutfitButton::RegisterOperations(OperationRegistry& registry) {
 }
 
 void OutfitButton::Fields(FieldVisitor& f) {
-    f("pathOfSprite", pathOfSprite);
-    f("pieceImage", pieceImage);
-    f("id", id);
-    f("type", type);
-    f("isUnlocked", isUnlocked);
-    f("isADReward", isADReward);
-    f("isSpeechBalloon", isSpeechBalloon);
-    f("price", price);
-    f("isNew", isNew);
-    f("unlockOutfitAD", unlockOutfitAD);
-    f("outfitsHandler", outfitsHandler);
-    f("playerCharacter", playerCharacter);
-    f("showADToUnlockOutfit_UI", showADToUnlockOutfit_UI);
-    f("showBuyOutfit_UI", showBuyOutfit_UI);
-    f("showNotEnoughCoins_UI", showNotEnoughCoins_UI);
-    f("isDraggable", isDraggable);
-    f("setOutfit", setOutfit);
+    TW_FIELDS(f, pathOfSprite, pieceImage, id, type, isUnlocked, isADReward, isSpeechBalloon, price, isNew,
+              unlockOutfitAD, outfitsHandler, playerCharacter, showADToUnlockOutfit_UI, showBuyOutfit_UI,
+              showNotEnoughCoins_UI, isDraggable, setOutfit);
+    f.Hidden(unlockedSubscription_, wearOnUnlock_, wornShown_, wornName_);
 }
 
 void OutfitButton::Start() {

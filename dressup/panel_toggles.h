@@ -12,7 +12,7 @@ public:
     static void RegisterOperations(OperationRegistry& registry) {
         registry.Add("ChangePanelState", &Self::ChangePanelState);
     }
-    void Fields(FieldVisitor& f) override { f("panel", panel); }
+    void Fields(FieldVisitor& f) override { TW_FIELDS(f, panel); }
     void ChangePanelState(bool state) {
         if (panel) panel->SetActive(state);
     }

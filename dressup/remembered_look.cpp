@@ -34,10 +34,7 @@ void RememberedLook::RegisterOperations(OperationRegistry& registry) {
 }
 
 void RememberedLook::Fields(FieldVisitor& f) {
-    f("setOutfit", setOutfit);
-    f("outfitsHandler", outfitsHandler);
-    f("saveScript", saveScript);
-    f("putBack", putBack);
+    TW_FIELDS(f, setOutfit, outfitsHandler, saveScript, putBack);
     f.Computed("file", [&] { return File().string(); });
 }
 

@@ -9,8 +9,7 @@
 namespace tw {
 
 void Reset::Fields(FieldVisitor& f) {
-    f("decosPlace", decosPlace);
-    f("setOutfit", setOutfit);
+    TW_FIELDS(f, decosPlace, setOutfit);
 }
 
 void Reset::resetAllClothes() {

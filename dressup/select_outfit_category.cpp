@@ -25,7 +25,7 @@ void SelectOutfitCategory::Fields(FieldVisitor& f) {
     f.Computed("dollClotheParts", DollClothePartName(dollClotheParts));
     f.Computed("babyParts", DollClothePartName(babyParts));
     f.Computed("draggableTypes", DraggableTypeName(draggableTypes));
-    f("setOutfit", setOutfit);
+    TW_FIELDS(f, setOutfit);
 }
 
 void SelectOutfitCategory::CallCategory() {

@@ -15,7 +15,7 @@ public:
     static constexpr const char* kTypeName = "SetDraggableColor";
 
     void Start() override;
-    void Fields(FieldVisitor& f) override { f("whereColorsAre", whereColorsAre); }
+    void Fields(FieldVisitor& f) override { TW_FIELDS(f, whereColorsAre); }
     void SetDraggableColorListener(SceneObject& swatch);
 
     Ref<SceneObject> whereColorsAre;

@@ -58,49 +58,20 @@ void SetOutfit::RegisterOperations(OperationRegistry& registry) {
 }
 
 void SetOutfit::Fields(FieldVisitor& f) {
-    f("backgroundPlace", backgroundPlace);
-    f("comicFramePlace", comicFramePlace);
+    TW_FIELDS(f, backgroundPlace, comicFramePlace);
     for (const SlotMembers& slot : kSlots) {
         f(slot.category, this->*slot.doll);
         f("Baby" + std::string(slot.category), this->*slot.pet);
     }
-    f("BrowColor", BrowColor);
-    f("HairColor", HairColor);
-    f("BackHairColor", BackHairColor);
-    f("HairDecoColor", HairDecoColor);
-    f("MiddleHairColor", MiddleHairColor);
-    f("outfitsHandler", outfitsHandler);
-    f("unlockOutfitAD", unlockOutfitAD);
-    f("newOutfit", newOutfit);
-    f("uIObjects", uIObjects);
-    f("showADToUnlockOutfit_UI", showADToUnlockOutfit_UI);
-    f("showBuyOutfit_UI", showBuyOutfit_UI);
-    f("showNotEnoughCoins_UI", showNotEnoughCoins_UI);
-    f("gachaButton", gachaButton);
-    f("genderButtonsPlace", genderButtonsPlace);
-    f("colorsWindows", colorsWindows);
-    f("genderChooseScreen", genderChooseScreen);
-    f("boyBodyController", boyBodyController);
-    f("girlBodyController", girlBodyController);
-    f("categoriesRect", categoriesRect);
-    f("boyCategories", boyCategories);
-    f("girlCategories", girlCategories);
-    f("accessoriesCategories", accessoriesCategories);
-    f("boyChangeButton", boyChangeButton);
-    f("girlChangeButton", girlChangeButton);
-    f("spawnCopiesPlace", spawnCopiesPlace);
-    f("iconsPlace", iconsPlace);
-    f("draggablesIconsPlace", draggablesIconsPlace);
-    f("isPet", isPet);
-    f("isIntantiationTime", isIntantiationTime);
-    f("ammountOfTimesToInstantiate", ammountOfTimesToInstantiate);
-    f("removeItemIcon", removeItemIcon);
-    f("removeItemImage", removeItemImage);
+    TW_FIELDS(f, BrowColor, HairColor, BackHairColor, HairDecoColor, MiddleHairColor, outfitsHandler, unlockOutfitAD,
+              newOutfit, uIObjects, showADToUnlockOutfit_UI, showBuyOutfit_UI, showNotEnoughCoins_UI, gachaButton,
+              genderButtonsPlace, colorsWindows, genderChooseScreen, boyBodyController, girlBodyController,
+              categoriesRect, boyCategories, girlCategories, accessoriesCategories, boyChangeButton, girlChangeButton,
+              spawnCopiesPlace, iconsPlace, draggablesIconsPlace, isPet, isIntantiationTime,
+              ammountOfTimesToInstantiate, removeItemIcon, removeItemImage);
     f.Computed("tempSpritesReference", tempSpritesReference.size());
-    f("iconTemplate", iconTemplate);
-    f("speechBalloonTemplate", speechBalloonTemplate);
-    f("DraggableTemplate", DraggableTemplate);
-    f("rateUsTag", rateUsTag);
+    TW_FIELDS(f, iconTemplate, speechBalloonTemplate, DraggableTemplate, rateUsTag);
+    f.Hidden(onCategoryChange, reveal_, keptIconAddresses_);
 }
 
 Ref<Image>* SetOutfit::SlotField(std::string_view category, bool pet) {

@@ -25,10 +25,7 @@ int ToneNumber(const SpritePtr& sprite) {
 }  // namespace
 
 void Skincontroller::Fields(FieldVisitor& f) {
-    f("panelcontrol", panelcontrol);
-    f("templatecontrol", templatecontrol);
-    f("skintone", skintone);
-    f("setOutfit", setOutfit);
+    TW_FIELDS(f, panelcontrol, templatecontrol, skintone, setOutfit);
 }
 
 void Skincontroller::Start() {

@@ -13,7 +13,7 @@ void CheckIfIsUpdate::RegisterOperations(OperationRegistry& registry) {
 void CheckIfIsUpdate::Fields(FieldVisitor& f) {
     f.Computed("hasTheGameUpdated", [&] { return hasTheGameUpdated(app()); });
     f.Computed("currentVersion", [&] { return currentVersion(app()); });
-    f("playerPrefsSavedVersion", playerPrefsSavedVersion);
+    TW_FIELDS(f, playerPrefsSavedVersion);
 }
 
 void CheckIfIsUpdate::Awake() {

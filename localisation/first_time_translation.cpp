@@ -39,12 +39,8 @@ void FirstTimeTranslation::RegisterOperations(OperationRegistry& r) {
 }
 
 void FirstTimeTranslation::Fields(FieldVisitor& f) {
-    f("titleText", titleText);
-    f("okText", okText);
-    f("okButton", okButton);
-    f("languageSelectScreen", languageSelectScreen);
-    f("playerPrefsWichLanguage", playerPrefsWichLanguage);
-    f("selectedMarks", selectedMarks);
+    TW_FIELDS(f, titleText, okText, okButton, languageSelectScreen, playerPrefsWichLanguage, selectedMarks);
+    f.Hidden(onLanguageChoosen);
 }
 
 void FirstTimeTranslation::Awake() {

@@ -8,8 +8,7 @@ namespace tw {
 
 void LanguageButtonSelect::Fields(FieldVisitor& f) {
     f.Computed("languages", std::string(LanguageName(languages)));
-    f("translationHandler", translationHandler);
-    f("selectedMark", selectedMark);
+    TW_FIELDS(f, translationHandler, selectedMark);
 }
 
 void LanguageButtonSelect::Start() {

@@ -15,8 +15,7 @@ PlayScreenObjects::PlayScreenObjects() : labels(GameTextKeys::PlayScreen()) {}
 
 void PlayScreenObjects::Fields(FieldVisitor& f) {
     labels.Fields(f);
-    f("translationHandler", translationHandler);
-    f("firstTimeTranslation", firstTimeTranslation);
+    TW_FIELDS(f, translationHandler, firstTimeTranslation);
 }
 
 void PlayScreenObjects::Start() {

@@ -14,9 +14,8 @@ void Show(const TranslationHandler& handler, std::string_view key, Ref<Text>& la
 }  // namespace
 
 void SpeechBalloonText::Fields(FieldVisitor& f) {
-    f("tHandler", tHandler);
-    f("flipSide", flipSide);
-    f("changeText_Text", changeText_Text);
+    TW_FIELDS(f, tHandler, flipSide, changeText_Text);
+    f.Hidden(subscription_);
 }
 
 void SpeechBalloonText::OnEnable() {

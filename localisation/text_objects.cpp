@@ -35,7 +35,7 @@ TextObjects::TextObjects() : labels(SlotNames()) {}
 
 void TextObjects::Fields(FieldVisitor& f) {
     labels.Fields(f);
-    f("translationHandler", translationHandler);
+    TW_FIELDS(f, translationHandler);
 }
 
 void TextObjects::Start() {

@@ -6,9 +6,7 @@
 namespace tw {
 
 void TranslatedText::Fields(FieldVisitor& f) {
-    f("key", key);
-    f("label", label);
-    f("translationHandler", translationHandler);
+    TW_FIELDS(f, key, label, translationHandler);
 }
 
 void TranslatedText::Start() {

@@ -16,25 +16,16 @@ void TranslationHandler::RegisterOperations(OperationRegistry& r) {
 }
 
 void TranslationHandler::Fields(FieldVisitor& f) {
-    f("englishLocalizationFile", englishLocalizationFile);
-    f("portugueseLocalizationFile", portugueseLocalizationFile);
-    f("spanishLocalizationFile", spanishLocalizationFile);
-    f("italianLocalizationFile", italianLocalizationFile);
-    f("japaneseLocalizationFile", japaneseLocalizationFile);
-    f("koreanLocalizationFile", koreanLocalizationFile);
-    f("isEnglish", isEnglish);
-    f("isPortuguese", isPortuguese);
-    f("isSpanish", isSpanish);
-    f("isItalian", isItalian);
-    f("isJapanese", isJapanese);
-    f("isKorean", isKorean);
-    f("firstTimeTranslation", firstTimeTranslation);
+    TW_FIELDS(f, englishLocalizationFile, portugueseLocalizationFile, spanishLocalizationFile, italianLocalizationFile,
+              japaneseLocalizationFile, koreanLocalizationFile, isEnglish, isPortuguese, isSpanish, isItalian,
+              isJapanese, isKorean, firstTimeTranslation);
     f.Computed("loadedJsonDataString", [&] {
         return loadedJsonDataString.size() <= 80 ? loadedJsonDataString : loadedJsonDataString.substr(0, 77) + "...";
     });
     const auto keys = GameTextKeys::All();
     for (std::size_t i = 0; i < keys.size(); ++i)
         f.Computed(keys[i], [&, i] { return texts_.values[i] ? Json(*texts_.values[i]) : Json(nullptr); });
+    f.Hidden(onLanguageChange, text, appliedTable_, fellBack_, appliedLanguage_, applied_);
 }
 
 void TranslationHandler::Start() {

@@ -11,10 +11,7 @@
 namespace tw {
 
 void BoardManager::Fields(FieldVisitor& f) {
-    f("characters", characters);
-    f("tile", tile);
-    f("xSize", xSize);
-    f("ySize", ySize);
+    TW_FIELDS(f, characters, tile, xSize, ySize);
     f.Hidden(tiles);
     // Shown as columns of paths, x first, each from the bottom row up.
     f.Computed("tiles", [&] {
@@ -31,7 +28,8 @@ void BoardManager::Fields(FieldVisitor& f) {
         return columns;
     });
     f.Computed("IsShifting", IsShifting());
-    f("seed", seed);
+    TW_FIELDS(f, seed);
+    f.Hidden(random_, shifting_);
 }
 
 void BoardManager::Awake() {

@@ -16,7 +16,7 @@ class BoardTouchArea : public ComponentOf<BoardTouchArea>,
 public:
     static constexpr const char* kTypeName = "BoardTouchArea";
     static constexpr float kSwipeCells = 0.4f;  // of the way to the neighbour that makes a swipe
-    void Fields(FieldVisitor&) override {}
+    void Fields(FieldVisitor& f) override { f.Hidden(pressed_, pressedAt_); }
     void OnPointerDown(PointerEventData& event) override;
     void OnBeginDrag(PointerEventData&) override {}
     void OnDrag(PointerEventData& event) override;

@@ -16,10 +16,7 @@ float BoardScaleForScreen(int width, int height) {
 }
 
 void ChangeToScreenSize::Fields(FieldVisitor& f) {
-    f("screenWidth", screenWidth);
-    f("screenHeight", screenHeight);
-    f("scale", scale);
-    f("boardManager", boardManager);
+    TW_FIELDS(f, screenWidth, screenHeight, scale, boardManager);
 }
 
 void ChangeToScreenSize::MoveForScreen() {

@@ -14,14 +14,9 @@ void GameManager::RegisterOperations(OperationRegistry& r) {
 }
 
 void GameManager::Fields(FieldVisitor& f) {
-    f("faderObj", faderObj);
-    f("faderImg", faderImg);
-    f("gameOver", gameOver);
-    f("fadeSpeed", fadeSpeed);
-    f("fadeTransparency", fadeTransparency);
-    f("currentScene", currentScene);
-    f("isReturning", isReturning);
+    TW_FIELDS(f, faderObj, faderImg, gameOver, fadeSpeed, fadeTransparency, currentScene, isReturning);
     f.Computed("CurrentSceneName", currentScene);
+    f.Hidden(pending_);
 }
 
 void GameManager::Awake() {

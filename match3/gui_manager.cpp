@@ -18,20 +18,10 @@ void GUIManager::RegisterOperations(OperationRegistry& r) {
 }
 
 void GUIManager::Fields(FieldVisitor& f) {
-    f("gameOverPanel", gameOverPanel);
-    f("yourScoreTxt", yourScoreTxt);
-    f("highScoreTxt", highScoreTxt);
-    f("coinAmmountWonTxt", coinAmmountWonTxt);
-    f("scoreTxt", scoreTxt);
-    f("moveCounterTxt", moveCounterTxt);
-    f("doubleRewardButton", doubleRewardButton);
-    f("score", score);
-    f("moveCounter", moveCounter);
-    f("tilesBoard", tilesBoard);
-    f("birdletsPrefix", birdletsPrefix);
-    f("bestPrefix", bestPrefix);
-    f("newBestPrefix", newBestPrefix);
-    f("birdletsWon", birdletsWon);
+    TW_FIELDS(f, gameOverPanel, yourScoreTxt, highScoreTxt, coinAmmountWonTxt, scoreTxt, moveCounterTxt,
+              doubleRewardButton, score, moveCounter, tilesBoard, birdletsPrefix, bestPrefix, newBestPrefix,
+              birdletsWon);
+    f.Hidden(waiting_, over_, doubled_, advert_);
 }
 
 void GUIManager::Awake() {

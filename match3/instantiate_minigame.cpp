@@ -28,9 +28,7 @@ void InstantiateMinigame::RegisterOperations(OperationRegistry& r) {
 }
 
 void InstantiateMinigame::Fields(FieldVisitor& f) {
-    f("miniGame", miniGame);
-    f("placeToInstantiate", placeToInstantiate);
-    f("audioSource", audioSource);
+    TW_FIELDS(f, miniGame, placeToInstantiate, audioSource);
 }
 
 void InstantiateMinigame::DecideToInstantiate() {

@@ -9,8 +9,7 @@ void InstantiateMinigameAgain::RegisterOperations(OperationRegistry& r) {
 }
 
 void InstantiateMinigameAgain::Fields(FieldVisitor& f) {
-    f("miniGame", miniGame);
-    f("placeToInstantiate", placeToInstantiate);
+    TW_FIELDS(f, miniGame, placeToInstantiate);
 }
 
 void InstantiateMinigameAgain::PlayAgain() { StartTask(Replace()); }

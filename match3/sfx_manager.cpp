@@ -8,7 +8,7 @@ namespace tw {
 
 void SFXManager::RegisterOperations(OperationRegistry& r) { r.Add("PlaySFX", &SFXManager::PlaySFXNumber); }
 
-void SFXManager::Fields(FieldVisitor& f) { f("sfx", sfx); }
+void SFXManager::Fields(FieldVisitor& f) { TW_FIELDS(f, sfx); }
 
 void SFXManager::Awake() {
     app().State<Match3Statics>().sfx = this;

@@ -27,9 +27,7 @@ void Tile::RegisterOperations(OperationRegistry& r) {
 }
 
 void Tile::Fields(FieldVisitor& f) {
-    f("render", render);
-    f("isSelected", isSelected);
-    f("matchFound", matchFound);
+    TW_FIELDS(f, render, isSelected, matchFound);
 }
 
 void Tile::Awake() {

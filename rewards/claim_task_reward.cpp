@@ -12,8 +12,7 @@ void ClaimTaskReward::RegisterOperations(OperationRegistry& registry) {
 
 void ClaimTaskReward::Fields(FieldVisitor& f) {
     f.Computed("tasksNames", [&] { return std::string(DailyTasksNameText(tasksNames)); });
-    f("dailyTasks", dailyTasks);
-    f("claimedMark", claimedMark);
+    TW_FIELDS(f, dailyTasks, claimedMark);
 }
 
 void ClaimTaskReward::ShowClaimedMark() {

@@ -83,13 +83,8 @@ void DailyTasks::Awake() {
 void DailyTasks::Fields(FieldVisitor& f) {
     for (const auto& counter : kCounters) f(counter.name, this->*counter.member);
     for (const auto& flag : kFlags) f(flag.name, this->*flag.member);
-    f("playerCharacter", playerCharacter);
-    f("outfitsHandler", outfitsHandler);
-    f("spinTheWheel", spinTheWheel);
-    f("heartParticles", heartParticles);
-    f("savePresets", savePresets);
-    f("saveScene", saveScene);
-    f("screenShotHandler", screenShotHandler);
+    TW_FIELDS(f, playerCharacter, outfitsHandler, spinTheWheel, heartParticles, savePresets, saveScene,
+              screenShotHandler);
 }
 
 void DailyTasks::Add(std::int32_t DailyTasksValues::*counter, int amount) {

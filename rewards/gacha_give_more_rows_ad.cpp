@@ -12,8 +12,8 @@ void GachaGiveMoreRowsAD::RegisterOperations(OperationRegistry& registry) {
 
 void GachaGiveMoreRowsAD::Fields(FieldVisitor& f) {
     f.Computed("instance", [&] { return InspectRef(app().State<GachaGiveMoreRowsADShared>().instance); });
-    f("playerCharacter", playerCharacter);
-    f("spinTheWheel", spinTheWheel);
+    TW_FIELDS(f, playerCharacter, spinTheWheel);
+    f.Hidden(advert_);
 }
 
 void GachaGiveMoreRowsAD::Awake() {

@@ -7,9 +7,7 @@ void GUISizePingPong::RegisterOperations(OperationRegistry& registry) {
 }
 
 void GUISizePingPong::Fields(FieldVisitor& f) {
-    f("minScale", minScale);
-    f("changeDelay", changeDelay);
-    f("rectTransform", rectTransform);
+    TW_FIELDS(f, minScale, changeDelay, rectTransform);
     f.Computed("pong", [&] { return pong.IsRunning(); });
 }
 

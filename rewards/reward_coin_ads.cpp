@@ -10,8 +10,8 @@ void RewardCoinADs::RegisterOperations(OperationRegistry& registry) {
 }
 
 void RewardCoinADs::Fields(FieldVisitor& f) {
-    f("playerCharacter", playerCharacter);
-    f("valueToReward", valueToReward);
+    TW_FIELDS(f, playerCharacter, valueToReward);
+    f.Hidden(advert_);
 }
 
 void RewardCoinADs::UserChoseToWatchAd() {

@@ -19,16 +19,9 @@ void RowGacha::RegisterOperations(OperationRegistry& registry) {
 }
 
 void RowGacha::Fields(FieldVisitor& f) {
-    f("playerCharacter", playerCharacter);
-    f("outfitsHandler", outfitsHandler);
-    f("gachaGiveMoreRowsAD", gachaGiveMoreRowsAD);
-    f("animator", animator);
-    f("rowAmmount_Text", rowAmmount_Text);
-    f("timeLeft_Text", timeLeft_Text);
-    f("rewardButton", rewardButton);
-    f("sawEnoughAdsUI", sawEnoughAdsUI);
-    f("dontHaveMoreRowsUI", dontHaveMoreRowsUI);
-    f("rowGachaButton", rowGachaButton);
+    TW_FIELDS(f, playerCharacter, outfitsHandler, gachaGiveMoreRowsAD, animator, rowAmmount_Text, timeLeft_Text,
+              rewardButton, sawEnoughAdsUI, dontHaveMoreRowsUI, rowGachaButton);
+    f.Hidden(rowsChanged_, rewardListener_);
 }
 
 // Subscribed while enabled and let go when disabled, so a panel opened many times still

@@ -31,14 +31,9 @@ void SpinTheWheel::RegisterOperations(OperationRegistry& registry) {
 }
 
 void SpinTheWheel::Fields(FieldVisitor& f) {
-    f("spinButton", spinButton);
-    f("adRow", adRow);
-    f("prizeWheel", prizeWheel);
-    f("wonScreen", wonScreen);
-    f("playerCharacter", playerCharacter);
-    f("translationHandler", translationHandler);
-    f("spinRounds", spinRounds);
-    f("adRewardSpinButton", adRewardSpinButton);
+    TW_FIELDS(f, spinButton, adRow, prizeWheel, wonScreen, playerCharacter, translationHandler, spinRounds,
+              adRewardSpinButton);
+    f.Hidden(onWheelSpunEvent);
 }
 
 bool SpinTheWheel::WheelTurning() const { return prizeWheel && prizeWheel->isSpinning(); }

@@ -25,28 +25,10 @@ void TaskUiHandler::RegisterOperations(OperationRegistry& registry) {
 }
 
 void TaskUiHandler::Fields(FieldVisitor& f) {
-    f("dailyTasks", dailyTasks);
-    f("translationHandler", translationHandler);
-    f("save3Characters", save3Characters);
-    f("save5Characters", save5Characters);
-    f("take3Screenshots", take3Screenshots);
-    f("buy1Outfit", buy1Outfit);
-    f("buy2Outfit", buy2Outfit);
-    f("unlockByAd", unlockByAd);
-    f("spinTheWheel", spinTheWheel);
-    f("save3Scenes", save3Scenes);
-    f("save3CharactersText", save3CharactersText);
-    f("save5CharactersText", save5CharactersText);
-    f("take3ScreenshotsText", take3ScreenshotsText);
-    f("buy1OutfitText", buy1OutfitText);
-    f("buy2OutfitText", buy2OutfitText);
-    f("unlockByAdText", unlockByAdText);
-    f("spinTheWheelText", spinTheWheelText);
-    f("save3ScenesText", save3ScenesText);
-    f("tutorialTitle", tutorialTitle);
-    f("rewardTexts", rewardTexts);
-    f("claimTexts", claimTexts);
-    f("oldText", oldText);
+    TW_FIELDS(f, dailyTasks, translationHandler, save3Characters, save5Characters, take3Screenshots, buy1Outfit,
+              buy2Outfit, unlockByAd, spinTheWheel, save3Scenes, save3CharactersText, save5CharactersText,
+              take3ScreenshotsText, buy1OutfitText, buy2OutfitText, unlockByAdText, spinTheWheelText, save3ScenesText,
+              tutorialTitle, rewardTexts, claimTexts, oldText);
 }
 
 void TaskUiHandler::OnEnable() {

@@ -10,8 +10,7 @@ void UpGachaRowsUI::OnEnable() {
 }
 
 void UpGachaRowsUI::Fields(FieldVisitor& f) {
-    f("rowsAmmount", rowsAmmount);
-    f("playerCharacter", playerCharacter);
+    TW_FIELDS(f, rowsAmmount, playerCharacter);
 }
 
 }  // namespace tw

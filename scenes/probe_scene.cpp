@@ -19,11 +19,7 @@ public:
     void Start() override { started = true; }
     void Update() override { ++frames; }
     void Fields(FieldVisitor& f) override {
-        f("count", count);
-        f("label", label);
-        f("started", started);
-        f("frames", frames);
-        f("partner", partner);
+        TW_FIELDS(f, count, label, started, frames, partner);
     }
     void Add(int amount) { count += amount; }
     void SetLabel(std::string text) { label = std::move(text); }

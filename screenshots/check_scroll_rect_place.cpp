@@ -20,6 +20,9 @@ void CheckScrollRectPlace::LateUpdate() {
     if (!scrollRect->isDragging() && speed.x == 0 && speed.y == 0) saidThisGesture_ = false;
 }
 
-void CheckScrollRectPlace::Fields(FieldVisitor& f) { f("scrollRect", scrollRect); }
+void CheckScrollRectPlace::Fields(FieldVisitor& f) {
+    TW_FIELDS(f, scrollRect);
+    f.Hidden(onScrollReachedEnd, saidThisGesture_);
+}
 
 }  // namespace tw

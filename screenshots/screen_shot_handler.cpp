@@ -120,10 +120,8 @@ void ScreenShotHandler::UpdatePPScreenshotNumber() {
 
 void ScreenShotHandler::Fields(FieldVisitor& f) {
     f.Computed("instance", [&] { return InspectRef(app().State<ScreenShotHandlerShared>().instance); });
-    f("myCamera", myCamera);
-    f("takeScreenshotNextFrame", takeScreenshotNextFrame);
-    f("screenShotPPName", screenShotPPName);
-    f("screenShotNumber", screenShotNumber);
+    TW_FIELDS(f, myCamera, takeScreenshotNextFrame, screenShotPPName, screenShotNumber);
+    f.Hidden(onScreenShotTaken, target_, hiddenInterface_, hiddenSelection_, waiting_);
 }
 
 }  // namespace tw

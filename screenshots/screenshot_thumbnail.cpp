@@ -73,13 +73,7 @@ void ScreenshotThumbnail::Update() {
 }
 
 void ScreenshotThumbnail::Fields(FieldVisitor& f) {
-    f("screenShotShowScreen", screenShotShowScreen);
-    f("sprite", sprite);
-    f("imagePath", imagePath);
-    f("deleteButton", deleteButton);
-    f("isDelete", isDelete);
-    f("velocity", velocity);
-    f("speed", speed);
+    TW_FIELDS(f, screenShotShowScreen, sprite, imagePath, deleteButton, isDelete, velocity, speed);
 }
 
 }  // namespace tw

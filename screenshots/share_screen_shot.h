@@ -12,7 +12,7 @@ public:
     static void RegisterOperations(OperationRegistry& registry) {
         registry.Add("ShareTheImage", &ShareScreenShot::ShareTheImage);
     }
-    void Fields(FieldVisitor& f) override { f("imagePath", imagePath); }
+    void Fields(FieldVisitor& f) override { TW_FIELDS(f, imagePath); }
 
     void ShareTheImage();
 

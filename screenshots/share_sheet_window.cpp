@@ -14,11 +14,8 @@ void ShareSheetWindow::RegisterOperations(OperationRegistry& registry) {
 }
 
 void ShareSheetWindow::Fields(FieldVisitor& f) {
-    f("sheet", sheet);
-    f("animateWindow", animateWindow);
-    f("takeScreenShot", takeScreenShot);
-    f("files", files);
-    f("open", open);
+    TW_FIELDS(f, sheet, animateWindow, takeScreenShot, files, open);
+    f.Hidden(done_);
 }
 
 void ShareSheetWindow::Awake() {

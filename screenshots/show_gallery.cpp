@@ -91,17 +91,8 @@ void ShowGallery::MakeThumbnail(const std::string& path, TexturePtr texture) {
 }
 
 void ShowGallery::Fields(FieldVisitor& f) {
-    f("screenShotShowScreen", screenShotShowScreen);
-    f("screenShotTemplate", screenShotTemplate);
-    f("whereToSpawn", whereToSpawn);
-    f("checkScrollRectPlace", checkScrollRectPlace);
-    f("emptyHint", emptyHint);
-    f("files", files);
-    f("pathPreFix", pathPreFix);
-    f("texturesLoadedLenght", texturesLoadedLenght);
-    f("currentAmmountLoaded", currentAmmountLoaded);
-    f("ammountToLoadNext", ammountToLoadNext);
-    f("isCRRunning", isCRRunning);
+    TW_FIELDS(f, screenShotShowScreen, screenShotTemplate, whereToSpawn, checkScrollRectPlace, emptyHint, files,
+              pathPreFix, texturesLoadedLenght, currentAmmountLoaded, ammountToLoadNext, isCRRunning);
 }
 
 }  // namespace tw

@@ -58,11 +58,7 @@ Task ShowScreenshot::LoadFiles() {
 }
 
 void ShowScreenshot::Fields(FieldVisitor& f) {
-    f("screenShot", screenShot);
-    f("screenShotUI", screenShotUI);
-    f("gameObj", gameObj);
-    f("files", files);
-    f("pathPreFix", pathPreFix);
+    TW_FIELDS(f, screenShot, screenShotUI, gameObj, files, pathPreFix);
     f.Computed("textures", textures.size());
 }
 

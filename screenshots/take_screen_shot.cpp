@@ -151,15 +151,9 @@ void TakeScreenShot::ScreenShootTakenUIHide() {
 }
 
 void TakeScreenShot::Fields(FieldVisitor& f) {
-    f("lastScreenShotNumber", lastScreenShotNumber);
-    f("screenShotTakenUI", screenShotTakenUI);
-    f("screenShotTakenPath", screenShotTakenPath);
-    f("fileName", fileName);
-    f("folderName", folderName);
-    f("lastFileName", lastFileName);
-    f("origin", origin);
-    f("destination", destination);
-    f("dailyTasks", dailyTasks);
+    TW_FIELDS(f, lastScreenShotNumber, screenShotTakenUI, screenShotTakenPath, fileName, folderName, lastFileName,
+              origin, destination, dailyTasks);
+    f.Hidden(pending_);
 }
 
 }  // namespace tw

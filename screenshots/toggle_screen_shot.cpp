@@ -9,8 +9,7 @@ void toggleScreenShot::ShowAllUi() {
 }
 
 void toggleScreenShot::Fields(FieldVisitor& f) {
-    f("objectToHide", objectToHide);
-    f("active", active);
+    TW_FIELDS(f, objectToHide, active);
 }
 
 }  // namespace tw

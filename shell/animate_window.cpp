@@ -101,16 +101,10 @@ void AnimateWindow::SetScale(Vec3 scale) {
 }
 
 void AnimateWindow::Fields(FieldVisitor& f) {
-    f("timeToDoAnimation", timeToDoAnimation);
-    f("closeButton", closeButton);
-    f("objectToAnimate", objectToAnimate);
-    f("windowToHide", windowToHide);
-    f("speed", speed);
-    f("animateIn", animateIn);
-    f("animateOut", animateOut);
-    f("closing", closing);
-    f("velocity", velocity);
+    TW_FIELDS(f, timeToDoAnimation, closeButton, objectToAnimate, windowToHide, speed, animateIn, animateOut, closing,
+              velocity);
     if (objectToAnimate) f.Computed("scale", objectToAnimate->transform.localScale);
+    f.Hidden(backKeyFrame_, bound_);
 }
 
 }  // namespace tw

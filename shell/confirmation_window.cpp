@@ -13,9 +13,7 @@ void ConfirmationWindow::RegisterOperations(OperationRegistry& registry) {
 }
 
 void ConfirmationWindow::Fields(FieldVisitor& f) {
-    f("window", window);
-    f("question", question);
-    f("questionKey", questionKey);
+    TW_FIELDS(f, window, question, questionKey);
     f.Computed("asking", [&] { return static_cast<bool>(onYes_); });
 }
 

@@ -14,7 +14,7 @@ public:
         r.Add("DontShowNewsAgain", &DontShowAgain::DontShowNewsAgain);
     }
     void Awake() override;
-    void Fields(FieldVisitor& f) override { f("newsScreen", newsScreen); }
+    void Fields(FieldVisitor& f) override { TW_FIELDS(f, newsScreen); }
     void DontShowNewsAgain();
 
     Ref<SceneObject> newsScreen;

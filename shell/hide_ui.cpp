@@ -37,11 +37,7 @@ void HideUi::SetShowButtonsActive(bool value) {
 }
 
 void HideUi::Fields(FieldVisitor& f) {
-    f("objectToHide", objectToHide);
-    f("showUI", showUI);
-    f("hiddenUIButtons", hiddenUIButtons);
-    f("active", active);
-    f("wasPresetScreenOpen", wasPresetScreenOpen);
+    TW_FIELDS(f, objectToHide, showUI, hiddenUIButtons, active, wasPresetScreenOpen);
 }
 
 }  // namespace tw

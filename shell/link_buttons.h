@@ -22,7 +22,7 @@ class PrivacyPolicy : public ComponentOf<PrivacyPolicy> {
 public:
     static constexpr const char* kTypeName = "PrivacyPolicy";
     static void RegisterOperations(OperationRegistry& r) { r.Add("ShowPrivacy", &PrivacyPolicy::ShowPrivacy); }
-    void Fields(FieldVisitor& f) override { f("privacyPolicyWindow", privacyPolicyWindow); }
+    void Fields(FieldVisitor& f) override { TW_FIELDS(f, privacyPolicyWindow); }
     void ShowPrivacy();
 
     Ref<SceneObject> privacyPolicyWindow;  // shown instead of the web page on iOS

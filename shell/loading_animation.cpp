@@ -46,12 +46,10 @@ Task LoadingAnimation::LoadingAnimations() {
 }
 
 void LoadingAnimation::Fields(FieldVisitor& f) {
-    f("telaAnimada", telaAnimada);
-    f("saveScript", saveScript);
-    f("sliderValue", sliderValue);
+    TW_FIELDS(f, telaAnimada, saveScript, sliderValue);
     f("closing", closingStarted_);
-    f("loadingBar", loadingBar);
-    f("loadingScreen", loadingScreen);
+    TW_FIELDS(f, loadingBar, loadingScreen);
+    f.Hidden(onScreenClosed);
 }
 
 }  // namespace tw

@@ -6,8 +6,7 @@
 namespace tw {
 
 void ModePlacement::Fields(FieldVisitor& f) {
-    f("dressingX", dressingX);
-    f("modesX", modesX);
+    TW_FIELDS(f, dressingX, modesX);
 }
 
 void ModePlacement::Start() {

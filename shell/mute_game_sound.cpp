@@ -38,9 +38,8 @@ void MuteGameSound::TryChangeIcon() {
 }
 
 void MuteGameSound::Fields(FieldVisitor& f) {
-    f("isSoundMute", isSoundMute);
-    f("soundOff", soundOff);
-    f("soundOn", soundOn);
+    TW_FIELDS(f, isSoundMute, soundOff, soundOn);
+    f.Hidden(onSoundChange);
 }
 
 }  // namespace tw

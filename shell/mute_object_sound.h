@@ -11,7 +11,7 @@ public:
     static constexpr const char* kTypeName = "MuteObjectSound";
 
     void Start() override;
-    void Fields(FieldVisitor& f) override { f("muteGameSound", muteGameSound); }
+    void Fields(FieldVisitor& f) override { TW_FIELDS(f, muteGameSound); }
 
     Ref<MuteGameSound> muteGameSound;
 

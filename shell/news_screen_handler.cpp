@@ -26,9 +26,7 @@ void NewsScreenHandler::SetDontShowAgain() {
 }
 
 void NewsScreenHandler::Fields(FieldVisitor& f) {
-    f("newsScreen", newsScreen);
-    f("dontShowAgain_Toggle", dontShowAgain_Toggle);
-    f("showAfter", showAfter);
+    TW_FIELDS(f, newsScreen, dontShowAgain_Toggle, showAfter);
 }
 
 }  // namespace tw

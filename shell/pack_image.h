@@ -14,7 +14,7 @@ public:
     static constexpr const char* kTypeName = "PackImage";
 
     void Awake() override { StartTask(Load()); }
-    void Fields(FieldVisitor& f) override { f("address", address); }
+    void Fields(FieldVisitor& f) override { TW_FIELDS(f, address); }
 
     std::string address;
 

@@ -50,11 +50,8 @@ void ProgressTransfer::RegisterOperations(OperationRegistry& r) {
 }
 
 void ProgressTransfer::Fields(FieldVisitor& f) {
-    f("window", window);
-    f("message", message);
-    f("choice", choice);
-    f("okButton", okButton);
-    f("lastFile", lastFile);
+    TW_FIELDS(f, window, message, choice, okButton, lastFile);
+    f.Hidden(waiting_);
 }
 
 fs::path ProgressTransfer::Folder() const { return app().options().paths.pictures / "Twinkleling"; }

@@ -64,14 +64,8 @@ void RateUs::Show() {
 }
 
 void RateUs::Fields(FieldVisitor& f) {
-    f("playerCharacter", playerCharacter);
-    f("timePast", timePast);
-    f("timeForFirstRateUS", timeForFirstRateUS);
-    f("timeForSecondRateUS", timeForSecondRateUS);
-    f("isFirstRateUS", isFirstRateUS);
-    f("isOnlyTomorrow", isOnlyTomorrow);
-    f("rateUs_UI", rateUs_UI);
-    f("goRate", goRate);
+    TW_FIELDS(f, playerCharacter, timePast, timeForFirstRateUS, timeForSecondRateUS, isFirstRateUS, isOnlyTomorrow,
+              rateUs_UI, goRate);
 }
 
 }  // namespace tw

@@ -26,10 +26,7 @@ Task RotateObjectInPlace::Spin() {
 }
 
 void RotateObjectInPlace::Fields(FieldVisitor& f) {
-    f("rotateX", rotateX);
-    f("rotateY", rotateY);
-    f("rotateZ", rotateZ);
-    f("speed", speed);
+    TW_FIELDS(f, rotateX, rotateY, rotateZ, speed);
 }
 
 }  // namespace tw

@@ -15,9 +15,7 @@ public:
         if (!onlyItsOwn || !object().activeSelf()) onHidden.Invoke();
     }
     void Fields(FieldVisitor& f) override {
-        f("onShown", onShown);
-        f("onHidden", onHidden);
-        f("onlyItsOwn", onlyItsOwn);
+        TW_FIELDS(f, onShown, onHidden, onlyItsOwn);
     }
 
     UiEvent<> onShown;

@@ -11,7 +11,7 @@ class TextShadow : public ComponentOf<TextShadow> {
 public:
     static constexpr const char* kTypeName = "TextShadow";
     void LateUpdate() override;
-    void Fields(FieldVisitor& f) override { f("source", source); }
+    void Fields(FieldVisitor& f) override { TW_FIELDS(f, source); }
 
     Ref<Text> source;
 };

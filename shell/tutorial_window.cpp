@@ -93,14 +93,12 @@ void TutorialWindow::ColourNumber(int index, Color colour) {
 }
 
 void TutorialWindow::Fields(FieldVisitor& f) {
-    f("tutorialWindowObject", tutorialWindowObject);
-    f("translationHandler", translationHandler);
-    f("tutorialScreens", tutorialScreens);
-    f("pageNumbers", pageNumbers);
-    f("advanceButton", advanceButton);
-    f("returnButton", returnButton);
-    f("currentIndex", currentIndex);
-    for (const KeyedLabel& keyed : KeyedLabels()) f(keyed.key, *keyed.label);
+    TW_FIELDS(f, tutorialWindowObject, translationHandler, tutorialScreens, pageNumbers, advanceButton, returnButton,
+              currentIndex);
+    TW_FIELDS(f, tutorialText_Title, tutorialText_1_PAGE1, tutorialText_2_PAGE1, tutorialText_3_PAGE1,
+              tutorialText_1_PAGE2, tutorialText_2_PAGE2, tutorialText_3_PAGE2, tutorialText_4_PAGE2,
+              tutorialText_1_PAGE3, tutorialText_2_PAGE3, tutorialText_3_PAGE3, tutorialText_4_PAGE3,
+              tutorialText_1_PAGE4, tutorialText_2_PAGE4, tutorialText_3_PAGE4, tutorialText_4_PAGE4);
 }
 
 }  // namespace tw

@@ -8,7 +8,7 @@ class UiCloseScreens : public ComponentOf<UiCloseScreens> {
 public:
     static constexpr const char* kTypeName = "UiCloseScreens";
     static void RegisterOperations(OperationRegistry& r) { r.Add("ShowCareMenu", &UiCloseScreens::ShowCareMenu); }
-    void Fields(FieldVisitor& f) override { f("tudoDentro", tudoDentro); }
+    void Fields(FieldVisitor& f) override { TW_FIELDS(f, tudoDentro); }
     void ShowCareMenu();
 
     Ref<SceneObject> tudoDentro;  // found on first use

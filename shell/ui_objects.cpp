@@ -12,26 +12,10 @@ void UIObjects::ChangeSideMenuState(bool state) {
 }
 
 void UIObjects::Fields(FieldVisitor& f) {
-    f("uiObjectsToHide", uiObjectsToHide);
-    f("inputTextScreen", inputTextScreen);
-    f("hideUIButton", hideUIButton);
-    f("configButton", configButton);
-    f("rateusButton", rateusButton);
-    f("draggablesColorsWindow", draggablesColorsWindow);
-    f("wheelObject", wheelObject);
-    f("moneyPlace", moneyPlace);
-    f("savePresetButton", savePresetButton);
-    f("presetWindow", presetWindow);
-    f("bottomMenu", bottomMenu);
-    f("editScene", editScene);
-    f("closeEditScene", closeEditScene);
-    f("resetCharacter", resetCharacter);
-    f("takeScreenshotButton", takeScreenshotButton);
-    f("showGallery", showGallery);
-    f("showPresetsButton", showPresetsButton);
-    f("showPresetsButtonClose", showPresetsButtonClose);
-    f("deleteDraggable", deleteDraggable);
-    f("showSavedScenes", showSavedScenes);
+    TW_FIELDS(f, uiObjectsToHide, inputTextScreen, hideUIButton, configButton, rateusButton, draggablesColorsWindow,
+              wheelObject, moneyPlace, savePresetButton, presetWindow, bottomMenu, editScene, closeEditScene,
+              resetCharacter, takeScreenshotButton, showGallery, showPresetsButton, showPresetsButtonClose,
+              deleteDraggable, showSavedScenes);
 }
 
 }  // namespace tw

@@ -15,7 +15,7 @@ public:
     static constexpr const char* kTypeName = "UnsavedProgressPanel";
     static constexpr double kSeconds = 12;
     void Start() override { StartTask(CloseLater()); }
-    void Fields(FieldVisitor& f) override { f("folder", folder); }
+    void Fields(FieldVisitor& f) override { TW_FIELDS(f, folder); }
     void Close() { app().Destroy(&object()); }
 
     std::string folder;

@@ -7,8 +7,7 @@ void LockedScreen::ShowAllUi() {
 }
 
 void LockedScreen::Fields(FieldVisitor& f) {
-    f("objectToHide", objectToHide);
-    f("active", active);
+    TW_FIELDS(f, objectToHide, active);
 }
 
 }  // namespace tw

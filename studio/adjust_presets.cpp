@@ -21,8 +21,7 @@ SavePresets* FindStore(Application& app) {
 }
 
 void SliderFields(FieldVisitor& f, Ref<SavePresets>& savePresets, float& currentValue) {
-    f("savePresets", savePresets);
-    f("currentValue", currentValue);
+    TW_FIELDS(f, savePresets, currentValue);
 }
 
 float ScaleOf(const Ref<SceneObject>& object) { return object ? object->transform.localScale.x : 1.0f; }

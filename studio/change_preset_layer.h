@@ -11,8 +11,7 @@ public:
     static constexpr const char* kTypeName = "ChangePresetLayer";
     void Awake() override;
     void Fields(FieldVisitor& f) override {
-        f("layerName", layerName);
-        f("layerOrder", layerOrder);
+        TW_FIELDS(f, layerName, layerOrder);
     }
 
     std::string layerName = "Default";

@@ -26,8 +26,7 @@ void ClearPresetScene::ClearScene() {
 }
 
 void ClearPresetScene::Fields(FieldVisitor& f) {
-    f("setOutfit", setOutfit);
-    f("savePresets", savePresets);
+    TW_FIELDS(f, setOutfit, savePresets);
 }
 
 }  // namespace tw

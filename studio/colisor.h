@@ -12,9 +12,7 @@ public:
 
     void Awake() override;
     void Fields(FieldVisitor& f) override {
-        f("objectToBeShown", objectToBeShown);
-        f("objectToBeHidden", objectToBeHidden);
-        f("objectToBeHidden2", objectToBeHidden2);
+        TW_FIELDS(f, objectToBeShown, objectToBeHidden, objectToBeHidden2);
     }
     // A drop that arrives with the finger's lift is felt as the contact begins.
     void OnTriggerEnter2D(Collider2D& other) override { OnTriggerStay2D(other); }

@@ -34,11 +34,8 @@ void Drag::Awake() {
 }
 
 void Drag::Fields(FieldVisitor& f) {
-    f("rectTransform", rectTransform);
-    f("setOutfit", setOutfit);
-    f("savePresets", savePresets);
-    f("uIObjects", uIObjects);
-    f("notDraggingAnymore", notDraggingAnymore);
+    TW_FIELDS(f, rectTransform, setOutfit, savePresets, uIObjects, notDraggingAnymore);
+    f.Hidden(letGoAtStep_);
 }
 
 void Drag::OnPointerDown(PointerEventData&) {

@@ -10,7 +10,7 @@ class FlipObject : public ComponentOf<FlipObject> {
 public:
     static constexpr const char* kTypeName = "FlipObject";
     static void RegisterOperations(OperationRegistry& registry);
-    void Fields(FieldVisitor& f) override { f("wichObject", wichObject); }
+    void Fields(FieldVisitor& f) override { TW_FIELDS(f, wichObject); }
 
     void FlipVertically();    // about Y, in the picture's own rotation
     void FlipHorizontally();  // about X, in the world

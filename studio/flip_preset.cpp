@@ -21,6 +21,6 @@ void FlipPreset::MirrorPreset() {
     for (SceneObject* child : selected->children()) turn(*child);
 }
 
-void FlipPreset::Fields(FieldVisitor& f) { f("savePresets", savePresets); }
+void FlipPreset::Fields(FieldVisitor& f) { TW_FIELDS(f, savePresets); }
 
 }  // namespace tw

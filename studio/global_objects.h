@@ -25,8 +25,7 @@ public:
         shared.secondUiHalfToBeHidden = secondUiHalfToBeHiddenToAdd;
     }
     void Fields(FieldVisitor& f) override {
-        f("firstUiHalfToBeHiddenToAdd", firstUiHalfToBeHiddenToAdd);
-        f("secondUiHalfToBeHiddenToAdd", secondUiHalfToBeHiddenToAdd);
+        TW_FIELDS(f, firstUiHalfToBeHiddenToAdd, secondUiHalfToBeHiddenToAdd);
         // The shared halves belong to the Application; shown, never remapped.
         f.Computed("firstUiHalfToBeHidden",
                    [this] { return InspectRef(app().State<GlobalObjectsShared>().firstUiHalfToBeHidden); });

@@ -11,7 +11,7 @@ void HideInSceneEditor::Start() {
 }
 
 void HideInSceneEditor::Fields(FieldVisitor& f) {
-    f("objects", objects);
+    TW_FIELDS(f, objects);
     f.Hidden(putAway_);
 }
 

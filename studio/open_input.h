@@ -14,7 +14,7 @@ public:
 
     static void RegisterOperations(OperationRegistry& registry);
     void Awake() override;
-    void Fields(FieldVisitor& f) override { f("inputScreen", inputScreen); }
+    void Fields(FieldVisitor& f) override { TW_FIELDS(f, inputScreen); }
 
     void EnableInputscreen();
     void SetText(std::string text);

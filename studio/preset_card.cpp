@@ -31,23 +31,12 @@ void PresetCard::RegisterOperations(OperationRegistry& registry) {
 }
 
 void PresetCard::Fields(FieldVisitor& f) {
-    f("setOutfit", setOutfit);
-    f("savePresets", savePresets);
-    f("setPresetOutfit", setPresetOutfit);
-    f("thisBody", thisBody);
-    f("choosenBody", choosenBody);
-    f("newInstantiation", newInstantiation);
-    f("exclude", exclude);
-    f("updatePreset", updatePreset);
-    f("presetId", presetId);
+    TW_FIELDS(f, setOutfit, savePresets, setPresetOutfit, thisBody, choosenBody, newInstantiation, exclude,
+              updatePreset, presetId);
     for (std::size_t i = 0; i < kClothingListOrder.size(); ++i) f(kClothingListOrder[i], dollLook.slots[i]);
     for (std::size_t i = 0; i < kClothingListOrder.size(); ++i)
         f(SlotMemberName(kClothingListOrder[i], true), petLook.slots[i]);
-    f("LocalBrownColor", LocalBrownColor);
-    f("LocalHairColor", LocalHairColor);
-    f("LocalBackHairColor", LocalBackHairColor);
-    f("dollBodyIds", dollBodyIds);
-    f("petBodyIds", petBodyIds);
+    TW_FIELDS(f, LocalBrownColor, LocalHairColor, LocalBackHairColor, dollBodyIds, petBodyIds);
 }
 
 bool PresetCard::ShownIsPet() const { return setOutfit && setOutfit->isPet; }

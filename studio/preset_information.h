@@ -10,8 +10,7 @@ class PresetInformation : public ComponentOf<PresetInformation> {
 public:
     static constexpr const char* kTypeName = "PresetInformation";
     void Fields(FieldVisitor& f) override {
-        f("presetID", presetID);
-        f("presetType", presetType);
+        TW_FIELDS(f, presetID, presetType);
     }
 
     int presetID = 0;

@@ -58,35 +58,18 @@ void SavePresets::RegisterOperations(OperationRegistry& registry) {
 }
 
 void SavePresets::Fields(FieldVisitor& f) {
-    f("HowManyPresetsHaveLocal", HowManyPresetsHaveLocal);
-    f("defaultDecoration", defaultDecoration);
-    f("presetAdjustments_UI", presetAdjustments_UI);
-    f("presetScreen", presetScreen);
-    f("dollBodyController", dollBodyController);
-    f("petBodyController", petBodyController);
-    f("presetIconTemplateDoll", presetIconTemplateDoll);
-    f("presetIconTemplatePet", presetIconTemplatePet);
-    f("dollDragTemplate", dollDragTemplate);
-    f("petDragTemplate", petDragTemplate);
-    f("localToInstantiate", localToInstantiate);
-    f("newPreset", newPreset);
-    f("setOutfit", setOutfit);
-    f("setPresetOutfit", setPresetOutfit);
-    f("uIObjects", uIObjects);
-    f("isPresetTime", isPresetTime);
-    f("currentClickedObject", currentClickedObject);
+    TW_FIELDS(f, HowManyPresetsHaveLocal, defaultDecoration, presetAdjustments_UI, presetScreen, dollBodyController,
+              petBodyController, presetIconTemplateDoll, presetIconTemplatePet, dollDragTemplate, petDragTemplate,
+              localToInstantiate, newPreset, setOutfit, setPresetOutfit, uIObjects, isPresetTime, currentClickedObject);
     f.Computed("currentClickedObjectStatic",
                [this] { return InspectRef(app().State<CurrentClickedObject>().currentClickedObjectStatic); });
-    f("dollSizeOnCard", dollSizeOnCard);
-    f("petSizeOnCard", petSizeOnCard);
+    TW_FIELDS(f, dollSizeOnCard, petSizeOnCard);
     for (std::size_t i = 0; i < kClothingListOrder.size(); ++i) f(kClothingListOrder[i], dollLook.slots[i]);
     for (std::size_t i = 0; i < kClothingListOrder.size(); ++i)
         f(SlotMemberName(kClothingListOrder[i], true), petLook.slots[i]);
-    f("LocalHairColor", LocalHairColor);
-    f("LocalBackHairColor", LocalBackHairColor);
-    f("LocalBrownColor", LocalBrownColor);
-    f("definitivePath", definitivePath);
+    TW_FIELDS(f, LocalHairColor, LocalBackHairColor, LocalBrownColor, definitivePath);
     f.Hidden(published_);
+    f.Hidden(onCharacterSavedEvent, known_);
 }
 
 // Published after the frame's updates; only a change is written, so whatever else set the

@@ -48,16 +48,9 @@ void SaveScene::Awake() {
 }
 
 void SaveScene::Fields(FieldVisitor& f) {
-    f("savePresets", savePresets);
-    f("setOutfit", setOutfit);
-    f("setPresetOutfit", setPresetOutfit);
-    f("rateUs", rateUs);
-    f("playerPrefsSavedScenesName", playerPrefsSavedScenesName);
-    f("definitivePath", definitivePath);
-    f("HowManyScenesSaved", HowManyScenesSaved);
-    f("whereToSpawnSceneCards", whereToSpawnSceneCards);
-    f("sceneCardTemplate", sceneCardTemplate);
-    f("sizeOnCard", sizeOnCard);
+    TW_FIELDS(f, savePresets, setOutfit, setPresetOutfit, rateUs, playerPrefsSavedScenesName, definitivePath,
+              HowManyScenesSaved, whereToSpawnSceneCards, sceneCardTemplate, sizeOnCard);
+    f.Hidden(onSceneSavedEvent);
 }
 
 RecordFile SaveScene::File() const { return RecordFile(SaveFolder(app()) / kFile, "scenes"); }

@@ -9,8 +9,7 @@
 namespace tw {
 
 void SelectionOutline::Fields(FieldVisitor& f) {
-    f("savePresets", savePresets);
-    f("frame", frame);
+    TW_FIELDS(f, savePresets, frame);
 }
 
 // After the frame's moves, sizing and turns: the outline is the box round the object's

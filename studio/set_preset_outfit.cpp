@@ -49,9 +49,7 @@ const char* PathOf(std::string_view category) {
 }  // namespace
 
 void SetPresetOutfit::Fields(FieldVisitor& f) {
-    f("setOutfit", setOutfit);
-    f("wichBody", wichBody);
-    f("isPetLocally", isPetLocally);
+    TW_FIELDS(f, setOutfit, wichBody, isPetLocally);
 }
 
 Image* SetPresetOutfit::GetTransformImage(const std::string& piece) const {

@@ -14,11 +14,7 @@ namespace tw {
 void StudioBackKey::RegisterOperations(OperationRegistry& registry) { registry.Add("Back", &StudioBackKey::Back); }
 
 void StudioBackKey::Fields(FieldVisitor& f) {
-    f("savePresets", savePresets);
-    f("hideUi", hideUi);
-    f("playerCharacter", playerCharacter);
-    f("coveringScreens", coveringScreens);
-    f("startScene", startScene);
+    TW_FIELDS(f, savePresets, hideUi, playerCharacter, coveringScreens, startScene);
 }
 
 void StudioBackKey::Update() {

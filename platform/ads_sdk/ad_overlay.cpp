@@ -100,8 +100,7 @@ void AdOverlay::Fields(FieldVisitor& f) {
         f.Computed("secondsLeft", network->SecondsLeft());
         f.Computed("closable", network->CanClose());
     }
-    f("countdown", countdown);
-    f("closeButton", closeButton);
+    TW_FIELDS(f, countdown, closeButton);
 }
 
 void AdOverlay::Close() {

@@ -79,8 +79,10 @@ void Animator::Fields(FieldVisitor& f) {
     f("state", state_);
     f("stateTime", time_);
     f.Computed("length", GetCurrentStateLength());
-    f("speed", speed);
+    TW_FIELDS(f, speed);
     f("triggers", triggers_);
+    TW_FIELDS(f, unscaledTime);
+    f.Hidden(controller);  // an asset without a name
 }
 
 void Animator::OnEnable() {

@@ -9,33 +9,12 @@
 
 namespace tw {
 
-ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : ComponentOf<ParticleSystem>(other),
-      Drawable(other),
-      duration(other.duration),
-      loop(other.loop),
-      playOnAwake(other.playOnAwake),
-      startLifetime(other.startLifetime),
-      startSpeed(other.startSpeed),
-      startSize(other.startSize),
-      startColor(other.startColor),
-      endAlpha(other.endAlpha),
-      gravity(other.gravity),
-      rateOverTime(other.rateOverTime),
-      burstCount(other.burstCount),
-      maxParticles(other.maxParticles),
-      sprite(other.sprite),
-      sortingLayerName(other.sortingLayerName),
-      sortingOrder(other.sortingOrder),
-      unscaledTime(other.unscaledTime),
-      seed(other.seed) {}
-
 void ParticleSystem::Fields(FieldVisitor& f) {
     f("isPlaying", playing_);
     f.Computed("particleCount", particleCount());
-    f("loop", loop);
-    f("duration", duration);
-    f("sortingOrder", sortingOrder);
+    TW_FIELDS(f, loop, duration, sortingOrder);
+    TW_FIELDS(f, playOnAwake, startLifetime, startSpeed, startSize, startColor, endAlpha, gravity, rateOverTime, burstCount, maxParticles, sprite, sortingLayerName, unscaledTime, seed);
+    f.Hidden(particles_, random_, seeded_, burstDue_, cycleTime_, emitDebt_);
 }
 
 std::optional<SortKey> ParticleSystem::OwnSortKey() const {

@@ -36,9 +36,6 @@ public:
     bool unscaledTime = false;
     unsigned seed = 0;  // 0: a fresh random seed per effect
 
-    ParticleSystem() = default;
-    ParticleSystem(const ParticleSystem& other);  // a copy starts with no particles
-
     static void RegisterOperations(OperationRegistry& r) {
         r.Add("Play", &ParticleSystem::Play);
         r.Add("Stop", &ParticleSystem::Stop);
@@ -68,13 +65,14 @@ private:
     };
     void Emit(int count);
 
-    std::vector<Particle> particles_;
-    std::mt19937 random_;
-    bool playing_ = false;
-    bool seeded_ = false;
-    bool burstDue_ = false;
-    float cycleTime_ = 0;
-    float emitDebt_ = 0;
+    // A copy starts with no particles, not playing, and seeds itself again.
+    Fresh<std::vector<Particle>> particles_;
+    Fresh<std::mt19937> random_;
+    Fresh<bool> playing_;
+    Fresh<bool> seeded_;
+    Fresh<bool> burstDue_;
+    Fresh<float> cycleTime_;
+    Fresh<float> emitDebt_;
 };
 
 }  // namespace tw

@@ -5,20 +5,12 @@
 
 namespace tw {
 
-AudioSource::AudioSource(const AudioSource& other)
-    : ComponentOf<AudioSource>(other),
-      clip(other.clip),
-      volume(other.volume),
-      loop(other.loop),
-      playOnAwake(other.playOnAwake),
-      mute_(other.mute_) {}
-
 void AudioSource::Fields(FieldVisitor& f) {
-    f("clip", clip);
-    f("volume", volume);
-    f("loop", loop);
+    TW_FIELDS(f, clip, volume, loop);
     f("mute", mute_);
     f.Computed("isPlaying", [&] { return isPlaying(); });  // asks the audio output
+    TW_FIELDS(f, playOnAwake);
+    f.Hidden(voice_);
 }
 
 void AudioSource::OnEnable() {

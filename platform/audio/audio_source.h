@@ -15,9 +15,6 @@ public:
     bool loop = false;
     bool playOnAwake = false;
 
-    AudioSource() = default;
-    AudioSource(const AudioSource& other);  // a copy is silent until played
-
     static void RegisterOperations(OperationRegistry& r) {
         r.Add("Play", &AudioSource::Play);
         r.Add("Stop", &AudioSource::Stop);
@@ -40,7 +37,7 @@ private:
     float EffectiveVolume() const { return mute_ ? 0.0f : volume; }
 
     bool mute_ = false;
-    int voice_ = 0;
+    Fresh<int> voice_;  // a copy is silent until played
 };
 
 }  // namespace tw

@@ -8,12 +8,13 @@
 //       static constexpr const char* kTypeName = "Coins";
 //       static void RegisterOperations(OperationRegistry& r) { r.Add("Add", &Coins::Add); }
 //       void Awake() override;
-//       void Fields(FieldVisitor& f) override;  // in the .cpp: f("amount", amount); f("label", label);
+//       void Fields(FieldVisitor& f) override;  // in the .cpp: TW_FIELDS(f, amount, label);
 //       void Add(int n);
 //       int amount = 0;
 //       Ref<Text> label;
 //   };
-// Cloning copies the component with its copy constructor, then remaps the Refs its Fields
+// Cloning copies the component with its implicit copy constructor (members that must not
+// travel with a copy are Fresh<T>, platform/core/fresh.h), then remaps the Refs its Fields
 // name; the driver's dump shows the same fields.
 #include <cstddef>
 #include <memory>

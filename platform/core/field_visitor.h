@@ -1,21 +1,22 @@
 #pragma once
-// A component names each of its fields once, in Fields(FieldVisitor&); the driver's dump and
+// A component lists every data member once, in Fields(FieldVisitor&); the driver's dump and
 // the cloner's reference remapping both come from that one list:
 //
 //   void Coins::Fields(FieldVisitor& f) {
-//       f("amount", amount);          // ints, floats, bools, strings, colours, vectors
-//       f("label", label);            // Ref<T>: shown as the target's path, remapped on clone
-//       f("icons", iconList);         // std::vector<Ref<T>>: a list of paths, each remapped
-//       f("icon", icon);              // shared pointer to a named asset: its name or null
-//       f("onClick", onClick);        // a UiEvent: its persistent calls, their targets remapped
+//       TW_FIELDS(f, amount, label, icon, onClick);  // each shown under its own name
+//       f("icons", iconList);         // a shown name that differs from the member
 //       f.Computed("count", [&] { return icons.size(); });  // shown, not a field of its own
-//       f.Hidden(secretRef);          // remapped, never shown
+//       f.Hidden(secretRef, cache_);  // never shown; a Ref among them is still remapped
 //   }
 //
-// A value that must never be shown (a key) is simply not named, or shown as Computed
-// ("(set)"). Conditions are fine around values: `if (filled) f("fillAmount", fillAmount);`.
-// Write it in the component's .cpp, where every referenced type is complete. Refs must be
-// visited unconditionally: a Ref behind an `if` is not remapped when the `if` is false.
+// Values are ints, floats, bools, strings, colours, vectors, enums; a Ref<T> is shown as its
+// target's path and remapped on clone, a std::vector<Ref<T>> as a list of paths, a shared
+// pointer to a named asset as its name, a UiEvent as its persistent calls. A value that must
+// never be shown (a key, a cache, a handle) is marked Hidden, or shown as Computed ("(set)").
+// Conditions are fine around values: `if (filled) f("fillAmount", fillAmount);`. Write it in
+// the component's .cpp, where every referenced type is complete. Refs must be visited
+// unconditionally: a Ref behind an `if` is not remapped when the `if` is false. The ctest
+// `field_lists` (tools/fieldcheck) fails on a member that the list neither shows nor hides.
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -26,9 +27,27 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/fresh.h"
 #include "platform/core/ref.h"
 #include "platform/events/lifetime.h"
 #include "platform/storage/json.h"
+
+// Each member shown under its own name: `TW_FIELDS(f, saveId, happy);` is
+// `f("saveId", saveId); f("happy", happy);`, in that order.
+#define TW_FIELDS(visitor, ...)                                             \
+    do {                                                                    \
+        __VA_OPT__(TW_FIELDS_SCAN_(TW_FIELDS_EACH_(visitor, __VA_ARGS__));) \
+    } while (false)
+#define TW_FIELDS_EACH_(visitor, member, ...) \
+    visitor(#member, member) __VA_OPT__(; TW_FIELDS_AGAIN_ TW_FIELDS_PARENS_(visitor, __VA_ARGS__))
+#define TW_FIELDS_AGAIN_() TW_FIELDS_EACH_
+#define TW_FIELDS_PARENS_ ()
+// Rescans enough for 256 members in one list.
+#define TW_FIELDS_SCAN_(...) TW_FIELDS_X4_(TW_FIELDS_X4_(TW_FIELDS_X4_(TW_FIELDS_X4_(__VA_ARGS__))))
+#define TW_FIELDS_X4_(...) TW_FIELDS_X3_(TW_FIELDS_X3_(TW_FIELDS_X3_(TW_FIELDS_X3_(__VA_ARGS__))))
+#define TW_FIELDS_X3_(...) TW_FIELDS_X2_(TW_FIELDS_X2_(TW_FIELDS_X2_(TW_FIELDS_X2_(__VA_ARGS__))))
+#define TW_FIELDS_X2_(...) TW_FIELDS_X1_(TW_FIELDS_X1_(TW_FIELDS_X1_(TW_FIELDS_X1_(__VA_ARGS__))))
+#define TW_FIELDS_X1_(...) __VA_ARGS__
 
 namespace tw {
 
@@ -146,7 +165,9 @@ public:
 
     template <class V>
     void operator()(std::string_view name, V& field) {
-        if constexpr (IsRef<V>::value)
+        if constexpr (IsFresh<V>::value) {  // shown, never remapped: a copy's is a new value
+            if (inspecting()) Value(name, ShownFresh(static_cast<typename IsFresh<V>::Value&>(field)));
+        } else if constexpr (IsRef<V>::value)
             RefField(name, RefSlot(field), true);
         else if constexpr (IsRefVector<V>::value)
             RefList(name, RefListSlot(field), true);
@@ -168,13 +189,12 @@ public:
             Value(name, ToJson(value));
     }
 
-    // A reference that is remapped on clone but never shown.
-    template <class V>
-    requires IsRef<V>::value || IsRefVector<V>::value void Hidden(V& field) {
-        if constexpr (IsRef<V>::value)
-            RefField({}, RefSlot(field), false);
-        else
-            RefList({}, RefListSlot(field), false);
+    // Members never shown: keys, caches, handles, what the object works with. Refs among them
+    // are still remapped on clone (a Fresh one starts null in the copy); other values are only
+    // named, so that the list is whole.
+    template <class... V>
+    void Hidden(V&... fields) {
+        (HiddenOne(fields), ...);
     }
 
     // --- what a visitor does with them ------------------------------------------------
@@ -187,6 +207,32 @@ public:
     virtual void HolderRefs(const std::function<void(RefVisitor&)>& /*remap*/) {}
 
 private:
+    template <class V>
+    void HiddenOne(V& field) {
+        if constexpr (IsFresh<V>::value)
+            return;  // a copy's is a new value: there is nothing to remap
+        else if constexpr (IsRef<V>::value)
+            RefField({}, RefSlot(field), false);
+        else if constexpr (IsRefVector<V>::value)
+            RefList({}, RefListSlot(field), false);
+        else if constexpr (RefHolding<V>)
+            HolderRefs([&field](RefVisitor& v) { field.VisitRefs(v); });
+    }
+
+    template <class V>
+    static Json ShownFresh(V& value) {
+        if constexpr (IsRef<V>::value)
+            return InspectRef(value);
+        else if constexpr (IsRefVector<V>::value) {
+            Json list = Json::array();
+            for (const auto& ref : value) list.push_back(InspectRef(ref));
+            return list;
+        } else if constexpr (RefHolding<V>)
+            return value.Describe();
+        else
+            return ToJson(value);
+    }
+
     template <class V>
     static Json ToJson(const V& value) {
         if constexpr (requires { InspectValue(value); })

@@ -15,8 +15,7 @@ float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 }  // namespace
 
 void Collider2D::Fields(FieldVisitor& f) {
-    f("isTrigger", isTrigger);
-    f("offset", offset);
+    TW_FIELDS(f, isTrigger, offset);
 }
 
 void Collider2D::OnEnable() { app().State<ComponentRegistry<Collider2D>>().Add(this); }
@@ -26,7 +25,7 @@ bool Collider2D::OverlapPoint(Vec2 worldPoint) const { return ContainsPoint(Shap
 
 void BoxCollider2D::Fields(FieldVisitor& f) {
     Collider2D::Fields(f);
-    f("size", size);
+    TW_FIELDS(f, size);
 }
 
 WorldShape2D BoxCollider2D::Shape() const {
@@ -52,7 +51,7 @@ WorldShape2D BoxCollider2D::Shape() const {
 
 void CircleCollider2D::Fields(FieldVisitor& f) {
     Collider2D::Fields(f);
-    f("radius", radius);
+    TW_FIELDS(f, radius);
 }
 
 WorldShape2D CircleCollider2D::Shape() const {

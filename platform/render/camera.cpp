@@ -10,9 +10,7 @@
 namespace tw {
 
 void Camera::Fields(FieldVisitor& f) {
-    f("orthographicSize", orthographicSize);
-    f("backgroundColor", backgroundColor);
-    f("depth", depth);
+    TW_FIELDS(f, orthographicSize, backgroundColor, depth);
     f.Computed("targetTexture", [&] {
         return targetTexture ? Json::array({targetTexture->width, targetTexture->height}) : Json(nullptr);
     });

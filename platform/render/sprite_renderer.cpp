@@ -16,12 +16,7 @@ std::array<Vec2, 4> SpriteUvs(const Sprite& s) {
 }
 
 void SpriteRenderer::Fields(FieldVisitor& f) {
-    f("sprite", sprite);
-    f("color", color);
-    f("flipX", flipX);
-    f("flipY", flipY);
-    f("sortingLayerName", sortingLayerName);
-    f("sortingOrder", sortingOrder);
+    TW_FIELDS(f, sprite, color, flipX, flipY, sortingLayerName, sortingOrder);
 }
 
 Rect SpriteRenderer::LocalBounds() const {

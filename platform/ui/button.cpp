@@ -4,7 +4,7 @@ namespace tw {
 
 void Button::Fields(FieldVisitor& f) {
     Selectable::Fields(f);
-    f("onClick", onClick);
+    TW_FIELDS(f, onClick);
 }
 
 void Button::OnPointerClick(PointerEventData&) { Press(); }

@@ -18,10 +18,9 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() { app().State<ComponentRegistry<Canvas>>().Remove(this); }
 
 void Canvas::Fields(FieldVisitor& f) {
-    f("sortingOrder", sortingOrder);
-    f("sortingLayerName", sortingLayerName);
-    f("overrideSorting", overrideSorting);
+    TW_FIELDS(f, sortingOrder, sortingLayerName, overrideSorting);
     f.Computed("renderMode", renderMode == RenderMode::WorldSpace ? "WorldSpace" : "CameraSpace");
+    TW_FIELDS(f, planeDistance);
 }
 
 bool Canvas::isRootCanvas() const {

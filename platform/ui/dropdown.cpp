@@ -16,20 +16,6 @@ constexpr int kListSortingOrder = 30000;
 
 }  // namespace
 
-Dropdown::Dropdown(const Dropdown& other)
-    : ComponentOf<Dropdown, Selectable>(other),
-      options(other.options),
-      captionText(other.captionText),
-      captionImage(other.captionImage),
-      itemHeight(other.itemHeight),
-      itemFontSize(other.itemFontSize),
-      listColor(other.listColor),
-      listBorderColor(other.listBorderColor),
-      listBorder(other.listBorder),
-      itemTextColor(other.itemTextColor),
-      onValueChanged(other.onValueChanged),
-      value_(other.value_) {}
-
 void Dropdown::Fields(FieldVisitor& f) {
     Selectable::Fields(f);
     f("value", value_);
@@ -39,9 +25,9 @@ void Dropdown::Fields(FieldVisitor& f) {
         return texts;
     });
     f.Computed("expanded", IsExpanded());
-    f("captionText", captionText);
-    f("captionImage", captionImage);
-    f("onValueChanged", onValueChanged);
+    TW_FIELDS(f, captionText, captionImage, onValueChanged);
+    TW_FIELDS(f, itemHeight, itemFontSize, listColor, listBorderColor, listBorder, itemTextColor);
+    f.Hidden(list_, blocker_);
 }
 
 void Dropdown::OnEnable() {

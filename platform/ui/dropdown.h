@@ -33,10 +33,6 @@ public:
     Color itemTextColor{0.25f, 0.2f, 0.3f, 1};
     UiEvent<int> onValueChanged;
 
-    Dropdown() = default;
-    // An open list belongs to the original; the copy starts closed.
-    Dropdown(const Dropdown& other);
-
     static void RegisterOperations(OperationRegistry& r) {
         r.Add("SetValue", &Dropdown::SetValue);
         r.Add("Show", &Dropdown::Show);
@@ -62,8 +58,9 @@ private:
     bool OpensUpward(const SceneObject& root, float height) const;
 
     int value_ = 0;
-    Ref<SceneObject> list_;
-    Ref<SceneObject> blocker_;
+    // An open list belongs to the original; the copy starts closed.
+    Fresh<Ref<SceneObject>> list_;
+    Fresh<Ref<SceneObject>> blocker_;
 };
 
 }  // namespace tw

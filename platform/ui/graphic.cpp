@@ -6,8 +6,8 @@
 namespace tw {
 
 void Graphic::Fields(FieldVisitor& f) {
-    f("color", color);
-    f("raycastTarget", raycastTarget);
+    TW_FIELDS(f, color, raycastTarget);
+    f.Hidden(stateTint, raycastSlot_);
 }
 
 void Graphic::OnEnable() { app().State<RaycastTargets>().Add(*this, *this, raycastSlot_); }

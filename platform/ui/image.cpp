@@ -7,10 +7,13 @@
 namespace tw {
 
 void Image::Fields(FieldVisitor& f) {
-    f("sprite", sprite);
+    TW_FIELDS(f, sprite);
     Graphic::Fields(f);
-    f("preserveAspect", preserveAspect);
-    if (type == Type::Filled) f("fillAmount", fillAmount);
+    TW_FIELDS(f, preserveAspect);
+    if (type == Type::Filled) {
+        f("fillAmount", fillAmount);
+        f("fillMethod", fillMethod);
+    }
 }
 
 void Image::SetNativeSize() {

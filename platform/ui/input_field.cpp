@@ -10,12 +10,9 @@ void InputField::Fields(FieldVisitor& f) {
     Selectable::Fields(f);
     f("text", text_);
     f("isFocused", focused_);
-    f("characterLimit", characterLimit);
-    f("textComponent", textComponent);
-    f("placeholder", placeholder);
-    f("onValueChanged", onValueChanged);
-    f("onEndEdit", onEndEdit);
-    f("onSubmit", onSubmit);
+    TW_FIELDS(f, characterLimit, textComponent, placeholder, onValueChanged, onEndEdit, onSubmit);
+    TW_FIELDS(f, multiLine);
+    f.Hidden(composition_);
 }
 
 void InputField::OnEnable() {

@@ -10,9 +10,17 @@
 namespace tw {
 
 void LayoutElement::Fields(FieldVisitor& f) {
-    f("ignoreLayout", ignoreLayout);
-    f("preferredWidth", preferredWidth);
-    f("preferredHeight", preferredHeight);
+    TW_FIELDS(f, ignoreLayout, preferredWidth, preferredHeight);
+}
+
+void LayoutGroup::Fields(FieldVisitor& f) {
+    TW_FIELDS(f, spacing, childControlWidth, childControlHeight);
+    f.Hidden(padding);
+}
+
+void GridLayoutGroup::Fields(FieldVisitor& f) {
+    LayoutGroup::Fields(f);
+    TW_FIELDS(f, cellSize, cellSpacing, constraintCount);
 }
 
 void ContentSizeFitter::Fields(FieldVisitor& f) {

@@ -27,6 +27,8 @@ public:
     bool childControlWidth = false;   // a column stretches its children across
     bool childControlHeight = false;  // a row stretches its children down
 
+    void Fields(FieldVisitor& f) override;
+
     // The active children that take part, in sibling order, each with the size it asks for.
     struct Child {
         SceneObject* object;
@@ -67,6 +69,8 @@ public:
     Vec2 cellSize{100, 100};
     Vec2 cellSpacing{0, 0};
     int constraintCount = 0;  // columns; 0: as many as fit across
+
+    void Fields(FieldVisitor& f) override;
 
     Vec2 PreferredSize(const SceneObject& object, const std::vector<Child>& children) const override;
     void Arrange(SceneObject& object, const std::vector<Child>& children) const override;

@@ -5,6 +5,7 @@ namespace tw {
 void RawImage::Fields(FieldVisitor& f) {
     f.Computed("texture", [&] { return texture ? Json::array({texture->width(), texture->height()}) : Json(nullptr); });
     Graphic::Fields(f);
+    f.Hidden(uvRect);
 }
 
 void RawImage::Draw(const DrawContext& context) {

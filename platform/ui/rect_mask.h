@@ -11,6 +11,8 @@ public:
     bool ClipsChildren() const override { return true; }
     bool ItemsStayWithin() const override { return itemsStayWithin; }
     bool itemsStayWithin = false;  // set by the scroll view whose viewport this is
+
+    void Fields(FieldVisitor& f) override { TW_FIELDS(f, itemsStayWithin); }
 };
 
 }  // namespace tw

@@ -34,11 +34,9 @@ void ScrollRect::Fields(FieldVisitor& f) {
     // Measured from the layout, so only when shown.
     f.Computed("verticalNormalizedPosition", [&] { return verticalNormalizedPosition(); });
     f.Computed("horizontalNormalizedPosition", [&] { return horizontalNormalizedPosition(); });
-    f("content", content);
-    f("horizontal", horizontal);
-    f("vertical", vertical);
-    f("viewport", viewport);
-    f("onValueChanged", onValueChanged);
+    TW_FIELDS(f, content, horizontal, vertical, viewport, onValueChanged);
+    TW_FIELDS(f, scrollSensitivity, inertia, decelerationRate);
+    f.Hidden(dragging_, velocity_, draggedThisFrame_, stillFor_, lastNotified_);
 }
 
 SceneObject* ScrollRect::View() const { return viewport ? viewport.get() : &object(); }

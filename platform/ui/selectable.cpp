@@ -6,8 +6,8 @@
 namespace tw {
 
 void Selectable::Fields(FieldVisitor& f) {
-    f("interactable", interactable);
-    f("targetGraphic", targetGraphic);
+    TW_FIELDS(f, interactable, targetGraphic);
+    f.Hidden(colors, pressed_);
 }
 
 void Selectable::OnDisable() {

@@ -11,12 +11,8 @@ namespace tw {
 void Slider::Fields(FieldVisitor& f) {
     Selectable::Fields(f);
     f("value", value_);
-    f("minValue", minValue);
-    f("maxValue", maxValue);
-    f("wholeNumbers", wholeNumbers);
-    f("fillRect", fillRect);
-    f("handleRect", handleRect);
-    f("onValueChanged", onValueChanged);
+    TW_FIELDS(f, minValue, maxValue, wholeNumbers, fillRect, handleRect, onValueChanged);
+    TW_FIELDS(f, direction);
 }
 
 void Slider::OnEnable() {

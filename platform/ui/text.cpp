@@ -24,12 +24,13 @@ RenderedText RenderFitted(FontLibrary& fonts, TextRequest& request, int minimum)
 }  // namespace
 
 void Text::Fields(FieldVisitor& f) {
-    f("text", text);
+    TW_FIELDS(f, text);
     Graphic::Fields(f);
-    f("fontSize", fontSize);
-    f("resizeTextForBestFit", resizeTextForBestFit);
+    TW_FIELDS(f, fontSize, resizeTextForBestFit);
     f.Computed("fittedFontSize", fittedFontSize_);
     f.Computed("overflows", overflows_);
+    TW_FIELDS(f, alignment, wrap, lineSpacing, fontStyle, resizeTextMinSize);
+    f.Hidden(cachedRequest_, cachedTexture_, cachedLeft_, cachedTop_);
 }
 
 void Text::Draw(const DrawContext& context) {

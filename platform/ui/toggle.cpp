@@ -6,10 +6,7 @@ namespace tw {
 
 void Toggle::Fields(FieldVisitor& f) {
     Selectable::Fields(f);
-    f("isOn", isOn);
-    f("graphic", graphic);
-    f("group", group);
-    f("onValueChanged", onValueChanged);
+    TW_FIELDS(f, isOn, graphic, group, onValueChanged);
 }
 
 void Toggle::OnEnable() {

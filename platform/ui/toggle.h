@@ -38,7 +38,7 @@ public:
     static constexpr const char* kTypeName = "ToggleGroup";
     bool allowSwitchOff = false;
 
-    void Fields(FieldVisitor& f) override { f("allowSwitchOff", allowSwitchOff); }
+    void Fields(FieldVisitor& f) override { TW_FIELDS(f, allowSwitchOff); }
     // The toggles of the scene that name this group.
     std::vector<Toggle*> Toggles() const;
 };

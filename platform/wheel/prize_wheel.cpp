@@ -39,19 +39,6 @@ PixelImage WheelDisc(int segments, int size) {
 
 }  // namespace
 
-PrizeWheel::PrizeWheel() : random_(std::random_device{}()) {}
-
-PrizeWheel::PrizeWheel(const PrizeWheel& other)
-    : ComponentOf<PrizeWheel>(other),
-      segments(other.segments),
-      spinDuration(other.spinDuration),
-      fullTurns(other.fullTurns),
-      radius(other.radius),
-      iconRadius(other.iconRadius),
-      labelRadius(other.labelRadius),
-      wheelCircle(other.wheelCircle),
-      random_(std::random_device{}()) {}
-
 void PrizeWheel::Fields(FieldVisitor& f) {
     f.Computed("segments", [&] {
         Json list = Json::array();
@@ -62,12 +49,12 @@ void PrizeWheel::Fields(FieldVisitor& f) {
                             {"icon", s.icon ? Json(s.icon->name) : Json(nullptr)}});
         return list;
     });
-    f("spinDuration", spinDuration);
-    f("iconRadius", iconRadius);
-    f("labelRadius", labelRadius);
+    TW_FIELDS(f, spinDuration, iconRadius, labelRadius);
     f("isSpinning", spinning_);
     f("lastIndex", chosen_);
-    f("wheelCircle", wheelCircle);
+    TW_FIELDS(f, wheelCircle);
+    TW_FIELDS(f, fullTurns, radius);
+    f.Hidden(onSpinStart, onSpinEnd, random_, elapsed_, startAngle_, endAngle_);
 }
 
 float PrizeWheel::SegmentAngle() const {

@@ -31,11 +31,9 @@ public:
     float iconRadius = 0.62f;      // of `radius`: the icons' distance from the centre
     float labelRadius = 0.32f;     // of `radius`: the labels' distance from the centre
     Ref<SceneObject> wheelCircle;  // the part that turns (built when first active, if unset)
-    std::function<void()> onSpinStart;
-    std::function<void(const Segment&)> onSpinEnd;
-
-    PrizeWheel();
-    PrizeWheel(const PrizeWheel& other);  // a copy gets its own random numbers and no callbacks
+    // A copy gets its own random numbers and no callbacks.
+    Fresh<std::function<void()>> onSpinStart;
+    Fresh<std::function<void(const Segment&)>> onSpinEnd;
 
     static void RegisterOperations(OperationRegistry& r) { r.Add("Spin", &PrizeWheel::Spin); }
     void Start() override;
@@ -53,12 +51,14 @@ private:
     void BuildSegments();
     float SegmentAngle() const;
 
-    std::mt19937 random_;
-    bool spinning_ = false;
-    int chosen_ = -1;
-    double elapsed_ = 0;
-    float startAngle_ = 0;
-    float endAngle_ = 0;
+    static std::mt19937 SeededByDevice() { return std::mt19937(std::random_device{}()); }
+
+    Fresh<std::mt19937, &SeededByDevice> random_;
+    Fresh<bool> spinning_;
+    Fresh<int, -1> chosen_;
+    Fresh<double> elapsed_;
+    Fresh<float> startAngle_;
+    Fresh<float> endAngle_;
 };
 
 }  // namespace tw
