@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/heap_memory.h"
 #include "platform/core/object_cloner.h"
 
 namespace tw {
@@ -11,6 +12,7 @@ Application::Application(AppOptions options)
       writer_(std::make_unique<FileWriter>(options_.writeFilesOnThread)),
       prefs_(std::make_unique<Preferences>(options_.paths.config / "prefs.json", log_, writer_.get())),
       tasks_(clock_, log_) {
+    SetUpHeapForPictures();
     if (options_.deterministic) {
         const LocalTime start = options_.now.value_or(SystemLocalClock().Now());
         localClock_ = std::make_unique<VirtualLocalClock>(clock_, start);
