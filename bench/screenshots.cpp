@@ -61,8 +61,8 @@ void BM_InGamePhotoAt1080x1920(benchmark::State& state) {
 }
 BENCHMARK(BM_InGamePhotoAt1080x1920)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// From the end of the one-second wait to the tenth thumbnail: the decodes run on workers and
-// land one a frame, as the gallery asks for them one at a time.
+// From the end of the one-second wait to the tenth thumbnail: the ten decodes run side by side
+// on workers, and land together.
 void BM_GalleryPageOfTen(benchmark::State& state) {
     auto app = StartStudio("page");
     FillGallery(*app, 10);
@@ -72,8 +72,10 @@ void BM_GalleryPageOfTen(benchmark::State& state) {
         window.SetActive(true);
         app->StepFrames(30);  // the wait
         const auto start = Clock::now();
-        while (gallery.isCRRunning) app->Step();
+        int frames = 0;
+        for (; gallery.isCRRunning; ++frames) app->Step();
         state.SetIterationTime(Milliseconds(Clock::now() - start) / 1000.0);
+        state.counters["frames_after_wait"] = frames;
         if (gallery.whereToSpawn->childCount() < 10) state.SkipWithError("the page did not fill");
         window.SetActive(false);
         app->Step();
