@@ -5,7 +5,7 @@
 #include "care/body_collisor.h"
 #include "care/care_shared.h"
 #include "care/tamago.h"
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/core/application.h"
 
 namespace tw {

@@ -7,7 +7,7 @@
 #include "care/care_shared.h"
 #include "care/careers.h"
 #include "care/tamago.h"
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"

@@ -7,9 +7,9 @@
 #include "care/inventory.h"
 #include "care/load_all_resources.h"
 #include "care/set_outfit_on_load.h"
-#include "catalogue/baby_save_store.h"
 #include "catalogue/save_script.h"
 #include "catalogue/tamago_statics.h"
+#include "gamefiles/baby_save_store.h"
 #include "shell/care_mode_flags.h"
 
 namespace tw {

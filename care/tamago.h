@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "catalogue/baby_save.h"
+#include "gamefiles/baby_save.h"
 #include "platform/core/runtime.h"
 
 namespace tw {

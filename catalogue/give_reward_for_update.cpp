@@ -1,7 +1,7 @@
 #include "catalogue/give_reward_for_update.h"
 
-#include "catalogue/baby_save_store.h"
 #include "catalogue/tamago_statics.h"
+#include "gamefiles/baby_save_store.h"
 
 namespace tw {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "catalogue/check_if_is_update.h"
 #include "catalogue/save_script.h"
+#include "gamefiles/check_if_is_update.h"
 #include "platform/anim/tween_service.h"
 #include "platform/core/saturating.h"
 #include "platform/ui/text.h"

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "catalogue/daily_tasks_values.h"
+#include "gamefiles/daily_tasks_values.h"
 #include "platform/storage/json.h"
 
 namespace tw {

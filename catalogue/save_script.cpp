@@ -7,7 +7,7 @@
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
 #include "catalogue/tamago_statics.h"
-#include "platform/storage/unsaved_progress.h"
+#include "platform/core/unsaved_progress.h"
 
 namespace tw {
 

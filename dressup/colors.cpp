@@ -1,10 +1,10 @@
 #include "dressup/colors.h"
 
 #include "catalogue/clothe_parts.h"
-#include "catalogue/scene_paths.h"
 #include "dressup/html_color.h"
 #include "dressup/outfit_button.h"
 #include "dressup/set_outfit.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/input/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/toggle.h"

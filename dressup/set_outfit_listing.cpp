@@ -4,11 +4,11 @@
 
 #include "catalogue/clothe_parts.h"
 #include "catalogue/outfits_handler.h"
-#include "catalogue/preference_key_names.h"
 #include "catalogue/rate_us_rewards.h"
 #include "dressup/new_outfit.h"
 #include "dressup/outfit_button.h"
 #include "dressup/set_outfit.h"
+#include "gamefiles/preference_key_names.h"
 #include "platform/assets/asset_catalogue.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_rect.h"

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "catalogue/scene_paths.h"
 #include "dressup/set_outfit.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/assets/asset_catalogue.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

@@ -1,6 +1,6 @@
 #include "localisation/translation_handler.h"
 
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "localisation/first_time_translation.h"
 #include "localisation/game_text_keys.h"
 #include "localisation/language_files.h"

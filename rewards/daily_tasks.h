@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/daily_tasks_values.h"
+#include "gamefiles/daily_tasks_values.h"
 #include "platform/core/runtime.h"
 #include "rewards/daily_tasks_names.h"
 

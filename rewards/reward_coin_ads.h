@@ -3,8 +3,8 @@
 // that pays adds that many coins. No daily limit.
 #include <cstdint>
 
+#include "ads/rewarded_advert_request.h"
 #include "platform/core/runtime.h"
-#include "rewards/rewarded_advert_request.h"
 
 namespace tw {
 

@@ -1,7 +1,7 @@
 #include "studio/preset_card.h"
 
-#include "catalogue/scene_paths.h"
 #include "dressup/set_outfit.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "shell/confirmation_window.h"

@@ -7,7 +7,7 @@
 #include "care/set_outfit_on_load.h"
 #include "care/stroke_baby.h"
 #include "care/tamago.h"
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/anim/particle_system.h"

@@ -26,9 +26,9 @@
 #include "platform/assets/asset_load.h"
 #include "platform/assets/asset_reader.h"
 #include "platform/assets/pack_folder.h"
-#include "platform/assets/worker_pool.h"
 #include "platform/core/frame_system.h"
 #include "platform/render/undrawn_pictures.h"
+#include "platform/tasks/worker_pool.h"
 
 namespace tw {
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "care/care_shared.h"
-#include "catalogue/baby_save.h"
 #include "catalogue/tamago_statics.h"
+#include "gamefiles/baby_save.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
 #include "support/care_fixture.h"

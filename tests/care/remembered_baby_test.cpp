@@ -6,9 +6,9 @@
 #include <filesystem>
 
 #include "care/care_shared.h"
-#include "catalogue/baby_save_store.h"
 #include "catalogue/give_reward_for_update.h"
 #include "catalogue/tamago_statics.h"
+#include "gamefiles/baby_save_store.h"
 #include "platform/storage/files.h"
 #include "platform/ui/pointer_gestures.h"
 #include "platform/ui/text.h"

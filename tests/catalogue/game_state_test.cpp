@@ -1,10 +1,10 @@
 // The update check, the game state and the one-time update reward.
 #include <gtest/gtest.h>
 
-#include "catalogue/check_if_is_update.h"
 #include "catalogue/game_state_handler.h"
 #include "catalogue/give_reward_for_update.h"
 #include "catalogue/tamago_statics.h"
+#include "gamefiles/check_if_is_update.h"
 #include "platform/ui/text.h"
 #include "support/studio_fixture.h"
 #include "support/studio_screen_fixture.h"
