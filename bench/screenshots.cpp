@@ -13,6 +13,9 @@
 #include <memory>
 #include <string>
 
+#include <malloc.h>
+
+#include "bench/bare_sdl_frame.h"
 #include "bench/bench_game.h"
 #include "platform/core/application.h"
 #include "platform/render/png_codec.h"
@@ -58,8 +61,8 @@ void BM_InGamePhotoAt1080x1920(benchmark::State& state) {
 }
 BENCHMARK(BM_InGamePhotoAt1080x1920)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// From the end of the one-second wait to the tenth thumbnail: the decodes run on workers and
-// land one a frame, as the gallery asks for them one at a time.
+// From the end of the one-second wait to the tenth thumbnail: the ten decodes run side by side
+// on workers, and land together.
 void BM_GalleryPageOfTen(benchmark::State& state) {
     auto app = StartStudio("page");
     FillGallery(*app, 10);
@@ -69,14 +72,25 @@ void BM_GalleryPageOfTen(benchmark::State& state) {
         window.SetActive(true);
         app->StepFrames(30);  // the wait
         const auto start = Clock::now();
-        while (gallery.isCRRunning) app->Step();
+        int frames = 0;
+        for (; gallery.isCRRunning; ++frames) app->Step();
         state.SetIterationTime(Milliseconds(Clock::now() - start) / 1000.0);
+        state.counters["frames_after_wait"] = frames;
         if (gallery.whereToSpawn->childCount() < 10) state.SkipWithError("the page did not fill");
         window.SetActive(false);
         app->Step();
     }
 }
 BENCHMARK(BM_GalleryPageOfTen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Where the memory lies: the device's copies, the heap's live blocks and what it keeps free.
+void WeighMemory(Application& app, benchmark::State& state, const std::string& prefix) {
+    if (SdlRenderDevice* device = SoftwareDevice(app, state))
+        state.counters[prefix + "copies_MB"] = double(device->CopyBytes()) / (1 << 20);
+    const struct mallinfo2 heap = mallinfo2();
+    state.counters[prefix + "heap_live_MB"] = double(heap.uordblks + heap.hblkhd) / (1 << 20);
+    state.counters[prefix + "heap_free_MB"] = double(heap.fordblks) / (1 << 20);
+}
 
 // Resident memory with the studio alone, then with `n` pictures paged into the gallery, each
 // page scrolled to and drawn as the player would see it.
@@ -89,6 +103,7 @@ void BM_GalleryMemory(benchmark::State& state) {
         RenderSystem& render = *FindRenderSystem(*app);
         render.ReadScreen();
         const long studio = StatusKilobytes("VmRSS");
+        WeighMemory(*app, state, "studio_");
         SceneObject& window = *app->Find("Canvas/UI/Gallery");
         auto& gallery = *window.GetComponent<ShowGallery>();
         window.SetActive(true);
@@ -107,6 +122,7 @@ void BM_GalleryMemory(benchmark::State& state) {
         state.counters["with_gallery_MB"] = double(StatusKilobytes("VmRSS")) / 1024.0;
         state.counters["gallery_MB"] = double(StatusKilobytes("VmRSS") - studio) / 1024.0;
         state.counters["thumbnails"] = gallery.whereToSpawn->childCount();
+        WeighMemory(*app, state, "");
     }
 }
 BENCHMARK(BM_GalleryMemory)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,5 +1,9 @@
 #include "screenshots/show_gallery.h"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "platform/core/application.h"
 #include "platform/services/texture_request.h"
 #include "platform/ui/raw_image.h"
@@ -60,15 +64,27 @@ Task ShowGallery::LoadPage() {
     if (ammountToLoadNext >= texturesLoadedLenght) co_return;
     co_await WaitRealSeconds(kPageDelaySeconds);
     // Counted by files walked, not thumbnails made, so a picture that fails to load is not
-    // walked again by the next page (which would then repeat the pictures after it).
+    // walked again by the next page (which would then repeat the pictures after it). The
+    // pictures still wanted are asked for together and decode side by side; those that fail
+    // are made up for by as many more.
     int walked = 0;
-    for (std::size_t i = ammountToLoadNext; i < files.size() && currentAmmountLoaded < kPageSize; ++i) {
-        ++walked;
-        TextureRequest request = TextureRequest::Get(app(), pathPreFix + files[i], kThumbnailPixels);
-        co_await WaitFor(request);
-        if (!request.succeeded()) continue;  // the request has said why
-        MakeThumbnail(files[i], request.texture());
-        ++currentAmmountLoaded;
+    std::size_t next = ammountToLoadNext;
+    // Outside the loop and named: g++ 12 mishandles a capturing temporary awaited in a loop.
+    std::vector<TextureRequest> requests;
+    const std::function<bool()> allDone = [&requests] {
+        return std::all_of(requests.begin(), requests.end(), [](const TextureRequest& r) { return r.IsDone(); });
+    };
+    while (next < files.size() && currentAmmountLoaded < kPageSize) {
+        requests.clear();
+        for (; next < files.size() && currentAmmountLoaded + static_cast<int>(requests.size()) < kPageSize; ++next)
+            requests.push_back(TextureRequest::Get(app(), pathPreFix + files[next], kThumbnailPixels));
+        co_await WaitUntil(allDone);
+        for (std::size_t k = 0; k < requests.size(); ++k) {
+            ++walked;
+            if (!requests[k].succeeded()) continue;  // the request has said why
+            MakeThumbnail(files[next - requests.size() + k], requests[k].texture());
+            ++currentAmmountLoaded;
+        }
     }
     isCRRunning = false;
     ammountToLoadNext += walked;

@@ -218,6 +218,7 @@ void AssetCatalogue::BeginFrame() {
     DeliverSprites(now, wait);
     DeliverLabels(now);
     DeliverTexts(now, wait);
+    undrawn_.LetGoOfOld(now);
 }
 
 bool AssetCatalogue::Resolve(SpriteEntry& entry, bool wait) {
@@ -232,7 +233,9 @@ bool AssetCatalogue::Resolve(SpriteEntry& entry, bool wait) {
         if (auto held = held_.find(entry.address); held != held_.end() && held->second.get() == &entry) {
             held_.erase(held);
         }
+        return true;
     }
+    undrawn_.Arrived(entry.sprite->texture, app_.clock().frameCount);
     return true;
 }
 

@@ -27,6 +27,7 @@
 #include "platform/assets/asset_reader.h"
 #include "platform/assets/pack_folder.h"
 #include "platform/core/frame_system.h"
+#include "platform/render/undrawn_pictures.h"
 #include "platform/tasks/worker_pool.h"
 
 namespace tw {
@@ -119,6 +120,7 @@ private:
         std::vector<SpriteLoad> members;
     };
     std::unordered_map<const SpriteListLoad::State*, LabelHold> labelHolds_;
+    UndrawnPictures undrawn_;
     WorkerPool pool_;  // last: its threads stop before the pack and the entries go
 };
 

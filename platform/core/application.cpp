@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/heap_memory.h"
 #include "platform/core/object_cloner.h"
 
 namespace tw {
@@ -11,6 +12,7 @@ Application::Application(AppOptions options)
       writer_(std::make_unique<FileWriter>(options_.writeFilesOnThread)),
       prefs_(std::make_unique<Preferences>(options_.paths.config / "prefs.json", log_, writer_.get())),
       tasks_(clock_, log_) {
+    SetUpHeapForPictures();
     if (options_.deterministic) {
         const LocalTime start = options_.now.value_or(SystemLocalClock().Now());
         localClock_ = std::make_unique<VirtualLocalClock>(clock_, start);
@@ -167,9 +169,12 @@ void Application::RunCreation(std::vector<Ref<Component>> components) {
 
 void Application::EnableComponent(Component& c) {
     if (c.liveIndex_ >= 0) return;
-    if (c.Type().frameHooks) {
+    if (const std::uint8_t hooks = c.Type().liveHooks) {
         c.liveIndex_ = static_cast<int>(live_.size());
         live_.push_back(&c);
+        liveHooks_.push_back(hooks);
+        for (int hook = 0; hook < kLiveHookCount; ++hook)
+            if (hooks & (1u << hook)) hookCallers_[hook].push_back(c.liveIndex_);
     } else {
         c.liveIndex_ = Component::kLiveUnlisted;  // nothing for the frame loop to call
     }
@@ -350,24 +355,26 @@ AsyncOperation Application::LoadSceneAsync(const std::string& name) {
 // --- the frame loop --------------------------------------------------------------------
 
 template <class Hook>
-void Application::ForEachLive(Hook hook) {
-    const std::size_t count = live_.size();
+void Application::ForEachLive(LiveHook which, Hook hook) {
+    const std::vector<int>& callers = hookCallers_[static_cast<int>(which)];
+    const std::size_t count = callers.size();
     // Only started components get frame hooks: one made during Update waits for its Start.
-    for (std::size_t i = 0; i < count; ++i)
-        if (Component* c = live_[i]; c && c->started_) hook(*c);
+    // (A quit asked for inside a hook compacts the lists under this loop.)
+    for (std::size_t i = 0; i < count && i < callers.size(); ++i)
+        if (Component* c = live_[static_cast<std::size_t>(callers[i])]; c && c->started_) hook(*c);
     CompactLive();
 }
 
 void Application::NotifyQuit() {
     if (quitNotified_) return;
     quitNotified_ = true;
-    ForEachLive([](Component& c) { c.OnApplicationQuit(); });
+    ForEachLive(LiveHook::Quit, [](Component& c) { c.OnApplicationQuit(); });
     prefs_->Save();
     writer_->Flush();
 }
 
 void Application::NotifyPause(bool paused) {
-    ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+    ForEachLive(LiveHook::Pause, [paused](Component& c) { c.OnApplicationPause(paused); });
     if (!paused) return;
     prefs_->Save();
     writer_->Flush();  // the system may end a game in the background unasked
@@ -375,8 +382,20 @@ void Application::NotifyPause(bool paused) {
 
 void Application::CompactLive() {
     if (!liveHoles_) return;
-    std::erase(live_, nullptr);
-    for (std::size_t i = 0; i < live_.size(); ++i) live_[i]->liveIndex_ = static_cast<int>(i);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < live_.size(); ++i) {
+        if (!live_[i]) continue;
+        live_[kept] = live_[i];
+        liveHooks_[kept] = liveHooks_[i];
+        live_[kept]->liveIndex_ = static_cast<int>(kept);
+        ++kept;
+    }
+    live_.resize(kept);
+    liveHooks_.resize(kept);
+    for (auto& callers : hookCallers_) callers.clear();
+    for (std::size_t i = 0; i < kept; ++i)
+        for (int hook = 0; hook < kLiveHookCount; ++hook)
+            if (liveHooks_[i] & (1u << hook)) hookCallers_[hook].push_back(static_cast<int>(i));
     liveHoles_ = false;
 }
 
@@ -396,7 +415,7 @@ void Application::RunStarts() {
 void Application::FixedStep() {
     clock_.fixedTime += GameClock::kFixedDeltaTime;
     ++clock_.fixedStepCount;
-    ForEachLive([](Component& c) { c.FixedUpdate(); });
+    ForEachLive(LiveHook::FixedUpdate, [](Component& c) { c.FixedUpdate(); });
     for (auto& s : systems_) s->AfterFixedStep();
     tasks_.AfterFixedStep();
 }
@@ -420,11 +439,11 @@ void Application::Step(double realDelta) {
 
     for (auto& s : systems_) s->RouteInput();
     RunStarts();
-    ForEachLive([](Component& c) { c.Update(); });
+    ForEachLive(LiveHook::Update, [](Component& c) { c.Update(); });
     tasks_.ResumeFrameTasks();
-    ForEachLive([](Component& c) { c.LateUpdate(); });
+    ForEachLive(LiveHook::LateUpdate, [](Component& c) { c.LateUpdate(); });
     for (auto& s : systems_) s->Render();
-    ForEachLive([](Component& c) { c.OnPostRender(); });
+    ForEachLive(LiveHook::PostRender, [](Component& c) { c.OnPostRender(); });
     for (auto& s : systems_) s->AfterRender();
     ProcessDestroys();
     inFrame_ = false;

@@ -3,6 +3,8 @@
 // scheduler, the preferences, the log, the frame systems and the game's shared state.
 // A test can make a fresh one in the same process; there are no globals.
 #include <any>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -144,7 +146,7 @@ private:
     void RunCreation(std::vector<Ref<Component>> components);
     void RunStarts();
     template <class Hook>
-    void ForEachLive(Hook hook);
+    void ForEachLive(LiveHook which, Hook hook);
     void CompactLive();
     void ProcessDestroys();
     void DestroyNow(SceneObject& object);
@@ -169,7 +171,12 @@ private:
     friend class SceneObject;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<std::unique_ptr<SceneObject>> templates_;
-    std::vector<Component*> live_;  // enabled components on active objects, in enable order
+    // Enabled components on active objects whose kinds have hooks, in enable order (null
+    // where one stopped until the list is compacted), each one's hooks, and for each hook the
+    // places in it of those that have it.
+    std::vector<Component*> live_;
+    std::vector<std::uint8_t> liveHooks_;
+    std::array<std::vector<int>, kLiveHookCount> hookCallers_;
     bool liveHoles_ = false;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Component>>* buildQueue_ = nullptr;  // set while a scene builder runs

@@ -17,6 +17,7 @@
 // travel with a copy are Fresh<T>, platform/core/fresh.h), then remaps the Refs its Fields
 // name; the driver's dump shows the same fields.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <type_traits>
@@ -36,14 +37,19 @@ class Collider2D;
 class Log;
 class Component;
 
+// The hooks the application calls on every running component of a kind that has its own.
+enum class LiveHook : std::uint8_t { Update, FixedUpdate, LateUpdate, PostRender, Quit, Pause };
+constexpr int kLiveHookCount = 6;
+constexpr std::uint8_t HookBit(LiveHook hook) { return static_cast<std::uint8_t>(1u << static_cast<int>(hook)); }
+
 // What the runtime knows of a component type without an instance.
 struct ComponentType {
     std::string_view name;
     std::size_t size = 0;                            // of the whole component
     std::unique_ptr<Component> (*make)() = nullptr;  // null for a type that needs arguments
-    // Has its own Update, FixedUpdate, LateUpdate or OnPostRender: the frame loop calls only
-    // these kinds.
-    bool frameHooks = true;
+    // The LiveHook bits of the hooks it overrides: each is called only on the kinds that have
+    // their own (a list of 400 cards has 1,200 buttons, whose only hook is LateUpdate).
+    std::uint8_t liveHooks = 0xFF;
 };
 
 class Component : public Lifetime {
@@ -130,7 +136,7 @@ public:
     const ComponentType& Type() const override { return StaticType(); }
     // One per kind: what finding a component of this kind compares, instead of a cast.
     static const ComponentType& StaticType() {
-        static constexpr ComponentType type{Derived::kTypeName, sizeof(Derived), MakeFunction(), HasFrameHooks()};
+        static constexpr ComponentType type{Derived::kTypeName, sizeof(Derived), MakeFunction(), LiveHooks()};
         return type;
     }
     std::unique_ptr<Component> CloneComponent() const override {
@@ -143,12 +149,16 @@ public:
 
 private:
     // A hook not overridden anywhere below Component names Component's own.
-    static constexpr bool HasFrameHooks() {
+    static constexpr std::uint8_t LiveHooks() {
         using Hook = void (Component::*)();
-        return !(std::is_same_v<decltype(&Derived::Update), Hook> &&
-                 std::is_same_v<decltype(&Derived::FixedUpdate), Hook> &&
-                 std::is_same_v<decltype(&Derived::LateUpdate), Hook> &&
-                 std::is_same_v<decltype(&Derived::OnPostRender), Hook>);
+        auto own = [](bool inherited, LiveHook hook) { return inherited ? std::uint8_t{0} : HookBit(hook); };
+        return static_cast<std::uint8_t>(
+            own(std::is_same_v<decltype(&Derived::Update), Hook>, LiveHook::Update) |
+            own(std::is_same_v<decltype(&Derived::FixedUpdate), Hook>, LiveHook::FixedUpdate) |
+            own(std::is_same_v<decltype(&Derived::LateUpdate), Hook>, LiveHook::LateUpdate) |
+            own(std::is_same_v<decltype(&Derived::OnPostRender), Hook>, LiveHook::PostRender) |
+            own(std::is_same_v<decltype(&Derived::OnApplicationQuit), Hook>, LiveHook::Quit) |
+            own(std::is_same_v<decltype(&Derived::OnApplicationPause), void (Component::*)(bool)>, LiveHook::Pause));
     }
     static constexpr auto MakeFunction() -> std::unique_ptr<Component> (*)() {
         if constexpr (std::is_default_constructible_v<Derived>)

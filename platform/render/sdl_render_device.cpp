@@ -7,21 +7,11 @@
 #include <string>
 #include <vector>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+#include "platform/core/heap_memory.h"
 
 namespace tw {
 
 namespace {
-
-// Hands memory freed in the process's heaps (the loader threads' decoding, copies let go) back
-// to the system, which glibc otherwise keeps for later.
-void ReturnFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
 
 constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_ARGB8888;
 
@@ -678,6 +668,12 @@ void SdlRenderDevice::Resize(int w, int h) {
     frameHeight_ = h;
 }
 
+std::size_t SdlRenderDevice::CopyBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, entry] : uploads_) bytes += static_cast<std::size_t>(entry.width) * entry.height * 4;
+    return bytes;
+}
+
 void SdlRenderDevice::ReleaseUnused() {
     // A copy not drawn for a while goes when another size of the same picture is drawn now
     // (the picture was zoomed, or first drawn at its own size).
@@ -700,10 +696,13 @@ void SdlRenderDevice::ReleaseUnused() {
     }
     // Past a budget, copies not drawn lately go, the least lately drawn first (the pictures of
     // a room or a window no longer shown); a picture is read again when it is next drawn.
+    // Lately: in the last draw (the screen as it stands), or since this last ran and within
+    // the last 60 draws (a gallery paged through shows each page in a draw or two).
     std::vector<decltype(uploads_)::iterator> idle;
     std::size_t idleBytes = 0;
     for (auto it = uploads_.begin(); it != uploads_.end(); ++it) {
-        if (it->second.lastUsed + kIdleDraws >= drawCount_) continue;
+        const long long used = it->second.lastUsed;
+        if (used >= drawCount_ || (used > drawsAtLastRelease_ && used + kIdleDraws >= drawCount_)) continue;
         idle.push_back(it);
         idleBytes += static_cast<std::size_t>(it->second.width) * it->second.height * 4;
     }
@@ -719,6 +718,7 @@ void SdlRenderDevice::ReleaseUnused() {
             CopiesChanged();
         }
     }
+    drawsAtLastRelease_ = drawCount_;
     if (freedBytes_ >= kFreedBytesToReturn) {
         ReturnFreedMemory();
         freedBytes_ = 0;

@@ -48,6 +48,9 @@ public:
     std::optional<Rgba8> lastClear() const { return cleared_; }
     // Window points to drawable pixels (2 on a typical high-DPI screen, 1 headless).
     float PixelsPerPoint() const;
+    // Bytes of every uploaded copy, drawn lately or not: benchmarks weigh the device's part
+    // of the memory.
+    std::size_t CopyBytes() const;
 
 private:
     SdlRenderDevice() = default;
@@ -168,6 +171,7 @@ private:
     long long copiesEpoch_ = 0;
     bool coversTarget_ = false;  // this draw starts with an opaque picture over the whole target
     long long drawCount_ = 0;
+    long long drawsAtLastRelease_ = 0;  // drawCount_ when ReleaseUnused last ran
     bool waitForPictures_ = true;    // this draw: every picture drawn, however long it takes
     std::size_t uploadedBytes_ = 0;  // this draw's uploads
     std::size_t uploadBytesPerFrame_ = kDefaultUploadBytesPerFrame;

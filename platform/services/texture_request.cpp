@@ -92,12 +92,14 @@ void TextureRequestSystem::BeginFrame() {
                 return DecodeForDevice(path, fitWithin, nullptr);
             };
             p.state->texture = std::make_shared<Texture>(std::move(*p.pixels), p.state->url, std::move(reread));
+            undrawn_.Arrived(p.state->texture, app_.clock().frameCount);
         } else {
             app_.log().Warning(p.state->error);
         }
         p.state->done = true;
     }
     std::erase_if(pending_, [](const Pending& p) { return p.state->done; });
+    undrawn_.LetGoOfOld(app_.clock().frameCount);
 }
 
 TextureRequestSystem::~TextureRequestSystem() {

@@ -11,6 +11,7 @@
 
 #include "platform/core/frame_system.h"
 #include "platform/render/texture.h"
+#include "platform/render/undrawn_pictures.h"
 
 namespace tw {
 
@@ -61,6 +62,7 @@ private:
     };
     Application& app_;
     std::vector<Pending> pending_;
+    UndrawnPictures undrawn_;
 };
 
 // The path of a "file://" address ("file:///home/a%20b.png" is "/home/a b.png"); empty for

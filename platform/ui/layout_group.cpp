@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 #include "platform/core/application.h"
 #include "platform/render/local_placement.h"
@@ -30,14 +29,9 @@ void ContentSizeFitter::Fields(FieldVisitor& f) {
 
 namespace {
 
-// A child's layout element, found without a dynamic_cast for each of its components: the
-// layout passes ask this of every child of every group twice a frame.
-const LayoutElement* LayoutElementOf(const SceneObject& child) {
-    for (const auto& c : child.components())
-        if (typeid(*c) == typeid(LayoutElement) && !c->destroyRequested())
-            return static_cast<const LayoutElement*>(c.get());
-    return nullptr;
-}
+// A child's layout element: the layout passes ask this of every child of every group twice
+// a frame.
+const LayoutElement* LayoutElementOf(const SceneObject& child) { return child.GetComponent<LayoutElement>(); }
 
 void CollectLaidOutChildren(const SceneObject& object, std::vector<LayoutGroup::Child>& out) {
     out.clear();

@@ -65,6 +65,13 @@ TEST_F(AdvertServices, TheInitializerIsSharedAndInitialisesEveryFormat) {
     EXPECT_EQ(state.dump().find(holder->adsKey), std::string::npos) << "the key stays out of dumps";
 }
 
+TEST_F(AdvertServices, GoingToTheBackgroundPausesTheAdvertsAndComingBackResumesThem) {
+    studio.app().NotifyPause(true);
+    EXPECT_TRUE(network().paused());
+    studio.app().NotifyPause(false);
+    EXPECT_FALSE(network().paused());
+}
+
 TEST_F(AdvertServices, ARewardedAdvertUnlocksTheCurrentItemOnce) {
     CountUnlocks();
     studio.StepSeconds(1.1);  // the video requested at creation is ready

@@ -71,6 +71,20 @@ TEST(GalleryPages, TwentyFivePicturesPageInAsTenTenAndFiveNewestFirst) {
     EXPECT_TRUE(studio.gallery().isCRRunning);  // stays up: nothing more to page in
 }
 
+TEST(GalleryPages, APageOfTenArrivesWithinThreeFramesOfTheWaitABrokenPictureMadeUpFor) {
+    Gallery studio;
+    for (int n = 0; n < 25; ++n) studio.PutPicture(n);
+    std::filesystem::resize_file(studio.InGame(20), 40);  // listed, as it starts as a PNG does, but cut short
+    studio.TapOn("Canvas/UI/CaptureButtons/GalleryButton");
+    studio.Seconds(1);
+    studio.Frames(3);
+    ASSERT_EQ(studio.Thumbnails().size(), 10u);
+    EXPECT_EQ(studio.Thumbnails()[3]->imagePath, studio.InGame(21).string());
+    EXPECT_EQ(studio.Thumbnails()[4]->imagePath, studio.InGame(19).string());
+    EXPECT_EQ(studio.Thumbnails()[9]->imagePath, studio.InGame(14).string());
+    EXPECT_EQ(studio.gallery().ammountToLoadNext, 11) << "the broken one was walked past";
+}
+
 TEST(GalleryPages, AnEmptyFolderSaysSoAndFilesThatAreNotPicturesAreLeftOut) {
     Gallery studio;
     std::filesystem::create_directories(studio.InGame(0).parent_path());

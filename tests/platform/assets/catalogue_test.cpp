@@ -324,5 +324,31 @@ TEST(AssetCatalogue, LabelPicturesAreReadAgainWhenDrawn) {
     EXPECT_EQ(device->ReadFrame().At(3, 2), colour);
 }
 
+// The studio dresses both characters and shows one: the other's pictures, loaded but not
+// drawn, let go of their pixels after two seconds and are read again when it is shown.
+TEST(AssetCatalogue, APictureNotDrawnWithinTwoSecondsLetsGoOfItsPixels) {
+    PackFixture fixture;
+    const Rgba8 colour{30, 90, 160, 255};
+    fixture.AddPicture(kHair3, 6, 4, colour);
+    AssetCatalogue& assets = fixture.Start();
+    SpriteLoad load = assets.LoadSprite(kHair3);
+    fixture.app().StepFrames(60);
+    ASSERT_TRUE(load.Succeeded());
+    const TexturePtr texture = load.result()->texture;
+    EXPECT_NE(texture->devicePixels(), nullptr);
+    fixture.app().Step();
+    EXPECT_EQ(texture->devicePixels(), nullptr);
+
+    auto device = CreateHeadlessDevice(6, 4);
+    ASSERT_TRUE(device);
+    DrawList list;
+    DrawQuad quad;
+    quad.corners = {Vec2{0, 0}, Vec2{6, 0}, Vec2{6, 4}, Vec2{0, 4}};
+    quad.texture = texture;
+    list.Add(quad);
+    ASSERT_TRUE(device->DrawFrame(list, true));
+    EXPECT_EQ(device->ReadFrame().At(3, 2), colour);
+}
+
 }  // namespace
 }  // namespace tw::testing

@@ -173,5 +173,22 @@ TEST(PictureUpload, PicturesNotDrawnLatelyGoPastABudgetAndAreReadAgainWhenShown)
     EXPECT_EQ(*small.rereads, 0);
 }
 
+TEST(PictureUpload, PagesShownInADrawEachGoPastTheBudgetThoughFewDrawsCame) {
+    // A gallery paged through: each page of 1 MB shows in one draw, seconds apart.
+    auto device = CreateHeadlessDevice(100, 100);
+    std::vector<FilePicture> pages;
+    for (int i = 0; i < 20; ++i) {
+        pages.emplace_back(kRed, 512, 512);
+        ASSERT_TRUE(device->DrawFrame(ListOf(pages.back().texture, 0, 0, 512, 512), true));
+        device->ReleaseUnused();
+    }
+    // 16 MB of the pages scrolled past may stay: the first ones went.
+    ASSERT_TRUE(device->DrawFrame(ListOf(pages[0].texture, 0, 0, 512, 512), true));
+    EXPECT_EQ(*pages[0].rereads, 1);
+    EXPECT_EQ(device->ReadFrame().At(50, 50), kRed);
+    ASSERT_TRUE(device->DrawFrame(ListOf(pages[18].texture, 0, 0, 512, 512), true));
+    EXPECT_EQ(*pages[18].rereads, 0);
+}
+
 }  // namespace
 }  // namespace tw::testing

@@ -104,6 +104,25 @@ TEST_F(ServicesTest, ALoadedPictureLetsGoOfItsPixelsOnceShownAndIsReadAgainWhenN
     EXPECT_EQ(render.ReadScreen().At(150, 300), (Rgba8{10, 200, 30, 255}));
 }
 
+TEST_F(ServicesTest, ALoadedPictureNotShownWithinTwoSecondsLetsGoOfItsPixelsAndShowsWhenScrolledTo) {
+    // A thumbnail far below the gallery's view.
+    const auto file = app.folder.path() / "photo.png";
+    ASSERT_TRUE(WritePngFile(file, PixelImage(600, 300, {10, 200, 30, 255})));
+    const auto request = TextureRequest::Get(*app, "file://" + file.string(), 256);
+    app->Step();
+    ASSERT_TRUE(request.succeeded()) << request.error();
+    SceneObject& thumbnail = UiRect(MakeCanvas(*app), "Thumbnail", {0, 0}, {1000, 500});
+    thumbnail.AddComponent<RawImage>().texture = request.texture();
+    thumbnail.SetActive(false);
+    app->StepFrames(59);
+    EXPECT_NE(request.texture()->devicePixels(), nullptr);
+    app->Step();
+    EXPECT_EQ(request.texture()->devicePixels(), nullptr);
+    thumbnail.SetActive(true);
+    app->Step();
+    EXPECT_EQ(FindRenderSystem(*app)->ReadScreen().At(270, 480), (Rgba8{10, 200, 30, 255}));
+}
+
 TEST_F(ServicesTest, ACameraDrawsIntoATargetOfAnySizeAndTheScreenCaptureFollowsTheFrame) {
     SceneObject& canvas = MakeCanvas(*app);
     UiRect(canvas, "Red", {0, 0}, {4000, 4000}).AddComponent<Image>().color = {1, 0, 0, 1};
