@@ -32,6 +32,8 @@ tw::AppOptions BrowserOptions() {
     options.paths.pictures = "/persist/pictures";
     options.paths.assets = "/assets";
     options.paths.data = "/data";
+    // A page has no threads (docs/web.md): the saves are written within the frame that asks.
+    options.writeFilesOnThread = false;
     // The browser's language ("pt-BR") as a locale ("pt_BR"): the first start offers it.
     if (char* language = reinterpret_cast<char*>(EM_ASM_INT({
             const tag = (navigator.language || "en").replace(/[^A-Za-z0-9-]/g, "").slice(0, 35).replace("-", "_");

@@ -155,6 +155,8 @@ try {
     await settle();
     for (let i = 0; i < 3 && await active('Canvas/UI/TutorialWindow'); i++) await tap('Canvas/UI/TutorialWindow/Panel/AdvanceButton');
     if (await active('Canvas/UI/TutorialWindow')) await tap('Canvas/UI/TutorialWindow/Panel/Page4/StartButton');
+    // A fresh studio's one-time gift, under the tutorial.
+    await dismiss('Canvas/UI/UpdateRewardWindow', 'Canvas/UI/UpdateRewardWindow/Panel/CollectButton');
     await dismiss('Canvas/UI/GenderChooseScreen', 'Canvas/UI/GenderChooseScreen/Panel/DollCard');
     return open;
   };
