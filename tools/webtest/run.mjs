@@ -77,7 +77,7 @@ const userData = mkdtempSync(join(tmpdir(), 'twinkle-webtest-profile-'));
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 const flags = ['--headless=new', '--disable-background-networking', '--disable-component-update', '--disable-sync',
   '--disable-quic', '--no-first-run', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--mute-audio',
-  '--autoplay-policy=user-gesture-required', `--window-size=${WIDTH},${HEIGHT}`];
+  '--autoplay-policy=document-user-activation-required', `--window-size=${WIDTH},${HEIGHT}`];
 if (process.getuid?.() === 0) flags.push('--no-sandbox');  // chromium will not start as root otherwise
 const browser = await puppeteer.launch({ executablePath: chromium, args: flags, userDataDir: userData, headless: true,
   defaultViewport: { width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, hasTouch: true, isMobile: true } });
@@ -89,16 +89,31 @@ try {
     if (process.env.TWINKLE_WEBTEST_VERBOSE) console.log(`console.${m.type()}: ${m.text()}`);
   });
   page.on('pageerror', (e) => errors.push(String(e)));
+  // The page read as its own script would, never as a user gesture: puppeteer's evaluate counts
+  // as one, and would let the sound start before any touch.
+  const cdp = await page.createCDPSession();
+  const read = async (expression) => {
+    const r = await cdp.send('Runtime.evaluate', { expression, returnByValue: true, userGesture: false });
+    if (r.exceptionDetails) throw new Error(`${expression}: ${r.exceptionDetails.exception?.description || r.exceptionDetails.text}`);
+    return r.result.value;
+  };
+  const untilInteractive = async () => {
+    for (let i = 0; i < 1200; i++) {
+      if (await read('window.twinkleInteractiveAt !== undefined').catch(() => false)) return;
+      await new Promise((ok) => setTimeout(ok, 100));
+    }
+    throw new Error('the page was not interactive within 120 s');
+  };
   const started = Date.now();
   await page.goto(address, { waitUntil: 'load' });
-  await page.waitForFunction('window.twinkleInteractiveAt !== undefined', { timeout: 120000 });
-  const firstFrame = await page.evaluate('window.twinkleInteractiveAt');
-  const fetched = await page.evaluate('window.twinkleBytesAtInteractive');
+  await untilInteractive();
+  const firstFrame = await read('window.twinkleInteractiveAt');
+  const fetched = await read('window.twinkleBytesAtInteractive');
   check('at most 12 MB is fetched before the start screen is interactive', fetched <= 12e6, `${fetched} bytes`);
   console.log(`figure: navigation to the first interactive frame ${Math.round(firstFrame)} ms; ` +
     `${(fetched / 1e6).toFixed(2)} MB fetched by then (wall ${Date.now() - started} ms)`);
 
-  const inspect = (line) => page.evaluate((l) => window.twinkleInspect(l), line);
+  const inspect = (line) => read(`window.twinkleInspect(${JSON.stringify(line)})`);
   const waitFor = async (what, predicate, seconds = 30) => {
     for (let i = 0; i < seconds * 10; i++) {
       if (await predicate()) return true;
@@ -115,13 +130,18 @@ try {
   const tap = async (path) => {
     const p = await inspect(`point ${path}`);
     if (p.error) return check(`tap ${path}`, false, p.error);
-    const box = await page.evaluate(() => { const c = document.getElementById('canvas');
-      return { w: c.clientWidth / c.width, h: c.clientHeight / c.height }; });
+    const box = await read(`(() => { const c = document.getElementById('canvas');
+      return { w: c.clientWidth / c.width, h: c.clientHeight / c.height }; })()`);
     await page.touchscreen.tap(p.x * box.w, p.y * box.h);
     await new Promise((ok) => setTimeout(ok, 400));
     return true;
   };
   const expect = async (line) => { const r = await inspect(`expect ${line}`); return !r || !r.error; };
+
+  // Browsers keep a page silent until it is touched: the sound waits for the first touch.
+  const sound = () => read('window.Module.SDL2 && window.Module.SDL2.audioContext ? window.Module.SDL2.audioContext.state : "none"');
+  const before = await sound();
+  check('the sound waits for the first touch', before === 'suspended', `audio ${before}`);
 
   // The first run's language screen, against the native game's.
   await waitFor('the loading screen closes', async () => !(await active('LoadingCanvas/LoadingScreen')), 30);
@@ -183,9 +203,9 @@ try {
   // The studio's steady frame, and the page's memory after every doll category has been open.
   async function figures() {
     const steady = async () => {
-      await page.evaluate('window.Module.frameCosts.length = 0');
+      await read('window.Module.frameCosts.length = 0');
       await settle(4000);
-      const costs = (await page.evaluate('window.Module.frameCosts.slice()')).sort((a, b) => a - b);
+      const costs = (await read('window.Module.frameCosts.slice()')).sort((a, b) => a - b);
       const at = (q) => costs[Math.min(costs.length - 1, Math.floor(q * costs.length))].toFixed(2);
       return `median ${at(0.5)} ms, 95th percentile ${at(0.95)} ms over ${costs.length} frames`;
     };
@@ -200,13 +220,41 @@ try {
       await settle(2500);
       opened++;
     }
-    const heap = await page.evaluate('window.Module.HEAPU8.length');
+    const heap = await read('window.Module.HEAPU8.length');
     console.log(`figure: wasm memory after opening ${opened} doll categories: ${(heap / 1048576).toFixed(0)} MiB`);
     console.log(`figure: the studio standing still with a category open: ${await steady()}`);
   }
 
   check('the studio opens', await toStudio(''));
   await (await page.$('#canvas')).screenshot({ path: join(shots, 'web-studio.png') });
+  check('the sound plays once the page has been touched', (await sound()) === 'running', `audio ${await sound()}`);
+
+  // A finger's drag scrolls the category bar.
+  const bar = async () => Number(await field('Canvas/UI/BottomPanel/CategoryScroll', 'ScrollRect', 'horizontalNormalizedPosition'));
+  const barBefore = await bar();
+  const barY = (await inspect('point Canvas/UI/BottomPanel/CategoryScroll/Viewport')).y;
+  await page.touchscreen.touchStart(WIDTH * 0.8, barY);
+  for (let i = 1; i <= 6; i++) await page.touchscreen.touchMove(WIDTH * (0.8 - 0.08 * i), barY);
+  await page.touchscreen.touchEnd();
+  await settle(1000);
+  check('a drag scrolls the category bar', (await bar()) > barBefore + 0.05, `position ${barBefore} -> ${await bar()}`);
+  await page.touchscreen.touchStart(WIDTH * 0.2, barY);
+  for (let i = 1; i <= 8; i++) await page.touchscreen.touchMove(WIDTH * (0.2 + 0.08 * i), barY);
+  await page.touchscreen.touchEnd();
+  await settle(1000);
+
+  // Escape and the browser's back gesture are the back key: each closes the window on top.
+  const wheel = 'Canvas/UI/WheelWindow';
+  for (const [how, press] of [['Escape', () => page.keyboard.press('Escape')], ['the back gesture', () => read('history.back()')]]) {
+    await tap('Canvas/UI/WheelButton');
+    await settle();
+    if (!check(`the wheel opens before ${how}`, await active(wheel))) continue;
+    await press();
+    const closed = await waitFor(`${how} closes the wheel`, async () => !(await active(wheel)), 5);
+    if (closed) check(`${how} closes the window on top`, true);
+    await settle(800);
+  }
+  check('the page is still the game after the back gesture', page.url() === address, page.url());
 
   if (args.figures !== undefined) await figures();
 
@@ -253,7 +301,7 @@ try {
 
   // Reload: the piece is still unlocked, the coins still spent.
   await page.reload({ waitUntil: 'load' });
-  await page.waitForFunction('window.twinkleInteractiveAt !== undefined', { timeout: 120000 });
+  await untilInteractive();
   await waitFor('the start screen is back', async () => !(await active('LoadingCanvas/LoadingScreen')), 30);
   await toStudio(' after a reload');
   check('the coins are still spent after a reload', (await coins()) === after, `coins ${await coins()}, expected ${after}`);
@@ -266,7 +314,7 @@ try {
 
   // The care mode opens and draws the baby.
   await page.goto(address, { waitUntil: 'load' });
-  await page.waitForFunction('window.twinkleInteractiveAt !== undefined', { timeout: 120000 });
+  await untilInteractive();
   await waitFor('the start screen is back once more', async () => !(await active('LoadingCanvas/LoadingScreen')), 30);
   await dismiss('Canvas/UI/NewsScreen', 'Canvas/UI/NewsScreen/Panel/OkButton');
   await tap('Canvas/UI/BabyButton');
