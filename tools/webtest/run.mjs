@@ -8,7 +8,7 @@
 // spent; the care mode opens and draws the baby; no console error on the way.
 import { spawnSync } from 'node:child_process';
 import { createServer } from 'node:http';
-import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync, mkdirSync, existsSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync, mkdirSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { PNG } from 'pngjs';
@@ -33,14 +33,19 @@ function check(name, ok, detail) {
 // --- a plain static server: files as they are, no special headers --------------------------
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream',
   '.png': 'image/png', '.wav': 'audio/wav', '.json': 'application/json', '.ttf': 'font/ttf' };
+// A slow network for some files when the test asks: their answers wait.
+const slow = { prefix: null, ms: 0, delayed: 0 };
 const server = createServer((request, response) => {
   const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
   const file = normalize(join(page_dir, path === '/' ? 'index.html' : path));
   if (!file.startsWith(page_dir + sep) || !existsSync(file) || !statSync(file).isFile()) {
     response.writeHead(404); response.end(); return;
   }
-  response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
-  response.end(readFileSync(file));
+  const answer = () => {
+    response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
+    response.end(readFileSync(file));
+  };
+  if (slow.prefix && path.startsWith(slow.prefix)) { slow.delayed++; setTimeout(answer, slow.ms); } else answer();
 });
 await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
 const address = `http://127.0.0.1:${server.address().port}/`;
@@ -83,15 +88,20 @@ const browser = await puppeteer.launch({ executablePath: chromium, args: flags, 
   defaultViewport: { width: WIDTH, height: HEIGHT, deviceScaleFactor: 1, hasTouch: true, isMobile: true } });
 const errors = [];
 try {
-  const page = await browser.newPage();
-  page.on('console', (m) => {
-    if (m.type() === 'error') errors.push(m.text());
-    if (process.env.TWINKLE_WEBTEST_VERBOSE) console.log(`console.${m.type()}: ${m.text()}`);
-  });
-  page.on('pageerror', (e) => errors.push(String(e)));
+  // The page the helpers below play: the first profile's, later a fresh one's.
+  let page, cdp;
+  const openPage = async (context) => {
+    page = await context.newPage();
+    page.on('console', (m) => {
+      if (m.type() === 'error') errors.push(m.text());
+      if (process.env.TWINKLE_WEBTEST_VERBOSE) console.log(`console.${m.type()}: ${m.text()}`);
+    });
+    page.on('pageerror', (e) => errors.push(String(e)));
+    cdp = await page.createCDPSession();
+  };
+  await openPage(browser);
   // The page read as its own script would, never as a user gesture: puppeteer's evaluate counts
   // as one, and would let the sound start before any touch.
-  const cdp = await page.createCDPSession();
   const read = async (expression) => {
     const r = await cdp.send('Runtime.evaluate', { expression, returnByValue: true, userGesture: false });
     if (r.exceptionDetails) throw new Error(`${expression}: ${r.exceptionDetails.exception?.description || r.exceptionDetails.text}`);
@@ -312,14 +322,83 @@ try {
     check('the bought piece is still unlocked after a reload', !(await active(`${icon(bought)}/Price`)));
   }
 
-  // The care mode opens and draws the baby.
+  // "Export progress" is a download of the progress file.
+  const downloads = mkdtempSync(join(tmpdir(), 'twinkle-webtest-downloads-'));
+  const browserSession = await browser.target().createCDPSession();
+  await browserSession.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  const progressFiles = () => readdirSync(downloads).filter((f) => /^Twinkleling-progress-.*\.tar$/.test(f));
+  const message = () => field('Canvas/UI/ProgressWindow/Panel/Message', 'Text', 'text');
+  await tap('Canvas/UI/ConfigButton');
+  await settle();
+  await tap('Canvas/UI/ConfigMenu/Panel/ExportButton');
+  let exported = null;
+  if (await waitFor('the progress file is downloaded', async () => progressFiles().length > 0, 20)) {
+    exported = join(downloads, progressFiles()[0]);
+    const said = await message();
+    check('the export names the downloaded file', said.includes(progressFiles()[0]) && !said.includes('/persist'), said);
+  }
+  await settle();
+  await dismiss('Canvas/UI/ProgressWindow', 'Canvas/UI/ProgressWindow/Panel/OkButton');
+  await page.keyboard.press('Escape');  // the settings window
+  await settle();
+
+  // "Import progress" on a fresh profile takes the file, says what it holds, and after "Replace"
+  // the page starts again on it: the coins and the piece are back.
+  if (exported) {
+    const fresh = await browser.createBrowserContext();
+    const firstPage = page, firstSession = cdp;
+    await openPage(fresh);
+    await page.goto(address, { waitUntil: 'load' });
+    await untilInteractive();
+    await waitFor('the fresh profile starts', async () => !(await active('LoadingCanvas/LoadingScreen')), 30);
+    await toStudio(' on a fresh profile');
+    check('a fresh profile has no coins', (await coins()) === 0, `coins ${await coins()}`);
+    await tap('Canvas/UI/ConfigButton');
+    await settle();
+    const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }),
+      tap('Canvas/UI/ConfigMenu/Panel/ImportButton')]);
+    await chooser.accept([exported]);
+    const asked = await waitFor('the import says what the file holds', async () => (await message() || '').includes(`Coins: ${after}`), 10);
+    if (asked) {
+      check('the import asks before it replaces anything', await active('Canvas/UI/ProgressWindow/Panel/Choice'));
+      await settle();
+      await Promise.all([page.waitForNavigation({ waitUntil: 'load', timeout: 30000 }),
+        tap('Canvas/UI/ProgressWindow/Panel/Choice/ConfirmButton')]);
+      await untilInteractive();
+      await waitFor('the page starts again on the imported progress', async () => !(await active('LoadingCanvas/LoadingScreen')), 30);
+      await toStudio(' after the import');
+      check('the imported coins are there', (await coins()) === after, `coins ${await coins()}, expected ${after}`);
+      if (bought !== null) {
+        await bringIntoView(hair);
+        await tap(hair);
+        await settle(2500);
+        check('the imported piece is unlocked', !(await active(`${icon(bought)}/Price`)));
+      }
+      await (await page.$('#canvas')).screenshot({ path: join(shots, 'web-imported.png') });
+    }
+    await page.close();
+    await fresh.close();
+    page = firstPage;
+    cdp = firstSession;
+  }
+  rmSync(downloads, { recursive: true, force: true });
+
+  // The care mode opens and draws the baby; its rooms, slow to come, are there when it opens.
+  slow.prefix = '/assets/Care/';
+  slow.ms = 6000;
   await page.goto(address, { waitUntil: 'load' });
   await untilInteractive();
   await waitFor('the start screen is back once more', async () => !(await active('LoadingCanvas/LoadingScreen')), 30);
   await dismiss('Canvas/UI/NewsScreen', 'Canvas/UI/NewsScreen/Panel/OkButton');
   await tap('Canvas/UI/BabyButton');
-  const careOpen = await waitFor('the care mode opens', async () => (await active('Canvas/House'))
-    && (await active('Canvas/BodyController')) && !(await active('LoadingCanvas/LoadingScreen')), 40);
+  let roomsThere = null;
+  const careOpen = await waitFor('the care mode opens', async () => {
+    if (roomsThere === null && await active('Canvas/House')) roomsThere = await read("window.Module.TwinklePack.sceneReady('Care')");
+    return (await active('Canvas/House')) && (await active('Canvas/BodyController')) && !(await active('LoadingCanvas/LoadingScreen'));
+  }, 40);
+  check('the care mode opens only once its rooms have come', slow.delayed > 0 && roomsThere === true,
+    `${slow.delayed} slow answers, rooms there when it opened: ${roomsThere}`);
+  slow.prefix = null;
   await settle(3000);
   await (await page.$('#canvas')).screenshot({ path: join(shots, 'web-care.png') });
   check('the care mode opens with the baby', careOpen);
