@@ -118,6 +118,18 @@
     sendBack();
   });
 
+  // The game's sound closes its audio context when the game closes (an import starting it again):
+  // a resume still waiting then fails, which is no fault (SDL's and Emscripten's resumes do not
+  // say so themselves).
+  if (window.AudioContext) {
+    const resume = AudioContext.prototype.resume;
+    AudioContext.prototype.resume = function () {
+      const started = resume.apply(this, arguments);
+      started.catch(function () {});
+      return started;
+    };
+  }
+
   // Browsers keep a page silent until it is touched; the first touch or key starts the sound.
   function wakeSound() {
     const contexts = [];

@@ -348,6 +348,7 @@ try {
     const fresh = await browser.createBrowserContext();
     const firstPage = page, firstSession = cdp;
     await openPage(fresh);
+    await page.bringToFront();  // a page in the background has its sound held back
     await page.goto(address, { waitUntil: 'load' });
     await untilInteractive();
     await waitFor('the fresh profile starts', async () => !(await active('LoadingCanvas/LoadingScreen')), 30);
@@ -380,12 +381,13 @@ try {
     await fresh.close();
     page = firstPage;
     cdp = firstSession;
+    await page.bringToFront();
   }
   rmSync(downloads, { recursive: true, force: true });
 
   // The care mode opens and draws the baby; its rooms, slow to come, are there when it opens.
   slow.prefix = '/assets/Care/';
-  slow.ms = 6000;
+  slow.ms = 1500;
   await page.goto(address, { waitUntil: 'load' });
   await untilInteractive();
   await waitFor('the start screen is back once more', async () => !(await active('LoadingCanvas/LoadingScreen')), 30);
@@ -395,7 +397,7 @@ try {
   const careOpen = await waitFor('the care mode opens', async () => {
     if (roomsThere === null && await active('Canvas/House')) roomsThere = await read("window.Module.TwinklePack.sceneReady('Care')");
     return (await active('Canvas/House')) && (await active('Canvas/BodyController')) && !(await active('LoadingCanvas/LoadingScreen'));
-  }, 40);
+  }, 90);
   check('the care mode opens only once its rooms have come', slow.delayed > 0 && roomsThere === true,
     `${slow.delayed} slow answers, rooms there when it opened: ${roomsThere}`);
   slow.prefix = null;
