@@ -1,7 +1,7 @@
 #include "ads/interstitial_ad.h"
 
 #include "catalogue/outfits_handler.h"
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/ads_sdk/simulated_ad_network.h"
 
 namespace tw {

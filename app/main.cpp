@@ -12,7 +12,7 @@
 #include "app/application_setup.h"
 #include "app/command_line.h"
 #include "app/progress_command.h"
-#include "catalogue/progress_import.h"
+#include "gamefiles/progress_import.h"
 #include "platform/automation/driver.h"
 #include "platform/core/application.h"
 #include "platform/storage/folder_lock.h"

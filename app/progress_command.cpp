@@ -1,7 +1,7 @@
 #include "app/progress_command.h"
 
-#include "catalogue/progress_import.h"
-#include "catalogue/progress_summary.h"
+#include "gamefiles/progress_import.h"
+#include "gamefiles/progress_summary.h"
 #include "platform/storage/files.h"
 
 namespace tw {

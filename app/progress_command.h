@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "catalogue/progress_archive.h"
+#include "gamefiles/progress_archive.h"
 
 namespace tw {
 

@@ -19,7 +19,7 @@
 
 #include "bench/bare_sdl_frame.h"
 #include "bench/bench_game.h"
-#include "catalogue/clothe_parts.h"
+#include "catalogue/clothing_categories.h"
 #include "dressup/set_outfit.h"
 #include "platform/core/application.h"
 #include "platform/render/camera.h"
@@ -333,7 +333,7 @@ void BM_MemoryAfterEveryCategory(benchmark::State& state) {
                 screen.SetAsPet();
             else
                 screen.SetAsDoll();
-            for (std::string_view category : kClotheListOrder) {
+            for (std::string_view category : kClothingListOrder) {
                 screen.InstantiateCategory(std::string(category));
                 app->StepFrames(180);  // the reveal of up to 141 icons, and their loads
                 if (RenderSystem* render = FindRenderSystem(*app)) render->ReadScreen();

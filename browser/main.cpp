@@ -14,7 +14,7 @@
 
 #include "app/application_setup.h"
 #include "app/progress_command.h"
-#include "catalogue/progress_import.h"
+#include "gamefiles/progress_import.h"
 #include "catalogue/save_script.h"
 #include "platform/automation/driver.h"
 #include "platform/automation/script_line.h"

@@ -2,8 +2,9 @@
 
 #include <utility>
 
-#include "care/care_shared.h"
+#include "care/open_map.h"
 #include "care/tamago.h"
+#include "carestate/care_state.h"
 #include "platform/storage/utf8.h"
 #include "platform/ui/text.h"
 
@@ -20,6 +21,7 @@ AnimaBabyDialogue::AnimaBabyDialogue(const AnimaBabyDialogue& other)
     : ComponentOf<AnimaBabyDialogue>(other),
       tamago(other.tamago),
       DialogueBox(other.DialogueBox),
+      map(other.map),
       letterPause(other.letterPause),
       phrases(other.phrases),
       seed(other.seed) {}
@@ -27,6 +29,7 @@ AnimaBabyDialogue::AnimaBabyDialogue(const AnimaBabyDialogue& other)
 void AnimaBabyDialogue::Fields(FieldVisitor& f) {
     f("tamago", tamago);
     f("DialogueBox", DialogueBox);
+    f.Hidden(map);
     f("letterPause", letterPause);
     f("isExecuting", isExecuting);
     f("message", message);
@@ -47,14 +50,8 @@ void AnimaBabyDialogue::OnEnable() {
     StartTask(Talk());
 }
 
-// The room as one number: which flag is set (the bed counts as a room), -1 for none.
-int AnimaBabyDialogue::RoomNow() const {
-    const CareFlags& flags = app().State<CareFlags>();
-    const bool rooms[] = {flags.isLivingRoom, flags.isBathRoom, flags.isBedRoom, flags.isKitchen, flags.isOnBed};
-    for (int room = 0; room < static_cast<int>(std::size(rooms)); ++room)
-        if (rooms[room]) return room;
-    return -1;
-}
+// The room as one number (the bed counts as a room), -1 for none.
+int AnimaBabyDialogue::RoomNow() const { return static_cast<int>(map ? map->Room() : HouseRoom::None); }
 
 void AnimaBabyDialogue::Update() {
     if (RoomNow() != room_ && DialogueBox) DialogueBox->SetActive(false);
@@ -98,7 +95,7 @@ void AnimaBabyDialogue::StatsComments() {
     const std::size_t list = static_cast<std::size_t>(number) + (value >= 50   ? BabyDialogueLines::kHigh
                                                                  : value <= 20 ? BabyDialogueLines::kLow
                                                                                : BabyDialogueLines::kNeutral);
-    const TamagoShared& shared = app().State<TamagoShared>();
+    const CareState& shared = CareStateOf(app());
     if (shared.cute)
         PickLine(0, list);
     else if (shared.shy)
@@ -109,16 +106,11 @@ void AnimaBabyDialogue::StatsComments() {
 void AnimaBabyDialogue::HouseComments() {
     if (isExecuting) return;
     message.clear();
-    const TamagoShared& shared = app().State<TamagoShared>();
+    const CareState& shared = CareStateOf(app());
     const std::size_t personality = shared.cute ? 0 : shared.shy ? 1 : shared.funny ? 2 : 3;
     if (personality == 3) return;
-    const CareFlags& flags = app().State<CareFlags>();
-    const bool rooms[] = {flags.isLivingRoom, flags.isBathRoom, flags.isBedRoom, flags.isKitchen, flags.isOnBed};
-    for (std::size_t room = 0; room < std::size(rooms); ++room) {
-        if (!rooms[room]) continue;
-        PickLine(personality, BabyDialogueLines::kRooms + room);
-        return;
-    }
+    if (const int room = RoomNow(); room >= 0)
+        PickLine(personality, BabyDialogueLines::kRooms + static_cast<std::size_t>(room));
 }
 
 Task AnimaBabyDialogue::Talk() {

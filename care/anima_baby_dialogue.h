@@ -11,6 +11,7 @@
 
 namespace tw {
 
+class OpenMap;
 class Tamago;
 class Text;
 
@@ -36,6 +37,7 @@ public:
 
     Ref<Tamago> tamago;
     Ref<SceneObject> DialogueBox;
+    Ref<OpenMap> map;  // the room the remarks are about
     float letterPause = 0.1f;
     bool isExecuting = false;
     std::string message;

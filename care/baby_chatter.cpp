@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "care/anima_baby_dialogue.h"
-#include "care/care_shared.h"
 #include "care/introduction.h"
 #include "care/tamago.h"
+#include "care/wardrobe.h"
+#include "carestate/care_state.h"
 
 namespace tw {
 
@@ -13,6 +14,7 @@ BabyChatter::BabyChatter(const BabyChatter& other)
     : ComponentOf<BabyChatter>(other),
       dialogue(other.dialogue),
       introduction(other.introduction),
+      wardrobe(other.wardrobe),
       minSeconds(other.minSeconds),
       maxSeconds(other.maxSeconds),
       seed(other.seed) {}
@@ -20,6 +22,7 @@ BabyChatter::BabyChatter(const BabyChatter& other)
 void BabyChatter::Fields(FieldVisitor& f) {
     f("dialogue", dialogue);
     f("introduction", introduction);
+    f.Hidden(wardrobe);
     f("minSeconds", minSeconds);
     f("maxSeconds", maxSeconds);
     f("timeToNextRemark", timeToNextRemark);
@@ -37,9 +40,9 @@ void BabyChatter::Schedule() {
 }
 
 void BabyChatter::Update() {
-    const TamagoShared& shared = app().State<TamagoShared>();
+    const CareState& shared = CareStateOf(app());
     const bool asleep = dialogue && dialogue->tamago && dialogue->tamago->isSleepTime;
-    const bool quiet = (introduction && introduction->isIntroduction) || app().State<CareFlags>().isDressUpTime ||
+    const bool quiet = (introduction && introduction->isIntroduction) || (wardrobe && wardrobe->isDressUpTime) ||
                        !(shared.cute || shared.shy || shared.funny) || asleep;
     if (quiet || !dialogue) return;
     timeToNextRemark -= static_cast<float>(app().clock().deltaTime);

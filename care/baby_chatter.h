@@ -10,6 +10,7 @@ namespace tw {
 
 class AnimaBabyDialogue;
 class Introduction;
+class Wardrobe;
 
 class BabyChatter : public ComponentOf<BabyChatter> {
 public:
@@ -22,6 +23,7 @@ public:
 
     Ref<AnimaBabyDialogue> dialogue;
     Ref<Introduction> introduction;
+    Ref<Wardrobe> wardrobe;  // open: the baby keeps quiet
     float minSeconds = 25, maxSeconds = 50;
     float timeToNextRemark = 0;
     unsigned seed = 0;  // 0: a fresh random seed

@@ -1,6 +1,5 @@
 #include "care/body_collisor.h"
 
-#include "care/care_shared.h"
 #include "care/drag_tools.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/application.h"
@@ -10,6 +9,7 @@ namespace tw {
 
 void BodyCollisor::Fields(FieldVisitor& f) {
     f("bubbles", bubbles);
+    f.Hidden(soap);
     f("sparkle", sparkle);
     f("fixedUpdateCount", fixedUpdateCount);
     f("totalBubbles", totalBubbles);
@@ -18,7 +18,7 @@ void BodyCollisor::Fields(FieldVisitor& f) {
 void BodyCollisor::OnTriggerStay2D(Collider2D& other) {
     // Only the soap foams: the bubbles and dirt spots lying on the body touch it too.
     if (!other.GetComponent<DragSoap>() || !bubbles) return;
-    if (!app().State<CareFlags>().isSoapDragging || fixedUpdateCount != 2 || totalBubbles > kMaxBubbles) return;
+    if (!soap || !soap->isSoapDragging || fixedUpdateCount != 2 || totalBubbles > kMaxBubbles) return;
     const Vec3 at = other.object().WorldPosition();
     app().Instantiate(*bubbles, &object(), {at.x, at.y, 0}, {0, 0, 0});
     ++totalBubbles;

@@ -6,6 +6,8 @@
 
 namespace tw {
 
+class DragSoap;
+
 class BodyCollisor : public ComponentOf<BodyCollisor> {
 public:
     static constexpr const char* kTypeName = "BodyCollisor";
@@ -16,6 +18,7 @@ public:
     void BubbleRinsed();
 
     Ref<SceneObject> bubbles;  // the template of one bubble
+    Ref<DragSoap> soap;        // the body foams while it is held
     Ref<SceneObject> sparkle;  // a particle effect played when the last bubble is rinsed
     float fixedUpdateCount = 0;
     int totalBubbles = 0;

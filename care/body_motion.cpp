@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "care/care_shared.h"
+#include "care/wardrobe.h"
 #include "platform/core/application.h"
 #include "platform/render/camera.h"
 
@@ -31,6 +31,7 @@ void BreathAnim::Start() {
 void BreathAnim::Fields(FieldVisitor& f) {
     f("body", body);
     f("parts", parts);
+    f.Hidden(wardrobe);
     f("timeElapsed", timeElapsed);
     f("lerpDuration", lerpDuration);
     f("startValue", startValue);
@@ -54,8 +55,7 @@ void BreathAnim::Breath() {
 
 void BreathAnim::Update() {
     if (!breatheWhileIdle) return;
-    const CareFlags& flags = app().State<CareFlags>();
-    if (flags.isDressUpTime) return;
+    if (wardrobe && wardrobe->isDressUpTime) return;
     Breath();
     // One breath done: the next one goes the other way.
     if (timeElapsed >= lerpDuration) {

@@ -8,6 +8,8 @@
 
 namespace tw {
 
+class Wardrobe;
+
 class DragBaby : public ComponentOf<DragBaby>, public IDragHandler, public IBeginDragHandler {
 public:
     static constexpr const char* kTypeName = "DragBaby";
@@ -33,6 +35,7 @@ public:
 
     Ref<SceneObject> body;
     std::vector<Ref<SceneObject>> parts;
+    Ref<Wardrobe> wardrobe;  // open: the baby holds its breath
     float timeElapsed = 0;
     float lerpDuration = 1;
     float startValue = 1;

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "care/body_collisor.h"
-#include "care/care_shared.h"
+#include "care/drag_tools.h"
 #include "care/tamago.h"
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/core/application.h"
 
 namespace tw {
@@ -28,11 +28,12 @@ void Bubbles::Start() {
 void Bubbles::Fields(FieldVisitor& f) {
     f("tamago", tamago);
     f("bubbleSpawn", bubbleSpawn);
+    f.Hidden(shower);
     f("countsAsBubble", countsAsBubble);
 }
 
 void Bubbles::OnTriggerEnter2D(Collider2D&) {
-    if (!app().State<CareFlags>().isChuveiroDragging || destroyRequested() || object().destroyRequested()) return;
+    if (!shower || !shower->isChuveiroDragging || destroyRequested() || object().destroyRequested()) return;
     if (tamago) tamago->hygiene += kRinseHygiene;
     if (countsAsBubble && bubbleSpawn)
         if (auto* body = bubbleSpawn->GetComponent<BodyCollisor>()) body->BubbleRinsed();

@@ -5,6 +5,7 @@
 
 namespace tw {
 
+class DragChuveiro;
 class Tamago;
 
 class Bubbles : public ComponentOf<Bubbles> {
@@ -18,6 +19,7 @@ public:
 
     Ref<Tamago> tamago;
     Ref<SceneObject> bubbleSpawn;
+    Ref<DragChuveiro> shower;  // rinses while it is held
     bool countsAsBubble = true;
 };
 

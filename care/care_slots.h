@@ -13,7 +13,7 @@ enum class CareSlot {
     BackAcc,
     Background,
     Body,
-    Brown,
+    Brows,
     Coat,
     Deco,
     Ears,
@@ -49,10 +49,10 @@ std::optional<std::string> CareSlotAddress(CareSlot slot, std::string_view n);
 
 // Back to front, as the baby's body stacks them; the shoes over the longest outfit or coat.
 inline constexpr std::array<CareSlot, kCareSlotCount> kCareDrawOrder = {
-    CareSlot::Background, CareSlot::BackAcc, CareSlot::HairBack, CareSlot::Body,     CareSlot::Pants,  CareSlot::Skirt,
-    CareSlot::Shirt,      CareSlot::Pajamas, CareSlot::Jumpsuit, CareSlot::Outfit,   CareSlot::Coat,   CareSlot::Shoes,
-    CareSlot::Scarf,      CareSlot::Face,    CareSlot::Makeup,   CareSlot::Eyes,     CareSlot::Mouth,  CareSlot::Brown,
-    CareSlot::Ears,       CareSlot::Hair,    CareSlot::HairDeco, CareSlot::Glasses,  CareSlot::Hat,    CareSlot::Deco,
+    CareSlot::Background, CareSlot::BackAcc, CareSlot::HairBack, CareSlot::Body,    CareSlot::Pants, CareSlot::Skirt,
+    CareSlot::Shirt,      CareSlot::Pajamas, CareSlot::Jumpsuit, CareSlot::Outfit,  CareSlot::Coat,  CareSlot::Shoes,
+    CareSlot::Scarf,      CareSlot::Face,    CareSlot::Makeup,   CareSlot::Eyes,    CareSlot::Mouth, CareSlot::Brows,
+    CareSlot::Ears,       CareSlot::Hair,    CareSlot::HairDeco, CareSlot::Glasses, CareSlot::Hat,   CareSlot::Deco,
 };
 
 }  // namespace tw

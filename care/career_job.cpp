@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "care/care_shared.h"
 #include "care/careers.h"
 #include "care/tamago.h"
-#include "catalogue/scene_paths.h"
+#include "carestate/care_state.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"
@@ -95,7 +95,7 @@ void CareerJob::CheckForLevel() {
     level = 1;
     for (int step = 0; step < kLevels - 1 && totalXp >= nextLevelXP[static_cast<std::size_t>(step)]; ++step) ++level;
     // The baby's file keeps the level shown.
-    app().State<TamagoShared>().*career().level = level;
+    CareStateOf(app()).*career().level = level;
 }
 
 void CareerJob::ShowCareer() {
@@ -149,7 +149,7 @@ void CareerJob::ShowChoice() {
 }
 
 void CareerJob::DoTheJob() {
-    TamagoShared& shared = app().State<TamagoShared>();
+    CareState& shared = CareStateOf(app());
     if (shared.isJobTime) return;  // one job at a time
     const Dropdown* duration = ComponentAt<Dropdown>(jobPanel.get(), kDuration);
     const int choice = std::clamp(duration ? duration->value() : 0, 0, kMostHours - 1);
@@ -167,7 +167,7 @@ void CareerJob::DoTheJob() {
 
 void CareerJob::CheckForFinishedJobTime() {
     CheckForLevel();
-    TamagoShared& shared = app().State<TamagoShared>();
+    CareState& shared = CareStateOf(app());
     if (!shared.isJobTime) {
         ShowChoice();  // after a pay, a new job can be chosen
         return;
@@ -200,7 +200,7 @@ void CareerJob::CheckForFinishedJobTime() {
 }
 
 void CareerJob::Update() {
-    const TamagoShared& shared = app().State<TamagoShared>();
+    const CareState& shared = CareStateOf(app());
     if (Text* left = Label(jobPanel.get(), kTimeRemaining)) left->text = FormatTimeLeft(shared.jobTime);
     if (Slider* slider = ComponentAt<Slider>(remainingTimeWindow.get(), kRemainingSlider))
         slider->SetValueWithoutNotify(shared.sliderChanges);

@@ -14,15 +14,15 @@ namespace tw {
 class Button;
 class Image;
 class Text;
-struct TamagoShared;
+struct CareState;
 
 // What sets one career apart.
 struct Career {
     const char* name;  // its name, also its level-4 title
     const char* description;
     const char* wichJob;  // the running job's name for it
-    int TamagoShared::*totalXp;
-    int TamagoShared::*level;
+    int CareState::*totalXp;
+    int CareState::*level;
 };
 
 class CareerJob : public Component {

@@ -1,6 +1,5 @@
 #include "care/drag_tools.h"
 
-#include "care/care_shared.h"
 #include "care/drag_move.h"
 #include "platform/core/application.h"
 
@@ -19,21 +18,21 @@ void ToolPlace::PutBack(Component& tool) const {
 
 void DragSoap::Fields(FieldVisitor& f) {
     f("home", place.home);
-    f.Computed("isSoapDragging", [&] { return app().State<CareFlags>().isSoapDragging; });
+    f("isSoapDragging", isSoapDragging);
 }
-void DragSoap::OnBeginDrag(PointerEventData&) { app().State<CareFlags>().isSoapDragging = true; }
+void DragSoap::OnBeginDrag(PointerEventData&) { isSoapDragging = true; }
 void DragSoap::OnDrag(PointerEventData& event) { MoveByPointerDelta(*this, event); }
 void DragSoap::OnEndDrag(PointerEventData&) {
-    app().State<CareFlags>().isSoapDragging = false;
+    isSoapDragging = false;
     place.PutBack(*this);
 }
 // A soap hidden mid-drag (leaving the bathroom) is no longer held.
-void DragSoap::OnDisable() { app().State<CareFlags>().isSoapDragging = false; }
+void DragSoap::OnDisable() { isSoapDragging = false; }
 
 void DragChuveiro::Fields(FieldVisitor& f) {
     f("fixedUpdateCount", fixedUpdateCount);
     f("home", place.home);
-    f.Computed("isChuveiroDragging", [&] { return app().State<CareFlags>().isChuveiroDragging; });
+    f("isChuveiroDragging", isChuveiroDragging);
 }
 
 void DragChuveiro::ShowWater(bool on) {
@@ -41,21 +40,21 @@ void DragChuveiro::ShowWater(bool on) {
 }
 
 void DragChuveiro::OnBeginDrag(PointerEventData&) {
-    app().State<CareFlags>().isChuveiroDragging = true;
+    isChuveiroDragging = true;
     ShowWater(true);
 }
 
 void DragChuveiro::OnDrag(PointerEventData& event) {
     MoveByPointerDelta(*this, event);
-    app().State<CareFlags>().isChuveiroDragging = fixedUpdateCount >= kRinseStep;
+    isChuveiroDragging = fixedUpdateCount >= kRinseStep;
 }
 
 void DragChuveiro::OnEndDrag(PointerEventData&) {
-    app().State<CareFlags>().isChuveiroDragging = false;
+    isChuveiroDragging = false;
     ShowWater(false);
     place.PutBack(*this);
 }
 
-void DragChuveiro::OnDisable() { app().State<CareFlags>().isChuveiroDragging = false; }
+void DragChuveiro::OnDisable() { isChuveiroDragging = false; }
 
 }  // namespace tw

@@ -36,6 +36,7 @@ public:
     void OnDisable() override;
 
     ToolPlace place;
+    bool isSoapDragging = false;
 };
 
 class DragChuveiro : public ComponentOf<DragChuveiro>,
@@ -58,6 +59,7 @@ public:
 
     float fixedUpdateCount = 0;
     ToolPlace place;
+    bool isChuveiroDragging = false;  // held, and rinsing on this fixed step
 
 private:
     void ShowWater(bool on);

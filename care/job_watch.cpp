@@ -1,8 +1,8 @@
 #include "care/job_watch.h"
 
-#include "care/care_shared.h"
 #include "care/career_job.h"
 #include "care/tamago.h"
+#include "carestate/care_state.h"
 #include "platform/core/application.h"
 
 namespace tw {
@@ -13,7 +13,7 @@ void JobWatch::Fields(FieldVisitor& f) {
 }
 
 void JobWatch::Update() {
-    const TamagoShared& shared = app().State<TamagoShared>();
+    const CareState& shared = CareStateOf(app());
     if (shared.isJobTime && shared.jobTime <= 0 && tamago) {
         for (CareerJob* career : tamago->Careers())
             if (career && shared.wichJob == career->career().wichJob) {

@@ -1,7 +1,7 @@
 #include "care/load_all_resources.h"
 
+#include "carestate/care_state.h"
 #include "platform/assets/asset_catalogue.h"
-#include "shell/care_mode_flags.h"
 
 namespace tw {
 
@@ -66,7 +66,7 @@ const std::array<CareLabelList, kCareLabelCount> kCareLabels = {{
 void LoadAllResources::OnEnable() {
     CareLibrary& library = app().State<CareLibrary>();
     for (auto& [name, list] : library.lists) list.position = 0;
-    if (!library.Ready()) app().State<CareModeFlags>().libraryProgress = 0;
+    if (!library.Ready()) CareStateOf(app()).libraryProgress = 0;
     for (const CareLabelList& entry : kCareLabels) StartTask(LoadLabel(entry));
 }
 
@@ -82,7 +82,7 @@ Task LoadAllResources::LoadLabel(CareLabelList entry) {
     AssetCatalogue* assets = app().FindSystem<AssetCatalogue>();
     if (!assets) {
         ++app().State<CareLibrary>().labelsDone;
-        app().State<CareModeFlags>().libraryProgress = 1;
+        CareStateOf(app()).libraryProgress = 1;
         co_return;
     }
     // The label's pictures are listed, not decoded: decoded, the 55 labels would hold about
@@ -112,7 +112,7 @@ Task LoadAllResources::LoadLabel(CareLabelList entry) {
     CareLibrary& library = app().State<CareLibrary>();
     if (entry.counts) ++library.completion;
     ++library.labelsDone;
-    app().State<CareModeFlags>().libraryProgress = static_cast<float>(library.labelsDone) / kCareLabelCount;
+    CareStateOf(app()).libraryProgress = static_cast<float>(library.labelsDone) / kCareLabelCount;
 }
 
 }  // namespace tw

@@ -1,10 +1,11 @@
 #include "care/mouth_collisor.h"
 
 #include "care/anima_baby_dialogue.h"
-#include "care/care_shared.h"
 #include "care/consume_food.h"
+#include "care/drag_tools.h"
 #include "care/set_outfit_on_load.h"
 #include "care/tamago.h"
+#include "carestate/care_state.h"
 #include "platform/input/input.h"
 #include "platform/physics2d/collider2d.h"
 
@@ -14,7 +15,9 @@ void MouthCollisor::Fields(FieldVisitor& f) {
     f("setOutfitOnLoad", setOutfitOnLoad);
     f("dialogue", dialogue);
     f("fullLine", fullLine);
-    f.Computed("isFoodTime", [&] { return app().State<CareFlags>().isFoodTime; });
+    f.Hidden(soap);
+    f.Hidden(shower);
+    f("isFoodTime", isFoodTime);
 }
 
 void MouthCollisor::ShowMouth(int mouth) {
@@ -25,13 +28,14 @@ void MouthCollisor::ShowMouth(int mouth) {
 void MouthCollisor::OnTriggerStay2D(Collider2D& other) {
     auto* dish = other.GetComponent<ConsumeFood>();
     if (!dish) return;
-    CareFlags& flags = app().State<CareFlags>();
-    flags.isFoodTime = true;
+    isFoodTime = true;
     if (!open_) {
         open_ = true;
         ShowMouth(17);
     }
-    if (flags.isSoapDragging || flags.isChuveiroDragging || !app().State<Input>().GetMouseButtonUp(0)) return;
+    if ((soap && soap->isSoapDragging) || (shower && shower->isChuveiroDragging) ||
+        !app().State<Input>().GetMouseButtonUp(0))
+        return;
     if (dish->tamago && dish->tamago->hunger >= kFull) {
         if (dialogue) dialogue->Say(fullLine);
         dish->GiveBack();
@@ -64,13 +68,13 @@ Task MouthCollisor::Face(int mouth, int eyes, int brows) {
         setOutfitOnLoad->LoadBrownImage(std::to_string(brows), 0);
     }
     co_await WaitRealSeconds(kFaceSeconds);
-    const TamagoShared& shared = app().State<TamagoShared>();
+    const CareState& shared = CareStateOf(app());
     if (setOutfitOnLoad) {
         setOutfitOnLoad->LoadMouthImage(std::to_string(shared.MouthID), 0);
         setOutfitOnLoad->LoadEyesImage(std::to_string(shared.EyesID), 0);
         setOutfitOnLoad->LoadBrownImage(std::to_string(shared.BrownID), 0);
     }
-    app().State<CareFlags>().isFoodTime = false;
+    isFoodTime = false;
 }
 
 }  // namespace tw

@@ -9,6 +9,8 @@
 namespace tw {
 
 class AnimaBabyDialogue;
+class DragChuveiro;
+class DragSoap;
 class SetOutfitOnLoad;
 
 class MouthCollisor : public ComponentOf<MouthCollisor> {
@@ -32,6 +34,9 @@ public:
     Ref<SetOutfitOnLoad> setOutfitOnLoad;
     Ref<AnimaBabyDialogue> dialogue;  // says `fullLine` when a dish is refused
     std::string fullLine;
+    Ref<DragSoap> soap;  // no dish is eaten while the soap or the shower is in hand
+    Ref<DragChuveiro> shower;
+    bool isFoodTime = false;  // a dish is at the mouth: the baby shows no need faces
 
 private:
     Task Face(int mouth, int eyes, int brows);

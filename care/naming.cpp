@@ -1,8 +1,8 @@
 #include "care/naming.h"
 
-#include "care/care_shared.h"
 #include "care/introduction.h"
 #include "care/tamago.h"
+#include "carestate/care_state.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"
@@ -44,8 +44,8 @@ void SetTamagoName::Fields(FieldVisitor& f) {
 }
 
 void SetTamagoName::Update() {
-    for (auto [field, button] : {std::pair{nameInput.get(), confirm.get()},
-                                 std::pair{nameInputIntroduction.get(), confirmIntroduction.get()}})
+    for (auto [field, button] :
+         {std::pair{nameInput.get(), confirm.get()}, std::pair{nameInputIntroduction.get(), confirmIntroduction.get()}})
         if (field && button) button->SetInteractable(!TrimmedName(field->text()).empty());
 }
 
@@ -79,9 +79,9 @@ void CheckForPersonality::Fields(FieldVisitor& f) {
 }
 
 void CheckForPersonality::OnEnable() {
-    const TamagoShared& shared = app().State<TamagoShared>();
-    for (auto [toggle, on] : {std::pair{cute.get(), shared.cute}, std::pair{shy.get(), shared.shy},
-                              std::pair{funny.get(), shared.funny}})
+    const CareState& shared = CareStateOf(app());
+    for (auto [toggle, on] :
+         {std::pair{cute.get(), shared.cute}, std::pair{shy.get(), shared.shy}, std::pair{funny.get(), shared.funny}})
         if (toggle) toggle->SetIsOnWithoutNotify(on);
 }
 
@@ -90,7 +90,7 @@ void CheckForPersonality::ShowPersonalityScreen() {
 }
 
 void CheckForPersonality::CheckForToggles() {
-    TamagoShared& shared = app().State<TamagoShared>();
+    CareState& shared = CareStateOf(app());
     if (cute && cute->isOn) {
         shared.cute = true;
         shared.shy = shared.funny = false;

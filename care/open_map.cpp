@@ -3,7 +3,6 @@
 #include <initializer_list>
 
 #include "care/body_collisor.h"
-#include "care/care_shared.h"
 #include "care/tamago.h"
 #include "platform/anim/animator.h"
 #include "platform/core/application.h"
@@ -59,18 +58,14 @@ void OpenMap::Fields(FieldVisitor& f) {
                                                                           {"plate", &plate}})
         f(name, *ref);
     f("tamago", tamago);
-    const CareFlags& flags = app().State<CareFlags>();
-    f.Computed("isLivingRoom", flags.isLivingRoom);
-    f.Computed("isBathRoom", flags.isBathRoom);
-    f.Computed("isBedRoom", flags.isBedRoom);
-    f.Computed("isKitchen", flags.isKitchen);
-    f.Computed("isOnBed", flags.isOnBed);
+    f.Computed("isLivingRoom", room_ == HouseRoom::LivingRoom);
+    f.Computed("isBathRoom", room_ == HouseRoom::BathRoom);
+    f.Computed("isBedRoom", room_ == HouseRoom::BedRoom);
+    f.Computed("isKitchen", room_ == HouseRoom::Kitchen);
+    f.Computed("isOnBed", room_ == HouseRoom::OnBed);
 }
 
-void OpenMap::Start() {
-    ClearFlags();
-    app().State<CareFlags>().isLivingRoom = true;
-}
+void OpenMap::Start() { room_ = HouseRoom::LivingRoom; }
 
 // A baby that was asleep when the game closed is found in bed, in the dark; one that has woken
 // (by itself, rested) leaves the bed view for the bedroom.
@@ -85,11 +80,6 @@ void OpenMap::Update() {
         }
     }
     if (inBedView_ && !baby->isSleepTime) ChangeToBedRoom();
-}
-
-void OpenMap::ClearFlags() {
-    CareFlags& flags = app().State<CareFlags>();
-    flags.isLivingRoom = flags.isBathRoom = flags.isBedRoom = flags.isKitchen = flags.isOnBed = false;
 }
 
 void OpenMap::OpenMaps() { Show({&map}, true); }
@@ -115,7 +105,7 @@ void OpenMap::DisableAllRooms() {
     Show({&bedRoom, &bedZoom, &bedButton, &blanket, &turnLightsButton, &lights, &kitchen, &freezerUI, &craftingButton,
           &freezerButton1, &freezerButton2, &plate, &wardrobe, &wardrobe2, &wardrobeUI, &craftUI},
          false);
-    ClearFlags();
+    room_ = HouseRoom::None;
     StartTask(ResetTriggers());
 }
 
@@ -131,36 +121,35 @@ void OpenMap::ChangeToLivingRoom() {
     DisableAllRooms();
     Show({&livingRoom}, true);
     Show({&map}, false);
-    app().State<CareFlags>().isLivingRoom = true;
+    room_ = HouseRoom::LivingRoom;
 }
 
 void OpenMap::ChangeToBathRoom() {
     DisableAllRooms();
     Show({&bathRoom, &soap, &shower}, true);
     Show({&map}, false);
-    app().State<CareFlags>().isBathRoom = true;
+    room_ = HouseRoom::BathRoom;
 }
 
 void OpenMap::ChangeToBedRoom() {
     DisableAllRooms();
     Show({&bedRoom, &wardrobe, &wardrobe2, &bedButton}, true);
     Show({&map}, false);
-    app().State<CareFlags>().isBedRoom = true;
+    room_ = HouseRoom::BedRoom;
 }
 
 void OpenMap::ChangeToKitchen() {
     DisableAllRooms();
     Show({&kitchen, &craftingButton, &freezerButton1, &freezerButton2, &plate}, true);
     Show({&map}, false);
-    app().State<CareFlags>().isKitchen = true;
+    room_ = HouseRoom::Kitchen;
 }
 
 void OpenMap::DisableAllRoomsSleepTime() {
     Show({&livingRoom, &bathRoom, &soap, &shower, &bedRoom, &bedButton, &kitchen, &freezerUI, &craftingButton,
           &freezerButton1, &freezerButton2, &plate, &wardrobe, &wardrobe2, &wardrobeUI, &craftUI},
          false);
-    ClearFlags();
-    app().State<CareFlags>().isOnBed = true;
+    room_ = HouseRoom::OnBed;
 }
 
 void OpenMap::GoToBed() {

@@ -1,14 +1,12 @@
 #include "care/profile_book.h"
 
-#include "care/care_shared.h"
 #include "care/tamago.h"
-#include "catalogue/tamago_statics.h"
+#include "carestate/care_state.h"
 #include "platform/core/application.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "shell/animate_window.h"
-#include "shell/care_mode_flags.h"
 
 namespace tw {
 
@@ -41,7 +39,7 @@ void ProfileBook::Refresh() {
     };
     const Tamago* baby = tamago ? tamago->GetComponent<Tamago>() : nullptr;
     if (nameUItext && baby) show(*nameUItext, baby->tamagoName);
-    const TamagoShared& shared = app().State<TamagoShared>();
+    const CareState& shared = CareStateOf(app());
     const char* personality = nullptr;
     std::size_t index = 0;
     if (shared.cute)
@@ -56,8 +54,8 @@ void ProfileBook::Refresh() {
 }
 
 void ChangeScene::ChangeToScene(std::string scene) {
-    TamagoShared& shared = app().State<TamagoShared>();
-    app().State<TamagoStatics>().itsReady = false;
+    CareState& shared = CareStateOf(app());
+    CareStateOf(app()).itsReady = false;
     shared.isExecuteOnce = false;
     shared.theGameIsLoaded = false;
     for (const Ref<SceneObject>& object : objectsToDisable)
@@ -70,10 +68,10 @@ void ChangeScene::Fields(FieldVisitor& f) {
     f("backKey", backKey);
     f("drawerCloses", drawerCloses);
     f("minigamePlace", minigamePlace);
-    f.Computed("returnScene", [&] { return app().State<CareEntry>().returnScene; });
+    f.Computed("returnScene", [&] { return CareStateOf(app()).returnScene; });
 }
 
-void ChangeScene::LeaveCareMode() { ChangeToScene(app().State<CareEntry>().returnScene); }
+void ChangeScene::LeaveCareMode() { ChangeToScene(CareStateOf(app()).returnScene); }
 
 void ChangeScene::Update() {
     if (backKey && app().State<Input>().BackPressed()) BackKey();
@@ -92,8 +90,8 @@ void ChangeScene::BackKey() {
 }
 
 void ThingsToDoOnPlay::Start() {
-    app().State<CareModeFlags>().isCare = false;
-    app().State<CareEntry>().returnScene = app().currentScene() == "Studio" ? "Studio" : "Play";
+    CareStateOf(app()).isCare = false;
+    CareStateOf(app()).returnScene = app().currentScene() == "Studio" ? "Studio" : "Play";
 }
 
 }  // namespace tw

@@ -1,6 +1,6 @@
 #include "care/set_outfit_on_load.h"
 
-#include "care/care_shared.h"
+#include "carestate/care_state.h"
 #include "dressup/html_color.h"
 #include "platform/assets/asset_catalogue.h"
 #include "platform/ui/image.h"
@@ -9,7 +9,7 @@ namespace tw {
 
 namespace {
 
-bool IsFaceSlot(CareSlot slot) { return slot == CareSlot::Mouth || slot == CareSlot::Eyes || slot == CareSlot::Brown; }
+bool IsFaceSlot(CareSlot slot) { return slot == CareSlot::Mouth || slot == CareSlot::Eyes || slot == CareSlot::Brows; }
 
 void Tint(const Ref<Image>& image, const std::string& hex) {
     if (!image || hex.empty()) return;
@@ -89,8 +89,8 @@ void SetOutfitOnLoad::ChangeImageTransparency(Ref<Image> image, SpritePtr sprite
 }
 
 void SetOutfitOnLoad::SetHairColors() {
-    const TamagoShared& shared = app().State<TamagoShared>();
-    Tint(ImageOf(CareSlot::Brown), shared.BrownColor);
+    const CareState& shared = CareStateOf(app());
+    Tint(ImageOf(CareSlot::Brows), shared.BrownColor);
     for (CareSlot slot : {CareSlot::Hair, CareSlot::HairBack, CareSlot::HairDeco})
         Tint(ImageOf(slot), shared.HairColor);
 }

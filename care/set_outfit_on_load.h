@@ -30,8 +30,8 @@ public:
     TaskHandle LoadBackAccImage(std::string n) { return Load(CareSlot::BackAcc, std::move(n)); }
     TaskHandle LoadBackgroundImage(std::string n) { return Load(CareSlot::Background, std::move(n)); }
     TaskHandle LoadBodyImage(std::string n) { return Load(CareSlot::Body, std::move(n)); }
-    TaskHandle LoadBrownImage(std::string n) { return Load(CareSlot::Brown, std::move(n)); }
-    TaskHandle LoadBrownImage(std::string n, float seconds) { return LoadNow(CareSlot::Brown, std::move(n), seconds); }
+    TaskHandle LoadBrownImage(std::string n) { return Load(CareSlot::Brows, std::move(n)); }
+    TaskHandle LoadBrownImage(std::string n, float seconds) { return LoadNow(CareSlot::Brows, std::move(n), seconds); }
     TaskHandle LoadCoatImage(std::string n) { return Load(CareSlot::Coat, std::move(n)); }
     TaskHandle LoadDecoImage(std::string n, Ref<Image> image) { return Load(CareSlot::Deco, std::move(n), image); }
     TaskHandle LoadEarsImage(std::string n) { return Load(CareSlot::Ears, std::move(n)); }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "care/care_shared.h"
 #include "care/mouth_collisor.h"
 #include "care/tamago.h"
+#include "care/wardrobe.h"
 #include "platform/core/application.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -17,6 +17,7 @@ void StrokeBaby::Fields(FieldVisitor& f) {
     f("tamago", tamago);
     f("face", face);
     f("hit", hit);
+    f.Hidden(wardrobe);
     f("stroked", stroked);
 }
 
@@ -31,7 +32,7 @@ bool StrokeBaby::Over(const PointerEventData& event) const {
 
 void StrokeBaby::OnDrag(PointerEventData& event) {
     Tamago* baby = tamago.get();
-    if (!baby || baby->isSleepTime || app().State<CareFlags>().isDressUpTime || !Over(event)) return;
+    if (!baby || baby->isSleepTime || (wardrobe && wardrobe->isDressUpTime) || !Over(event)) return;
     const int height = app().State<Screen>().height;
     const float unitsPerPixel = height > 0 ? Canvas::kReferenceHeight / static_cast<float>(height) : 1.0f;
     const float moved = std::hypot(event.delta.x, event.delta.y) * unitsPerPixel;

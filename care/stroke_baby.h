@@ -8,6 +8,7 @@ namespace tw {
 
 class MouthCollisor;
 class Tamago;
+class Wardrobe;
 
 class StrokeBaby : public ComponentOf<StrokeBaby>, public IBeginDragHandler, public IDragHandler {
 public:
@@ -22,6 +23,7 @@ public:
     Ref<Tamago> tamago;
     Ref<MouthCollisor> face;  // shows the happy face
     Ref<SceneObject> hit;     // the baby's own shape: strokes count only over it
+    Ref<Wardrobe> wardrobe;   // open: no strokes
     float stroked = 0;        // canvas units since the last lift
 
 private:

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-#include "care/care_shared.h"
 #include "care/career_job.h"
 #include "care/inventory.h"
 #include "care/load_all_resources.h"
+#include "care/mouth_collisor.h"
 #include "care/set_outfit_on_load.h"
-#include "catalogue/baby_save_store.h"
+#include "care/wardrobe.h"
+#include "carestate/baby_wallet.h"
+#include "carestate/care_state.h"
 #include "catalogue/save_script.h"
-#include "catalogue/tamago_statics.h"
-#include "shell/care_mode_flags.h"
+#include "gamefiles/baby_save_store.h"
 
 namespace tw {
 
@@ -51,10 +52,12 @@ Tamago::Tamago(const Tamago& other)
       bubbleSpawn(other.bubbleSpawn),
       dirty(other.dirty),
       inventory(other.inventory),
+      wardrobe(other.wardrobe),
+      mouth(other.mouth),
       seed(other.seed) {}
 
 void Tamago::Fields(FieldVisitor& f) {
-    TamagoShared& shared = app().State<TamagoShared>();
+    CareState& shared = CareStateOf(app());
     f("saveId", saveId);
     f("happy", happy);
     f("hunger", hunger);
@@ -75,12 +78,14 @@ void Tamago::Fields(FieldVisitor& f) {
     f("bubbleSpawn", bubbleSpawn);
     f("dirty", dirty);
     f("inventory", inventory);
+    f.Hidden(wardrobe);
+    f.Hidden(mouth);
     f("seed", seed);
     // The shared state this component owns.
-    f.Computed("isCare", [&] { return app().State<CareModeFlags>().isCare; });
+    f.Computed("isCare", [&] { return CareStateOf(app()).isCare; });
     f.Computed("theGameIsLoaded", shared.theGameIsLoaded);
-    f.Computed("alreadyLoadedTheGame", [&] { return app().State<CareModeFlags>().alreadyLoadedTheGame; });
-    f.Computed("itsReady", [&] { return app().State<TamagoStatics>().itsReady; });
+    f.Computed("alreadyLoadedTheGame", [&] { return CareStateOf(app()).alreadyLoadedTheGame; });
+    f.Computed("itsReady", [&] { return CareStateOf(app()).itsReady; });
     f.Computed("isExecuteOnce", shared.isExecuteOnce);
     f.Computed("isJobTime", shared.isJobTime);
     f.Computed("timePassed", shared.timePassed);
@@ -107,16 +112,16 @@ void Tamago::Fields(FieldVisitor& f) {
 
 std::array<CareerJob*, 3> Tamago::Careers() const { return {actorJob.get(), singerJob.get(), modelJob.get()}; }
 
-int Tamago::Money(Application& app) { return app.State<TamagoStatics>().money; }
-void Tamago::SetMoney(Application& app, int money) { app.State<TamagoStatics>().money = money; }
+int Tamago::Money(Application& app) { return BabyWalletOf(app).money; }
+void Tamago::SetMoney(Application& app, int money) { BabyWalletOf(app).money = money; }
 
 void Tamago::Awake() {
     random_.seed(seed ? seed : std::random_device{}());
-    app().State<CareModeFlags>().isCare = true;
+    CareStateOf(app()).isCare = true;
     tamagoName.clear();
     if (!app().prefs().HasKey(kTimeBefore)) UpdateDeviceTime();
     record_ = BabySaveStoreOf(app()).Load();
-    if (app().State<CareModeFlags>().alreadyLoadedTheGame) {
+    if (CareStateOf(app()).alreadyLoadedTheGame) {
         app().State<CareLibrary>().completion = 100;
         UpdateStatus();
     }
@@ -125,7 +130,7 @@ void Tamago::Awake() {
 void Tamago::OnDestroy() {
     // Leaving the scene or quitting: keep the baby, unless its state was never loaded.
     if (caughtUp_) BabySaveStoreOf(app()).Write(ToRecord());
-    TamagoShared& shared = app().State<TamagoShared>();
+    CareState& shared = CareStateOf(app());
     shared.isExecuteOnce = false;
     shared.theGameIsLoaded = false;
 }
@@ -163,7 +168,7 @@ std::chrono::seconds Tamago::GetTimeSpan() {
 }
 
 void Tamago::UpdateStatus() {
-    TamagoShared& shared = app().State<TamagoShared>();
+    CareState& shared = CareStateOf(app());
     std::chrono::seconds span{0};
     if (lastCatchUp_) {
         span = SpanFrom(*lastCatchUp_);
@@ -255,12 +260,11 @@ void Tamago::SetIsSleepTime() {
     if (isSleepTime) tiredAtBedtime_ = energy < kRestedEnergy;
     // Asleep, the eyes stay shut (the blink picture); awake, they are its own again.
     if (setOutfitOnLoad)
-        setOutfitOnLoad->LoadEyesImage(std::to_string(isSleepTime ? kClosedEyes : app().State<TamagoShared>().EyesID),
-                                       0);
+        setOutfitOnLoad->LoadEyesImage(std::to_string(isSleepTime ? kClosedEyes : CareStateOf(app()).EyesID), 0);
 }
 
 void Tamago::SetPersonality(std::string personality) {
-    TamagoShared& shared = app().State<TamagoShared>();
+    CareState& shared = CareStateOf(app());
     if (personality != "cute" && personality != "shy" && personality != "funny") return;
     shared.cute = personality == "cute";
     shared.shy = personality == "shy";
@@ -278,8 +282,8 @@ void Tamago::ShowFace(int mouth, int eyes) {
 }
 
 void Tamago::CheckFaces() {
-    const CareFlags& flags = app().State<CareFlags>();
-    if (!timeRemainingDone || isSleepTime || flags.isDressUpTime || flags.isFoodTime) return;
+    const bool dressing = wardrobe && wardrobe->isDressUpTime, eating = mouth && mouth->isFoodTime;
+    if (!timeRemainingDone || isSleepTime || dressing || eating) return;
     const float lowest = std::min({happy, hunger, energy, hygiene});
     if (lowest <= 10) ShowFace(19, 83);
     if (lowest >= 11 && std::uniform_int_distribution<int>(0, 49)(random_) <= 25) StartTask(Blink());
@@ -291,8 +295,7 @@ Task Tamago::Blink() {
     if (!setOutfitOnLoad) co_return;
     setOutfitOnLoad->LoadEyesImage(std::to_string(kClosedEyes), 0);
     co_await WaitRealSeconds(1.0);
-    if (setOutfitOnLoad && !isSleepTime)
-        setOutfitOnLoad->LoadEyesImage(std::to_string(app().State<TamagoShared>().EyesID), 0);
+    if (setOutfitOnLoad && !isSleepTime) setOutfitOnLoad->LoadEyesImage(std::to_string(CareStateOf(app()).EyesID), 0);
 }
 
 Task Tamago::Loading() {
@@ -300,18 +303,17 @@ Task Tamago::Loading() {
     co_await WaitUntil([this] { return app().State<CareLibrary>().Ready(); });
     if (saveScript) saveScript->LoadGameData();
     UpdateStatus();
-    app().State<TamagoShared>().isExecuteOnce = true;
+    CareStateOf(app()).isExecuteOnce = true;
     // The care scene's load is over: the periodic save may run.
-    app().State<TamagoShared>().theGameIsLoaded = true;
+    CareStateOf(app()).theGameIsLoaded = true;
     loading_ = false;
 }
 
 void Tamago::Update() {
-    TamagoShared& shared = app().State<TamagoShared>();
+    CareState& shared = CareStateOf(app());
     const float dt = static_cast<float>(app().clock().deltaTime);
     timeRemainingToSave += dt;
-    if (app().State<CareModeFlags>().alreadyLoadedTheGame && shared.theGameIsLoaded &&
-        timeRemainingToSave >= kSaveSeconds) {
+    if (CareStateOf(app()).alreadyLoadedTheGame && shared.theGameIsLoaded && timeRemainingToSave >= kSaveSeconds) {
         SaveGame();
         UpdateDeviceTime();
         timeRemainingToSave = 0;
@@ -321,7 +323,7 @@ void Tamago::Update() {
         timeRemaining -= dt;
     else
         timeRemainingDone = true;
-    if (app().State<TamagoStatics>().itsReady && !shared.isExecuteOnce && !loading_) {
+    if (CareStateOf(app()).itsReady && !shared.isExecuteOnce && !loading_) {
         loading_ = true;
         StartTask(Loading());
     }
@@ -339,7 +341,7 @@ void Tamago::Update() {
 }
 
 BabySave Tamago::ToRecord() {
-    const TamagoShared& shared = app().State<TamagoShared>();
+    const CareState& shared = CareStateOf(app());
     BabySave r;
     r.tamagoName = tamagoName;
     r.cute = shared.cute;
@@ -373,7 +375,7 @@ BabySave Tamago::ToRecord() {
 
 void Tamago::DressBaby() {
     if (!setOutfitOnLoad) return;
-    const TamagoShared& shared = app().State<TamagoShared>();
+    const CareState& shared = CareStateOf(app());
     setOutfitOnLoad->LoadMouthImage(std::to_string(shared.MouthID), 0);
     setOutfitOnLoad->LoadEyesImage(std::to_string(isSleepTime ? kClosedEyes : shared.EyesID), 0);
     setOutfitOnLoad->LoadBrownImage(std::to_string(shared.BrownID), 0);
@@ -381,7 +383,7 @@ void Tamago::DressBaby() {
 }
 
 void Tamago::ApplyRecord(const BabySave& r) {
-    TamagoShared& shared = app().State<TamagoShared>();
+    CareState& shared = CareStateOf(app());
     tamagoName = r.tamagoName;
     shared.cute = r.cute;
     shared.shy = r.shy;

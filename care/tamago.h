@@ -1,28 +1,30 @@
 #pragma once
 // The baby: its four needs, falling while the game runs and, by the catch-up, for the time it
 // was closed; its faces driven by the needs; the periodic save; dirt spots after a long
-// absence. It sits on the care scene's "TamagoHandler"; its shared state is `TamagoShared`.
+// absence. It sits on the care scene's "TamagoHandler"; its shared state is `CareState`.
 #include <array>
 #include <optional>
 #include <random>
 #include <string>
 
-#include "catalogue/baby_save.h"
+#include "gamefiles/baby_save.h"
 #include "platform/core/runtime.h"
 
 namespace tw {
 
 class CareerJob;
 class Inventory;
-class SetOutfitOnLoad;
+class MouthCollisor;
 class SaveScript;
+class SetOutfitOnLoad;
+class Wardrobe;
 
 class Tamago : public ComponentOf<Tamago> {
 public:
     static constexpr const char* kTypeName = "Tamago";
     static constexpr float kFaceCheckSeconds = 10;
     static constexpr float kSaveSeconds = 5;
-    static constexpr int kClosedEyes = 22;  // the blink's picture, also the sleeping face
+    static constexpr int kClosedEyes = 22;                            // the blink's picture, also the sleeping face
     static constexpr int kNewMouth = 6, kNewEyes = 6, kNewBrows = 1;  // a new baby's face
     // Put to bed below this, it wakes by itself once its energy is full; from here up it was not
     // tired, and sleeps until woken (else a tap on the bed would end in a blink).
@@ -92,6 +94,8 @@ public:
     Ref<SceneObject> bubbleSpawn;
     Ref<SceneObject> dirty;    // the template of one dirt spot
     Ref<Inventory> inventory;  // the fridge, remembered with the baby
+    Ref<Wardrobe> wardrobe;    // open: no need faces
+    Ref<MouthCollisor> mouth;  // a dish at it: no need faces
     unsigned seed = 0;         // 0: a fresh random seed
 
 private:

@@ -1,7 +1,7 @@
 #include "care/wardrobe.h"
 
-#include "care/care_shared.h"
 #include "care/set_outfit_on_load.h"
+#include "carestate/care_state.h"
 #include "platform/anim/animator.h"
 #include "platform/ui/image.h"
 
@@ -14,7 +14,7 @@ void Wardrobe::Fields(FieldVisitor& f) {
     f("colors1", colors1);
     f("colors2", colors2);
     f("setOutfitOnLoad", setOutfitOnLoad);
-    f.Computed("isDressUpTime", [&] { return app().State<CareFlags>().isDressUpTime; });
+    f("isDressUpTime", isDressUpTime);
 }
 
 void Wardrobe::EnableWardrobe() {
@@ -30,7 +30,7 @@ void Wardrobe::DisableWardrobe() {
 Task Wardrobe::Open() {
     if (Animator* animator = tamago ? tamago->GetComponent<Animator>() : nullptr) animator->SetTrigger("MoveBabyAside");
     if (wardrobe) wardrobe->SetActive(true);
-    app().State<CareFlags>().isDressUpTime = true;
+    isDressUpTime = true;
     co_await WaitSeconds(kMoveSeconds);
 }
 
@@ -38,14 +38,14 @@ Task Wardrobe::Close() {
     for (const Ref<SceneObject>* object : {&wardrobe, &colors1, &colors2})
         if (*object) (*object)->SetActive(false);
     if (Animator* animator = tamago ? tamago->GetComponent<Animator>() : nullptr) animator->SetTrigger("ReturnBaby");
-    app().State<CareFlags>().isDressUpTime = false;
+    isDressUpTime = false;
     co_await WaitSeconds(kMoveSeconds);
 }
 
 void Wardrobe::WearPiece(std::string slot, int number) {
     const auto which = CareSlotNamed(slot);
     if (!which || !setOutfitOnLoad) return;
-    auto& clothes = app().State<TamagoShared>().clothes;
+    auto& clothes = CareStateOf(app()).clothes;
     if (number <= 0) {
         clothes.erase(slot);
         if (Image* image = setOutfitOnLoad->ImageOf(*which).get()) {

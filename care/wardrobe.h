@@ -27,6 +27,7 @@ public:
 
     Ref<SceneObject> tamago, wardrobe, bedSleepButton, colors1, colors2;
     Ref<SetOutfitOnLoad> setOutfitOnLoad;
+    bool isDressUpTime = false;  // open: the baby shows no need faces, does not breathe or chatter
 
 private:
     Task Open();

@@ -1,6 +1,6 @@
 #include "care/worn_mark.h"
 
-#include "care/care_shared.h"
+#include "carestate/care_state.h"
 #include "platform/core/application.h"
 
 namespace tw {
@@ -13,7 +13,7 @@ void WornMark::Fields(FieldVisitor& f) {
 
 void WornMark::Update() {
     if (!mark) return;
-    const auto& clothes = app().State<TamagoShared>().clothes;
+    const auto& clothes = CareStateOf(app()).clothes;
     const auto worn = clothes.find(slot);
     const bool on = worn == clothes.end() ? number == 0 : worn->second == number;
     if (mark->activeSelf() != on) mark->SetActive(on);

@@ -1,7 +1,7 @@
 #include "catalogue/give_reward_for_update.h"
 
-#include "catalogue/baby_save_store.h"
-#include "catalogue/tamago_statics.h"
+#include "carestate/baby_wallet.h"
+#include "gamefiles/baby_save_store.h"
 
 namespace tw {
 
@@ -18,7 +18,7 @@ void GiveRewardForUpdate::Start() {
 }
 
 void GiveRewardForUpdate::GiveTheUpdateReward() {
-    app().State<TamagoStatics>().money += kReward;
+    BabyWalletOf(app()).money += kReward;
     // A remembered baby starts from its file, so the reward goes there too.
     BabySaveStore store = BabySaveStoreOf(app());
     if (auto baby = store.Load()) {

@@ -11,21 +11,21 @@ namespace tw {
 
 namespace {
 
-using ClotheMember = OutfitList OutfitsHandler::*;
+using ClothingMember = OutfitList OutfitsHandler::*;
 using DragMember = DragList OutfitsHandler::*;
 
-constexpr auto kClotheLists = TW_CLOTHE_MEMBERS(OutfitsHandler, OutfitList);
-static_assert(FollowsClotheSaveOrder(kClotheLists), "the catalogue's clothing lists follow the category table");
+constexpr auto kClothingLists = TW_CLOTHING_MEMBERS(OutfitsHandler, OutfitList);
+static_assert(FollowsClothingSaveOrder(kClothingLists), "the catalogue's clothing lists follow the category table");
 
-// In the order of kClotheListOrder.
+// In the order of kClothingListOrder.
 constexpr auto kDollLists = [] {
-    std::array<ClotheMember, kClotheCategoryCount> lists{};
-    for (std::size_t i = 0; i < lists.size(); ++i) lists[i] = kClotheLists[i].doll;
+    std::array<ClothingMember, kClothingCategoryCount> lists{};
+    for (std::size_t i = 0; i < lists.size(); ++i) lists[i] = kClothingLists[i].doll;
     return lists;
 }();
 constexpr auto kPetLists = [] {
-    std::array<ClotheMember, kClotheCategoryCount> lists{};
-    for (std::size_t i = 0; i < lists.size(); ++i) lists[i] = kClotheLists[i].pet;
+    std::array<ClothingMember, kClothingCategoryCount> lists{};
+    for (std::size_t i = 0; i < lists.size(); ++i) lists[i] = kClothingLists[i].pet;
     return lists;
 }();
 
@@ -33,9 +33,9 @@ constexpr std::array<DragMember, 5> kDragLists = {&OutfitsHandler::Food, &Outfit
                                                   &OutfitsHandler::SmallFurniture, &OutfitsHandler::SpeechBalloon,
                                                   &OutfitsHandler::DraggableShape};
 
-int ClotheIndex(std::string_view type) {
-    for (int i = 0; i < kClotheCategoryCount; ++i)
-        if (kClotheListOrder[i] == type) return i;
+int ClothingIndex(std::string_view type) {
+    for (int i = 0; i < kClothingCategoryCount; ++i)
+        if (kClothingListOrder[i] == type) return i;
     return -1;
 }
 
@@ -132,10 +132,10 @@ void OutfitsHandler::OnGameLoaded(const onGameLoaded&) { GameUpdateItems(); }
 void OutfitsHandler::Fields(FieldVisitor& f) {
     f("setOutfit", setOutfit);
     f("playerCharacter", playerCharacter);
-    for (int i = 0; i < kClotheCategoryCount; ++i)
-        f.Computed(kClotheListOrder[i], [&] { return WriteListText(&(this->*kDollLists[i])); });
-    for (int i = 0; i < kClotheCategoryCount; ++i)
-        f.Computed("Baby" + std::string(kClotheListOrder[i]), [&] { return WriteListText(&(this->*kPetLists[i])); });
+    for (int i = 0; i < kClothingCategoryCount; ++i)
+        f.Computed(kClothingListOrder[i], [&] { return WriteListText(&(this->*kDollLists[i])); });
+    for (int i = 0; i < kClothingCategoryCount; ++i)
+        f.Computed("Baby" + std::string(kClothingListOrder[i]), [&] { return WriteListText(&(this->*kPetLists[i])); });
     f.Computed("outfitsAds", [&] { return OfferTexts(outfitsAds); });
     f.Computed("outfitsPrices", [&] { return OfferTexts(outfitsPrices); });
     for (std::size_t i = 0; i < kDragLists.size(); ++i)
@@ -150,7 +150,7 @@ void OutfitsHandler::Fields(FieldVisitor& f) {
 // --- lists ---------------------------------------------------------------------------------
 
 OutfitList* OutfitsHandler::AskForList(std::string_view type, bool isPet) {
-    const int index = ClotheIndex(type);
+    const int index = ClothingIndex(type);
     if (index < 0) return nullptr;
     return &(this->*(isPet ? kPetLists : kDollLists)[index]);
 }

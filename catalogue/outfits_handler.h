@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "catalogue/catalogue_records.h"
-#include "catalogue/clothe_parts.h"
+#include "catalogue/clothing_categories.h"
 #include "catalogue/offer_index.h"
 #include "platform/core/runtime.h"
 

@@ -1,8 +1,8 @@
 // The built-in contents and the version top-up, from the tables in data/.
 #include "catalogue/catalogue_tables.h"
-#include "catalogue/installed_version.h"
 #include "catalogue/outfits_handler.h"
-#include "catalogue/version_number.h"
+#include "gamefiles/installed_version.h"
+#include "gamefiles/version_number.h"
 
 namespace tw {
 

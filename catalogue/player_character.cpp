@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "catalogue/check_if_is_update.h"
 #include "catalogue/save_script.h"
+#include "gamefiles/check_if_is_update.h"
 #include "platform/anim/tween_service.h"
 #include "platform/core/saturating.h"
 #include "platform/ui/text.h"
@@ -86,9 +86,9 @@ void PlayerCharacter::FirstStart() {
 
 // --- coins -----------------------------------------------------------------------------------
 
-void PlayerCharacter::SetCoins(int ammount) {
+void PlayerCharacter::SetCoins(int amount) {
     const int from = coins;
-    coins = SaturatingAdd(coins, ammount);  // at once: the label's roll is only a show
+    coins = SaturatingAdd(coins, amount);  // at once: the label's roll is only a show
     Text* label = moneyText.get();
     if (label == nullptr) return;
     // A new roll replaces the running one, so the label always ends at the latest total.
@@ -103,19 +103,19 @@ void PlayerCharacter::SetCoins(int ammount) {
         Ease::InOutSine);
 }
 
-void PlayerCharacter::UpdateMoneyText(float ammount) {
-    if (moneyText) moneyText->text = std::to_string(static_cast<long long>(std::trunc(ammount)));
+void PlayerCharacter::UpdateMoneyText(float amount) {
+    if (moneyText) moneyText->text = std::to_string(static_cast<long long>(std::trunc(amount)));
 }
 
 // --- rows --------------------------------------------------------------------------------------
 
-void PlayerCharacter::SetGachaRounds(int ammount) {
-    gachaRounds = std::min(SaturatingAdd(gachaRounds, ammount), 1);
+void PlayerCharacter::SetGachaRounds(int amount) {
+    gachaRounds = std::min(SaturatingAdd(gachaRounds, amount), 1);
     if (onRowsChangedEvent.HasListeners()) onRowsChangedEvent.Raise(this, {gachaRounds});
 }
 
-void PlayerCharacter::SetADGachaRounds(int ammount) {
-    ammountOfRoundsToGetAD = SaturatingAdd(ammountOfRoundsToGetAD, ammount);
+void PlayerCharacter::SetADGachaRounds(int amount) {
+    ammountOfRoundsToGetAD = SaturatingAdd(ammountOfRoundsToGetAD, amount);
     SaveADRowsAmmount();
     CallDailyADRowsChanged(true);
 }

@@ -42,13 +42,13 @@ public:
     int GetCoins() const { return coins; }
     // Adds (negative: spends) at once, stopping at the int32 bounds; the label rolls to the
     // new total over 2 seconds.
-    void SetCoins(int ammount);
-    void UpdateMoneyText(float ammount);
+    void SetCoins(int amount);
+    void UpdateMoneyText(float amount);
     int GetGachaRounds() const { return gachaRounds; }
-    void SetGachaRounds(int ammount);
+    void SetGachaRounds(int amount);
     void UpdateGachaRounds() { gachaRounds = 1; }
     int GetADGachaRounds() const { return ammountOfRoundsToGetAD; }
-    void SetADGachaRounds(int ammount);
+    void SetADGachaRounds(int amount);
     void SaveADRowsAmmount();
     void CallDailyADRowsChanged(bool changed);
     void ResetADRows();

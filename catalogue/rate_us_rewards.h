@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "catalogue/clothe_parts.h"
+#include "catalogue/clothing_categories.h"
 
 namespace tw {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "catalogue/clothe_parts.h"
+#include "catalogue/clothing_categories.h"
 
 namespace tw {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "catalogue/clothe_parts.h"
+#include "catalogue/clothing_categories.h"
 
 namespace tw {
 
@@ -10,8 +10,8 @@ namespace {
 
 using Member = std::string Save::*;
 
-constexpr auto kClotheMembers = TW_CLOTHE_MEMBERS(Save, std::string);
-static_assert(FollowsClotheSaveOrder(kClotheMembers), "the save file's clothing members follow the category table");
+constexpr auto kClothingMembers = TW_CLOTHING_MEMBERS(Save, std::string);
+static_assert(FollowsClothingSaveOrder(kClothingMembers), "the save file's clothing members follow the category table");
 
 constexpr std::array<Member, 5> kDragMembers = {&Save::Food, &Save::Furniture, &Save::SmallFurniture,
                                                 &Save::SpeechBalloon, &Save::DraggableShape};
@@ -24,8 +24,8 @@ std::vector<SaveField> BuildFields() {
         {"executeOnce", &Save::executeOnce},
         {"saveId", &Save::saveId},
     };
-    for (const auto& members : kClotheMembers) fields.push_back({members.category, members.doll});
-    for (const auto& members : kClotheMembers) fields.push_back({members.petName, members.pet});
+    for (const auto& members : kClothingMembers) fields.push_back({members.category, members.doll});
+    for (const auto& members : kClothingMembers) fields.push_back({members.petName, members.pet});
     for (std::size_t i = 0; i < kDragMembers.size(); ++i) fields.push_back({kDraggableKindNames[i], kDragMembers[i]});
     fields.push_back({"backgroundDatas", &Save::backgroundDatas});
     for (const auto& counter : DailyTasksValues::kCounters)
@@ -56,8 +56,8 @@ const std::vector<SaveField>& SaveFields() {
     return fields;
 }
 
-std::string Save::*SaveClotheMember(std::string_view category, bool isPet) {
-    for (const auto& members : kClotheMembers)
+std::string Save::*SaveClothingMember(std::string_view category, bool isPet) {
+    for (const auto& members : kClothingMembers)
         if (members.category == category) return isPet ? members.pet : members.doll;
     return nullptr;
 }

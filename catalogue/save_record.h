@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "catalogue/daily_tasks_values.h"
+#include "gamefiles/daily_tasks_values.h"
 #include "platform/storage/json.h"
 
 namespace tw {
@@ -42,7 +42,7 @@ const std::vector<SaveField>& SaveFields();
 
 // The list-text member of a clothing category of the doll or the pet ("Coat" / "BabyCoat"),
 // or of a prop kind; null for a name that is not one.
-std::string Save::*SaveClotheMember(std::string_view category, bool isPet);
+std::string Save::*SaveClothingMember(std::string_view category, bool isPet);
 std::string Save::*SaveDragMember(std::string_view kind);
 
 Json SaveToJson(const Save& save);

@@ -2,12 +2,12 @@
 
 #include <system_error>
 
-#include "catalogue/clothe_parts.h"
+#include "carestate/care_state.h"
+#include "catalogue/clothing_categories.h"
 #include "catalogue/list_text.h"
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
-#include "catalogue/tamago_statics.h"
-#include "platform/storage/unsaved_progress.h"
+#include "platform/core/unsaved_progress.h"
 
 namespace tw {
 
@@ -61,11 +61,11 @@ Task SaveScript::LoadData() {
         ApplySave(*loaded.save);
         log().Info("Loaded the save!");
         if (onGameLoadedEvent.HasListeners()) onGameLoadedEvent.Raise(this, {true});
-        app().State<TamagoStatics>().itsReady = true;
+        CareStateOf(app()).itsReady = true;
     } else {
         if (onGameLoadedEvent.HasListeners()) onGameLoadedEvent.Raise(this, {false});
         shared.hasSaveData = false;
-        app().State<TamagoStatics>().itsReady = true;
+        CareStateOf(app()).itsReady = true;
         log().Warning("Save file does not exists");
     }
     if (playerCharacter) playerCharacter->SetEnabled(true);
@@ -78,11 +78,11 @@ void SaveScript::ApplySave(const Save& save) {
         playerCharacter->SetGachaRounds(save.rollsAmmount);
     }
     if (outfitsHandler) {
-        for (const ClotheCategory& category : kClotheCategories)
-            outfitsHandler->SetList(category.name, ConvertToOutfitInfo(save.*SaveClotheMember(category.name, false)),
+        for (const ClothingCategory& category : kClothingCategories)
+            outfitsHandler->SetList(category.name, ConvertToOutfitInfo(save.*SaveClothingMember(category.name, false)),
                                     false);
-        for (const ClotheCategory& category : kClotheCategories)
-            outfitsHandler->SetList(category.name, ConvertToOutfitInfo(save.*SaveClotheMember(category.name, true)),
+        for (const ClothingCategory& category : kClothingCategories)
+            outfitsHandler->SetList(category.name, ConvertToOutfitInfo(save.*SaveClothingMember(category.name, true)),
                                     true);
         for (const auto kind : kDragLoadOrder)
             outfitsHandler->SetDragList(kind, ConvertToDragData(save.*SaveDragMember(kind)));
@@ -103,10 +103,10 @@ Save SaveScript::BuildSave() const {
     save.rollsADAmmount = 0;
     save.saveId = app().prefs().GetInt("saveId", 0);
     const OutfitsHandler* catalogue = outfitsHandler.get();
-    for (const auto category : kClotheListOrder) {
-        save.*SaveClotheMember(category, false) =
+    for (const auto category : kClothingListOrder) {
+        save.*SaveClothingMember(category, false) =
             CheckIfListIsNull(catalogue ? catalogue->AskForList(category, false) : nullptr);
-        save.*SaveClotheMember(category, true) =
+        save.*SaveClothingMember(category, true) =
             CheckIfListIsNull(catalogue ? catalogue->AskForList(category, true) : nullptr);
     }
     for (const auto kind : kDraggableKindNames)

@@ -19,32 +19,36 @@ target_link_libraries(twinkle_platform PUBLIC twinkle_sanitize nlohmann_json::nl
 target_compile_definitions(twinkle_platform PUBLIC
   TWINKLE_VERSION="${PROJECT_VERSION}")
 
-# --- the game: one library per folder, in the order of cmake/module-order.txt -----
-# Each library links the one before it, so a folder reaches only the folders below it; the
-# include_order test checks the includes against the same file. A folder that does not exist
-# yet, or has no source, is an interface library until its first source file appears.
-file(STRINGS ${PROJECT_SOURCE_DIR}/cmake/module-order.txt TWINKLE_MODULES REGEX "^[a-z0-9_]+$")
+# --- the game: one library per folder, linked as cmake/module-order.txt says -----------
+# Each folder's library links the libraries its line names, so a folder reaches only those;
+# the include_order test checks the includes against the same file. A folder that does not
+# exist yet, or has no source, is an interface library until its first source file appears.
+include(${PROJECT_SOURCE_DIR}/cmake/module_graph.cmake)
+twinkle_read_module_graph(${PROJECT_SOURCE_DIR}/cmake/module-order.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/module-order.txt)
-list(POP_FRONT TWINKLE_MODULES lowest_module)
-if(NOT lowest_module STREQUAL "platform")
-  message(FATAL_ERROR "cmake/module-order.txt must begin with platform")
-endif()
-set(module_below twinkle_platform)
-foreach(module IN LISTS TWINKLE_MODULES)
+set(game_libraries)
+foreach(module IN LISTS TWINKLE_GRAPH_UNITS)
+  if(module MATCHES "/" OR module STREQUAL "platform")
+    continue()  # the platform's parts are one library, twinkle_platform
+  endif()
+  set(uses)
+  foreach(use IN LISTS TWINKLE_GRAPH_USES_${module})
+    list(APPEND uses twinkle_${use})
+  endforeach()
   file(GLOB_RECURSE module_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${module}/*.cpp)
   list(REMOVE_ITEM module_sources ${PROJECT_SOURCE_DIR}/app/main.cpp)
   if(module_sources)
     add_library(twinkle_${module} ${TWINKLE_LIBRARY_TYPE} ${module_sources})
-    target_link_libraries(twinkle_${module} PUBLIC ${module_below})
+    target_link_libraries(twinkle_${module} PUBLIC ${uses})
   else()
     add_library(twinkle_${module} INTERFACE)
-    target_link_libraries(twinkle_${module} INTERFACE ${module_below})
+    target_link_libraries(twinkle_${module} INTERFACE ${uses})
   endif()
-  set(module_below twinkle_${module})
+  list(APPEND game_libraries twinkle_${module})
 endforeach()
 # The whole game, for the executable, the tests and the benchmarks.
 add_library(twinkle_game INTERFACE)
-target_link_libraries(twinkle_game INTERFACE ${module_below})
+target_link_libraries(twinkle_game INTERFACE ${game_libraries})
 
 # --- built-in data tables, copied beside the executable ---------------------
 file(GLOB_RECURSE DATA_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*)

@@ -10,12 +10,12 @@ list(APPEND CMAKE_PREFIX_PATH ${TWINKLE_WEB_DEPS})
 set(TWINKLE_TESTS OFF)
 set(TWINKLE_BENCH OFF)
 # What libc++ 14 lacks is filled in by one header, seen by every file.
-add_compile_options("SHELL:-include ${PROJECT_SOURCE_DIR}/platform/core/compat.h" -sUSE_SDL=0 -fexceptions)
+add_compile_options("SHELL:-include ${PROJECT_SOURCE_DIR}/platform/compat/compat.h" -sUSE_SDL=0 -fexceptions)
 add_link_options(-sUSE_SDL=0)
 # clang's own warnings on what the code means: '&' on booleans where branches would cost
 # (hit_search), typeid of a dereferenced pointer (layout_group).
 add_compile_options(-Wno-bitwise-instead-of-logical -Wno-potentially-evaluated-expression)
-# libc++ 14 has coroutines only under std::experimental (platform/core/compat.h).
+# libc++ 14 has coroutines only under std::experimental (platform/compat/compat.h).
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 function(twinkle_web_library name)

@@ -1,10 +1,10 @@
 #include "dressup/colors.h"
 
-#include "catalogue/clothe_parts.h"
-#include "catalogue/scene_paths.h"
+#include "catalogue/clothing_categories.h"
 #include "dressup/html_color.h"
 #include "dressup/outfit_button.h"
 #include "dressup/set_outfit.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/input/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/toggle.h"
@@ -39,7 +39,7 @@ void Colors::Start() {
 
 void Colors::GetTheCateogry_Event(Component*, const onCategoryChangeEvent& e) {
     currentCategory = e.type;
-    const ClotheCategory* category = FindClotheCategory(e.type);
+    const ClothingCategory* category = FindClothingCategory(e.type);
     if (colorsWindow) colorsWindow->SetActive(category && category->tinted);
 }
 

@@ -6,7 +6,7 @@
 namespace tw {
 
 void WearDefaultPieces(SetOutfit& screen, bool pet) {
-    for (const ClotheCategory& category : kClotheSaveOrder)
+    for (const ClothingCategory& category : kClothingSaveOrder)
         screen.LoadImage(pet ? category.defaultPiece.pet : category.defaultPiece.doll, screen.Slot(category.name, pet),
                          SetOutfit::PieceFolder(category.name, pet));
 }

@@ -3,7 +3,7 @@
 // that come back when an outfit is taken off. 0 is the empty slot.
 #include <string_view>
 
-#include "catalogue/clothe_parts.h"
+#include "catalogue/clothing_categories.h"
 
 namespace tw {
 
@@ -13,7 +13,7 @@ inline constexpr const char* kDefaultHairColor = "FFB08D";
 
 // The default number of `slot` for the doll or the pet; 0 for a name that is no category.
 constexpr int DefaultPieceNumber(std::string_view slot, bool pet) {
-    const ClotheCategory* category = FindClotheCategory(slot);
+    const ClothingCategory* category = FindClothingCategory(slot);
     if (!category) return 0;
     return pet ? category->defaultPiece.pet : category->defaultPiece.doll;
 }

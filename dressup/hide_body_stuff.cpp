@@ -1,6 +1,6 @@
 #include "dressup/hide_body_stuff.h"
 
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/physics2d/collider2d.h"
 
 namespace tw {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/render/color_text.h"
+#include "platform/core/color_text.h"
 
 namespace tw {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/clothe_parts.h"
+#include "catalogue/clothing_categories.h"
 
 namespace tw {
 
@@ -18,13 +18,13 @@ class Application;
 // prefix "Baby".
 inline constexpr std::size_t kNewOutfitCategoryCount = [] {
     std::size_t count = 0;
-    for (const ClotheCategory& category : kClotheCategories) count += category.marksNew ? 1 : 0;
+    for (const ClothingCategory& category : kClothingCategories) count += category.marksNew ? 1 : 0;
     return count;
 }();
 inline constexpr auto kNewOutfitCategories = [] {
     std::array<std::string_view, kNewOutfitCategoryCount> names{};
     std::size_t next = 0;
-    for (const ClotheCategory& category : kClotheCategories)
+    for (const ClothingCategory& category : kClothingCategories)
         if (category.marksNew) names[next++] = category.name;
     return names;
 }();

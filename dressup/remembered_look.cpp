@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "catalogue/clothe_parts.h"
+#include "catalogue/clothing_categories.h"
 #include "catalogue/outfits_handler.h"
 #include "catalogue/rate_us_rewards.h"
 #include "catalogue/save_script.h"
@@ -54,7 +54,7 @@ void RememberedLook::Start() {
 Task RememberedLook::PutBackOnceDressed() {
     auto dressed = [this] {
         for (bool pet : {false, true})
-            for (std::string_view category : kClotheListOrder) {
+            for (std::string_view category : kClothingListOrder) {
                 const Image* slot = setOutfit ? setOutfit->Slot(category, pet) : nullptr;
                 if (slot && (!slot->sprite || slot->sprite->name != std::to_string(DefaultPieceNumber(category, pet))))
                     return false;
@@ -72,7 +72,7 @@ std::filesystem::path RememberedLook::File() const {
 
 Json RememberedLook::LookOf(bool pet) const {
     Json look = Json::object();
-    for (std::string_view category : kClotheListOrder) {
+    for (std::string_view category : kClothingListOrder) {
         const Image* slot = setOutfit->Slot(category, pet);
         if (!slot || !slot->sprite) continue;
         int number = 0;
@@ -111,7 +111,7 @@ bool RememberedLook::Wearable(std::string_view category, int id, bool pet) const
 }
 
 void RememberedLook::Wear(const Json& look, bool pet) {
-    for (std::string_view category : kClotheListOrder) {
+    for (std::string_view category : kClothingListOrder) {
         const auto member = look.find(std::string(category));
         if (member == look.end() || !member->is_number_integer()) continue;
         const auto number = member->get<long long>();

@@ -1,5 +1,5 @@
 #include "dressup/select_outfit_category.h"
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A category button: opens its doll category, its pet category or its prop kind, whichever
 // fits the character shown.
-#include "catalogue/clothe_parts.h"
+#include "catalogue/clothing_categories.h"
 #include "dressup/set_outfit.h"
 
 namespace tw {

@@ -1,11 +1,11 @@
 #include "dressup/set_outfit.h"
 
 #include "ads/unlock_outfit_ad.h"
-#include "catalogue/clothe_parts.h"
+#include "catalogue/clothing_categories.h"
 #include "catalogue/outfits_handler.h"
-#include "catalogue/scene_paths.h"
 #include "dressup/html_color.h"
 #include "dressup/new_outfit.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/assets/asset_catalogue.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_rect.h"
@@ -15,11 +15,11 @@ namespace tw {
 
 namespace {
 
-using SlotMembers = ClotheMembers<SetOutfit, Ref<Image>>;
+using SlotMembers = ClothingMembers<SetOutfit, Ref<Image>>;
 
 // The 20 slots in the order the screen declares them.
-constexpr auto kSlots = TW_CLOTHE_MEMBERS(SetOutfit, Ref<Image>);
-static_assert(FollowsClotheSaveOrder(kSlots), "the screen's slots follow the category table");
+constexpr auto kSlots = TW_CLOTHING_MEMBERS(SetOutfit, Ref<Image>);
+static_assert(FollowsClothingSaveOrder(kSlots), "the screen's slots follow the category table");
 
 std::string Join(std::initializer_list<std::string_view> parts) {
     std::string out;

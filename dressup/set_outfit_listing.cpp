@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <functional>
 
-#include "catalogue/clothe_parts.h"
+#include "catalogue/clothing_categories.h"
 #include "catalogue/outfits_handler.h"
-#include "catalogue/preference_key_names.h"
 #include "catalogue/rate_us_rewards.h"
 #include "dressup/new_outfit.h"
 #include "dressup/outfit_button.h"
 #include "dressup/set_outfit.h"
+#include "gamefiles/preference_key_names.h"
 #include "platform/assets/asset_catalogue.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_rect.h"
@@ -184,7 +184,7 @@ void SetOutfit::MakeClothingIcons(const std::string& category, Ref<Image> slot) 
     AssetCatalogue* assets = app().FindSystem<AssetCatalogue>();
     if (!parent) return;
     std::vector<OutfitButton*> icons;
-    const ClotheCategory* row = FindClotheCategory(category);
+    const ClothingCategory* row = FindClothingCategory(category);
     if (row && row->removable)
         if (OutfitButton* remove = MakeRemoveItemIcon(*parent, category, slot)) icons.push_back(remove);
     if (!assets) return;

@@ -1,6 +1,6 @@
 #include "localisation/bind_text.h"
 
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "localisation/play_screen_objects.h"
 #include "localisation/scene_texts.h"
 #include "localisation/text_objects.h"

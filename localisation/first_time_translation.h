@@ -37,7 +37,7 @@ public:
     Ref<Text> okText;
     Ref<Button> okButton;
     Ref<SceneObject> languageSelectScreen;
-    std::string playerPrefsWichLanguage = kWichLanguageKey;
+    std::string playerPrefsWichLanguage = kChosenLanguageKey;
     // One mark per language, in the enumeration's order: shown on the chosen one.
     std::vector<Ref<SceneObject>> selectedMarks;
     Event<LanguageChoosen> onLanguageChoosen;

@@ -14,7 +14,7 @@ inline constexpr std::array<Languages, 6> kAllLanguages{Languages::english, Lang
                                                         Languages::italian, Languages::japanese,   Languages::korean};
 
 // The preference that holds the chosen language's member name.
-inline constexpr const char* kWichLanguageKey = "WichLanguage";
+inline constexpr const char* kChosenLanguageKey = "WichLanguage";
 
 // "english" ... "korean".
 std::string_view LanguageName(Languages language);

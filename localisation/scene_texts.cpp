@@ -41,7 +41,7 @@ const TextTable& SceneTextTable(Application& app, std::string_view language) {
 
 std::string SceneText(Application& app, std::string_view key) {
     // The chosen language's words, so a screen built after a choice needs no switch to show them.
-    const std::string chosen = app.prefs().GetString(kWichLanguageKey);
+    const std::string chosen = app.prefs().GetString(kChosenLanguageKey);
     const bool translated = LanguageNamed(chosen) && chosen != kDefaultTextLanguage;
     if (translated)
         if (const std::string* text = SceneTextTable(app, chosen).Find(key)) return *text;

@@ -1,6 +1,6 @@
 #include "localisation/translation_handler.h"
 
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "localisation/first_time_translation.h"
 #include "localisation/game_text_keys.h"
 #include "localisation/language_files.h"
@@ -46,8 +46,8 @@ void TranslationHandler::Start() {
 
 void TranslationHandler::ChangeLanguage(std::string /*type*/) {
     Preferences& prefs = app().prefs();
-    ChangeChoosenLanguage(prefs.HasKey(kWichLanguageKey) ? prefs.GetString(kWichLanguageKey)
-                                                         : std::string(LanguageName(Languages::english)));
+    ChangeChoosenLanguage(prefs.HasKey(kChosenLanguageKey) ? prefs.GetString(kChosenLanguageKey)
+                                                           : std::string(LanguageName(Languages::english)));
 }
 
 void TranslationHandler::ChangeChoosenLanguage(std::string name) {
@@ -57,7 +57,7 @@ void TranslationHandler::ChangeChoosenLanguage(std::string name) {
         log().Warning("Not a language: \"" + name + "\"");
         return;
     }
-    app().prefs().SetString(kWichLanguageKey, std::string(LanguageName(*language)));
+    app().prefs().SetString(kChosenLanguageKey, std::string(LanguageName(*language)));
     Flag(*language) = true;
     ChooseGameLocalization();
 }

@@ -1,6 +1,6 @@
 #include "match3/gui_manager.h"
 
-#include "care/tamago.h"
+#include "carestate/baby_wallet.h"
 #include "match3/board_manager.h"
 #include "match3/game_manager.h"
 #include "match3/match3_statics.h"
@@ -82,7 +82,7 @@ void GUIManager::GameOver() {
     if (yourScoreTxt) yourScoreTxt->SetText(std::to_string(score));
     birdletsWon = score / kScorePerBirdlet;
     ShowBirdlets();
-    Tamago::SetMoney(app(), SaturatingAdd(Tamago::Money(app()), birdletsWon));
+    BabyWalletOf(app()).money = SaturatingAdd(BabyWalletOf(app()).money, birdletsWon);
     if (doubleRewardButton) doubleRewardButton->SetActive(!doubled_ && birdletsWon > 0);
     if (tilesBoard)
         for (SceneObject* child : tilesBoard->children()) app().Destroy(child);
@@ -98,7 +98,7 @@ void GUIManager::DoubleReward() {
     advert_.Show(*this, [this](bool reward) {
         if (!reward || doubled_) return;
         doubled_ = true;
-        Tamago::SetMoney(app(), SaturatingAdd(Tamago::Money(app()), birdletsWon));
+        BabyWalletOf(app()).money = SaturatingAdd(BabyWalletOf(app()).money, birdletsWon);
         birdletsWon *= 2;
         ShowBirdlets();
         if (doubleRewardButton) doubleRewardButton->SetActive(false);

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ads/rewarded_advert_request.h"
 #include "platform/core/runtime.h"
-#include "rewards/rewarded_advert_request.h"
 
 namespace tw {
 

@@ -1,6 +1,6 @@
 #include "match3/instantiate_minigame.h"
 
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "match3/instantiate_minigame_again.h"
 #include "platform/audio/audio_source.h"
 

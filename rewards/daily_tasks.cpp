@@ -92,19 +92,19 @@ void DailyTasks::Fields(FieldVisitor& f) {
     f("screenShotHandler", screenShotHandler);
 }
 
-void DailyTasks::Add(std::int32_t DailyTasksValues::*counter, int ammount) {
-    this->*counter = SaturatingAdd(this->*counter, ammount);
+void DailyTasks::Add(std::int32_t DailyTasksValues::*counter, int amount) {
+    this->*counter = SaturatingAdd(this->*counter, amount);
     for (const auto& task : kTasks)
         if (task.counter == counter && this->*counter >= task.target) this->*task.done = true;
 }
 
-void DailyTasks::SetCharacterSaved(int ammount) { Add(&V::ammountOfCharactersSaved, ammount); }
-void DailyTasks::SetPetsSaved(int ammount) { Add(&V::ammountOfPetsSaved, ammount); }
-void DailyTasks::SetScenesSaved(int ammount) { Add(&V::ammountOfScenesSaved, ammount); }
-void DailyTasks::SetScreenshotsTaken(int ammount) { Add(&V::ammountOfScreenshotsTaken, ammount); }
-void DailyTasks::SetOutfitBought(int ammount) { Add(&V::ammountOfOutfitBought, ammount); }
-void DailyTasks::SetOutfitAD(int ammount) { Add(&V::ammountOfOutfitAdsUnlocked, ammount); }
-void DailyTasks::SetWheelSpin(int ammount) { Add(&V::ammountOfWheelSpins, ammount); }
+void DailyTasks::SetCharacterSaved(int amount) { Add(&V::ammountOfCharactersSaved, amount); }
+void DailyTasks::SetPetsSaved(int amount) { Add(&V::ammountOfPetsSaved, amount); }
+void DailyTasks::SetScenesSaved(int amount) { Add(&V::ammountOfScenesSaved, amount); }
+void DailyTasks::SetScreenshotsTaken(int amount) { Add(&V::ammountOfScreenshotsTaken, amount); }
+void DailyTasks::SetOutfitBought(int amount) { Add(&V::ammountOfOutfitBought, amount); }
+void DailyTasks::SetOutfitAD(int amount) { Add(&V::ammountOfOutfitAdsUnlocked, amount); }
+void DailyTasks::SetWheelSpin(int amount) { Add(&V::ammountOfWheelSpins, amount); }
 
 void DailyTasks::CountCharacterSaved(bool saved, bool isPet) {
     if (!saved) return;

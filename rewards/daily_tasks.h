@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/daily_tasks_values.h"
+#include "gamefiles/daily_tasks_values.h"
 #include "platform/core/runtime.h"
 #include "rewards/daily_tasks_names.h"
 
@@ -48,13 +48,13 @@ public:
     void DisableButton(Button* button);
     void ResetValues();
 
-    void SetCharacterSaved(int ammount);
-    void SetPetsSaved(int ammount);
-    void SetScenesSaved(int ammount);
-    void SetScreenshotsTaken(int ammount);
-    void SetOutfitBought(int ammount);
-    void SetOutfitAD(int ammount);
-    void SetWheelSpin(int ammount);
+    void SetCharacterSaved(int amount);
+    void SetPetsSaved(int amount);
+    void SetScenesSaved(int amount);
+    void SetScreenshotsTaken(int amount);
+    void SetOutfitBought(int amount);
+    void SetOutfitAD(int amount);
+    void SetWheelSpin(int amount);
     // The handler for the preset store's character-saved event: a save that happened counts
     // one baby or one character.
     void CountCharacterSaved(bool saved, bool isPet);
@@ -69,7 +69,7 @@ public:
     Ref<ScreenShotHandler> screenShotHandler;
 
 private:
-    void Add(std::int32_t DailyTasksValues::*counter, int ammount);
+    void Add(std::int32_t DailyTasksValues::*counter, int amount);
 };
 
 }  // namespace tw

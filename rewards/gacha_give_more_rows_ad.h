@@ -1,8 +1,8 @@
 #pragma once
 // Advert spins: within the day's allowance an advert that pays spins the wheel without
 // spending the free spin. The first one made is shared (`Instance`).
+#include "ads/rewarded_advert_request.h"
 #include "platform/core/runtime.h"
-#include "rewards/rewarded_advert_request.h"
 
 namespace tw {
 

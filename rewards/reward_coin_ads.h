@@ -3,8 +3,8 @@
 // that pays adds that many coins. No daily limit.
 #include <cstdint>
 
+#include "ads/rewarded_advert_request.h"
 #include "platform/core/runtime.h"
-#include "rewards/rewarded_advert_request.h"
 
 namespace tw {
 
@@ -16,7 +16,7 @@ public:
     static void RegisterOperations(OperationRegistry& registry);
     void Fields(FieldVisitor& f) override;
 
-    void SetValueToReward(int ammount) { valueToReward = ammount; }
+    void SetValueToReward(int amount) { valueToReward = amount; }
     void UserChoseToWatchAd();
 
     Ref<PlayerCharacter> playerCharacter;

@@ -1,7 +1,7 @@
 #include "rewards/spin_the_wheel.h"
 
 #include "catalogue/player_character.h"
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "localisation/scene_texts.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"

@@ -1,6 +1,6 @@
 #include "rewards/task_ui_handler.h"
 
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "localisation/scene_texts.h"
 #include "localisation/translation_handler.h"
 #include "platform/ui/slider.h"

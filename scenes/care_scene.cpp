@@ -4,7 +4,7 @@
 #include "ads/rewarded_ad.h"
 #include "care/layout/care_parts.h"
 #include "care/profile_book.h"
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "match3/layout/match3_scene.h"
 #include "platform/core/application.h"
 #include "platform/render/camera.h"

@@ -1,8 +1,8 @@
 #include "scenes/play_scene.h"
 
 #include "care/layout/care_parts.h"
-#include "catalogue/check_if_is_update.h"
-#include "catalogue/scene_paths.h"
+#include "gamefiles/check_if_is_update.h"
+#include "gamefiles/scene_paths.h"
 #include "localisation/first_time_translation.h"
 #include "platform/core/application.h"
 #include "platform/render/camera.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/core/application.h"
 #include "platform/input/event_system.h"
 #include "platform/prefs/preferences.h"

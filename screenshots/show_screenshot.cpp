@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/core/application.h"
 #include "platform/services/texture_request.h"
 #include "platform/ui/raw_image.h"

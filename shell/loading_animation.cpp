@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
+#include "carestate/care_state.h"
 #include "catalogue/save_script.h"
-#include "catalogue/tamago_statics.h"
 #include "platform/anim/animator.h"
 #include "platform/ui/image.h"
-#include "shell/care_mode_flags.h"
 
 namespace tw {
 
@@ -16,7 +15,7 @@ void LoadingAnimation::Awake() {
 }
 
 void LoadingAnimation::Update() {
-    const CareModeFlags& care = app().State<CareModeFlags>();
+    const CareState& care = CareStateOf(app());
     if (!(care.isCare && care.alreadyLoadedTheGame) && sliderValue < 1) {
         // In the care mode the bar runs no further than its library has loaded.
         const float most = care.isCare ? care.libraryProgress : 1.0f;
@@ -36,10 +35,10 @@ Task LoadingAnimation::LoadingAnimations() {
         telaAnimada->SetTrigger(kCloseTrigger);
         closeSeconds = telaAnimada->GetCurrentStateLength();
     }
-    CareModeFlags& care = app().State<CareModeFlags>();
+    CareState& care = CareStateOf(app());
     if (care.isCare) {
         care.alreadyLoadedTheGame = true;
-        app().State<TamagoStatics>().itsReady = true;
+        CareStateOf(app()).itsReady = true;
     }
     co_await WaitRealSeconds(closeSeconds);
     onScreenClosed.Raise(this, {});

@@ -1,6 +1,6 @@
 #include "shell/mute_object_sound.h"
 
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/audio/audio_source.h"
 #include "shell/mute_game_sound.h"
 

@@ -1,7 +1,7 @@
 #include "shell/news_screen_handler.h"
 
-#include "catalogue/check_if_is_update.h"
-#include "catalogue/preference_key_names.h"
+#include "gamefiles/check_if_is_update.h"
+#include "gamefiles/preference_key_names.h"
 #include "platform/ui/toggle.h"
 
 namespace tw {

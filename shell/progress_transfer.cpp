@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "catalogue/progress_summary.h"
 #include "catalogue/save_script.h"
+#include "gamefiles/progress_summary.h"
 #include "localisation/scene_texts.h"
 #include "platform/core/application.h"
 #include "platform/services/app_info.h"

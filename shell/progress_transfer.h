@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "catalogue/progress_archive.h"
+#include "gamefiles/progress_archive.h"
 #include "platform/core/runtime.h"
 
 namespace tw {

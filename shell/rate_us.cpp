@@ -1,7 +1,7 @@
 #include "shell/rate_us.h"
 
 #include "catalogue/player_character.h"
-#include "catalogue/preference_key_names.h"
+#include "gamefiles/preference_key_names.h"
 #include "platform/services/url_opener.h"
 #include "platform/ui/button.h"
 #include "shell/shell_settings.h"

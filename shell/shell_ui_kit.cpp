@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/assets/asset_catalogue.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/device_pixels.h"

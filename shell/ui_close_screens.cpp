@@ -1,6 +1,6 @@
 #include "shell/ui_close_screens.h"
 
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 
 namespace tw {
 

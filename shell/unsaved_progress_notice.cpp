@@ -2,7 +2,7 @@
 
 #include "localisation/scene_texts.h"
 #include "platform/core/application.h"
-#include "platform/storage/unsaved_progress.h"
+#include "platform/core/unsaved_progress.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

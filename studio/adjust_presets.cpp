@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "catalogue/scene_paths.h"
 #include "dressup/draggable_info.h"
 #include "dressup/set_outfit.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/core/application.h"
 #include "platform/ui/slider.h"
 #include "studio/preset_information.h"

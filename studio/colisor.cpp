@@ -1,6 +1,6 @@
 #include "studio/colisor.h"
 
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/core/application.h"
 #include "platform/physics2d/collider2d.h"
 #include "studio/drag.h"

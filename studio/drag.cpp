@@ -1,7 +1,7 @@
 #include "studio/drag.h"
 
-#include "catalogue/scene_paths.h"
 #include "dressup/set_outfit.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/core/application.h"
 #include "platform/render/camera.h"
 #include "platform/ui/slider.h"

@@ -1,6 +1,6 @@
 #include "studio/open_input.h"
 
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/input_field.h"

@@ -1,7 +1,7 @@
 #include "studio/preset_card.h"
 
-#include "catalogue/scene_paths.h"
 #include "dressup/set_outfit.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
 #include "shell/confirmation_window.h"
@@ -40,9 +40,9 @@ void PresetCard::Fields(FieldVisitor& f) {
     f("exclude", exclude);
     f("updatePreset", updatePreset);
     f("presetId", presetId);
-    for (std::size_t i = 0; i < kClotheListOrder.size(); ++i) f(kClotheListOrder[i], dollLook.slots[i]);
-    for (std::size_t i = 0; i < kClotheListOrder.size(); ++i)
-        f(SlotMemberName(kClotheListOrder[i], true), petLook.slots[i]);
+    for (std::size_t i = 0; i < kClothingListOrder.size(); ++i) f(kClothingListOrder[i], dollLook.slots[i]);
+    for (std::size_t i = 0; i < kClothingListOrder.size(); ++i)
+        f(SlotMemberName(kClothingListOrder[i], true), petLook.slots[i]);
     f("LocalBrownColor", LocalBrownColor);
     f("LocalHairColor", LocalHairColor);
     f("LocalBackHairColor", LocalBackHairColor);

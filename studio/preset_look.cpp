@@ -13,8 +13,8 @@ constexpr int kOutfitValues = 23;
 constexpr std::array<const char*, 3> kColourMembers = {"hairColor", "backHairColor", "browColor"};
 
 std::size_t IndexOf(std::string_view category) {
-    const auto it = std::find(kClotheListOrder.begin(), kClotheListOrder.end(), category);
-    return static_cast<std::size_t>(it - kClotheListOrder.begin());
+    const auto it = std::find(kClothingListOrder.begin(), kClothingListOrder.end(), category);
+    return static_cast<std::size_t>(it - kClothingListOrder.begin());
 }
 
 // The slots in outfit-string order: the catalogue's names 1 to 19 ("BackHair" ... "Tail").
@@ -51,8 +51,8 @@ Json MakePresetRecord(int presetId, const PresetLook& look, bool isPet) {
 }
 
 void UpdatePresetRecord(Json& record, const PresetLook& look, bool isPet) {
-    for (std::size_t i = 0; i < kClotheListOrder.size(); ++i)
-        record[SlotMemberName(kClotheListOrder[i], isPet)] = look.slots[i];
+    for (std::size_t i = 0; i < kClothingListOrder.size(); ++i)
+        record[SlotMemberName(kClothingListOrder[i], isPet)] = look.slots[i];
     const auto colours = Colours(look);
     for (std::size_t i = 0; i < kColourMembers.size(); ++i) record[kColourMembers[i]] = *colours[i];
 }

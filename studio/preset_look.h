@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/clothe_parts.h"
+#include "catalogue/clothing_categories.h"
 #include "platform/storage/json.h"
 
 namespace tw {
 
 struct PresetLook {
-    std::array<int, kClotheCategoryCount> slots{};  // in kClotheListOrder ("BackHair" ... "Tail")
+    std::array<int, kClothingCategoryCount> slots{};  // in kClothingListOrder ("BackHair" ... "Tail")
     std::string hairColor, backHairColor, browColor;
 
     int& Slot(std::string_view category);

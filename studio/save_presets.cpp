@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "catalogue/scene_paths.h"
 #include "dressup/html_color.h"
 #include "dressup/set_draggable_color.h"
 #include "dressup/set_outfit.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/core/application.h"
 #include "platform/ui/image.h"
 #include "shell/play_sound.h"
@@ -78,9 +78,9 @@ void SavePresets::Fields(FieldVisitor& f) {
                [this] { return InspectRef(app().State<CurrentClickedObject>().currentClickedObjectStatic); });
     f("dollSizeOnCard", dollSizeOnCard);
     f("petSizeOnCard", petSizeOnCard);
-    for (std::size_t i = 0; i < kClotheListOrder.size(); ++i) f(kClotheListOrder[i], dollLook.slots[i]);
-    for (std::size_t i = 0; i < kClotheListOrder.size(); ++i)
-        f(SlotMemberName(kClotheListOrder[i], true), petLook.slots[i]);
+    for (std::size_t i = 0; i < kClothingListOrder.size(); ++i) f(kClothingListOrder[i], dollLook.slots[i]);
+    for (std::size_t i = 0; i < kClothingListOrder.size(); ++i)
+        f(SlotMemberName(kClothingListOrder[i], true), petLook.slots[i]);
     f("LocalHairColor", LocalHairColor);
     f("LocalBackHairColor", LocalBackHairColor);
     f("LocalBrownColor", LocalBrownColor);
@@ -172,10 +172,10 @@ bool SavePresets::GetOutfitIds() {
     if (!setOutfit) return false;
     for (bool pet : {false, true}) {
         PresetLook& look = pet ? petLook : dollLook;
-        for (std::size_t i = 0; i < kClotheListOrder.size(); ++i) {
-            const auto number = PieceNumber(setOutfit->Slot(kClotheListOrder[i], pet));
+        for (std::size_t i = 0; i < kClothingListOrder.size(); ++i) {
+            const auto number = PieceNumber(setOutfit->Slot(kClothingListOrder[i], pet));
             if (!number) {
-                log().Warning("The piece in " + SlotMemberName(kClotheListOrder[i], pet) +
+                log().Warning("The piece in " + SlotMemberName(kClothingListOrder[i], pet) +
                               " is not named by its number");
                 return false;
             }
@@ -335,8 +335,8 @@ void SavePresets::MakeCard(const Json& record, bool pet) {
         // A record whose members are not what a save writes still gets its card; its values
         // then read as nothing (0, "").
         PresetLook& look = pet ? presetCard->petLook : presetCard->dollLook;
-        for (std::size_t i = 0; i < kClotheListOrder.size(); ++i) {
-            look.slots[i] = WholeNumberMember(record, SlotMemberName(kClotheListOrder[i], pet)).value_or(0);
+        for (std::size_t i = 0; i < kClothingListOrder.size(); ++i) {
+            look.slots[i] = WholeNumberMember(record, SlotMemberName(kClothingListOrder[i], pet)).value_or(0);
         }
         auto text = [&](const char* member) {
             const auto it = record.find(member);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "catalogue/scene_paths.h"
 #include "dressup/set_outfit.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/core/application.h"
 #include "platform/ui/image.h"
 #include "shell/play_sound.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "catalogue/clothe_parts.h"
+#include "catalogue/clothing_categories.h"
 #include "platform/storage/base64.h"
 #include "studio/number_text.h"
 

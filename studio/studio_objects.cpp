@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "catalogue/clothe_parts.h"
+#include "catalogue/clothing_categories.h"
 #include "platform/core/application.h"
 #include "platform/ui/canvas.h"
 
@@ -21,7 +21,7 @@ SceneObject& CopyBody(const SceneObject& body, SceneObject& parent) {
     copy.SetName(body.name() + "(Clone)");
     for (Canvas* layer : copy.GetComponentsInChildren<Canvas>(true)) layer->overrideSorting = false;
     // A part put out of the way while dressing (the front hair, the brows) is in every copy.
-    for (const ClotheCategory& category : kClotheCategories) {
+    for (const ClothingCategory& category : kClothingCategories) {
         const std::string inside(category.layer.inside);
         const std::string name(category.name);
         if (SceneObject* slot = copy.Find(inside.empty() ? name : inside + "/" + name)) slot->SetActive(true);

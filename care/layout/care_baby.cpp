@@ -7,7 +7,7 @@
 #include "care/set_outfit_on_load.h"
 #include "care/stroke_baby.h"
 #include "care/tamago.h"
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/anim/particle_system.h"
@@ -82,6 +82,7 @@ void BuildCareBaby(CareParts& parts) {
     breath.startValue = 1;
     breath.endValue = 0.985f;
     breath.lerpDuration = BreathAnim::kParts * 1.6f;  // each frame moves every part one step
+    parts.breath = &breath;
 
     // The body the soap foams on; bubbles and dirt spots are its children.
     SceneObject& spawn = UiRect(body, ScenePaths::kBubbleSpawn, {0, -60}, {300, 520});
@@ -90,6 +91,8 @@ void BuildCareBaby(CareParts& parts) {
     spawn.AddComponent<BoxCollider2D>().isTrigger = true;
     auto& foam = spawn.AddComponent<BodyCollisor>();
     foam.bubbles = &BodySpotTemplate(app, "Bubbles", "Care/Bubble.png", {80, 80}, true);
+    parts.foam = &foam;
+    parts.bubble = foam.bubbles->GetComponent<Bubbles>();
     // The bath's end: a burst of sparkles over the clean baby.
     SceneObject& sparkle = UiRect(body, "CleanSparkle", {0, 60}, {10, 10});
     auto& stars = sparkle.AddComponent<ParticleSystem>();
@@ -104,6 +107,7 @@ void BuildCareBaby(CareParts& parts) {
     foam.sparkle = &sparkle;
     parts.tamago->bubbleSpawn = &spawn;
     parts.tamago->dirty = &BodySpotTemplate(app, "Dirt", "Care/Dirt.png", {70, 70}, false);
+    parts.dirt = parts.tamago->dirty->GetComponent<Bubbles>();
 
     // The mouth takes dishes only while one is being dragged.
     SceneObject& mouth = UiRect(body, ScenePaths::kMouth, CareLayout::kMouthPosition, CareLayout::kMouthSize);
@@ -113,11 +117,14 @@ void BuildCareBaby(CareParts& parts) {
     mouthBox.SetEnabled(false);
     auto& face = mouth.AddComponent<MouthCollisor>();
     face.setOutfitOnLoad = parts.renderer;
+    parts.mouthCollisor = &face;
+    parts.tamago->mouth = &face;
 
     auto& stroke = body.AddComponent<StrokeBaby>();
     stroke.tamago = parts.tamago;
     stroke.face = &face;
     stroke.hit = &hit;
+    parts.stroke = &stroke;
 }
 
 }  // namespace tw

@@ -1,9 +1,11 @@
 #include "care/anima_baby_dialogue.h"
 #include "care/baby_chatter.h"
-#include "care/layout/care_parts.h"
 #include "care/introduction.h"
+#include "care/layout/care_parts.h"
 #include "care/mouth_collisor.h"
+#include "care/open_map.h"
 #include "care/tamago.h"
+#include "care/wardrobe.h"
 #include "localisation/scene_texts.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
@@ -28,6 +30,7 @@ void BuildCareDialogue(CareParts& parts) {
     auto& dialogue = line.object().AddComponent<AnimaBabyDialogue>();
     dialogue.tamago = parts.tamago;
     dialogue.DialogueBox = &box;
+    dialogue.map = parts.openMap;
     dialogue.phrases = BabyDialogueLinesFor(app).lists;
     box.SetActive(false);
     if (auto* mouth = parts.mouth ? parts.mouth->GetComponent<MouthCollisor>() : nullptr) {
@@ -43,6 +46,7 @@ void BuildCareDialogue(CareParts& parts) {
     auto& chatter = parts.body->AddComponent<BabyChatter>();
     chatter.dialogue = &dialogue;
     chatter.introduction = parts.introduction;
+    chatter.wardrobe = parts.wardrobe;
 }
 
 }  // namespace tw

@@ -8,7 +8,7 @@
 #include "care/set_outfit_on_load.h"
 #include "care/tamago.h"
 #include "catalogue/save_script.h"
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/core/application.h"
 
 namespace tw {

@@ -4,7 +4,7 @@
 #include "care/open_map.h"
 #include "care/room_daylight.h"
 #include "care/tamago.h"
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "localisation/scene_texts.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"

@@ -1,14 +1,16 @@
 #include <array>
 #include <string>
 
-#include "care/layout/care_parts.h"
-#include "care/layout/food_pieces.h"
+#include "care/body_motion.h"
 #include "care/food_store.h"
 #include "care/introduction.h"
+#include "care/layout/care_parts.h"
+#include "care/layout/food_pieces.h"
 #include "care/naming.h"
 #include "care/open_map.h"
 #include "care/profile_book.h"
 #include "care/set_outfit_on_load.h"
+#include "care/stroke_baby.h"
 #include "care/tamago.h"
 #include "care/tamago_manager.h"
 #include "care/wardrobe.h"
@@ -155,6 +157,10 @@ void BuildWardrobe(CareParts& parts) {
     SceneObject& holder = UiStretch(*parts.ui, "WardrobeHandler");
     auto& wardrobe = holder.AddComponent<Wardrobe>();
     parts.wardrobe = &wardrobe;
+    // While it is open the baby shows no need faces, holds its breath and takes no strokes.
+    parts.tamago->wardrobe = &wardrobe;
+    parts.breath->wardrobe = &wardrobe;
+    parts.stroke->wardrobe = &wardrobe;
     wardrobe.tamago = parts.body;
     wardrobe.setOutfitOnLoad = parts.renderer;
     wardrobe.bedSleepButton = map.bedButton;
@@ -246,8 +252,9 @@ void BuildProfile(CareParts& parts, SetTamagoName& naming) {
     Button& rename = MakePillButton(*window.panel, "RenameButton", SceneText(app, "care_rename_TEXT"), {-210, -330},
                                     {380, 120}, "UI/ButtonLilac.png");
     rename.onClick.AddPersistentCall(naming, "SetTamagoName.ChooseCharacterName");
-    Button& personality = MakePillButton(*window.panel, "PersonalityButton", SceneText(app, "care_personalityTitle_TEXT"),
-                                         {210, -330}, {380, 120}, "UI/ButtonSky.png");
+    Button& personality =
+        MakePillButton(*window.panel, "PersonalityButton", SceneText(app, "care_personalityTitle_TEXT"), {210, -330},
+                       {380, 120}, "UI/ButtonSky.png");
     personality.onClick.AddPersistentCall(*parts.tamago, "Tamago.EnablePersonalityScreen");
     Button& open = MakeIconButton(*parts.ui, "ProfileButton", "UI/Icons/Info.png", {-250, -820}, 140);
     OpenOnClick(open, *window.window);

@@ -20,6 +20,11 @@ class SetTamagoName;
 class Inventory;
 class FoodStore;
 class CheckForPersonality;
+class BreathAnim;
+class StrokeBaby;
+class MouthCollisor;
+class BodyCollisor;
+class Bubbles;
 
 struct CareParts {
     SceneObject* handler = nullptr;  // "TamagoHandler"
@@ -35,6 +40,13 @@ struct CareParts {
     SceneObject* body = nullptr;  // "Canvas/BodyController"
     SceneObject* mouth = nullptr;
     SceneObject* bubbleSpawn = nullptr;
+    // The baby's own parts that the soap, the shower and the wardrobe change.
+    BreathAnim* breath = nullptr;
+    StrokeBaby* stroke = nullptr;
+    MouthCollisor* mouthCollisor = nullptr;
+    BodyCollisor* foam = nullptr;
+    Bubbles* bubble = nullptr;  // the templates' own: a bubble and a dirt spot
+    Bubbles* dirt = nullptr;
     SetTamagoName* naming = nullptr;     // made with the interface, used by the introduction too
     Inventory* inventory = nullptr;      // on "TamagoHandler"
     SceneObject* walletPlace = nullptr;  // the birdlets' usual place on the name tag

@@ -1,7 +1,10 @@
 #include <string>
 
-#include "care/layout/care_parts.h"
+#include "care/body_collisor.h"
+#include "care/bubbles.h"
 #include "care/drag_tools.h"
+#include "care/layout/care_parts.h"
+#include "care/mouth_collisor.h"
 #include "care/open_map.h"
 #include "care/tamago.h"
 #include "platform/anim/particle_system.h"
@@ -29,7 +32,9 @@ void BuildCareRoomTools(CareParts& parts) {
     SceneObject& soap = UiRect(tools, "Soap", {340, -600}, {200, 160});  // clear of the jobs button
     Picture(soap, "Care/Soap.png");
     soap.AddComponent<BoxCollider2D>().size = {120, 90};
-    soap.AddComponent<DragSoap>();
+    auto& soapTool = soap.AddComponent<DragSoap>();
+    parts.foam->soap = &soapTool;
+    parts.mouthCollisor->soap = &soapTool;
     map.soap = &soap;
 
     SceneObject& shower = UiRect(tools, "Shower", {330, 300}, {200, 250});
@@ -40,7 +45,9 @@ void BuildCareRoomTools(CareParts& parts) {
     auto& rinse = shower.AddComponent<BoxCollider2D>();
     rinse.offset = {kWaterFrom.x, kWaterFrom.y - 80};
     rinse.size = {170, 230};
-    shower.AddComponent<DragChuveiro>();
+    auto& showerTool = shower.AddComponent<DragChuveiro>();
+    for (Bubbles* spot : {parts.bubble, parts.dirt}) spot->shower = &showerTool;  // it rinses bubbles and dirt
+    parts.mouthCollisor->shower = &showerTool;
     SceneObject& water = UiRect(shower, "Water", kWaterFrom, {140, 200});
     auto& drops = water.AddComponent<ParticleSystem>();
     drops.loop = true;

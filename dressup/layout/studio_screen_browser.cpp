@@ -2,16 +2,16 @@
 // the scene editor's bar and prop grid, and the templates the listing copies.
 #include <array>
 
-#include "catalogue/clothe_parts.h"
-#include "catalogue/scene_paths.h"
-#include "dressup/layout/scroll_view.h"
-#include "dressup/layout/studio_screen_parts.h"
+#include "catalogue/clothing_categories.h"
 #include "dressup/draggable_info.h"
 #include "dressup/empty_list_hint.h"
+#include "dressup/layout/scroll_view.h"
+#include "dressup/layout/studio_screen_parts.h"
 #include "dressup/open_category_mark.h"
 #include "dressup/outfit_button.h"
 #include "dressup/select_outfit_category.h"
 #include "dressup/set_outfit.h"
+#include "gamefiles/scene_paths.h"
 #include "localisation/bind_text.h"
 #include "localisation/scene_texts.h"
 #include "localisation/speech_balloon_text.h"
@@ -70,7 +70,7 @@ Button& MakeCategoryButton(SceneObject& bar, std::string_view name) {
 }
 
 void MakeClothingBar(SceneObject& bar, bool pet) {
-    for (const ClotheCategory& category : kClotheBarOrder) {
+    for (const ClothingCategory& category : kClothingBarOrder) {
         Button& button = MakeCategoryButton(bar, category.name);
         auto& select = button.object().AddComponent<SelectOutfitCategory>();
         (pet ? select.babyParts : select.dollClotheParts) = category.part;

@@ -2,15 +2,15 @@
 // editor's layers.
 #include <string>
 
-#include "catalogue/clothe_parts.h"
+#include "catalogue/clothing_categories.h"
 #include "catalogue/outfits_handler.h"
 #include "catalogue/save_script.h"
-#include "catalogue/scene_paths.h"
-#include "dressup/layout/studio_screen_parts.h"
 #include "dressup/default_look.h"
 #include "dressup/default_pieces.h"
+#include "dressup/layout/studio_screen_parts.h"
 #include "dressup/remembered_look.h"
 #include "dressup/set_outfit.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/core/application.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -40,8 +40,8 @@ SceneObject& BuildBody(StudioScreenParts& parts, const BodyShape& shape, bool pe
     // In drawing order (later is in front), each slot inside the one it moves with. Layers
     // with a canvas of their own: the hair over everything (7), and the coat and the outfit
     // under the hair (6) until the layer buttons bring them to the very front (8).
-    for (const ClotheCategory& category : kClotheLayerOrder) {
-        const ClotheLayer& layer = category.layer;
+    for (const ClothingCategory& category : kClothingLayerOrder) {
+        const ClothingLayer& layer = category.layer;
         SceneObject* parent = layer.inside.empty() ? &body : body.Find(layer.inside);
         const std::string name(category.name);
         SceneObject& slot = UiStretch(*parent, name);

@@ -2,13 +2,13 @@
 // editor's prop-colour strip, and the skin-tone palette.
 #include <array>
 
-#include "dressup/layout/studio_screen_parts.h"
 #include "dressup/colors.h"
 #include "dressup/html_color.h"
+#include "dressup/layout/studio_screen_parts.h"
 #include "dressup/panel_toggles.h"
 #include "dressup/set_draggable_color.h"
 #include "dressup/set_outfit.h"
-#include "dressup/skincontroller.h"
+#include "dressup/skin_controller.h"
 #include "localisation/bind_text.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"

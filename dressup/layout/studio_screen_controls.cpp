@@ -3,12 +3,12 @@
 #include <filesystem>
 
 #include "catalogue/player_character.h"
-#include "catalogue/scene_paths.h"
-#include "dressup/layout/studio_screen_parts.h"
 #include "dressup/change_outfit_order.h"
 #include "dressup/character_zoom.h"
+#include "dressup/layout/studio_screen_parts.h"
 #include "dressup/reset.h"
 #include "dressup/set_outfit.h"
+#include "gamefiles/scene_paths.h"
 #include "localisation/bind_text.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"

@@ -1,10 +1,10 @@
 // The three windows an item button opens: watch an advert, buy with coins, or not enough
 // coins. Each grows open and shrinks shut; a window's confirm button is "Logic/Yes".
 #include "catalogue/outfits_handler.h"
-#include "catalogue/scene_paths.h"
 #include "dressup/layout/studio_screen_parts.h"
 #include "dressup/new_piece_notice.h"
 #include "dressup/set_outfit.h"
+#include "gamefiles/scene_paths.h"
 #include "localisation/bind_text.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/application.h"

@@ -1,6 +1,6 @@
 #include "localisation/layout/translation_objects.h"
 
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "localisation/play_screen_objects.h"
 #include "localisation/text_objects.h"
 #include "localisation/translation_handler.h"

@@ -10,7 +10,7 @@
 
 #include "platform/anim/easing.h"
 #include "platform/core/frame_system.h"
-#include "platform/core/lifetime.h"
+#include "platform/events/lifetime.h"
 
 namespace tw {
 

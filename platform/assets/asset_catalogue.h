@@ -26,8 +26,8 @@
 #include "platform/assets/asset_load.h"
 #include "platform/assets/asset_reader.h"
 #include "platform/assets/pack_folder.h"
-#include "platform/assets/worker_pool.h"
 #include "platform/core/frame_system.h"
+#include "platform/tasks/worker_pool.h"
 
 namespace tw {
 

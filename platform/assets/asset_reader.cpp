@@ -4,9 +4,9 @@
 #include <optional>
 #include <system_error>
 
-#include "platform/assets/pack_fetch.h"
 #include "platform/render/png_codec.h"
 #include "platform/storage/files.h"
+#include "platform/tasks/pack_fetch.h"
 
 namespace tw {
 

@@ -242,7 +242,7 @@ void Application::ActivateSubtree(SceneObject& object) {
 void Application::DeactivateSubtree(SceneObject& object) {
     if (!object.activeInHierarchy_) return;
     object.activeInHierarchy_ = false;
-    tasks_.StopTasksOf(object);
+    if (object.taskCount_ > 0) tasks_.StopTasksOf(object);
     std::vector<Ref<Component>> components;
     for (auto& c : object.components_) components.push_back(Ref<Component>(c.get()));
     for (auto& ref : components)
@@ -257,7 +257,7 @@ void Application::DeactivateSubtree(SceneObject& object) {
 
 void Application::DestroyComponentNow(Component& c) {
     DisableComponent(c);
-    tasks_.StopTasksOf(c);
+    if (c.object().taskCount_ > 0) tasks_.StopTasksOf(c);
     if (c.awoken_) c.OnDestroy();
     c.EndLife();
     auto& list = c.object().components_;
@@ -267,7 +267,7 @@ void Application::DestroyComponentNow(Component& c) {
 void Application::DestroyNow(SceneObject& object) {
     DeactivateSubtree(object);
     std::function<void(SceneObject&)> finish = [&](SceneObject& o) {
-        tasks_.StopTasksOf(o);
+        if (o.taskCount_ > 0) tasks_.StopTasksOf(o);
         for (auto& c : o.components_) {
             if (c->awoken_) c->OnDestroy();
             c->EndLife();

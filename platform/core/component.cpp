@@ -16,8 +16,12 @@ void Component::SetEnabled(bool enabled) {
 
 bool Component::isActiveAndEnabled() const { return enabled_ && !destroyRequested_ && object_->activeInHierarchy(); }
 
-TaskHandle Component::StartTask(Task task) { return TaskHandle(app().tasks().Start(this, std::move(task))); }
+TaskHandle Component::StartTask(Task task) {
+    return TaskHandle(app().tasks().Start({this, object_, &object_->taskCount_}, std::move(task)));
+}
 
-void Component::StopAllTasks() { app().tasks().StopTasksOf(*this); }
+void Component::StopAllTasks() {
+    if (object_->taskCount_ > 0) app().tasks().StopTasksOf(*this);
+}
 
 }  // namespace tw

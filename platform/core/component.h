@@ -21,9 +21,9 @@
 #include <type_traits>
 
 #include "platform/core/field_visitor.h"
-#include "platform/core/lifetime.h"
 #include "platform/core/operations.h"
 #include "platform/core/ref.h"
+#include "platform/events/lifetime.h"
 #include "platform/storage/json.h"
 #include "platform/tasks/task.h"
 

@@ -1,9 +1,9 @@
 #include "platform/core/field_visitor.h"
 
+#include "platform/core/color_text.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/core/scene_object.h"
-#include "platform/render/color_text.h"
 
 namespace tw {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "platform/core/lifetime.h"
+#include "platform/events/lifetime.h"
 
 namespace tw {
 

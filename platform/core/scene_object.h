@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/core/lifetime.h"
 #include "platform/core/transform.h"
+#include "platform/events/lifetime.h"
 
 namespace tw {
 
@@ -137,7 +137,7 @@ public:
 
 private:
     friend class Application;
-    friend class TaskScheduler;
+    friend class Component;  // starts and stops its tasks against taskCount_
     friend class ObjectCloner;
 
     template <class T>

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/lifetime.h"
+#include "platform/events/lifetime.h"
 
 namespace tw {
 

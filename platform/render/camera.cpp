@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/color_text.h"
+#include "platform/core/color_text.h"
 #include "platform/render/component_registry.h"
 #include "platform/render/screen.h"
 

@@ -5,13 +5,9 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/core/rgba8.h"
 
 namespace tw {
-
-struct Rgba8 {
-    std::uint8_t r = 0, g = 0, b = 0, a = 0;
-    friend bool operator==(Rgba8, Rgba8) = default;
-};
 
 struct PixelImage {
     int width = 0;
@@ -28,8 +24,5 @@ struct PixelImage {
     // The same pixels as ARGB32 bytes (A R G B per pixel), rows from the top.
     std::vector<std::uint8_t> ToArgb32() const;
 };
-
-Rgba8 ToRgba8(Color colour);
-Color ToColor(Rgba8 colour);
 
 }  // namespace tw

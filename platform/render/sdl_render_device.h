@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/assets/worker_pool.h"
 #include "platform/render/draw_ops.h"
 #include "platform/render/prepared_pixels.h"
 #include "platform/render/render_device.h"
+#include "platform/tasks/worker_pool.h"
 
 namespace tw {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/render/color_text.h"
+#include "platform/core/color_text.h"
 #include "platform/render/sorting_layers.h"
 
 namespace tw {

@@ -2,14 +2,14 @@
 
 #include "platform/anim/tween_service.h"
 #include "platform/audio/audio_system.h"
+#include "platform/automation/pointer_commands.h"
+#include "platform/automation/shot_command.h"
 #include "platform/core/application.h"
 #include "platform/input/input_system.h"
 #include "platform/physics2d/trigger_system.h"
 #include "platform/render/render_system.h"
 #include "platform/render/sdl_render_device.h"
-#include "platform/render/shot_command.h"
 #include "platform/services/texture_request.h"
-#include "platform/ui/pointer_commands.h"
 #include "platform/ui/ui_system.h"
 
 namespace tw {

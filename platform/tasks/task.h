@@ -10,7 +10,7 @@
 //
 // A coroutine that is a member function keeps `this`: the task is stopped before its
 // component goes away, so that is safe. Arguments should be taken by value.
-#include "platform/core/compat.h"  // <coroutine>, where the library has it
+#include "platform/compat/compat.h"  // <coroutine>, where the library has it
 #include <functional>
 #include <memory>
 #include <utility>

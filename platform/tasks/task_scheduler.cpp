@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/core/component.h"
-#include "platform/core/scene_object.h"
 #include "platform/time/game_clock.h"
 
 namespace tw {
@@ -18,7 +16,7 @@ TaskScheduler::TaskScheduler(const GameClock& clock, Log& log) : clock_(clock), 
 
 TaskScheduler::~TaskScheduler() { StopAll(); }
 
-std::shared_ptr<TaskState> TaskScheduler::Start(Component* owner, Task task) {
+std::shared_ptr<TaskState> TaskScheduler::Start(TaskOwner owner, Task task) {
     auto state = std::make_shared<TaskState>();
     state->scheduler = this;
     state->handle = task.Release();
@@ -28,8 +26,7 @@ std::shared_ptr<TaskState> TaskScheduler::Start(Component* owner, Task task) {
     }
     state->handle.promise().state = state.get();
     state->owner = owner;
-    state->ownerObject = owner ? &owner->object() : nullptr;
-    if (state->ownerObject) ++state->ownerObject->taskCount_;
+    if (owner.objectTaskCount) ++*owner.objectTaskCount;
     tasks_.push_back(state);
     Resume(state);
     return state;
@@ -56,7 +53,7 @@ void TaskScheduler::Stop(TaskState& s) {
     if (s.finished) return;
     s.finished = true;
     dirty_ = true;
-    if (s.ownerObject) --s.ownerObject->taskCount_;
+    if (s.owner.objectTaskCount) --*s.owner.objectTaskCount;
     s.predicate = nullptr;
     s.awaited.reset();
     if (!s.running && s.handle) {
@@ -66,15 +63,13 @@ void TaskScheduler::Stop(TaskState& s) {
 }
 
 void TaskScheduler::StopTasksOf(const SceneObject& object) {
-    if (object.taskCount_ == 0) return;
     for (auto& t : tasks_)
-        if (!t->finished && t->ownerObject == &object) Stop(*t);
+        if (!t->finished && t->owner.object == &object) Stop(*t);
 }
 
 void TaskScheduler::StopTasksOf(const Component& component) {
-    if (component.object().taskCount_ == 0) return;
     for (auto& t : tasks_)
-        if (!t->finished && t->owner == &component) Stop(*t);
+        if (!t->finished && t->owner.component == &component) Stop(*t);
 }
 
 void TaskScheduler::StopAll() {

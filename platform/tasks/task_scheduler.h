@@ -13,11 +13,18 @@ class GameClock;
 class Log;
 class SceneObject;
 
+// Whose a task is. The scheduler only compares these and keeps the object's count of running
+// tasks (which lets a stop skip the scan); it never looks inside, so it needs no scene objects.
+struct TaskOwner {
+    const Component* component = nullptr;
+    const SceneObject* object = nullptr;
+    int* objectTaskCount = nullptr;  // the object's, valid while the task runs
+};
+
 struct TaskState {
     TaskScheduler* scheduler = nullptr;
     Task::Handle handle;
-    Component* owner = nullptr;  // valid while the task runs: owners stop their tasks first
-    SceneObject* ownerObject = nullptr;
+    TaskOwner owner;  // valid while the task runs: owners stop their tasks first
     WaitKind wait = WaitKind::None;
     long long waitFrame = 0;  // NextFrame: the frame the wait began in
     double waitUntil = 0;     // GameSeconds / RealSeconds: the time to reach
@@ -35,8 +42,9 @@ public:
     TaskScheduler(const TaskScheduler&) = delete;
     TaskScheduler& operator=(const TaskScheduler&) = delete;
 
-    std::shared_ptr<TaskState> Start(Component* owner, Task task);
+    std::shared_ptr<TaskState> Start(TaskOwner owner, Task task);
     void Stop(TaskState& state);
+    // The callers skip these when the object has no running tasks.
     void StopTasksOf(const SceneObject& object);
     void StopTasksOf(const Component& component);
     void StopAll();

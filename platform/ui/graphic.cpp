@@ -1,6 +1,6 @@
 #include "platform/ui/graphic.h"
 
-#include "platform/render/color_text.h"
+#include "platform/core/color_text.h"
 #include "platform/render/raycast_targets.h"
 
 namespace tw {

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/lifetime.h"
 #include "platform/core/operations.h"
 #include "platform/core/ref.h"
+#include "platform/events/lifetime.h"
 #include "platform/storage/json.h"
 
 namespace tw {

@@ -1,6 +1,6 @@
 #include "rewards/layout/tasks_window.h"
 
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "localisation/bind_text.h"
 #include "localisation/scene_texts.h"
 #include "platform/anim/particle_system.h"

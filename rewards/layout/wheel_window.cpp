@@ -2,7 +2,7 @@
 
 #include "catalogue/outfits_handler.h"
 #include "catalogue/player_character.h"
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "localisation/bind_text.h"
 #include "localisation/scene_texts.h"
 #include "platform/core/application.h"
@@ -10,8 +10,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/wheel/prize_wheel.h"
-#include "rewards/layout/rows_panel.h"
 #include "rewards/gacha_give_more_rows_ad.h"
+#include "rewards/layout/rows_panel.h"
 #include "rewards/reward_coin_ads.h"
 #include "rewards/row_gacha.h"
 #include "rewards/spin_the_wheel.h"

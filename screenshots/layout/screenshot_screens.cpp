@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "localisation/bind_text.h"
 #include "platform/core/application.h"
 #include "platform/ui/button.h"
@@ -12,8 +12,8 @@
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
-#include "screenshots/layout/screenshot_layout.h"
 #include "screenshots/check_scroll_rect_place.h"
+#include "screenshots/layout/screenshot_layout.h"
 #include "screenshots/screen_shot_handler.h"
 #include "screenshots/screenshot_thumbnail.h"
 #include "screenshots/share_screen_shot.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "localisation/bind_text.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

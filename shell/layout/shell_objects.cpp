@@ -1,7 +1,7 @@
 #include "shell/layout/shell_objects.h"
 
 #include "catalogue/save_script.h"
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "localisation/bind_text.h"
 #include "localisation/layout/translation_objects.h"
 #include "platform/anim/animator.h"

@@ -1,9 +1,9 @@
 // The list of saved characters: the "Save" button under the left column, the window over the
 // bottom panel with its save tile and cards, and the templates of a card and of a character
 // placed in a scene.
-#include "catalogue/scene_paths.h"
 #include "dressup/layout/scroll_view.h"
 #include "dressup/set_outfit.h"
+#include "gamefiles/scene_paths.h"
 #include "localisation/bind_text.h"
 #include "platform/core/application.h"
 #include "platform/physics2d/collider2d.h"
@@ -14,8 +14,8 @@
 #include "platform/ui/text.h"
 #include "shell/shell_ui_kit.h"
 #include "shell/ui_objects.h"
-#include "studio/layout/saved_studio_parts.h"
 #include "studio/drag.h"
+#include "studio/layout/saved_studio_parts.h"
 #include "studio/preset_card.h"
 #include "studio/preset_information.h"
 #include "studio/save_presets.h"

@@ -2,8 +2,8 @@
 // the editor's bar, the tools along the top (size and angle sliders, layers, mirror, delete,
 // clear), the delete area that takes their place while an object moves, and what placed props
 // and balloons need to be pressed, dragged and edited.
-#include "catalogue/scene_paths.h"
 #include "dressup/set_outfit.h"
+#include "gamefiles/scene_paths.h"
 #include "localisation/bind_text.h"
 #include "platform/core/application.h"
 #include "platform/physics2d/collider2d.h"
@@ -15,7 +15,6 @@
 #include "shell/shell_ui_kit.h"
 #include "shell/ui_objects.h"
 #include "studio/adjust_presets.h"
-#include "studio/layout/saved_studio_parts.h"
 #include "studio/clear_preset_scene.h"
 #include "studio/colisor.h"
 #include "studio/drag.h"
@@ -23,6 +22,7 @@
 #include "studio/flip_preset.h"
 #include "studio/global_objects.h"
 #include "studio/hide_in_scene_editor.h"
+#include "studio/layout/saved_studio_parts.h"
 #include "studio/open_input.h"
 #include "studio/save_presets.h"
 #include "studio/selection_outline.h"

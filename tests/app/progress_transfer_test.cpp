@@ -17,7 +17,7 @@
 #include <string>
 #include <thread>
 
-#include "catalogue/progress_archive.h"
+#include "gamefiles/progress_archive.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
 #include "support/temp_app.h"

@@ -7,7 +7,7 @@
 
 #include "app/progress_command.h"
 #include "catalogue/player_character.h"
-#include "catalogue/progress_import.h"
+#include "gamefiles/progress_import.h"
 #include "platform/ui/text.h"
 #include "shell/progress_transfer.h"
 #include "support/game_run.h"

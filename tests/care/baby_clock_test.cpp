@@ -6,9 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "care/care_shared.h"
-#include "catalogue/baby_save.h"
-#include "catalogue/tamago_statics.h"
+#include "carestate/care_state.h"
+#include "gamefiles/baby_save.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
 #include "support/care_fixture.h"
@@ -35,7 +34,7 @@ TEST(BabyClock, AVisitAMonthForMoreThanThreeYearsKeepsTheBaby) {
         game.Open();
         ASSERT_EQ(game.baby().tamagoName, "Pip") << "month " << month;
     }
-    const TamagoShared& shared = game.app().State<TamagoShared>();
+    const CareState& shared = CareStateOf(game.app());
     EXPECT_EQ(shared.jobTime, 0) << "no job runs, so its clock stays";
     EXPECT_EQ(shared.sliderChanges, 0);
     EXPECT_FALSE(AnyDamagedCopy(game));
@@ -44,7 +43,7 @@ TEST(BabyClock, AVisitAMonthForMoreThanThreeYearsKeepsTheBaby) {
 TEST(BabyClock, AClockSetBackCountsAsNoTimeAwayAndMovesTheSavedTimeToNow) {
     CareGame game;
     game.Open();
-    TamagoShared& shared = game.app().State<TamagoShared>();
+    CareState& shared = CareStateOf(game.app());
     shared.isJobTime = true;
     shared.wichJob = "actor";
     shared.jobTime = shared.timeToRemember = 2 * 3600;
@@ -54,7 +53,7 @@ TEST(BabyClock, AClockSetBackCountsAsNoTimeAwayAndMovesTheSavedTimeToNow) {
     game.Restart(hours(-24 * 10));
     game.Open();
     EXPECT_NEAR(game.baby().hunger, 80, 0.1) << "a clock set back refills no need";
-    EXPECT_LE(game.app().State<TamagoShared>().jobTime, 2 * 3600) << "nor lengthens the job";
+    EXPECT_LE(CareStateOf(game.app()).jobTime, 2 * 3600) << "nor lengthens the job";
     EXPECT_TRUE(game.log().Contains(LogLevel::Warning, "no time away is counted"));
     game.Open("Play");
 
@@ -62,7 +61,7 @@ TEST(BabyClock, AClockSetBackCountsAsNoTimeAwayAndMovesTheSavedTimeToNow) {
     game.Restart(hours(1));
     game.Open();
     EXPECT_NEAR(game.baby().hunger, 80 - Tamago::kHungerPerHour, 0.2);
-    EXPECT_NEAR(game.app().State<TamagoShared>().jobTime, 3600, 30);
+    EXPECT_NEAR(CareStateOf(game.app()).jobTime, 3600, 30);
 }
 
 TEST(BabyClock, AClockPast2049ReadsItsOwnYears) {
@@ -74,7 +73,7 @@ TEST(BabyClock, AClockPast2049ReadsItsOwnYears) {
     game.Restart(hours(1));
     game.Open();
     EXPECT_NEAR(game.baby().hunger, 80 - Tamago::kHungerPerHour, 0.2);
-    EXPECT_NEAR(game.app().State<TamagoShared>().timePassed, 1, 0.01);
+    EXPECT_NEAR(CareStateOf(game.app()).timePassed, 1, 0.01);
 }
 
 TEST(BabyClock, AnOlderFileWithTwoDigitYearsStillReads) {

@@ -10,8 +10,8 @@
 #include "care/anima_baby_dialogue.h"
 #include "care/baby_chatter.h"
 #include "care/baby_dialogue_lines.h"
-#include "care/care_shared.h"
 #include "care/open_map.h"
+#include "carestate/care_state.h"
 #include "platform/render/font_library.h"
 #include "platform/storage/files.h"
 #include "platform/storage/utf8.h"
@@ -114,7 +114,7 @@ TEST_F(BabyRemarks, TheRoomPicksItsListAndTheShyBabyInBedOneOfItsFourLines) {
 }
 
 TEST_F(BabyRemarks, WithoutAPersonalityOrARoomNothingIsSaid) {
-    TamagoShared& shared = game.app().State<TamagoShared>();
+    CareState& shared = CareStateOf(game.app());
     shared.cute = shared.shy = shared.funny = false;
     dialogue().StatsComments();
     EXPECT_EQ(dialogue().message, "");
@@ -177,11 +177,11 @@ TEST_F(BabyRemarks, ATapOnTheBabyMakesItTalkAndADragDoesNot) {
 TEST_F(BabyRemarks, TheBabyTalksByItselfNowAndThenButNotWhileDressing) {
     game.baby().SetPersonality("funny");
     auto& chatter = *game.Object("Canvas/BodyController").GetComponent<BabyChatter>();
-    game.app().State<CareFlags>().isDressUpTime = true;
+    game.wardrobe().isDressUpTime = true;
     chatter.timeToNextRemark = 0.5f;
     game.StepSeconds(1);
     EXPECT_FALSE(boxShown());
-    game.app().State<CareFlags>().isDressUpTime = false;
+    game.wardrobe().isDressUpTime = false;
     game.StepSeconds(1);
     EXPECT_TRUE(boxShown());
     EXPECT_GE(chatter.timeToNextRemark, chatter.minSeconds - 1);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "care/body_collisor.h"
-#include "care/care_shared.h"
 #include "care/drag_tools.h"
 #include "care/inventory.h"
 #include "care/mouth_collisor.h"
@@ -25,8 +24,9 @@ class CareRoom : public ::testing::Test {
 protected:
     void SetUp() override { game.Open("Care", 10); }
     OpenMap& map() { return *game.Object("Canvas/House").GetComponent<OpenMap>(); }
-    CareFlags& flags() { return game.app().State<CareFlags>(); }
     BodyCollisor& body() { return *game.Object("Canvas/BodyController/BubbleSpawn").GetComponent<BodyCollisor>(); }
+    DragSoap& soapTool() { return *game.Object("Canvas/RoomTools/Soap").GetComponent<DragSoap>(); }
+    MouthCollisor& mouthCollisor() { return *game.Object("Canvas/BodyController/Mouth").GetComponent<MouthCollisor>(); }
     // Drags `object` onto `target` and lets go there.
     void DragOnto(const std::string& object, const std::string& target) {
         const Vec2 from = ScreenPointOf(game.app(), game.Object(object));
@@ -45,9 +45,9 @@ protected:
     int Foam(int frames) {
         SceneObject& soap = game.Object("Canvas/RoomTools/Soap");
         soap.SetWorldPosition(game.Object("Canvas/BodyController/BubbleSpawn").WorldPosition());
-        flags().isSoapDragging = true;
+        soapTool().isSoapDragging = true;
         game.app().StepFrames(frames);
-        flags().isSoapDragging = false;
+        soapTool().isSoapDragging = false;
         soap.SetWorldPosition({5, 5, 0});
         game.app().Step();
         return body().totalBubbles;
@@ -66,13 +66,13 @@ TEST_F(CareRoom, ADishReleasedOnTheMouthIsEatenWithAHappyFace) {
     EXPECT_EQ(game.Object("Canvas/UI/CarriedFood").childCount(), 0) << "the dish is gone";
     EXPECT_EQ(game.Shown(CareSlot::Mouth), "37");
     EXPECT_EQ(game.Shown(CareSlot::Eyes), "62");
-    EXPECT_EQ(game.Shown(CareSlot::Brown), "18");
-    EXPECT_TRUE(flags().isFoodTime);
+    EXPECT_EQ(game.Shown(CareSlot::Brows), "18");
+    EXPECT_TRUE(mouthCollisor().isFoodTime);
     game.StepSeconds(1.1);
     EXPECT_EQ(game.Shown(CareSlot::Mouth), "6");
     EXPECT_EQ(game.Shown(CareSlot::Eyes), "6");
-    EXPECT_EQ(game.Shown(CareSlot::Brown), "1");
-    EXPECT_FALSE(flags().isFoodTime);
+    EXPECT_EQ(game.Shown(CareSlot::Brows), "1");
+    EXPECT_FALSE(mouthCollisor().isFoodTime);
 }
 
 // A dish pulled up out of the fridge at `from`, carried along `through` (screen points) and let
@@ -114,7 +114,7 @@ TEST_F(CareRoom, ADishLetGoOffTheMouthLeavesItShutAndTheFacesGoOn) {
         EXPECT_EQ(game.Object("Canvas/UI/CarriedFood").childCount(), 0) << "the dish went back";
         game.StepSeconds(MouthCollisor::kFaceSeconds + 0.2);
         EXPECT_EQ(game.Shown(CareSlot::Mouth), "6");
-        EXPECT_FALSE(flags().isFoodTime);
+        EXPECT_FALSE(mouthCollisor().isFoodTime);
         EXPECT_EQ(*game.Object("TamagoHandler").GetComponent<Inventory>()->AmountOfField("PaoAmmount"), 2);
         game.baby().hunger = 5;  // the next face check shows the sad face
         game.baby().timeRemaining = 0;
@@ -127,7 +127,7 @@ TEST_F(CareRoom, ADishLetGoOffTheMouthLeavesItShutAndTheFacesGoOn) {
 TEST_F(CareRoom, ADishIsNotEatenWhileTheSoapIsHeld) {
     OpenFridge();
     const float hunger = game.baby().hunger;
-    flags().isSoapDragging = true;
+    soapTool().isSoapDragging = true;
     DragOnto(kBread, "Canvas/BodyController/Mouth");
     game.app().StepFrames(2);
     EXPECT_EQ(*game.Object("TamagoHandler").GetComponent<Inventory>()->AmountOfField("PaoAmmount"), 2)
@@ -197,13 +197,13 @@ TEST_F(CareRoom, TheSoapMakesAtMost401Bubbles) {
     map().ChangeToBathRoom();
     SceneObject& soap = game.Object("Canvas/RoomTools/Soap");
     soap.SetWorldPosition(game.Object("Canvas/BodyController/BubbleSpawn").WorldPosition());
-    flags().isSoapDragging = true;
+    soapTool().isSoapDragging = true;
     game.app().StepFrames(6);
     EXPECT_GT(body().totalBubbles, 0);
     body().totalBubbles = 399;
     game.app().StepFrames(10);
     EXPECT_EQ(body().totalBubbles, 401);
-    flags().isSoapDragging = false;
+    soapTool().isSoapDragging = false;
 }
 
 TEST_F(CareRoom, ABubbleIsRinsedOnlyOnTheShowersFifthStep) {
@@ -259,9 +259,9 @@ TEST_F(CareRoom, LeavingTheBathroomWashesTheBubblesAway) {
     map().ChangeToBathRoom();
     game.Object("Canvas/RoomTools/Soap")
         .SetWorldPosition(game.Object("Canvas/BodyController/BubbleSpawn").WorldPosition());
-    flags().isSoapDragging = true;
+    soapTool().isSoapDragging = true;
     game.app().StepFrames(6);
-    flags().isSoapDragging = false;
+    soapTool().isSoapDragging = false;
     ASSERT_GT(body().totalBubbles, 0);
     map().ChangeToKitchen();
     game.app().Step();
@@ -270,8 +270,7 @@ TEST_F(CareRoom, LeavingTheBathroomWashesTheBubblesAway) {
     for (SceneObject* child : game.Object("Canvas/BodyController/BubbleSpawn").children())
         left += child->name() == "Bubbles";
     EXPECT_EQ(left, 0);
-    EXPECT_TRUE(flags().isKitchen);
-    EXPECT_FALSE(flags().isBathRoom || flags().isLivingRoom || flags().isBedRoom || flags().isOnBed);
+    EXPECT_EQ(game.room(), HouseRoom::Kitchen) << "and no other room";
     EXPECT_FALSE(game.Object("Canvas/RoomTools/Soap").activeSelf());
 }
 
@@ -326,11 +325,11 @@ TEST_F(CareRoom, PutToBedWithTheLightsOffTheBabyGainsEnergyUntilWokenUp) {
     };
     tap("Canvas/UI/MapButton");
     tap("Canvas/UI/Map/Panel/BedRoomButton");
-    ASSERT_TRUE(flags().isBedRoom);
+    ASSERT_EQ(game.room(), HouseRoom::BedRoom);
     game.baby().energy = 40;
     tap("Canvas/House/BedButton");
     EXPECT_TRUE(game.baby().isSleepTime);
-    EXPECT_TRUE(flags().isOnBed);
+    EXPECT_EQ(game.room(), HouseRoom::OnBed);
     EXPECT_EQ(game.Shown(CareSlot::Eyes), "22") << "asleep, its eyes are shut";
     tap("Canvas/UI/TurnLightsButton");
     EXPECT_TRUE(game.Object("Canvas/UI/Lights").activeSelf());
@@ -341,7 +340,7 @@ TEST_F(CareRoom, PutToBedWithTheLightsOffTheBabyGainsEnergyUntilWokenUp) {
     EXPECT_FALSE(game.baby().isSleepTime);
     game.StepSeconds(1);  // the face check held back in sleep may blink once on waking
     EXPECT_EQ(game.Shown(CareSlot::Eyes), "6");
-    EXPECT_TRUE(flags().isBedRoom);
+    EXPECT_EQ(game.room(), HouseRoom::BedRoom);
     EXPECT_FALSE(game.Object("Canvas/UI/TurnLightsButton").activeSelf());
 }
 

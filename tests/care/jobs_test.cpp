@@ -3,8 +3,8 @@
 // was closed.
 #include <gtest/gtest.h>
 
-#include "care/care_shared.h"
 #include "care/careers.h"
+#include "carestate/care_state.h"
 #include "platform/render/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"
@@ -38,7 +38,7 @@ protected:
         game.Object(std::string(kPanel) + "DoTheJob/Dropdown").GetComponent<Dropdown>()->SetValue(option);
         TapPath(std::string(kPanel) + "DoTheJob/ConfirmJob");
     }
-    TamagoShared& shared() { return game.app().State<TamagoShared>(); }
+    CareState& shared() { return CareStateOf(game.app()); }
     CareGame game;
 };
 

@@ -5,9 +5,8 @@
 
 #include <algorithm>
 
-#include "care/care_shared.h"
 #include "care/naming.h"
-#include "catalogue/tamago_statics.h"
+#include "carestate/care_state.h"
 #include "platform/ui/toggle.h"
 #include "support/care_fixture.h"
 
@@ -44,7 +43,7 @@ TEST(CareNeeds, AFirstStartWithoutFilesHasTheFirstRunValues) {
     game.Open();
     ExpectNeeds(game.baby(), 50, 50, 100, 50);
     EXPECT_EQ(Tamago::Money(game.app()), 1500);
-    const TamagoShared& shared = game.app().State<TamagoShared>();
+    const CareState& shared = CareStateOf(game.app());
     EXPECT_NEAR(shared.timePassed, 0, 0.001);
     EXPECT_EQ(shared.actorLevel, 1);
     EXPECT_EQ(shared.MouthID, 6);
@@ -69,8 +68,7 @@ TEST(CareNeeds, TheNextStartCatchesUpFromWhenTheBabyWasLeft) {
         game.Restart(c.away);
         game.Open();
         ExpectNeeds(game.baby(), c.happy, c.hunger, c.energy, c.hygiene);
-        EXPECT_NEAR(game.app().State<TamagoShared>().timePassed, std::max(0.0f, static_cast<float>(c.away.count())),
-                    0.01);
+        EXPECT_NEAR(CareStateOf(game.app()).timePassed, std::max(0.0f, static_cast<float>(c.away.count())), 0.01);
     }
 }
 
@@ -134,7 +132,7 @@ TEST(CareNeeds, DirtSpotsOnlyAtLowHygiene) {
 TEST(CareNeeds, PersonalityNamesAreExactAndNoToggleMeansCute) {
     CareGame game(false);
     game.Open();
-    TamagoShared& shared = game.app().State<TamagoShared>();
+    CareState& shared = CareStateOf(game.app());
     game.baby().SetPersonality("Cute");
     EXPECT_FALSE(shared.cute || shared.shy || shared.funny);
     game.baby().SetPersonality("shy");

@@ -2,7 +2,7 @@
 // and on the name tag, a blank one is refused, and the personality can be chosen again.
 #include <gtest/gtest.h>
 
-#include "care/care_shared.h"
+#include "carestate/care_state.h"
 #include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/pointer_gestures.h"
@@ -79,7 +79,7 @@ TEST_F(ProfileCard, ThePersonalityCanBeChosenAgain) {
     TapPath("Canvas/UI/PersonalityWindow/Panel/Funny");
     TapPath("Canvas/UI/PersonalityWindow/Panel/OkButton");
     EXPECT_FALSE(game.Object("Canvas/UI/PersonalityWindow").activeSelf());
-    const TamagoShared& shared = game.app().State<TamagoShared>();
+    const CareState& shared = CareStateOf(game.app());
     EXPECT_TRUE(shared.funny);
     EXPECT_FALSE(shared.shy || shared.cute);
     EXPECT_EQ(Label("Canvas/UI/ProfileCard/Panel/Personality"), "Funny");

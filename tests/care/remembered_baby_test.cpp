@@ -5,10 +5,9 @@
 
 #include <filesystem>
 
-#include "care/care_shared.h"
-#include "catalogue/baby_save_store.h"
+#include "carestate/care_state.h"
 #include "catalogue/give_reward_for_update.h"
-#include "catalogue/tamago_statics.h"
+#include "gamefiles/baby_save_store.h"
 #include "platform/storage/files.h"
 #include "platform/ui/pointer_gestures.h"
 #include "platform/ui/text.h"
@@ -36,7 +35,7 @@ TEST(RememberedBaby, NameNeedsBirdletsPersonalityAndClothesSurviveARestart) {
     TapPath(game, "Canvas/UI/MapButton");
     TapPath(game, "Canvas/UI/Map/Panel/BedRoomButton");
     TapPath(game, "Canvas/House/Wardrobe");
-    ASSERT_TRUE(game.app().State<CareFlags>().isDressUpTime);
+    ASSERT_TRUE(game.wardrobe().isDressUpTime);
     TapPath(game, "Canvas/UI/WardrobeUI/Hat/Piece2");
     EXPECT_EQ(game.Shown(CareSlot::Hat), "2");
     TapPath(game, "Canvas/UI/WardrobeUI/Shoes/Piece0");
@@ -47,7 +46,7 @@ TEST(RememberedBaby, NameNeedsBirdletsPersonalityAndClothesSurviveARestart) {
     game.Open();
     Tamago& again = game.baby();
     EXPECT_EQ(again.tamagoName, "Pip");
-    EXPECT_TRUE(game.app().State<TamagoShared>().funny);
+    EXPECT_TRUE(CareStateOf(game.app()).funny);
     EXPECT_NEAR(again.hunger, 33 - Tamago::kHungerPerHour, 0.2);
     EXPECT_EQ(Tamago::Money(game.app()), 777);
     EXPECT_EQ(game.Shown(CareSlot::Hat), "2");
@@ -113,7 +112,7 @@ TEST(RememberedBaby, ANewBabyMetAfterTheStudioHasItsFace) {
     game.StepSeconds(1);
     EXPECT_EQ(game.Shown(CareSlot::Mouth), "6");
     EXPECT_EQ(game.Shown(CareSlot::Eyes), "6");
-    EXPECT_EQ(game.Shown(CareSlot::Brown), "1");
+    EXPECT_EQ(game.Shown(CareSlot::Brows), "1");
     EXPECT_EQ(Tamago::Money(game.app()), 1500);
 }
 
@@ -138,7 +137,7 @@ TEST(RememberedBaby, ABabySavedWithoutAFaceGetsTheNewBabysFaceBack) {
         EXPECT_EQ(game.baby().tamagoName, "Pip");
         EXPECT_EQ(game.Shown(CareSlot::Mouth), c.shownMouth);
         EXPECT_EQ(game.Shown(CareSlot::Eyes), c.shownEyes);
-        EXPECT_EQ(game.Shown(CareSlot::Brown), c.shownBrows);
+        EXPECT_EQ(game.Shown(CareSlot::Brows), c.shownBrows);
     }
 }
 

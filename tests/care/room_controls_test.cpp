@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "care/care_shared.h"
 #include "care/open_map.h"
 #include "platform/time/local_clock.h"
 #include "platform/ui/pointer_gestures.h"
@@ -79,7 +78,7 @@ TEST(CareRooms, TappingTheBedItselfPutsTheBabyToBed) {
     Tap(game.app(), ScreenPointOf(game.app(), game.Object("Canvas/House/BedRoom/Bed")));
     game.StepSeconds(0.5);
     EXPECT_TRUE(game.baby().isSleepTime);
-    EXPECT_TRUE(game.app().State<CareFlags>().isOnBed);
+    EXPECT_EQ(game.room(), HouseRoom::OnBed);
     EXPECT_TRUE(game.Object("Canvas/UI/TurnLightsButton").activeSelf());
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "care/baby_chatter.h"
-#include "care/care_shared.h"
 #include "platform/ui/pointer_gestures.h"
 #include "support/care_fixture.h"
 
@@ -27,16 +26,14 @@ protected:
         ASSERT_TRUE(game.baby().isSleepTime);
         ASSERT_TRUE(game.Object("Canvas/UI/Lights").activeSelf());
     }
-    void ExpectAwakeInThe(bool CareFlags::*room) {
+    void ExpectAwakeInThe(HouseRoom room) {
         EXPECT_FALSE(game.baby().isSleepTime);
-        EXPECT_TRUE(flags().*room);
-        EXPECT_FALSE(flags().isOnBed);
+        EXPECT_EQ(game.room(), room) << "not in bed";
         EXPECT_FALSE(game.Object("Canvas/House/BedZoom").activeSelf());
         EXPECT_FALSE(game.Object("Canvas/UI/Lights").activeSelf());
         game.StepSeconds(1.1);  // past a blink the face check held back in sleep may start on waking
         EXPECT_EQ(game.Shown(CareSlot::Eyes), "6") << "eyes open";
     }
-    CareFlags& flags() { return game.app().State<CareFlags>(); }
     CareGame game;
 };
 
@@ -45,34 +42,33 @@ TEST_F(Sleep, AsleepWhenTheGameClosedItIsFoundInBedInTheDark) {
     game.Restart(std::chrono::hours(1));
     game.Open();
     EXPECT_TRUE(game.baby().isSleepTime);
-    EXPECT_TRUE(flags().isOnBed);
-    EXPECT_FALSE(flags().isLivingRoom);
+    EXPECT_EQ(game.room(), HouseRoom::OnBed) << "not in the living room";
     EXPECT_FALSE(game.Object("Canvas/House/LivingRoom").activeSelf());
     EXPECT_TRUE(game.Object("Canvas/House/BedZoom").activeSelf());
     EXPECT_TRUE(game.Object("Canvas/UI/Lights").activeSelf());
     EXPECT_EQ(game.Shown(CareSlot::Eyes), "22");
     ASSERT_TRUE(game.Object("Canvas/UI/TurnLightsButton/WakeUpButton").activeInHierarchy());
     TapPath("Canvas/UI/TurnLightsButton/WakeUpButton");
-    ExpectAwakeInThe(&CareFlags::isBedRoom);
+    ExpectAwakeInThe(HouseRoom::BedRoom);
 }
 
 TEST_F(Sleep, AnotherRoomByTheMapWakesIt) {
     PutToBed(30);
     TapPath("Canvas/UI/MapButton");
     TapPath("Canvas/UI/Map/Panel/KitchenButton");
-    ExpectAwakeInThe(&CareFlags::isKitchen);
+    ExpectAwakeInThe(HouseRoom::Kitchen);
 }
 
 TEST_F(Sleep, RestedItWakesByItself) {
     PutToBed(60);
     game.baby().energy = 99.9f;  // a long nap later
     game.StepSeconds(0.1f / Tamago::kEnergyPerSecond + 1);
-    ExpectAwakeInThe(&CareFlags::isBedRoom);
+    ExpectAwakeInThe(HouseRoom::BedRoom);
     // Put to bed rested, it sleeps on until woken.
     TapPath("Canvas/House/BedButton");
     game.StepSeconds(0.1f / Tamago::kEnergyPerSecond + 1);
     EXPECT_TRUE(game.baby().isSleepTime);
-    EXPECT_TRUE(flags().isOnBed);
+    EXPECT_EQ(game.room(), HouseRoom::OnBed);
 }
 
 TEST_F(Sleep, NoRemarksAsleep) {

@@ -2,7 +2,6 @@
 // however the wardrobe goes away, both come back.
 #include <gtest/gtest.h>
 
-#include "care/care_shared.h"
 #include "platform/physics2d/collider2d.h"
 #include "platform/ui/pointer_gestures.h"
 #include "support/care_fixture.h"
@@ -36,7 +35,7 @@ TEST(CareWardrobeBody, TheBodyTakesNothingWhileTheBabyIsDressed) {
         ASSERT_TRUE(SoapFoams(game));
         const bool mouthBefore = MouthListens(game);
         TapPath(game, "Canvas/House/Wardrobe");
-        ASSERT_TRUE(game.app().State<CareFlags>().isDressUpTime);
+        ASSERT_TRUE(game.wardrobe().isDressUpTime);
         EXPECT_FALSE(SoapFoams(game));
         EXPECT_FALSE(MouthListens(game));
         for (const char* tap : c.taps) TapPath(game, tap);

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "catalogue/baby_save.h"
+#include "gamefiles/baby_save.h"
 #include "support/fuzz_corpus.h"
 #include "support/fuzz_targets.h"
 

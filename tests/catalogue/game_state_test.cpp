@@ -1,10 +1,10 @@
 // The update check, the game state and the one-time update reward.
 #include <gtest/gtest.h>
 
-#include "catalogue/check_if_is_update.h"
+#include "carestate/baby_wallet.h"
 #include "catalogue/game_state_handler.h"
 #include "catalogue/give_reward_for_update.h"
-#include "catalogue/tamago_statics.h"
+#include "gamefiles/check_if_is_update.h"
 #include "platform/ui/text.h"
 #include "support/studio_fixture.h"
 #include "support/studio_screen_fixture.h"
@@ -83,12 +83,12 @@ TEST(GiveRewardForUpdate, PaysTheCareWalletOncePerInstallation) {
     studio.TapOn(std::string(kWindow) + "/Panel/Close");
     studio.Seconds(1);
     EXPECT_FALSE(shown());
-    EXPECT_EQ(studio.app().State<TamagoStatics>().money, 1500);
+    EXPECT_EQ(BabyWalletOf(studio.app()).money, 1500);
 
     studio.Restart();
     ASSERT_TRUE(shown());
     studio.TapOn(std::string(kWindow) + "/Panel/CollectButton");
-    EXPECT_EQ(studio.app().State<TamagoStatics>().money, 2500);
+    EXPECT_EQ(BabyWalletOf(studio.app()).money, 2500);
     EXPECT_EQ(studio.app().prefs().GetInt("alreadyRewardUpdate"), 1);
     EXPECT_FALSE(shown());
     EXPECT_EQ(studio.wallet().coins, 0);  // not the dress-up coins

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "catalogue/progress_archive.h"
+#include "gamefiles/progress_archive.h"
 #include "support/fuzz_corpus.h"
 #include "support/fuzz_targets.h"
 #include "support/temp_app.h"

@@ -89,7 +89,7 @@ TEST(SaveGame, SaveFromBeforeThePetItemsGetsThemAllLockedInBlockOrder) {
     Studio fresh;
     fresh.saveScript().SaveGameData();
     Json old = ReadJson(fresh.ReadSaveFile());
-    for (const auto category : kClotheListOrder) old["Baby" + std::string(category)] = "";
+    for (const auto category : kClothingListOrder) old["Baby" + std::string(category)] = "";
     old["Coat"] = "4:doll:True";
 
     Studio studio("1.0.17", false);

@@ -1,5 +1,5 @@
 // A balloon's words sit inside its body, clear of the tail below it, whichever balloon is placed.
-#include "catalogue/scene_paths.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/render/png_codec.h"
 #include "platform/ui/image.h"
 #include "support/saved_studio.h"

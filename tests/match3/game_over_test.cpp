@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "care/tamago.h"
+#include "carestate/baby_wallet.h"
 #include "match3/instantiate_minigame.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/pointer_gestures.h"
@@ -25,7 +25,7 @@ void SpendAllButOneMove(Match3Game& m) {
 TEST(Match3GameOver, TheSixtiethCostlySwapEndsTheGameAndPaysAFifthOfTheScore) {
     Match3Game m;
     SpendAllButOneMove(m);
-    const int wallet = Tamago::Money(m.game.app());
+    const int wallet = BabyWalletOf(m.game.app()).money;
     m.gui().SetScore(100);
     m.Swap(0, 0, 1, 0);
     EXPECT_EQ(m.gui().moveCounter, 0);
@@ -36,12 +36,12 @@ TEST(Match3GameOver, TheSixtiethCostlySwapEndsTheGameAndPaysAFifthOfTheScore) {
     EXPECT_EQ(m.Label("GameOverPanel/YourScore"), "100");
     EXPECT_EQ(m.Label("GameOverPanel/HighScore"), "New Best: 100");
     EXPECT_EQ(m.game.app().prefs().GetInt("HighScore"), 100);
-    EXPECT_EQ(Tamago::Money(m.game.app()), wallet + 20);
+    EXPECT_EQ(BabyWalletOf(m.game.app()).money, wallet + 20);
     EXPECT_EQ(m.game.Object(std::string(Match3Game::kRoot) + "/Board").childCount(), 0) << "the tiles are gone";
     m.gui().SetMoveCounter(-1);  // a swap landing late
     m.gui().GameOver();
     m.Settle();
-    EXPECT_EQ(Tamago::Money(m.game.app()), wallet + 20) << "paid once";
+    EXPECT_EQ(BabyWalletOf(m.game.app()).money, wallet + 20) << "paid once";
 }
 
 struct BestCase {
@@ -93,18 +93,18 @@ TEST(Match3GameOver, AScoreAndAWalletAtTheTopStayThere) {
     m.TileAt(1, 0).render->sprite = m.Spare();
     m.TileAt(2, 1).render->sprite = m.Spare();
     m.gui().SetScore(kTop - 7);
-    Tamago::SetMoney(m.game.app(), kTop - 3);
+    BabyWalletOf(m.game.app()).money = kTop - 3;
     m.gui().SetMoveCounter(1);
     m.TapTile(2, 0);
     m.TileAt(2, 1).Tap();
     m.Settle();
     EXPECT_EQ(m.gui().score, kTop);
-    EXPECT_EQ(Tamago::Money(m.game.app()), kTop);
+    EXPECT_EQ(BabyWalletOf(m.game.app()).money, kTop);
 }
 
 TEST(Match3GameOver, AnAdvertDoublesTheBirdletsOnce) {
     Match3Game m;
-    const int wallet = Tamago::Money(m.game.app());
+    const int wallet = BabyWalletOf(m.game.app()).money;
     m.gui().SetScore(50);
     m.gui().SetMoveCounter(0);
     m.Settle();
@@ -114,14 +114,14 @@ TEST(Match3GameOver, AnAdvertDoublesTheBirdletsOnce) {
     m.game.StepSeconds(8);
     if (m.game.app().Find("AdvertOverlay/Close")) m.TapOn("AdvertOverlay/Close");
     m.game.StepSeconds(0.5);
-    EXPECT_EQ(Tamago::Money(m.game.app()), wallet + 20);
+    EXPECT_EQ(BabyWalletOf(m.game.app()).money, wallet + 20);
     EXPECT_EQ(m.Label("GameOverPanel/Birdlets"), "Birdlets: 20");
     EXPECT_FALSE(m.game.Object(button).activeSelf());
     m.gui().DoubleReward();
     m.game.StepSeconds(8);
     if (m.game.app().Find("AdvertOverlay/Close")) m.TapOn("AdvertOverlay/Close");
     m.game.StepSeconds(0.5);
-    EXPECT_EQ(Tamago::Money(m.game.app()), wallet + 20) << "once a game";
+    EXPECT_EQ(BabyWalletOf(m.game.app()).money, wallet + 20) << "once a game";
 }
 
 TEST(Match3GameOver, PlayAgainOpensAFreshGameAndCloseGoesBackToTheBabyWithItsMusic) {

@@ -2,8 +2,8 @@
 // shown, and announces it once; in the care mode, after the first load, it skips the fill.
 #include <gtest/gtest.h>
 
+#include "carestate/care_state.h"
 #include "platform/anim/animator.h"
-#include "shell/care_mode_flags.h"
 #include "shell/loading_animation.h"
 #include "shell_fixture.h"
 
@@ -52,7 +52,7 @@ TEST_F(LoadingAnimationTest, ClosesOnceAfterFillHoldAndAnimation) {
 }
 
 TEST_F(LoadingAnimationTest, CareModeSkipsTheFillAfterItsFirstLoad) {
-    CareModeFlags& care = app->State<CareModeFlags>();
+    CareState& care = CareStateOf(*app);
     care.isCare = true;
     MakeLoadingScreen();
     RunSeconds(10);

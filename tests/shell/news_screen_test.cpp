@@ -2,7 +2,7 @@
 // install or update.
 #include <gtest/gtest.h>
 
-#include "catalogue/check_if_is_update.h"
+#include "gamefiles/check_if_is_update.h"
 #include "platform/ui/toggle.h"
 #include "shell/dont_show_again.h"
 #include "shell/news_screen_handler.h"

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "app/application_setup.h"
-#include "care/care_shared.h"
 #include "care/load_all_resources.h"
+#include "care/open_map.h"
 #include "care/set_outfit_on_load.h"
 #include "care/tamago.h"
+#include "care/wardrobe.h"
+#include "carestate/care_state.h"
 #include "platform/core/runtime.h"
 #include "platform/storage/files.h"
 #include "platform/ui/image.h"
@@ -58,7 +60,7 @@ public:
     }
     bool Loaded() {
         const SceneObject* veil = app_->Find("LoadingCanvas/LoadingScreen");
-        return app_->State<CareLibrary>().Ready() && app_->State<TamagoShared>().theGameIsLoaded &&
+        return app_->State<CareLibrary>().Ready() && CareStateOf(*app_).theGameIsLoaded &&
                !(veil && veil->activeInHierarchy());
     }
     // The next start of the game, `later` after this one's device time.
@@ -92,6 +94,9 @@ public:
     }
     Tamago& baby() { return *Object("TamagoHandler").GetComponent<Tamago>(); }
     SetOutfitOnLoad& renderer() { return *Object("TamagoHandler").GetComponent<SetOutfitOnLoad>(); }
+    // Where the baby is, as the house's map keeps it.
+    HouseRoom room() { return Object("Canvas/House").GetComponent<OpenMap>()->Room(); }
+    Wardrobe& wardrobe() { return *Object("Canvas/UI/WardrobeHandler").GetComponent<Wardrobe>(); }
     // The number of the picture a slot shows ("" when none).
     std::string Shown(CareSlot slot) {
         Image* image = renderer().ImageOf(slot).get();

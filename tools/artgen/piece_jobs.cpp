@@ -1,6 +1,6 @@
 #include "piece_jobs.h"
 
-#include "catalogue/clothe_parts.h"
+#include "catalogue/clothing_categories.h"
 #include "colour.h"
 #include "shapes.h"
 #include "skin_tones.h"
@@ -40,7 +40,7 @@ void AddPieceJobs(WorkList& list, const std::string& folder, const std::string& 
         PictureJob job =
             NumberedPicture(folder + category.name + "/", folder + "Icons/" + category.name + "/", n,
                             sheetPrefix + " " + category.name, figure.width, figure.height, IconStyle::Crop);
-        const tw::ClotheCategory* row = tw::FindClotheCategory(category.name);
+        const tw::ClothingCategory* row = tw::FindClothingCategory(category.name);
         job.tintOnSheet = row && row->tinted;
         ShowOnSkin(job, figure, category.name);
         const PieceDrawer draw = category.draw;

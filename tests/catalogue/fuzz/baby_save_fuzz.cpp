@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/baby_save.h"
+#include "gamefiles/baby_save.h"
 #include "support/fuzz_targets.h"
 
 namespace tw::fuzz {

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/progress_archive.h"
-#include "catalogue/progress_summary.h"
+#include "gamefiles/progress_archive.h"
+#include "gamefiles/progress_summary.h"
 #include "support/fuzz_targets.h"
 
 namespace tw::fuzz {

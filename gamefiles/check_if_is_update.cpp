@@ -1,8 +1,8 @@
-#include "catalogue/check_if_is_update.h"
+#include "gamefiles/check_if_is_update.h"
 
-#include "catalogue/installed_version.h"
-#include "catalogue/preference_key_names.h"
-#include "catalogue/version_number.h"
+#include "gamefiles/installed_version.h"
+#include "gamefiles/preference_key_names.h"
+#include "gamefiles/version_number.h"
 
 namespace tw {
 

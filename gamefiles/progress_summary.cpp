@@ -1,6 +1,6 @@
-#include "catalogue/progress_summary.h"
+#include "gamefiles/progress_summary.h"
 
-#include "catalogue/baby_save_store.h"
+#include "gamefiles/baby_save_store.h"
 #include "platform/storage/json.h"
 
 namespace tw {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "catalogue/version_number.h"
+#include "gamefiles/version_number.h"
 
 namespace tw {
 namespace {

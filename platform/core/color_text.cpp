@@ -1,8 +1,8 @@
-#include "platform/render/color_text.h"
+#include "platform/core/color_text.h"
 
 #include <fmt/format.h>
 
-#include "platform/render/pixel_image.h"
+#include "platform/core/rgba8.h"
 
 namespace tw {
 

@@ -1,9 +1,9 @@
-#include "dressup/skincontroller.h"
+#include "dressup/skin_controller.h"
 
 #include <charconv>
 
-#include "catalogue/scene_paths.h"
 #include "dressup/set_outfit.h"
+#include "gamefiles/scene_paths.h"
 #include "platform/assets/asset_catalogue.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

@@ -1,4 +1,4 @@
-#include "platform/storage/unsaved_progress.h"
+#include "platform/core/unsaved_progress.h"
 
 #include "platform/core/application.h"
 

@@ -1,4 +1,4 @@
-#include "catalogue/version_number.h"
+#include "gamefiles/version_number.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "catalogue/progress_archive.h"
+#include "gamefiles/progress_archive.h"
 
 #include <zlib.h>
 
@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "catalogue/version_number.h"
+#include "gamefiles/version_number.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json.h"
 

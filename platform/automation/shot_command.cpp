@@ -1,4 +1,4 @@
-#include "platform/render/shot_command.h"
+#include "platform/automation/shot_command.h"
 
 #include "platform/automation/driver_commands.h"
 #include "platform/core/application.h"

@@ -1,6 +1,6 @@
 // The browser's pool is worker_pool_web.cpp.
 #ifndef __EMSCRIPTEN__
-#include "platform/assets/worker_pool.h"
+#include "platform/tasks/worker_pool.h"
 
 #include <algorithm>
 

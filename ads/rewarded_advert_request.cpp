@@ -1,4 +1,4 @@
-#include "rewards/rewarded_advert_request.h"
+#include "ads/rewarded_advert_request.h"
 
 #include "ads/ad_initializer.h"
 #include "ads/rewarded_ad.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/baby_save.h"
+#include "gamefiles/baby_save.h"
 
 namespace tw {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "catalogue/progress_archive.h"
+#include "gamefiles/progress_archive.h"
 
 namespace tw {
 

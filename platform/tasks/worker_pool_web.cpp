@@ -7,8 +7,8 @@
 #include <memory>
 #include <utility>
 
-#include "platform/assets/pack_fetch.h"
-#include "platform/assets/worker_pool.h"
+#include "platform/tasks/pack_fetch.h"
+#include "platform/tasks/worker_pool.h"
 
 EM_JS(int, twinkle_pack_state, (const char* path), {
     const p = UTF8ToString(path);

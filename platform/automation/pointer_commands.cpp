@@ -1,4 +1,4 @@
-#include "platform/ui/pointer_commands.h"
+#include "platform/automation/pointer_commands.h"
 
 #include "platform/automation/driver_commands.h"
 #include "platform/automation/script_number.h"

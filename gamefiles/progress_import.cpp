@@ -1,4 +1,4 @@
-#include "catalogue/progress_import.h"
+#include "gamefiles/progress_import.h"
 
 #include <cstdio>
 #include <set>

@@ -1,4 +1,4 @@
-#include "catalogue/baby_save.h"
+#include "gamefiles/baby_save.h"
 
 #include <algorithm>
 #include <cmath>

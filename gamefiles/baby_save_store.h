@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "catalogue/baby_save.h"
+#include "gamefiles/baby_save.h"
 #include "platform/log/log.h"
 #include "platform/storage/file_writer.h"
 

@@ -1,4 +1,4 @@
-#include "catalogue/baby_save_store.h"
+#include "gamefiles/baby_save_store.h"
 
 #include <string>
 #include <system_error>

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "catalogue/progress_archive.h"
+#include "gamefiles/progress_archive.h"
 #include "platform/log/log.h"
 
 namespace tw {
