@@ -62,6 +62,27 @@
       progress(0.85);
       window.Module.twinkleProgress(window.Module.TwinklePack.pending.size);
     },
+    // "Import progress": the player picks a file, which is copied into the page's memory for the
+    // game to read and check. Its name is the player's, so only plain characters go into the path.
+    twinkleChooseProgressFile: function () {
+      const input = document.createElement('input');
+      input.type = 'file';
+      input.accept = '.tar,application/x-tar';
+      input.addEventListener('change', function () {
+        const file = input.files && input.files[0];
+        if (!file || !game) return;
+        const name = file.name.replace(/[^A-Za-z0-9._-]/g, '_').replace(/^\.+/, '').slice(-120) || 'progress.tar';
+        const path = '/upload/' + name;
+        const tooLarge = file.size > 512 * 1048576;  // the game refuses it without reading it
+        (tooLarge ? Promise.resolve(new ArrayBuffer(0)) : file.arrayBuffer()).then(function (buffer) {
+          const FS = window.Module.FS;
+          FS.mkdirTree('/upload');
+          FS.writeFile(path, new Uint8Array(buffer));
+          window.Module.ccall('twinkle_progress_file_chosen', null, ['number', 'string', 'number'], [game, path, file.size]);
+        }).catch(function (e) { console.warn('twinkleling: the chosen file could not be read: ' + e); });
+      });
+      input.click();
+    },
     // The last few hundred frames' cost in milliseconds (the game's step, not the browser's).
     frameCosts: [],
     twinkleFrame: function (ms) {
@@ -81,9 +102,9 @@
         window.twinkleInteractiveAt = performance.now();
         window.twinkleBytesAtInteractive = performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))
           .reduce(function (n, r) { return n + (r.transferSize || r.encodedBodySize || 0); }, 0);
-        window.Module.TwinklePack.prefetch(['/assets/Music/Studio.wav', '/assets/Music/Care.wav']);
-        fetch('prefetch.json').then(function (r) { return r.ok ? r.json() : []; })
-          .then(function (paths) { window.Module.TwinklePack.prefetch(paths); }).catch(function () {});
+        const pack = window.Module.TwinklePack;
+        fetch('prefetch.json').then(function (r) { return r.ok ? r.json() : {}; })
+          .then(function (scenes) { pack.learnScenes(scenes); }, function () { pack.learnScenes({}); });
       }
     },
   };
@@ -96,6 +117,18 @@
     history.pushState({ twinkleling: 'game' }, '');
     sendBack();
   });
+
+  // The game's sound closes its audio context when the game closes (an import starting it again):
+  // a resume still waiting then fails, which is no fault (SDL's and Emscripten's resumes do not
+  // say so themselves).
+  if (window.AudioContext) {
+    const resume = AudioContext.prototype.resume;
+    AudioContext.prototype.resume = function () {
+      const started = resume.apply(this, arguments);
+      started.catch(function () {});
+      return started;
+    };
+  }
 
   // Browsers keep a page silent until it is touched; the first touch or key starts the sound.
   function wakeSound() {

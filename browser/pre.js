@@ -47,8 +47,15 @@ var TwinkleStorage = {
       } else {
         TwinkleStorage.failures = 0;
       }
-      if (TwinkleStorage.again) { TwinkleStorage.again = false; TwinkleStorage.flush(); }
+      if (TwinkleStorage.again) { TwinkleStorage.again = false; TwinkleStorage.flush(); return; }
+      for (const done of TwinkleStorage.waiting.splice(0)) done();
     });
+  },
+  // `done` runs once everything written so far is in IndexedDB (or storage has given up).
+  waiting: [],
+  flushThen: function (done) {
+    TwinkleStorage.waiting.push(done);
+    TwinkleStorage.flush();
   },
   // A page being closed or reloaded may be gone before IndexedDB has written: what has not
   // reached it yet is kept in localStorage at once (synchronous), and put back at the next start.
@@ -91,16 +98,22 @@ var TwinkleStorage = {
     TwinkleStorage.flush();
   },
   // "Save to Pictures" writes into the pictures folder; in a browser that is a download too.
+  // So is "Export progress", whose file the player could not reach in the page's storage: it
+  // goes from there once handed over.
   offered: new Map(),
   offer: function (path) {
-    if (typeof path !== 'string' || !/^\/persist\/pictures\/.+\.png$/i.test(path)) return;
+    if (typeof path !== 'string') return;
+    const progress = /^\/persist\/pictures\/Twinkleling\/Twinkleling-progress-[^/]+\.tar$/.test(path);
+    if (!progress && !/^\/persist\/pictures\/.+\.png$/i.test(path)) return;
     const now = Date.now();
     if (now - (TwinkleStorage.offered.get(path) || 0) < 2000) return;
     TwinkleStorage.offered.set(path, now);
     let bytes;
     try { bytes = FS.readFile(path); } catch (e) { return; }
+    // After the game's own write is over (it may still look at the file this frame).
+    if (progress) setTimeout(function () { try { FS.unlink(path); } catch (e) { /* gone */ } }, 0);
     const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([bytes], { type: 'image/png' }));
+    link.href = URL.createObjectURL(new Blob([bytes], { type: progress ? 'application/x-tar' : 'image/png' }));
     link.download = path.substring(path.lastIndexOf('/') + 1);
     document.body.appendChild(link);
     link.click();
@@ -161,13 +174,27 @@ var TwinklePack = {
     });
   },
 };
-// Files read at once when a screen is built (not through the loader): fetched in the background
-// once the first screen is up, so the screens after it find them here.
+// Files a scene reads at once when it is built (not through the loader), by scene
+// (prefetch.json): fetched in the background once the first screen is up, and a scene is
+// switched to only when its own are here (browser/main.cpp), so no screen opens blank.
+TwinklePack.here = function (path) {
+  try { if (FS.analyzePath(path).exists) return true; } catch (e) { /* not here */ }
+  return TwinklePack.missing.has(path);  // the server has none: nothing to wait for
+};
 TwinklePack.prefetch = function (paths) {
-  for (const path of paths) {
-    try { if (FS.analyzePath(path).exists) continue; } catch (e) { /* not here */ }
-    TwinklePack.fetch(path, 0);
-  }
+  for (const path of paths) if (!TwinklePack.here(path)) TwinklePack.fetch(path, 0);
+};
+TwinklePack.scenes = undefined;  // until prefetch.json has come
+TwinklePack.learnScenes = function (scenes) {
+  TwinklePack.scenes = scenes && typeof scenes === 'object' ? scenes : {};
+  for (const name in TwinklePack.scenes) TwinklePack.prefetch(TwinklePack.scenes[name]);
+};
+TwinklePack.sceneReady = function (name) {
+  if (TwinklePack.scenes === undefined) return false;
+  const paths = TwinklePack.scenes[name] || [];
+  const waiting = paths.filter(function (path) { return !TwinklePack.here(path); });
+  TwinklePack.prefetch(waiting);  // first in line if they had not been asked for yet
+  return waiting.length === 0;
 };
 Module['TwinklePack'] = TwinklePack;
 Module['TwinkleStorage'] = TwinkleStorage;

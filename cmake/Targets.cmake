@@ -144,6 +144,14 @@ if(TWINKLE_TESTS)
       COMMAND ${PROJECT_SOURCE_DIR}/tools/package-test ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/../package)
     set_tests_properties(debian_package PROPERTIES TIMEOUT 2400)
   endif()
+
+  # The browser version, built and played in Chromium; this build's game draws the pictures
+  # the page is compared with (docs/web.md).
+  if(TWINKLE_WEB_TEST)
+    add_test(NAME browser
+      COMMAND ${PROJECT_SOURCE_DIR}/tools/webtest/run --native $<TARGET_FILE:twinkleling>)
+    set_tests_properties(browser PROPERTIES TIMEOUT 3000)
+  endif()
 endif()
 
 # --- benchmarks: one program per file under bench/ --------------------------

@@ -37,7 +37,7 @@ target_link_options(twinkleling PRIVATE
   -sFORCE_FILESYSTEM=1 -lidbfs.js -fexceptions
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
   -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency,ccall,UTF8ToString
-  -sEXPORTED_FUNCTIONS=_main,_free,_twinkle_page_hidden,_twinkle_pack_arrived,_twinkle_inspect
+  -sEXPORTED_FUNCTIONS=_main,_free,_twinkle_page_hidden,_twinkle_pack_arrived,_twinkle_inspect,_twinkle_progress_file_chosen
   "SHELL:--pre-js ${web}/pre.js" "SHELL:--js-library ${web}/library.js"
   # (SHELL: keeps CMake from merging the repeated option into one.)
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data@/data"

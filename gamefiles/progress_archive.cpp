@@ -119,7 +119,7 @@ std::optional<std::string> PackProgress(const Paths& paths, std::string_view gam
 std::optional<ProgressArchive> UnpackProgress(std::string_view bytes, std::string_view gameVersion,
                                               std::string& error) {
     if (bytes.size() > kMaxProgressFileBytes) {
-        error = "the file is too large to be a game's progress";
+        error = kProgressFileTooLarge;
         return std::nullopt;
     }
     std::string reason;
@@ -171,7 +171,7 @@ std::optional<ProgressArchive> ReadProgressFile(const fs::path& file, std::strin
         return std::nullopt;
     }
     if (fs::file_size(file, ec) > kMaxProgressFileBytes) {
-        error = "the file is too large to be a game's progress";
+        error = kProgressFileTooLarge;
         return std::nullopt;
     }
     auto bytes = ReadFileText(file);

@@ -20,6 +20,7 @@ inline constexpr const char* kProgressFormatName = "twinkleling-progress";
 inline constexpr int kProgressFormatVersion = 1;
 // The archive's own size limit: far above any real collection of looks and photos.
 inline constexpr std::uintmax_t kMaxProgressFileBytes = 512u << 20;
+inline constexpr const char* kProgressFileTooLarge = "the file is too large to be a game's progress";
 // Where the import keeps what it replaced, and where it stages what it brings (both in the
 // data folder and never part of the progress itself).
 inline constexpr const char* kProgressBackupFolder = "Backups";

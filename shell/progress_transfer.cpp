@@ -76,23 +76,33 @@ void ProgressTransfer::ExportProgress() {
     }
     lastFile = file.string();
     app.log().Info("Progress export: " + lastFile);
-    Show(Filled(SceneText(app, "progressExported_TEXT"), {lastFile}), false);
+    const bool download = static_cast<bool>(app.State<BrowserProgressFiles>().chooseFile);
+    Show(Filled(SceneText(app, "progressExported_TEXT"), {download ? file.filename().string() : lastFile}), false);
 }
 
 void ProgressTransfer::ImportProgress() {
     Application& app = this->app();
     waiting_.reset();
+    if (const auto& choose = app.State<BrowserProgressFiles>().chooseFile) {
+        choose();
+        return;
+    }
     const auto file = NewestProgressFile(Folder());
     if (!file) {
         Show(Filled(SceneText(app, "noProgressFile_TEXT"), {Folder().string()}), false);
         return;
     }
-    lastFile = file->string();
+    ImportProgressFile(*file);
+}
+
+void ProgressTransfer::ImportProgressFile(const fs::path& file) {
+    Application& app = this->app();
+    waiting_.reset();
+    lastFile = file.string();
     std::string error;
-    waiting_ = ReadProgressFile(*file, AppInfo::Version(app), error);
+    waiting_ = ReadProgressFile(file, AppInfo::Version(app), error);
     if (!waiting_) {
-        app.log().Warning("Progress import: " + lastFile + " refused: " + error);
-        Show(Filled(SceneText(app, "progressNotImported_TEXT"), {file->filename().string(), error}), false);
+        RefuseProgressFile(file.filename().string(), error);
         return;
     }
     const ProgressSummary summary = SummariseProgress(*waiting_);
@@ -101,6 +111,12 @@ void ProgressTransfer::ImportProgress() {
                 {std::to_string(summary.coins.value_or(0)), std::to_string(summary.looks),
                  std::to_string(summary.scenes), std::to_string(summary.pictures), baby, summary.date}),
          true);
+}
+
+void ProgressTransfer::RefuseProgressFile(const std::string& name, const std::string& error) {
+    waiting_.reset();
+    app().log().Warning("Progress import: " + name + " refused: " + error);
+    Show(Filled(SceneText(app(), "progressNotImported_TEXT"), {name, error}), false);
 }
 
 void ProgressTransfer::ConfirmImport() {

@@ -5,6 +5,7 @@
 // confirms, leaves the game so that the files are replaced while nothing is running (see
 // PendingProgressImport); the game then starts again on the new progress.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,13 @@ struct PendingProgressImport {
     std::filesystem::path file;
 };
 
+// Where the browser keeps its files the player cannot see: the export is handed over as a
+// download (browser/pre.js), so its message names only the file, and the import asks the player
+// for a file (a file picker) that comes back through ImportProgressFile.
+struct BrowserProgressFiles {
+    std::function<void()> chooseFile;  // empty: the desktop's folder
+};
+
 class ProgressTransfer : public ComponentOf<ProgressTransfer> {
 public:
     static constexpr const char* kTypeName = "ProgressTransfer";
@@ -32,6 +40,10 @@ public:
 
     void ExportProgress();
     void ImportProgress();
+    // Shows what the file holds and asks, or why it cannot be imported.
+    void ImportProgressFile(const std::filesystem::path& file);
+    // Says why the file named `name` cannot be imported; nothing changes.
+    void RefuseProgressFile(const std::string& name, const std::string& error);
     void ConfirmImport();
 
     Ref<SceneObject> window;         // the message window

@@ -449,7 +449,8 @@ void Application::Step(double realDelta) {
     inFrame_ = false;
 
     if (!pendingScene_.empty()) {
-        const bool allowed = !pendingSceneOp_ || pendingSceneOp_->allowSceneActivation;
+        const bool allowed = (!pendingSceneOp_ || pendingSceneOp_->allowSceneActivation) &&
+                             (!sceneFilesReady_ || sceneFilesReady_(pendingScene_));
         if (pendingSceneOp_) pendingSceneOp_->progress = allowed ? 1.0f : 0.9f;
         if (allowed) {
             const std::string name = std::move(pendingScene_);

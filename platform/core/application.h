@@ -5,6 +5,7 @@
 #include <any>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -114,6 +115,11 @@ public:
     // Loads in the background; the switch waits until activation is allowed.
     AsyncOperation LoadSceneAsync(const std::string& name);
     const std::string& currentScene() const { return currentScene_; }
+    // Whether the files a scene reads as it is built are at hand (the browser fetches the pack
+    // as it goes): a switch asked for during a frame waits, frame after frame, until they are.
+    void SetSceneFilesReady(std::function<bool(const std::string& scene)> ready) {
+        sceneFilesReady_ = std::move(ready);
+    }
 
     // --- the frame loop ----------------------------------------------------
     // One frame of `realDelta` seconds: fixed steps, input, Start, Update, tasks,
@@ -189,6 +195,7 @@ private:
     std::string currentScene_;
     std::string pendingScene_;
     std::shared_ptr<AsyncOperation::State> pendingSceneOp_;
+    std::function<bool(const std::string&)> sceneFilesReady_;
 };
 
 }  // namespace tw

@@ -68,10 +68,15 @@ private:
         friend bool operator==(const CopyKey&, const CopyKey&) = default;
     };
     struct CopyKeyHash {
+        // Mixed in 64 bits whatever size_t is: the tint's shift by 32 would be undefined in a
+        // 32-bit size_t (the browser's), and the table's hashes of one key would disagree.
         std::size_t operator()(const CopyKey& k) const {
-            return std::hash<const void*>()(k.texture) ^ (static_cast<std::size_t>(k.width) << 20) ^
-                   static_cast<std::size_t>(k.height) ^ (static_cast<std::size_t>(k.tint) << 32) ^
-                   (static_cast<std::size_t>(k.turn) * 0x9E3779B1u) ^ (k.mirror ? 0x5bd1e995u : 0u);
+            const std::uint64_t mixed =
+                static_cast<std::uint64_t>(std::hash<const void*>()(k.texture)) ^
+                (static_cast<std::uint64_t>(k.width) << 20) ^ static_cast<std::uint64_t>(k.height) ^
+                (static_cast<std::uint64_t>(k.tint) << 32) ^ (static_cast<std::uint64_t>(k.turn) * 0x9E3779B1u) ^
+                (k.mirror ? 0x5bd1e995u : 0u);
+            return static_cast<std::size_t>(mixed ^ (mixed >> 32));
         }
     };
     struct Uploaded {

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "hook_recorder.h"
 #include "support/temp_app.h"
 
@@ -161,6 +165,50 @@ TEST_F(LifecycleTest, AsyncSceneLoadWaitsForActivation) {
     EXPECT_TRUE(op.IsDone());
     EXPECT_EQ(app->Find("InA"), nullptr);
     EXPECT_NE(app->Find("InB"), nullptr);
+}
+
+// Asks for a scene from its Update, as a button does within a frame.
+class SceneSwitcher : public ComponentOf<SceneSwitcher> {
+public:
+    static constexpr const char* kTypeName = "SceneSwitcher";
+    void Update() override {
+        if (!scene.empty()) app().LoadScene(std::exchange(scene, ""));
+    }
+    std::string scene;
+};
+
+// In the browser a scene's pictures may still be on their way: the switch waits for them, with
+// the old scene still up, whether it was asked for at once or in the background.
+TEST_F(LifecycleTest, ASceneSwitchWaitsUntilItsFilesAreAtHand) {
+    app->scenes().Register("A", [](Application& a) { a.CreateObject("InA").AddComponent<SceneSwitcher>(); });
+    app->scenes().Register("B", [](Application& a) { a.CreateObject("InB"); });
+    bool here = false;
+    std::vector<std::string> asked;
+    app->SetSceneFilesReady([&](const std::string& scene) {
+        asked.push_back(scene);
+        return here;
+    });
+    for (const bool async : {true, false}) {
+        SCOPED_TRACE(async ? "in the background" : "at once");
+        app->LoadScene("A");
+        here = false;
+        asked.clear();
+        AsyncOperation op;
+        if (async)
+            op = app->LoadSceneAsync("B");
+        else
+            app->Find("InA")->GetComponent<SceneSwitcher>()->scene = "B";
+        app->StepFrames(3);
+        EXPECT_NE(app->Find("InA"), nullptr);
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked.back(), "B");
+        if (async) EXPECT_FLOAT_EQ(op.progress(), 0.9f);
+        here = true;
+        app->Step();
+        EXPECT_EQ(app->Find("InA"), nullptr);
+        EXPECT_NE(app->Find("InB"), nullptr);
+        if (async) EXPECT_TRUE(op.IsDone());
+    }
 }
 
 TEST_F(LifecycleTest, ProcessWideStateBelongsToOneApplication) {
