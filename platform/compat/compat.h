@@ -2,7 +2,7 @@
 // What the browser build's standard library lacks, filled in here and only here.
 //
 // The browser build (Emscripten's clang 14 with libc++ 14) has coroutines only as
-// <experimental/coroutine> and no floating-point std::from_chars / std::to_chars. The web build
+// <experimental/coroutine> and no floating-point std::from_chars / std::to_chars, and no <source_location>. The web build
 // includes this header in every file (-include), so the game's code is written once, against
 // C++20 as g++ and libstdc++ give it; on the desktop it only includes <coroutine>.
 #if __has_include(<coroutine>)
@@ -15,6 +15,34 @@ using std::experimental::coroutine_traits;
 using std::experimental::noop_coroutine;
 using std::experimental::suspend_always;
 using std::experimental::suspend_never;
+}  // namespace std
+#endif
+
+#if __has_include(<source_location>)
+#include <source_location>
+#else
+#include <cstdint>
+// Where a call was written, from the compiler's builtins (all the game asks of it).
+namespace std {
+struct source_location {
+    static constexpr source_location current(const char* file = __builtin_FILE(), const char* function = __builtin_FUNCTION(),
+                                             uint_least32_t line = __builtin_LINE()) noexcept {
+        source_location where;
+        where.file_ = file;
+        where.function_ = function;
+        where.line_ = line;
+        return where;
+    }
+    constexpr const char* file_name() const noexcept { return file_; }
+    constexpr const char* function_name() const noexcept { return function_; }
+    constexpr uint_least32_t line() const noexcept { return line_; }
+    constexpr uint_least32_t column() const noexcept { return 0; }
+
+private:
+    const char* file_ = "";
+    const char* function_ = "";
+    uint_least32_t line_ = 0;
+};
 }  // namespace std
 #endif
 

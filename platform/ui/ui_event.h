@@ -8,11 +8,11 @@
 #include <concepts>
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/compat/compat.h"  // <source_location>, where the library has it
 #include "platform/core/operations.h"
 #include "platform/core/ref.h"
 #include "platform/events/lifetime.h"

@@ -202,12 +202,16 @@ TEST_F(LifecycleTest, ASceneSwitchWaitsUntilItsFilesAreAtHand) {
         EXPECT_NE(app->Find("InA"), nullptr);
         ASSERT_FALSE(asked.empty());
         EXPECT_EQ(asked.back(), "B");
-        if (async) EXPECT_FLOAT_EQ(op.progress(), 0.9f);
+        if (async) {
+            EXPECT_FLOAT_EQ(op.progress(), 0.9f);
+        }
         here = true;
         app->Step();
         EXPECT_EQ(app->Find("InA"), nullptr);
         EXPECT_NE(app->Find("InB"), nullptr);
-        if (async) EXPECT_TRUE(op.IsDone());
+        if (async) {
+            EXPECT_TRUE(op.IsDone());
+        }
     }
 }
 
