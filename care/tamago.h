@@ -79,7 +79,9 @@ public:
     std::string tamagoName;
     bool isSleepTime = false;
     float decaySpeed = 1;
-    Fresh<float, kFaceCheckSeconds> timeRemaining;
+    // (A start given by a function: the browser build's compiler takes no float template argument.)
+    static float FaceCheckStart() { return kFaceCheckSeconds; }
+    Fresh<float, &FaceCheckStart> timeRemaining;
     Fresh<bool> timeRemainingDone;
     Fresh<float> timeRemainingToSave;
 
